@@ -1,0 +1,160 @@
+#include "platform/stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lullabo {
+namespace {
+
+// Finds the topmost visible drawn leaf under `p` and records the way up from it.
+bool find_hit(DisplayObject& o, const Matrix& to_screen, Point p, std::vector<DisplayObject*>& path) {
+  if (!o.visible() || o.is_mask()) return false;
+  if (const DisplayObject* mask = o.mask(); mask && !mask->bounds_in(nullptr).contains(p)) return false;
+  const Matrix m = to_screen * o.matrix();
+  if (Container* c = o.as_container()) {
+    for (int i = c->num_children() - 1; i >= 0; --i) {
+      if (find_hit(*c->child_at(i), m, p, path)) {
+        path.push_back(&o);
+        return true;
+      }
+    }
+    return false;
+  }
+  if (!o.hit_local(m.inverse().apply(p))) return false;
+  path.push_back(&o);
+  return true;
+}
+
+bool reacts_to_taps(const DisplayObject& o) { return o.mouse_enabled() && o.has_tap_handler(); }
+
+}  // namespace
+
+Stage::Stage(EventLoop& loop, double width, double height) : loop_(loop), width_(width), height_(height) {
+  tick_origin_ = loop_.now();
+  schedule_tick();
+}
+
+Stage::~Stage() { loop_.cancel(tick_timer_); }
+
+void Stage::schedule_tick() {
+  const double period_us = 1e6 / frame_rate_;
+  Micros due = tick_origin_ + std::llround(double(ticks_since_origin_ + 1) * period_us);
+  if (due + Micros(period_us) < loop_.now()) {
+    // Far behind (a stall on the real clock): drop the missed ticks instead of bursting.
+    tick_origin_ = loop_.now();
+    ticks_since_origin_ = 0;
+    due = tick_origin_ + std::llround(period_us);
+  }
+  tick_timer_ = loop_.at(due, [this] {
+    ++ticks_since_origin_;
+    tick();
+    schedule_tick();
+  });
+}
+
+void Stage::set_frame_rate(double fps) {
+  fps = std::max(0.0, fps);
+  if (fps == frame_rate_) return;
+  if (frame_rate_ > 0 && fps == 0) frozen_at_ = now();
+  if (frame_rate_ == 0 && fps > 0) {
+    for (const auto& m : motions_) m->shift(now() - frozen_at_);
+  }
+  loop_.cancel(tick_timer_);
+  frame_rate_ = fps;
+  if (fps > 0) {
+    tick_origin_ = now();
+    ticks_since_origin_ = 0;
+    schedule_tick();
+  }
+}
+
+void Stage::tick() {
+  ++ticks_;
+  root_->advance(ticks_);
+  run_listeners();
+  run_motions();
+  if (present_) present_();
+}
+
+FrameListener Stage::on_frame(std::function<void()> listener) {
+  const std::uint64_t id = next_listener_id_++;
+  listeners_.push_back({id, std::move(listener)});
+  return FrameListener(id);
+}
+
+void Stage::off_frame(FrameListener& listener) {
+  auto it = std::ranges::find(listeners_, listener.id_, &Listener::id);
+  listener = {};
+  if (it == listeners_.end()) return;
+  if (running_listeners_) {
+    it->run = nullptr;  // swept after the pass
+  } else {
+    listeners_.erase(it);
+  }
+}
+
+void Stage::run_listeners() {
+  running_listeners_ = true;
+  const size_t count = listeners_.size();  // listeners attached now wait for the next tick
+  for (size_t i = 0; i < count; ++i) {
+    if (!listeners_[i].run) continue;
+    auto run = listeners_[i].run;  // the vector may grow while it runs
+    run();
+  }
+  running_listeners_ = false;
+  std::erase_if(listeners_, [](const Listener& l) { return !l.run; });
+}
+
+std::shared_ptr<Motion> Stage::start_motion(DisplayPtr target, Property property, double from, double to,
+                                            double seconds) {
+  auto m = std::make_shared<Motion>(*this, std::move(target), property, from, to, seconds);
+  track(m);
+  return m;
+}
+
+void Stage::track(const std::shared_ptr<Motion>& m) {
+  if (std::ranges::find(motions_, m) == motions_.end()) motions_.push_back(m);
+}
+
+void Stage::untrack(const Motion* m) {
+  std::erase_if(motions_, [m](const auto& p) { return p.get() == m; });
+}
+
+void Stage::run_motions() {
+  const auto moving = motions_;
+  for (const auto& m : moving) m->update(now());
+}
+
+DisplayObject* Stage::hit_at(Point p) {
+  std::vector<DisplayObject*> path;
+  find_hit(*root_, Matrix{}, p, path);
+  return path.empty() ? nullptr : path.front();
+}
+
+DisplayObject* Stage::tap_target_at(Point p) {
+  std::vector<DisplayObject*> path;
+  find_hit(*root_, Matrix{}, p, path);
+  auto it = std::ranges::find_if(path, [](const DisplayObject* o) { return reacts_to_taps(*o); });
+  return it == path.end() ? nullptr : *it;
+}
+
+void Stage::press(Point p, int finger) {
+  if (finger != 0) return;
+  DisplayObject* target = tap_target_at(p);
+  pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>{};
+}
+
+void Stage::release(Point p, int finger) {
+  if (finger != 0) return;
+  const DisplayPtr pressed = pressed_.lock();
+  pressed_.reset();
+  DisplayObject* target = tap_target_at(p);
+  if (!pressed || target != pressed.get()) return;
+  // The tap reaches the target and then every tappable ancestor with a handler.
+  std::vector<DisplayPtr> reached;
+  for (DisplayObject* o = target; o; o = o->parent())
+    if (reacts_to_taps(*o)) reached.push_back(o->shared_from_this());
+  for (const DisplayPtr& o : reached) o->dispatch_tap();
+}
+
+}  // namespace lullabo

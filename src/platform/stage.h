@@ -1,0 +1,111 @@
+// The screen: the stack of objects on it, its frame rate and the tick that
+// moves time on. Every tick, in this order: playing clips move one frame on,
+// the per-frame listeners run and see the new frames, motions move, then the
+// screen is drawn. Taps come in between ticks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/event_loop.h"
+#include "platform/motion.h"
+
+namespace lullabo {
+
+class FrameListener {
+ public:
+  FrameListener() = default;
+  explicit operator bool() const { return id_ != 0; }
+
+ private:
+  friend class Stage;
+  explicit FrameListener(std::uint64_t id) : id_(id) {}
+  std::uint64_t id_ = 0;
+};
+
+class Stage {
+ public:
+  static constexpr double kFrameRate = 24;
+
+  Stage(EventLoop& loop, double width, double height);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  EventLoop& loop() { return loop_; }
+  Micros now() const { return loop_.now(); }
+
+  // The stack of everything on the screen; index 0 is the bottom.
+  Container& root() { return *root_; }
+  const std::shared_ptr<Sprite>& root_ptr() { return root_; }
+
+  // The screen area in pixels.
+  double width() const { return width_; }
+  double height() const { return height_; }
+  void set_size(double w, double h) { width_ = w, height_ = h; }
+
+  // 0 freezes every clip, per-frame listener and motion until set back.
+  double frame_rate() const { return frame_rate_; }
+  void set_frame_rate(double fps);
+
+  // Per-frame listeners run in the order they were attached. One attached
+  // during a tick first runs at the next tick; one detached during a tick
+  // does not run again, even later in the same tick.
+  FrameListener on_frame(std::function<void()> listener);
+  void off_frame(FrameListener& listener);
+
+  std::shared_ptr<Motion> start_motion(DisplayPtr target, Property property, double from, double to,
+                                       double seconds);
+
+  // Pointer input from the first finger (other fingers are ignored). A tap is a
+  // press and a release on the same topmost tappable object.
+  void press(Point p, int finger = 0);
+  void release(Point p, int finger = 0);
+  // The object whose tap handler a tap at `p` would run, or nullptr.
+  DisplayObject* tap_target_at(Point p);
+  // The topmost drawn leaf at `p` (visible, unmasked), or nullptr.
+  DisplayObject* hit_at(Point p);
+
+  // Runs after each tick's listeners and motions: the backend draws here.
+  void set_presenter(std::function<void()> present) { present_ = std::move(present); }
+  std::uint64_t tick_count() const { return ticks_; }
+  // One tick at once (the scheduled ticks call it; tests may too).
+  void tick();
+
+  // Motion bookkeeping.
+  void track(const std::shared_ptr<Motion>& m);
+  void untrack(const Motion* m);
+
+ private:
+  struct Listener {
+    std::uint64_t id;
+    std::function<void()> run;
+  };
+
+  void schedule_tick();
+  void run_listeners();
+  void run_motions();
+
+  EventLoop& loop_;
+  std::shared_ptr<Sprite> root_ = std::make_shared<Sprite>();
+  double width_, height_;
+  double frame_rate_ = kFrameRate;
+  TimerId tick_timer_;
+  Micros tick_origin_ = 0;
+  std::uint64_t ticks_since_origin_ = 0;
+  Micros frozen_at_ = 0;
+  std::uint64_t ticks_ = 0;
+
+  std::vector<Listener> listeners_;
+  std::uint64_t next_listener_id_ = 1;
+  bool running_listeners_ = false;
+
+  std::vector<std::shared_ptr<Motion>> motions_;
+  std::weak_ptr<DisplayObject> pressed_;
+  std::function<void()> present_;
+};
+
+}  // namespace lullabo

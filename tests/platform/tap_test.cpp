@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "platform/graphic.h"
+
+namespace lullabo {
+namespace {
+
+using test::BoxArt;
+
+DisplayPtr art_clip(const std::string& name, Rect r, Rect hole = {}) {
+  auto clip = std::make_shared<Clip>();
+  clip->set_name(name);
+  clip->add_child(std::make_shared<Graphic>(std::make_shared<BoxArt>(r, hole)));
+  return clip;
+}
+
+class TapTest : public ::testing::Test, protected test::StageFixture {
+ protected:
+  std::vector<std::string> log;
+  void listen(DisplayObject& o) {
+    o.on_tap("log", [this](const TapEvent& e) { log.push_back(e.target.name()); });
+  }
+};
+
+TEST_F(TapTest, TopmostObjectTakesTheTap) {
+  auto below = art_clip("below", Rect::from(0, 0, 100, 100));
+  auto above = art_clip("above", Rect::from(50, 50, 100, 100));
+  stage.root().add_child(below);
+  stage.root().add_child(above);
+  listen(*below);
+  listen(*above);
+  tap({60, 60});
+  tap({10, 10});
+  EXPECT_EQ(log, (std::vector<std::string>{"above", "below"}));
+}
+
+TEST_F(TapTest, CoveringObjectWithoutHandlerBlocksTheTap) {
+  auto below = art_clip("below", Rect::from(0, 0, 100, 100));
+  auto cover = art_clip("cover", Rect::from(0, 0, 100, 100));
+  stage.root().add_child(below);
+  stage.root().add_child(cover);
+  listen(*below);
+  tap({10, 10});
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TapTest, HitTestUsesDrawnPixelsNotBounds) {
+  auto below = art_clip("below", Rect::from(0, 0, 100, 100));
+  auto ring = art_clip("ring", Rect::from(0, 0, 100, 100), Rect::from(25, 25, 50, 50));
+  stage.root().add_child(below);
+  stage.root().add_child(ring);
+  listen(*below);
+  listen(*ring);
+  tap({50, 50});  // through the hole
+  tap({5, 5});
+  EXPECT_EQ(log, (std::vector<std::string>{"below", "ring"}));
+}
+
+TEST_F(TapTest, InvisibleObjectsTakeNoTaps) {
+  auto below = art_clip("below", Rect::from(0, 0, 100, 100));
+  auto hidden = art_clip("hidden", Rect::from(0, 0, 100, 100));
+  stage.root().add_child(below);
+  stage.root().add_child(hidden);
+  listen(*below);
+  listen(*hidden);
+  hidden->set_visible(false);
+  tap({10, 10});
+  EXPECT_EQ(log, (std::vector<std::string>{"below"}));
+}
+
+TEST_F(TapTest, NotTappableParentKeepsItsTappableChild) {
+  auto parent = art_clip("parent", Rect::from(0, 0, 100, 100));
+  auto child = art_clip("child", Rect::from(0, 0, 20, 20));
+  parent->as_container()->add_child(child);
+  stage.root().add_child(parent);
+  listen(*parent);
+  listen(*child);
+  parent->set_mouse_enabled(false);
+  tap({10, 10});  // the child reacts; the parent does not
+  tap({50, 50});  // the parent's own drawing: nothing
+  EXPECT_EQ(log, (std::vector<std::string>{"child"}));
+  parent->set_mouse_enabled(true);
+  tap({10, 10});  // a tap on a child is also a tap on its tappable parent
+  EXPECT_EQ(log, (std::vector<std::string>{"child", "child", "parent"}));
+}
+
+TEST_F(TapTest, PressAndReleaseMustLandOnTheSameObjectWithTheFirstFinger) {
+  auto a = art_clip("a", Rect::from(0, 0, 50, 50));
+  auto b = art_clip("b", Rect::from(60, 0, 50, 50));
+  stage.root().add_child(a);
+  stage.root().add_child(b);
+  listen(*a);
+  listen(*b);
+  stage.press({10, 10});
+  stage.release({70, 10});
+  stage.press({10, 10}, 1);
+  stage.release({10, 10}, 1);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TapTest, MaskBoundsLimitWhereAnObjectTakesTaps) {
+  auto masked = art_clip("masked", Rect::from(0, 0, 100, 100));
+  auto mask = art_clip("mask", Rect::from(0, 0, 30, 30));
+  stage.root().add_child(masked);
+  stage.root().add_child(mask);
+  masked->set_mask(mask);
+  listen(*masked);
+  listen(*mask);
+  tap({10, 10});
+  tap({50, 50});  // outside the mask: nothing drawn there
+  EXPECT_EQ(log, (std::vector<std::string>{"masked"}));
+}
+
+TEST_F(TapTest, AddingAHandlerTwiceUnderOneKeyRunsItOnce) {
+  auto a = art_clip("a", Rect::from(0, 0, 50, 50));
+  stage.root().add_child(a);
+  listen(*a);
+  listen(*a);
+  tap({10, 10});
+  EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(TapTest, HandlerMayTakeItsObjectOffTheScreen) {
+  auto a = art_clip("a", Rect::from(0, 0, 50, 50));
+  stage.root().add_child(a);
+  DisplayObject* raw = a.get();
+  a->on_tap("remove", [this, raw](const TapEvent&) { stage.root().remove_child(raw); });
+  a.reset();
+  tap({10, 10});
+  EXPECT_EQ(stage.root().num_children(), 0);
+}
+
+}  // namespace
+}  // namespace lullabo
