@@ -1,8 +1,12 @@
-// What the app may ask of the device it runs on.
+// What the app may ask of the device it runs on: its facts, and the few
+// things it may do to it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/geometry.h"
 
 namespace lullabo {
 
@@ -18,6 +22,23 @@ struct DeviceInfo {
   bool immersive_supported = false;      // Android's immersive full-screen mode
   int immersive_width = 0;
   int immersive_height = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual const DeviceInfo& info() const = 0;
+  // The current size of the app's own screen area (its window on a desktop).
+  virtual Point screen_area() const = 0;
+  virtual void enter_immersive() = 0;
+  // No dimming and no sleep for as long as the app runs.
+  virtual void keep_awake() = 0;
+  // The app goes to the background (minimised on a desktop). One handler.
+  virtual void on_deactivate(std::function<void()> handler) = 0;
+  virtual void exit_app() = 0;
+  // Hands a link (mailto:) to the system. Where nothing takes it, nothing happens:
+  // there is no reliable answer, so the result is not reported.
+  virtual void open_url(const std::string& url) = 0;
 };
 
 }  // namespace lullabo

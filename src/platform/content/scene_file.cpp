@@ -1,0 +1,297 @@
+#include "platform/content/scene_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/content/svg_art.h"
+
+namespace lullabo {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr int kMaxFrames = 100'000;
+constexpr double kMaxInstances = 1e6;  // instances one clip may make: guards against nesting blow-ups
+constexpr const char* kFormatKey = "lullabo-scene";
+
+struct Fault {
+  std::string place;
+  std::string what;
+};
+
+[[noreturn]] void fail(const std::string& place, const std::string& what) { throw Fault{place, what}; }
+
+std::optional<std::string> read_text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int to_frame(std::string_view s, const std::string& place) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size()) fail(place, "\"" + std::string(s) + "\" is not a frame number");
+  return v;
+}
+
+// "5", "1-24", "1-3,5-6" or a number.
+std::vector<std::pair<int, int>> parse_frames(const json& j, int total, const std::string& place) {
+  std::vector<std::pair<int, int>> out;
+  if (j.is_number_integer()) {
+    out.push_back({j.get<int>(), j.get<int>()});
+  } else if (j.is_string()) {
+    std::string_view rest = j.get_ref<const std::string&>();
+    while (!rest.empty()) {
+      const size_t comma = rest.find(',');
+      const std::string_view part = rest.substr(0, comma);
+      const size_t dash = part.find('-');
+      const int first = to_frame(part.substr(0, dash), place);
+      const int last = dash == std::string_view::npos ? first : to_frame(part.substr(dash + 1), place);
+      out.push_back({first, last});
+      rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+  } else {
+    fail(place, "frames must be a number or a text such as \"1-24\"");
+  }
+  int previous = 0;
+  for (const auto& [first, last] : out) {
+    if (first < 1 || last < first) fail(place, "frames " + std::to_string(first) + "-" + std::to_string(last) + " are not a run of frames");
+    if (last > total)
+      fail(place, "frame " + std::to_string(last) + " is beyond the clip's " + std::to_string(total) + " frames");
+    if (first <= previous) fail(place, "frame runs overlap or are out of order");
+    previous = last;
+  }
+  return out;
+}
+
+double number(const json& j, const char* key, double fallback, const std::string& place) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_number()) fail(place + "." + key, "must be a number");
+  return it->get<double>();
+}
+
+Pose read_pose(const json& j, Pose base, const std::string& place) {
+  base.x = number(j, "x", base.x, place);
+  base.y = number(j, "y", base.y, place);
+  if (j.contains("scale")) base.scale_x = base.scale_y = number(j, "scale", 1, place);
+  base.scale_x = number(j, "scale_x", base.scale_x, place);
+  base.scale_y = number(j, "scale_y", base.scale_y, place);
+  base.rotation = number(j, "rotation", base.rotation, place);
+  base.alpha = number(j, "alpha", base.alpha, place);
+  return base;
+}
+
+bool flag(const json& j, const char* key, bool fallback, const std::string& place) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_boolean()) fail(place + "." + key, "must be true or false");
+  return it->get<bool>();
+}
+
+class Parser {
+ public:
+  Parser(const SceneFileReader& reader, std::set<std::string>& open_files, SymbolLibrary& lib)
+      : reader_(reader), open_files_(open_files), lib_(lib) {}
+
+  std::shared_ptr<const ClipSymbol> parse(const std::string& path, const std::string& text) {
+    path_ = path;
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) fail("", "not valid JSON");
+    if (!doc.is_object() || !doc.contains(kFormatKey)) fail("", std::string("not a scene file (no \"") + kFormatKey + "\")");
+    if (doc[kFormatKey] != 1) fail(kFormatKey, "unknown format version");
+    if (auto it = doc.find("import"); it != doc.end()) read_imports(*it);
+    auto symbols = doc.find("symbols");
+    if (symbols == doc.end() || !symbols->is_object()) fail("symbols", "missing or not an object");
+    for (const auto& [name, def] : symbols->items()) pending_.emplace(name, &def);
+    for (const auto& [name, def] : symbols->items()) resolve(name, "symbols");
+    auto root = doc.find("root");
+    if (root == doc.end()) return nullptr;
+    if (!root->is_string()) fail("root", "must name a clip symbol");
+    auto clip = std::dynamic_pointer_cast<const ClipSymbol>(lib_.find(root->get<std::string>()));
+    if (!clip) fail("root", "\"" + root->get<std::string>() + "\" is not a clip symbol of this file");
+    return clip;
+  }
+
+ private:
+  fs::path resolve_path(const std::string& relative, const std::string& place) const {
+    const fs::path rel(relative);
+    if (rel.is_absolute()) fail(place, "paths are relative to the scene file");
+    const fs::path inside = (fs::path(path_).parent_path() / rel).lexically_normal();
+    if (inside.empty() || *inside.begin() == "..") fail(place, "\"" + relative + "\" lies outside the app's files");
+    return inside;
+  }
+
+  void read_imports(const json& list) {
+    if (!list.is_array()) fail("import", "must be a list of scene files");
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string place = "import[" + std::to_string(i) + "]";
+      if (!list[i].is_string()) fail(place, "must be a file name");
+      const std::string file = resolve_path(list[i].get<std::string>(), place).generic_string();
+      if (!open_files_.insert(file).second) fail(place, "\"" + file + "\" imports itself");
+      const auto text = read_text(fs::path(reader_.root_dir()) / file);
+      if (!text) fail(place, "cannot read \"" + file + "\"");
+      SymbolLibrary imported;
+      Parser inner(reader_, open_files_, imported);
+      try {
+        inner.parse(file, *text);
+      } catch (const Fault& f) {
+        fail(place, "in \"" + file + "\": " + (f.place.empty() ? "" : f.place + ": ") + f.what);
+      }
+      open_files_.erase(file);
+      for (const auto& [name, symbol] : imported.all())
+        if (!lib_.find(name)) lib_.add(symbol);
+    }
+  }
+
+  SymbolPtr resolve(const std::string& name, const std::string& from) {
+    auto it = pending_.find(name);
+    if (it == pending_.end()) {
+      if (SymbolPtr s = lib_.find(name)) return s;
+      fail(from, "no symbol named \"" + name + "\"");
+    }
+    if (SymbolPtr s = built_.contains(name) ? lib_.find(name) : nullptr) return s;
+    if (!building_.insert(name).second) fail(from, "\"" + name + "\" contains itself");
+    const std::string place = "symbols." + name;
+    const json& def = *it->second;
+    if (!def.is_object()) fail(place, "must be an object");
+    SymbolPtr made = def.contains("svg") ? build_art(name, def, place) : build_clip(name, def, place);
+    building_.erase(name);
+    built_.insert(name);
+    lib_.add(made);
+    return made;
+  }
+
+  SymbolPtr build_art(const std::string& name, const json& def, const std::string& place) {
+    if (!def["svg"].is_string()) fail(place + ".svg", "must be a file name");
+    const fs::path file = resolve_path(def["svg"].get<std::string>(), place + ".svg");
+    const auto text = read_text(fs::path(reader_.root_dir()) / file);
+    if (!text) fail(place + ".svg", "cannot read \"" + file.generic_string() + "\"");
+    std::string error;
+    auto probe = SvgArt::parse(*text, {}, &error);
+    if (!probe) fail(place + ".svg", "\"" + file.generic_string() + "\": " + error);
+    Point origin{};
+    if (auto o = def.find("origin"); o != def.end()) {
+      if (*o == "center") {
+        origin = {probe->bounds().x + probe->bounds().width / 2, probe->bounds().y + probe->bounds().height / 2};
+      } else if (o->is_array() && o->size() == 2 && (*o)[0].is_number() && (*o)[1].is_number()) {
+        origin = {(*o)[0].get<double>(), (*o)[1].get<double>()};
+      } else {
+        fail(place + ".origin", "must be [x, y] or \"center\"");
+      }
+    }
+    auto art = origin.x == 0 && origin.y == 0 ? probe : SvgArt::parse(*text, origin, &error);
+    weights_[name] = 1;
+    return std::make_shared<ArtSymbol>(name, std::move(art));
+  }
+
+  SymbolPtr build_clip(const std::string& name, const json& def, const std::string& place) {
+    const auto frames_it = def.find("frames");
+    if (frames_it == def.end()) fail(place, "neither \"svg\" art nor a clip with \"frames\"");
+    if (!frames_it->is_number_integer() || frames_it->get<int>() < 1 || frames_it->get<int>() > kMaxFrames)
+      fail(place + ".frames", "must be a whole number from 1 to " + std::to_string(kMaxFrames));
+    const int total = frames_it->get<int>();
+    std::vector<Placement> placements;
+    double weight = 1;
+    if (auto children = def.find("children"); children != def.end()) {
+      if (!children->is_array()) fail(place + ".children", "must be a list");
+      for (size_t i = 0; i < children->size(); ++i) {
+        const std::string at = place + ".children[" + std::to_string(i) + "]";
+        placements.push_back(build_placement((*children)[i], total, at));
+        weight += weights_[placements.back().symbol->name()];
+        if (weight > kMaxInstances) fail(at, "the clip would make too many instances");
+      }
+    }
+    weights_[name] = weight;
+    return std::make_shared<ClipSymbol>(name, total, std::move(placements));
+  }
+
+  Placement build_placement(const json& c, int total, const std::string& place) {
+    if (!c.is_object()) fail(place, "must be an object");
+    auto sym = c.find("symbol");
+    if (sym == c.end() || !sym->is_string()) fail(place + ".symbol", "missing");
+    Placement p;
+    p.symbol = resolve(sym->get<std::string>(), place + ".symbol");
+    if (auto n = c.find("name"); n != c.end()) {
+      if (!n->is_string()) fail(place + ".name", "must be a text");
+      p.name = n->get<std::string>();
+      if (p.name.find('.') != std::string::npos) fail(place + ".name", "instance names may not contain '.'");
+    }
+    p.plays = flag(c, "plays", true, place);
+    p.visible = flag(c, "visible", true, place);
+    const auto runs = c.contains("frames") ? parse_frames(c["frames"], total, place + ".frames")
+                                           : std::vector<std::pair<int, int>>{{1, total}};
+    // Keyframes over the child's whole life; each run of frames takes the ones inside it.
+    Span all{runs.front().first, runs.back().second, {}};
+    const Pose base = read_pose(c, {}, place);
+    all.keys.push_back({all.first, base, true});
+    if (auto keys = c.find("keys"); keys != c.end()) {
+      if (!keys->is_array()) fail(place + ".keys", "must be a list");
+      Pose previous = base;
+      for (size_t k = 0; k < keys->size(); ++k) {
+        const std::string at = place + ".keys[" + std::to_string(k) + "]";
+        const json& key = (*keys)[k];
+        if (!key.is_object() || !key.contains("frame") || !key["frame"].is_number_integer())
+          fail(at, "a keyframe needs a \"frame\" number");
+        const int frame = key["frame"].get<int>();
+        const bool inside = std::ranges::any_of(runs, [&](auto r) { return frame >= r.first && frame <= r.second; });
+        if (!inside) fail(at, "frame " + std::to_string(frame) + " is not one on which the child is shown");
+        if (frame <= all.keys.back().frame && !(k == 0 && frame == all.first))
+          fail(at, "keyframes must stand in frame order");
+        previous = read_pose(key, previous, at);
+        const Keyframe made{frame, previous, !flag(key, "hold", false, at)};
+        if (frame == all.first) all.keys.front() = made; else all.keys.push_back(made);
+      }
+    }
+    for (const auto& [first, last] : runs) {
+      Span s{first, last, {{first, all.pose_at(first), true}}};
+      for (const Keyframe& k : all.keys) {
+        if (k.frame == first) s.keys.front().tween = k.tween;
+        if (k.frame > first && k.frame <= last) s.keys.push_back(k);
+      }
+      p.spans.push_back(std::move(s));
+    }
+    return p;
+  }
+
+  const SceneFileReader& reader_;
+  std::set<std::string>& open_files_;
+  SymbolLibrary& lib_;
+  std::string path_;
+  std::map<std::string, const json*> pending_;
+  std::set<std::string> building_, built_;
+  std::map<std::string, double> weights_;
+};
+
+}  // namespace
+
+SceneFileResult SceneFileReader::parse(const std::string& path, const std::string& text) const {
+  auto file = std::make_shared<SceneFile>();
+  file->path = path;
+  std::set<std::string> open_files{fs::path(path).lexically_normal().generic_string()};
+  try {
+    Parser parser(*this, open_files, file->symbols);
+    file->root = parser.parse(path, text);
+  } catch (const Fault& f) {
+    return {nullptr, path + ": " + (f.place.empty() ? "" : f.place + ": ") + f.what};
+  } catch (const json::exception& e) {
+    return {nullptr, path + ": " + e.what()};
+  }
+  return {std::move(file), {}};
+}
+
+SceneFileResult SceneFileReader::read(const std::string& path) const {
+  const auto text = read_text(fs::path(root_dir_) / path);
+  if (!text) return {nullptr, path + ": cannot read the file"};
+  return parse(path, *text);
+}
+
+}  // namespace lullabo

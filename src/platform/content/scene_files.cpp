@@ -1,0 +1,62 @@
+#include "platform/content/scene_files.h"
+
+#include "platform/debug.h"
+
+namespace lullabo {
+
+SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode)
+    : loop_(loop), reader_(std::move(root_dir)), mode_(mode) {}
+
+SceneFiles::~SceneFiles() = default;  // jthreads join
+
+void SceneFiles::read_async(const std::string& path, Done done) {
+  if (mode_ == Mode::kNextTurn) {
+    loop_.post([this, path, done = std::move(done)] { done(reader_.read(path)); });
+    return;
+  }
+  std::erase_if(workers_, [](std::jthread& t) { return !t.joinable(); });
+  workers_.emplace_back([this, path, done = std::move(done)] {
+    auto result = std::make_shared<SceneFileResult>(reader_.read(path));
+    loop_.post_from_any_thread([result, done] { done(*result); });
+  });
+}
+
+namespace {
+void stop_all_clips(DisplayObject& o) {
+  if (auto* clip = dynamic_cast<Clip*>(&o)) clip->stop();
+  if (Container* c = o.as_container())
+    for (int i = 0; i < c->num_children(); ++i) stop_all_clips(*c->child_at(i));
+}
+}  // namespace
+
+Loader::~Loader() { *alive_ = false; }
+
+void Loader::load(const std::string& path) {
+  unload_and_stop();
+  const std::uint64_t request = ++request_;
+  files_.read_async(path, [this, alive = alive_, request](const SceneFileResult& result) {
+    if (!*alive || request != request_) return;  // dropped or superseded meanwhile
+    if (!result.file) {
+      debug_line("Scene file not loaded: " + result.error);
+      return;
+    }
+    file_ = result.file;
+    if (file_->root) {
+      content_ = std::static_pointer_cast<Clip>(file_->root->instantiate());
+      add_child(content_);
+    }
+    if (auto handler = on_complete_) handler();
+  });
+}
+
+void Loader::unload_and_stop() {
+  ++request_;  // a load still in flight is forgotten
+  if (content_) {
+    stop_all_clips(*content_);
+    remove_child(content_.get());
+  }
+  content_.reset();
+  file_.reset();
+}
+
+}  // namespace lullabo

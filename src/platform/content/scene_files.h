@@ -1,0 +1,62 @@
+// Loading scene files: on a worker thread in the app, or at the next turn of
+// the event loop for runs on the virtual clock, so those stay reproducible.
+// Either way the completion arrives on the event thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/content/scene_file.h"
+#include "platform/event_loop.h"
+
+namespace lullabo {
+
+class SceneFiles {
+ public:
+  enum class Mode { kBackground, kNextTurn };
+  using Done = std::function<void(const SceneFileResult&)>;
+
+  SceneFiles(EventLoop& loop, std::string root_dir, Mode mode);
+  ~SceneFiles();  // waits for loads in flight
+
+  const SceneFileReader& reader() const { return reader_; }
+  SceneFileResult read_now(const std::string& path) const { return reader_.read(path); }
+  void read_async(const std::string& path, Done done);
+
+ private:
+  EventLoop& loop_;
+  SceneFileReader reader_;
+  Mode mode_;
+  std::vector<std::jthread> workers_;
+};
+
+// A loader slot's content holder: a display object that loads one scene file
+// and then holds an instance of its root clip. Its completion handler runs on
+// the event thread; a load that failed leaves it empty and says why in one
+// debug line naming the file.
+class Loader final : public Container {
+ public:
+  explicit Loader(SceneFiles& files) : files_(files) {}
+  ~Loader() override;
+
+  void load(const std::string& path);
+  void on_complete(std::function<void()> handler) { on_complete_ = std::move(handler); }
+  bool loaded() const { return content_ != nullptr; }
+  const std::shared_ptr<Clip>& content() const { return content_; }
+  // Stops every clip of the content, takes it off and lets its file go.
+  void unload_and_stop();
+
+ private:
+  SceneFiles& files_;
+  std::shared_ptr<Clip> content_;
+  std::shared_ptr<const SceneFile> file_;
+  std::function<void()> on_complete_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::uint64_t request_ = 0;
+};
+
+}  // namespace lullabo

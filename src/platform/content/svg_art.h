@@ -1,0 +1,47 @@
+// Art given as SVG, rasterised with librsvg. Its bounds are the SVG's view box
+// moved by the symbol's registration point; the hit test reads the alpha of a
+// rasterisation, so a tap counts only where the art draws.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/art.h"
+
+namespace lullabo {
+
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  int stride = 0;  // bytes a row
+  // Premultiplied 32-bit pixels as cairo lays them out (ARGB in native byte
+  // order: SDL_PIXELFORMAT_ARGB8888).
+  std::vector<std::uint8_t> pixels;
+};
+
+class SvgArt final : public Art {
+ public:
+  // Parses the SVG; nullptr with `error` set when it is not usable.
+  static std::shared_ptr<SvgArt> parse(const std::string& svg, Point origin, std::string* error);
+
+  ~SvgArt() override;
+
+  // Renders the art so that one unit of its own coordinates covers `scale`
+  // pixels; the image covers bounds() scaled, rounded up.
+  RgbaImage rasterise(double scale) const;
+  bool covers(Point p) const override;
+
+ private:
+  struct Handle;
+  SvgArt(std::unique_ptr<Handle> handle, Rect bounds);
+
+  std::unique_ptr<Handle> handle_;
+  mutable std::once_flag hit_once_;
+  mutable RgbaImage hit_image_;
+  mutable double hit_scale_ = 1;
+};
+
+}  // namespace lullabo

@@ -1,0 +1,32 @@
+// Everything the app may use of the machine it runs on, handed to the
+// application object at start-up. Backends (SDL, headless) fill it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/device.h"
+#include "platform/event_loop.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+#include "platform/symbol.h"
+#include "platform/text_field.h"
+
+namespace lullabo {
+
+class SceneFiles;
+
+struct Platform {
+  EventLoop& loop;
+  Stage& stage;
+  Audio& audio;
+  Device& device;
+  SceneFiles& scene_files;
+  const SymbolLibrary& library;  // the screens' library symbols
+  std::function<std::shared_ptr<const Font>(std::string_view name)> font;  // embedded fonts by name
+  Random& random;
+};
+
+}  // namespace lullabo
