@@ -72,6 +72,12 @@ RgbaImage SvgArt::rasterise(double scale) const {
   return out;
 }
 
+void SvgArt::render(cairo_t* cr) const {
+  const RsvgRectangle viewport{bounds().x, bounds().y, bounds().width, bounds().height};
+  std::lock_guard lock(handle_->mutex);
+  rsvg_handle_render_document(handle_->rsvg, cr, &viewport, nullptr);
+}
+
 bool SvgArt::covers(Point p) const {
   if (!bounds().contains(p)) return false;
   std::call_once(hit_once_, [this] {

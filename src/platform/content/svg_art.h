@@ -11,6 +11,8 @@
 
 #include "platform/art.h"
 
+typedef struct _cairo cairo_t;
+
 namespace lullabo {
 
 struct RgbaImage {
@@ -32,6 +34,8 @@ class SvgArt final : public Art {
   // Renders the art so that one unit of its own coordinates covers `scale`
   // pixels; the image covers bounds() scaled, rounded up.
   RgbaImage rasterise(double scale) const;
+  // Draws the art into a cairo context whose transform maps the art's own coordinates.
+  void render(cairo_t* cr) const;
   bool covers(Point p) const override;
 
  private:
