@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/device.h"
@@ -27,6 +29,8 @@ struct Platform {
   const SymbolLibrary& library;  // the screens' library symbols
   std::function<std::shared_ptr<const Font>(std::string_view name)> font;  // embedded fonts by name
   Random& random;
+  // The text of a file among the app's files (lyric scripts), or nullopt.
+  std::function<std::optional<std::string>(std::string_view path)> read_asset;
 };
 
 }  // namespace lullabo

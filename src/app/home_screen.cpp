@@ -1,0 +1,79 @@
+#include "app/home_screen.h"
+
+#include "app/lullabo_doc.h"
+#include "platform/debug.h"
+
+namespace lullabo {
+
+void HomeScreen::setHomeScreen() {
+  app_.addAnimalBg();
+  animalLogo = app_.add_on_top("AnimalSongsLogo");
+  app_.scalingheight(*animalLogo, kLogoHeight);
+  animalLogo->set_position(app_._width / 2, kLogoY * app_._height);
+  addAnimalButton();
+  helpBtn = app_.add_on_top("HelpBtn");
+  app_.scalingheight(*helpBtn, kHelpHeight);
+  helpBtn->set_position(app_._width - helpBtn->width() / 2 - LullaboDocClassAndroid::kMargin,
+                        helpBtn->height() / 2 + LullaboDocClassAndroid::kMargin);
+  helpBtn->on_tap("gotoParentalLock", [this](const TapEvent&) { gotoParentalLock(); });
+  if (chkIns) {
+    debug_line("Music Playing Multiple Times");
+    play_home_music();
+    chkIns = false;
+  }
+}
+
+void HomeScreen::addAnimalButton() {
+  animalBtn = app_.add_on_top("animalSongsBtn");
+  app_.scalingwidth(*animalBtn, kButtonsWidth);
+  animalBtn->set_position(app_._width / 2, app_._height / 2 + kButtonsDrop * animalBtn->height());
+  Container* group = animalBtn->as_container();
+  for (const char* key : kSongList) {
+    DisplayObject* button = group ? group->child_by_name(key) : nullptr;
+    if (!button) {
+      debug_line(std::string("animalSongsBtn has no button named ") + key);
+      continue;
+    }
+    button->on_tap("animationSongsLoad", [this](const TapEvent& e) { animationSongsLoad(e); });
+  }
+}
+
+void HomeScreen::removeAnimalButton() {
+  if (Container* group = animalBtn ? animalBtn->as_container() : nullptr) {
+    for (const char* key : kSongList)
+      if (DisplayObject* button = group->child_by_name(key)) button->off_tap("animationSongsLoad");
+  }
+  app_.take_off(animalBtn);
+}
+
+void HomeScreen::removeHomeScreen() {
+  app_.take_off(animalLogo);
+  app_.take_off(helpBtn);
+  app_.removeAnimalBg();
+  removeAnimalButton();
+}
+
+void HomeScreen::animationSongsLoad(const TapEvent& event) {
+  chkIns = true;
+  app_.platform().audio.stop_all();
+  const std::string key = event.target.name();
+  removeHomeScreen();
+  app_.enter_player(key);
+}
+
+void HomeScreen::play_home_music() {
+  if (!animIns) animIns = app_.platform().audio.library_sound("AnimalIns");
+  animInsSoundChan = animIns ? animIns->play(0, 1) : nullptr;
+  if (animInsSoundChan) animInsSoundChan->on_complete([this] { animInsComp(); });
+}
+
+void HomeScreen::animInsComp() {
+  animInsSoundChan->on_complete(nullptr);
+  play_home_music();
+}
+
+void HomeScreen::gotoParentalLock() {
+  // The parental gate opens over the home screen here; until it exists the tap does nothing.
+}
+
+}  // namespace lullabo

@@ -1,0 +1,47 @@
+// The home screen: the title, ten animal buttons that each open the player
+// at their song, and a help button for parents. The home music loops under it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/display_object.h"
+#include "platform/sound.h"
+
+namespace lullabo {
+
+class LullaboDocClassAndroid;
+
+inline constexpr std::array<const char*, 10> kSongList = {"sheep", "elephant", "gorilla", "moose", "kangaroo",
+                                                         "ox",    "wolf",     "zebra",   "pig",   "squirrel"};
+
+class HomeScreen {
+ public:
+  static constexpr double kLogoHeight = 0.15;
+  static constexpr double kLogoY = 0.12;
+  static constexpr double kButtonsWidth = 0.95;
+  static constexpr double kButtonsDrop = 0.1;  // of the group's own height, below the middle
+  static constexpr double kHelpHeight = 0.07;
+
+  explicit HomeScreen(LullaboDocClassAndroid& app) : app_(app) {}
+
+  void setHomeScreen();
+  void removeHomeScreen();
+  void addAnimalButton();
+  void removeAnimalButton();
+  void animationSongsLoad(const TapEvent& event);
+  void animInsComp();
+  void gotoParentalLock();
+  // Starts the home music from its beginning; it loops until all sound stops.
+  void play_home_music();
+
+  bool chkIns = false;
+  SoundPtr animIns;
+  ChannelPtr animInsSoundChan;
+  DisplayPtr animalLogo, animalBtn, helpBtn;
+
+ private:
+  LullaboDocClassAndroid& app_;
+};
+
+}  // namespace lullabo

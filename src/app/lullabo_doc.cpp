@@ -1,0 +1,76 @@
+#include "app/lullabo_doc.h"
+
+#include "platform/debug.h"
+
+namespace lullabo {
+
+LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& reporting)
+    : platform_(platform), reporting_(reporting) {
+  timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
+  timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
+  // The app lays everything out itself in screen pixels from the top-left corner.
+  size_ = compute_screen_size(platform_.device);
+  _width = size_.width;
+  _height = size_.height;
+  stage().set_size(_width, _height);
+  stage().root().add_child_bottom(timeline_.clip());
+  platform_.device.keep_awake();
+  if (platform_.device.info().cpu_architecture == "ARM")
+    platform_.device.on_deactivate([this] { handleDeactivate(); });
+  timeline_.go_to(kSceneMain, kFrameSplash);
+}
+
+DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {
+  DisplayPtr o = platform_.library.create(symbol);
+  if (!o) {
+    debug_line("Library symbol " + symbol + " is missing");
+    o = std::make_shared<Sprite>();
+  }
+  stage().root().add_child(o);
+  return o;
+}
+
+void LullaboDocClassAndroid::take_off(DisplayPtr& o) {
+  if (o && o->parent()) o->parent()->remove_child(o.get());
+  o.reset();
+}
+
+void LullaboDocClassAndroid::addHomeBg() {
+  homeBg = add_on_top("HomeBg");
+  cover_fit(*homeBg, 1, size_);
+  homeBg->set_position(_width / 2, _height / 2);
+}
+
+void LullaboDocClassAndroid::removeHomeBg() { take_off(homeBg); }
+
+void LullaboDocClassAndroid::addAnimalBg() {
+  animalBg = add_on_top("AnimalBackground");
+  stage().root().set_child_index(animalBg.get(), 0);
+  cover_fit(*animalBg, kAnimalBgCover, size_);
+  animalBg->set_position(_width / 2, animalBg->height() / 2);
+}
+
+void LullaboDocClassAndroid::removeAnimalBg() { take_off(animalBg); }
+
+void LullaboDocClassAndroid::addBackButton() {
+  backBtn = add_on_top("BackBtn");
+  scalingheight(*backBtn, kBackButtonHeight);
+  backBtn->set_position(kMargin, kMargin);
+}
+
+void LullaboDocClassAndroid::removeBackButton() { take_off(backBtn); }
+
+void LullaboDocClassAndroid::enter_player(const std::string& key) {
+  btn_name = key;
+  sceneFileName = key + kSceneFileExtension;
+  timeline_.go_to(kScenePlayer, kFramePlayer);
+}
+
+void LullaboDocClassAndroid::handleDeactivate() {
+  debug_line(timeline_.current_scene() + "Scene Frame " + std::to_string(timeline_.current_frame()));
+  reporting_.endSession();
+  platform_.audio.stop_all();
+  if (timeline_.current_frame() != kFrameHelp) platform_.device.exit_app();
+}
+
+}  // namespace lullabo

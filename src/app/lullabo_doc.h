@@ -1,0 +1,70 @@
+// The application object: created once at start-up, it fixes the screen size,
+// prepares the screen and input, starts the reporting, and drives the screen
+// timeline through splash, home, help and player. It holds the shared layout
+// functions and the state of the screens.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/home_screen.h"
+#include "app/layout.h"
+#include "app/screen_size.h"
+#include "app/screen_timeline.h"
+#include "app/splash.h"
+#include "platform/platform.h"
+#include "reporting/reporting.h"
+
+namespace lullabo {
+
+class LullaboDocClassAndroid {
+ public:
+  static constexpr double kMargin = 10;              // fixed margin of corner controls, pixels
+  static constexpr double kBackButtonHeight = 0.1;   // of the screen height
+  static constexpr double kAnimalBgCover = 1.05;
+
+  LullaboDocClassAndroid(Platform& platform, Reporting& reporting);
+  LullaboDocClassAndroid(const LullaboDocClassAndroid&) = delete;
+  LullaboDocClassAndroid& operator=(const LullaboDocClassAndroid&) = delete;
+
+  void scalingwidth(DisplayObject& clip, double percent) { scale_to_width(clip, percent, size_); }
+  void scalingheight(DisplayObject& clip, double percent) { scale_to_height(clip, percent, size_); }
+  void addHomeBg();
+  void removeHomeBg();
+  void addAnimalBg();
+  void removeAnimalBg();
+  void addBackButton();
+  void removeBackButton();
+  void handleDeactivate();
+  // The home screen's way into the player, starting at the song of `key`.
+  void enter_player(const std::string& key);
+
+  // A new instance of a library symbol, on top of the screen's stack.
+  DisplayPtr add_on_top(const std::string& symbol);
+  void take_off(DisplayPtr& o);  // off the screen and dropped; nothing when already gone
+
+  Platform& platform() { return platform_; }
+  Stage& stage() { return platform_.stage; }
+  ScreenTimeline& timeline() { return timeline_; }
+  const ScreenSize& size() const { return size_; }
+  Reporting& reporting() { return reporting_; }
+  HomeScreen& home() { return home_; }
+
+  static constexpr const char* kSceneFileExtension = ".scene.json";
+
+  double _width = 0;
+  double _height = 0;
+  DisplayPtr homeBg, animalBg, backBtn;
+  std::string btn_name;       // animal key of the song bound or being loaded
+  std::string sceneFileName;  // its scene file
+
+ private:
+  Platform& platform_;
+  Reporting& reporting_;
+  ScreenSize size_;
+  ScreenTimeline timeline_;
+  Splash splash_{*this};
+  HomeScreen home_{*this};
+};
+
+}  // namespace lullabo

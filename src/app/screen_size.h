@@ -1,0 +1,20 @@
+// The screen size rule: every object that lays out (the application object,
+// each lyric line, each scene controller) fixes its width and height by it.
+#pragma once
+
+#include "platform/device.h"
+
+namespace lullabo {
+
+struct ScreenSize {
+  double width = 0;   // never smaller than height: the app runs in landscape
+  double height = 0;
+  double aspect() const { return width / height; }
+};
+
+// iOS reports its resolution with the axes swapped; Android uses its immersive
+// full-screen size where it has one (and enters that mode now); other systems
+// use the app's screen area. A portrait result is turned to landscape.
+ScreenSize compute_screen_size(Device& device);
+
+}  // namespace lullabo

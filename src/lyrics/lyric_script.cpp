@@ -1,0 +1,63 @@
+#include "lyrics/lyric_script.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace lullabo {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kSongFiles{{
+    {"sheep", "Songs/SHEEP_Songs.mp3"},
+    {"elephant", "Songs/ELEPHANT_Songs.mp3"},
+    {"gorilla", "Songs/GORILLA_Songs.mp3"},
+    {"moose", "Songs/MOOSE_Songs.mp3"},
+    {"kangaroo", "Songs/KANGAROO_Songs.mp3"},
+    {"ox", "Songs/OX_Songs.mp3"},
+    {"wolf", "Songs/WOLF_Sonds.mp3"},
+    {"zebra", "Songs/ZEBRA_Songs.mp3"},
+    {"pig", "Songs/PIG_Songs.mp3"},
+    {"squirrel", "Songs/SQUIRREL_Songs.mp3"},
+}};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+std::string song_file(std::string_view key) {
+  for (const auto& [k, file] : kSongFiles)
+    if (k == key) return std::string(file);
+  return {};
+}
+
+std::string lyric_script_file(std::string_view key) { return "Songs/" + std::string(key) + ".lyrics"; }
+
+std::vector<std::string> split_fields(std::string_view script) {
+  std::vector<std::string> out;
+  for (;;) {
+    const size_t cut = script.find('$');
+    out.emplace_back(script.substr(0, cut));
+    if (cut == std::string_view::npos) return out;
+    script.remove_prefix(cut + 1);
+  }
+}
+
+double field_number(const std::vector<std::string>& fields, std::size_t index) {
+  if (index >= fields.size()) return kNaN;
+  std::string_view s = fields[index];
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  if (s.empty()) return 0;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc{} && end == s.data() + s.size() ? v : kNaN;
+}
+
+double lyric_tick(double position_ms) { return std::floor(position_ms / 500.0 + 0.5); }
+
+double start_tick(double start_seconds) { return std::floor(2 * start_seconds); }
+
+}  // namespace lullabo

@@ -1,0 +1,145 @@
+// A whole platform on the virtual clock, for tests of the app: virtual audio
+// with sound lengths the test sets, a device the test describes, stand-in
+// library symbols (plain boxes and clips), files in memory.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "../platform/fixtures.h"
+#include "platform/content/scene_files.h"
+#include "platform/platform.h"
+#include "platform/virtual_audio.h"
+
+namespace lullabo::test {
+
+class FakeDevice final : public Device {
+ public:
+  DeviceInfo described;
+  Point area{1024, 768};
+  bool immersive_entered = false;
+  bool awake = false;
+  int exits = 0;
+  std::vector<std::string> urls;
+
+  const DeviceInfo& info() const override { return described; }
+  Point screen_area() const override { return area; }
+  void enter_immersive() override { immersive_entered = true; }
+  void keep_awake() override { awake = true; }
+  void on_deactivate(std::function<void()> handler) override { deactivate_ = std::move(handler); }
+  void exit_app() override { ++exits; }
+  void open_url(const std::string& url) override { urls.push_back(url); }
+
+  bool handles_deactivation() const { return bool(deactivate_); }
+  void deactivate() {
+    if (deactivate_) deactivate_();
+  }
+
+ private:
+  std::function<void()> deactivate_;
+};
+
+// A box centred on its registration point, as most screen symbols are.
+inline SymbolPtr centred_box(const std::string& name, double w, double h) {
+  return std::make_shared<ArtSymbol>(name, std::make_shared<BoxArt>(Rect::from(-w / 2, -h / 2, w, h)));
+}
+
+inline std::shared_ptr<const ClipSymbol> clip_of(const std::string& name, int frames, std::vector<Placement> children) {
+  return std::make_shared<const ClipSymbol>(name, frames, std::move(children));
+}
+
+struct AppHarness {
+  VirtualClock clock;
+  EventLoop loop{clock};
+  Stage stage{loop, 1024, 768};
+  std::map<std::string, double, std::less<>> lengths;  // sound name → milliseconds
+  VirtualAudio audio{loop, [this](std::string_view name) -> std::optional<double> {
+                       auto it = lengths.find(name);
+                       return it == lengths.end() ? std::nullopt : std::optional<double>(it->second);
+                     }};
+  FakeDevice device;
+  SymbolLibrary library;
+  Random random{1};
+  std::map<std::string, std::string, std::less<>> files;
+  std::filesystem::path scene_dir = std::filesystem::temp_directory_path();
+  SceneFiles scene_files{loop, scene_dir.string(), SceneFiles::Mode::kNextTurn};
+  std::shared_ptr<const Font> font = std::make_shared<FixedPitchFont>();
+  Platform platform{loop,   stage,  audio, device, scene_files, library, [this](std::string_view) { return font; },
+                    random, [this](std::string_view path) -> std::optional<std::string> {
+                      auto it = files.find(path);
+                      return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+                    }};
+
+  AppHarness() {
+    device.described.os = OsFamily::kLinux;
+    add_screen_symbols();
+  }
+
+  void run_ms(double ms) { loop.advance_ms(clock, ms); }
+  // Runs to the end of the next tick (events due before it run too).
+  void run_tick() {
+    const auto target = stage.tick_count() + 1;
+    while (stage.tick_count() < target) {
+      auto due = loop.next_due();
+      if (!due) return;
+      loop.advance(clock, *due - clock.now());
+    }
+  }
+  void run_until(const std::function<bool()>& done, double limit_ms = 600'000) {
+    const Micros end = clock.now() + from_ms(limit_ms);
+    while (clock.now() < end && !done()) run_tick();
+  }
+  void tap(Point p) {
+    stage.press(p);
+    stage.release(p);
+  }
+  // The centre of an object on the screen.
+  Point centre_of(const DisplayObject& o) const {
+    const Rect r = o.bounds_in(nullptr);
+    return {r.x + r.width / 2, r.y + r.height / 2};
+  }
+  int plays_of(std::string_view name) const {
+    int n = 0;
+    for (const auto& p : audio.plays()) n += p.name == name;
+    return n;
+  }
+  DisplayObject* on_screen(std::string_view symbol) const {
+    const Container& root = const_cast<Stage&>(stage).root();
+    for (int i = 0; i < root.num_children(); ++i)
+      if (root.child_at(i)->symbol_name() == symbol) return root.child_at(i);
+    return nullptr;
+  }
+
+  void add_box(const std::string& name, double w, double h) {
+    library.add(clip_of(name, 1, {place("", centred_box(name + "_art", w, h), 1, 1)}));
+  }
+  // A clip of `frames` frames with named box children.
+  void add_group(const std::string& name, const std::vector<std::string>& children, double w = 100, double h = 100) {
+    std::vector<Placement> ps;
+    double x = 0;
+    for (const auto& c : children) {
+      ps.push_back(place(c, clip_of(c, 1, {place("", centred_box(c + "_art", w, h), 1, 1)}), 1, 1, {.x = x}));
+      x += w * 1.2;
+    }
+    library.add(clip_of(name, 1, std::move(ps)));
+  }
+
+  void add_screen_symbols() {
+    add_box("HomeBg", 2048, 1536);
+    add_box("AnimalBackground", 2048, 1400);
+    add_box("BackBtn", 100, 100);
+    add_box("quillmoor_logo", 800, 400);
+    library.add(clip_of("LullaboLogo", 72, {place("", centred_box("title_art", 900, 500), 1, 72)}));
+    library.add(std::make_shared<ArtSymbol>("mask_mc", std::make_shared<BoxArt>(Rect::from(0, 0, 1000, 100))));
+    add_box("AnimalSongsLogo", 600, 200);
+    add_group("animalSongsBtn", {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig",
+                                 "squirrel"});
+    add_box("HelpBtn", 100, 100);
+    lengths["AnimalIns"] = 20'000;
+    lengths["Lullabo"] = 3'000;
+  }
+};
+
+}  // namespace lullabo::test
