@@ -138,14 +138,44 @@ DisplayObject* Stage::tap_target_at(Point p) {
   return it == path.end() ? nullptr : *it;
 }
 
+PointerWatch Stage::on_pointer(std::function<void(PointerPhase, Point)> watcher) {
+  const std::uint64_t id = next_watcher_id_++;
+  watchers_.push_back({id, std::move(watcher)});
+  return PointerWatch(id);
+}
+
+void Stage::off_pointer(PointerWatch& watch) {
+  auto it = std::ranges::find(watchers_, watch.id_, &Watcher::id);
+  watch = {};
+  if (it != watchers_.end()) it->run = nullptr;  // swept after the next notification
+}
+
+void Stage::notify_watchers(PointerPhase phase, Point p) {
+  const size_t count = watchers_.size();  // watchers attached now see the next event
+  ++notifying_;
+  for (size_t i = 0; i < count; ++i) {
+    if (!watchers_[i].run) continue;
+    auto run = watchers_[i].run;  // the vector may grow while it runs
+    run(phase, p);
+  }
+  if (--notifying_ == 0) std::erase_if(watchers_, [](const Watcher& w) { return !w.run; });
+}
+
 void Stage::press(Point p, int finger) {
   if (finger != 0) return;
   DisplayObject* target = tap_target_at(p);
   pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  notify_watchers(PointerPhase::kPress, p);
+}
+
+void Stage::move(Point p, int finger) {
+  if (finger != 0) return;
+  notify_watchers(PointerPhase::kMove, p);
 }
 
 void Stage::release(Point p, int finger) {
   if (finger != 0) return;
+  notify_watchers(PointerPhase::kRelease, p);
   const DisplayPtr pressed = pressed_.lock();
   pressed_.reset();
   DisplayObject* target = tap_target_at(p);

@@ -26,6 +26,20 @@ class FrameListener {
   std::uint64_t id_ = 0;
 };
 
+// A handle on a pointer watcher, as FrameListener is on a per-frame listener.
+class PointerWatch {
+ public:
+  PointerWatch() = default;
+  explicit operator bool() const { return id_ != 0; }
+
+ private:
+  friend class Stage;
+  explicit PointerWatch(std::uint64_t id) : id_(id) {}
+  std::uint64_t id_ = 0;
+};
+
+enum class PointerPhase { kPress, kMove, kRelease };
+
 class Stage {
  public:
   static constexpr double kFrameRate = 24;
@@ -61,9 +75,17 @@ class Stage {
                                        double seconds);
 
   // Pointer input from the first finger (other fingers are ignored). A tap is a
-  // press and a release on the same topmost tappable object.
+  // press and a release on the same topmost tappable object, unless a watcher
+  // took the gesture for a drag in between (cancel_tap).
   void press(Point p, int finger = 0);
+  void move(Point p, int finger = 0);
   void release(Point p, int finger = 0);
+  // Watchers see every press, move and release of the first finger, before
+  // the tap is worked out. One detached while they run is not called again.
+  PointerWatch on_pointer(std::function<void(PointerPhase, Point)> watcher);
+  void off_pointer(PointerWatch& watch);
+  // The press under way makes no tap when it is released.
+  void cancel_tap() { pressed_.reset(); }
   // The object whose tap handler a tap at `p` would run, or nullptr.
   DisplayObject* tap_target_at(Point p);
   // The topmost drawn leaf at `p` (visible, unmasked), or nullptr.
@@ -102,6 +124,15 @@ class Stage {
   std::vector<Listener> listeners_;
   std::uint64_t next_listener_id_ = 1;
   bool running_listeners_ = false;
+
+  struct Watcher {
+    std::uint64_t id;
+    std::function<void(PointerPhase, Point)> run;
+  };
+  void notify_watchers(PointerPhase phase, Point p);
+  std::vector<Watcher> watchers_;
+  std::uint64_t next_watcher_id_ = 1;
+  int notifying_ = 0;  // watchers are swept only when no notification is under way
 
   std::vector<std::shared_ptr<Motion>> motions_;
   std::weak_ptr<DisplayObject> pressed_;

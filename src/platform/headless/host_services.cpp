@@ -1,0 +1,77 @@
+#include "platform/headless/host_services.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/debug.h"
+#include "platform/headless/mp3_length.h"
+#include "platform/sdl/ttf_font.h"
+#include "platform/virtual_audio.h"
+
+namespace lullabo {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kLibraryFile = "library.scene.json";
+
+std::shared_ptr<const SceneFile> load_library(const SceneFiles& files) {
+  std::error_code ec;
+  if (!fs::exists(fs::path(files.reader().root_dir()) / kLibraryFile, ec)) return nullptr;
+  const SceneFileResult r = files.read_now(kLibraryFile);
+  if (!r.file) debug_line("Scene file not loaded: " + r.error);
+  return r.file;
+}
+
+}  // namespace
+
+HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDevice> device,
+                           std::unique_ptr<Audio> audio, std::string root, SceneFiles::Mode mode, std::uint64_t seed)
+    : root_(std::move(root)),
+      stage_(loop, screen.width, screen.height),
+      device_(std::move(device)),
+      audio_(std::move(audio)),
+      files_(loop, root_, mode),
+      library_file_(load_library(files_)),
+      random_(seed),
+      platform_{loop,
+                stage_,
+                *audio_,
+                *device_,
+                files_,
+                library_file_ ? library_file_->symbols : no_library_,
+                [this](std::string_view name) { return font(name); },
+                random_,
+                [this](std::string_view path) { return read_asset(path); }} {}
+
+std::optional<std::string> HostServices::read_asset(std::string_view path) const {
+  std::ifstream in(fs::path(root_) / path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::shared_ptr<const Font> HostServices::font(std::string_view name) {
+  if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+  const std::string path = (fs::path(root_) / "fonts" / (std::string(name) + ".ttf")).string();
+  std::shared_ptr<const Font> f = TtfFont::open(std::string(name), path);
+  if (!f) f = std::make_shared<FixedPitchFont>();
+  fonts_.emplace(std::string(name), f);
+  return f;
+}
+
+std::unique_ptr<Audio> make_virtual_audio(EventLoop& loop, const std::string& root) {
+  auto length_of = [root](std::string_view name) -> std::optional<double> {
+    const fs::path given(name);
+    const fs::path file = given.has_extension() ? fs::path(root) / given
+                                                : fs::path(root) / "library" / (std::string(name) + ".mp3");
+    std::string why;
+    const auto ms = mp3_length_ms(file.string(), &why);
+    if (!ms) debug_line("Sound file not loaded: " + file.string() + ": " + why);
+    return ms;
+  };
+  return std::make_unique<VirtualAudio>(loop, std::move(length_of));
+}
+
+}  // namespace lullabo

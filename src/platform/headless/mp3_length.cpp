@@ -1,0 +1,33 @@
+#include "platform/headless/mp3_length.h"
+
+#include <mpg123.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace lullabo {
+
+std::optional<double> mp3_length_ms(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<double> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return fail("no such file");
+  static const bool ready = mpg123_init() == MPG123_OK;
+  if (!ready) return fail("libmpg123 did not start");
+  int err = MPG123_OK;
+  std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> h(mpg123_new(nullptr, &err), mpg123_delete);
+  if (!h) return fail(mpg123_plain_strerror(err));
+  mpg123_param(h.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+  if (mpg123_open(h.get(), path.c_str()) != MPG123_OK) return fail(mpg123_strerror(h.get()));
+  long rate = 0;
+  int channels = 0, encoding = 0;
+  const bool ok = mpg123_scan(h.get()) == MPG123_OK && mpg123_getformat(h.get(), &rate, &channels, &encoding) == MPG123_OK;
+  const off_t samples = ok ? mpg123_length(h.get()) : off_t{-1};
+  mpg123_close(h.get());
+  if (!ok || samples <= 0 || rate <= 0) return fail("holds no MPEG audio");
+  return double(samples) * 1000.0 / double(rate);
+}
+
+}  // namespace lullabo

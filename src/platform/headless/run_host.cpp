@@ -1,0 +1,195 @@
+// run_host: the command line, then a headless run on the virtual clock or a
+// window on the real clock, both with the same services and script runner.
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <random>
+
+#include "platform/headless/host_services.h"
+#include "platform/headless/script_runner.h"
+#include "platform/host.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/window.h"
+
+namespace lullabo {
+namespace {
+
+// The screen area of a desktop window (or of a headless run) unless --size says otherwise.
+constexpr Size kDefaultScreenArea{1280, 800};
+// Headless runs draw the same random numbers every time, so scripts can rely on them.
+constexpr std::uint64_t kHeadlessSeed = 1;
+// The window loop sleeps at most this long between looks at its events.
+constexpr int kMaxWaitMs = 50;
+// While the frame rate is 0 no tick draws; the window is still redrawn this often.
+constexpr double kFrozenRedrawMs = 100;
+
+std::string asset_root() {
+  char* base = SDL_GetBasePath();
+  const std::filesystem::path dir = base ? base : "./";
+  SDL_free(base);
+  return (dir / "assets").string();
+}
+
+Size landscape(Size s) { return s.height > s.width ? Size{s.height, s.width} : s; }
+
+Size screen_for(const DeviceInfo& device, Size area) {
+  const Size s = app_screen_size(device, area);
+  return s.width > 0 && s.height > 0 ? s : area;
+}
+
+// Writes what the stage shows now, drawn by the software renderer, as PNG.
+class ShotWriter {
+ public:
+  explicit ShotWriter(Stage& stage) : stage_(stage) {}
+  std::string operator()(const std::string& file) {
+    if (!target_) {
+      target_ = Offscreen::create({int(stage_.width()), int(stage_.height())});
+      if (!target_) return std::string("no offscreen surface: ") + SDL_GetError();
+      canvas_ = std::make_unique<SdlCanvas>(target_->renderer());
+    }
+    canvas_->draw(stage_.root());
+    return target_->save_png(file);
+  }
+
+ private:
+  Stage& stage_;
+  std::unique_ptr<Offscreen> target_;
+  std::unique_ptr<SdlCanvas> canvas_;
+};
+
+int run_headless(const HostOptions& o, std::optional<Script> script, const StartApp& start, const std::string& root) {
+  const Size area = landscape(o.size.value_or(kDefaultScreenArea));
+  DeviceInfo real = native_device_info();
+  real.resolution_width = area.width, real.resolution_height = area.height;
+  const DeviceInfo info = emulate_device(real, o);
+  const Size screen = screen_for(info, area);
+  VirtualClock clock;
+  EventLoop loop(clock);
+  HostServices services(loop, screen, std::make_unique<HostDevice>(info, screen), make_virtual_audio(loop, root),
+                        root, SceneFiles::Mode::kNextTurn, kHeadlessSeed);
+  ShotWriter shots(services.stage());
+  ScriptRunner runner(services.stage(), services.device(), std::move(*script), std::ref(shots));
+  std::shared_ptr<void> app = start(services.platform(), o.app_args);
+  runner.start();
+  while (!services.device().exit_requested() && !runner.finished()) {
+    const auto due = loop.next_due();
+    if (!due) break;
+    if (*due > clock.now()) clock.set(*due);
+    loop.run_due();
+  }
+  app.reset();
+  return runner.failed() ? 1 : 0;
+}
+
+int run_window(const HostOptions& o, std::optional<Script> script, const StartApp& start, const std::string& root,
+               const std::string& program) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !has_display()) {
+    std::cerr << program << ": no display to open a window on; to run without one: " << program
+              << " --headless --script FILE" << std::endl;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 2;
+  }
+  const DeviceInfo info = emulate_device(sdl_device_info(), o);
+  Size area = o.size.value_or(kDefaultScreenArea);
+  if (o.fullscreen) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) area = {mode.w, mode.h};
+  }
+  const Size screen = screen_for(info, landscape(area));
+  std::string error;
+  auto window = SdlWindow::open(screen, o.fullscreen, &error);
+  if (!window) {
+    std::cerr << program << ": no window: " << error << std::endl;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 2;
+  }
+  RealClock clock;
+  EventLoop loop(clock);
+  std::unique_ptr<Audio> audio = SdlAudio::open(loop, root);
+  if (!audio) {
+    std::cerr << program << ": no sound, not even SDL's dummy driver: " << SDL_GetError() << std::endl;
+    audio = make_virtual_audio(loop, root);
+  }
+  HostServices services(loop, screen, std::make_unique<SdlDevice>(info, screen), std::move(audio), root,
+                        SceneFiles::Mode::kBackground, std::random_device{}());
+  Stage& stage = services.stage();
+  SdlCanvas canvas(window->renderer());
+  Micros last_present = 0;
+  auto present = [&] {
+    canvas.draw(stage.root());
+    SDL_RenderPresent(window->renderer());
+    last_present = loop.now();
+  };
+  stage.set_presenter(present);
+  PointerInput input(stage);
+  ShotWriter shots(stage);
+  std::optional<ScriptRunner> runner;
+  if (script) runner.emplace(stage, services.device(), std::move(*script), std::ref(shots));
+
+  std::shared_ptr<void> app = start(services.platform(), o.app_args);
+  if (runner) runner->start();
+  bool quit = false;
+  while (!quit && !services.device().exit_requested() && !(runner && runner->quit())) {
+    const auto due = loop.next_due();
+    const Micros wait_us = due ? std::max<Micros>(0, *due - loop.now()) : from_ms(kMaxWaitMs);
+    SDL_Event e;
+    for (bool got = SDL_WaitEventTimeout(&e, std::min<int>(kMaxWaitMs, int(wait_us / 1000))); got;
+         got = SDL_PollEvent(&e)) {
+      if (input.handle(e)) continue;
+      if (e.type == SDL_QUIT) quit = true;
+      if (e.type == SDL_APP_WILLENTERBACKGROUND) services.device().deactivate();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) services.device().deactivate();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) present();
+    }
+    loop.run_due();
+    if (stage.frame_rate() == 0 && to_ms(loop.now() - last_present) >= kFrozenRedrawMs) present();
+  }
+  app.reset();
+  const int status = runner && runner->failed() ? 1 : 0;
+  runner.reset();
+  window.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return status;
+}
+
+}  // namespace
+
+int run_host(int argc, char** argv, StartApp start) {
+  const std::string program = argc > 0 ? argv[0] : "lullabo";
+  const ParsedOptions parsed = parse_host_options(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << program << ": " << parsed.error << "\n" << host_usage(program) << std::endl;
+    return 2;
+  }
+  const HostOptions& o = parsed.options;
+  if (o.help) {
+    std::cout << host_usage(program) << std::endl;
+    return 0;
+  }
+  std::optional<Script> script;
+  if (!o.script.empty()) {
+    ParsedScript s = read_script(o.script);
+    if (!s.error.empty()) {
+      std::cerr << program << ": " << s.error << std::endl;
+      return 2;
+    }
+    script = std::move(s.script);
+  }
+  const std::string root = asset_root();
+  if (o.headless) {
+    if (!script) {
+      std::cerr << program << ": --headless needs --script FILE" << std::endl;
+      return 2;
+    }
+    return run_headless(o, std::move(script), start, root);
+  }
+  return run_window(o, std::move(script), start, root, program);
+}
+
+}  // namespace lullabo

@@ -1,0 +1,42 @@
+// Scripts that drive a run of the app, one command a line:
+//   wait SECONDS    let app time pass
+//   tap X Y         press and release at a screen point
+//   tap NAME        the same at the centre of the topmost visible, tappable
+//                   object whose instance name, dotted path or symbol is NAME
+//   shot FILE.png   write a screenshot
+//   deactivate      send the app to the background
+//   quit            end the run
+// '#' starts a comment; blank lines are skipped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace lullabo {
+
+struct ScriptCommand {
+  enum class Kind { kWait, kTapPoint, kTapName, kShot, kDeactivate, kQuit };
+  Kind kind = Kind::kQuit;
+  int line = 0;
+  double seconds = 0;  // kWait
+  Point point;         // kTapPoint
+  std::string text;    // kTapName: the name; kShot: the file
+};
+
+struct Script {
+  std::string file;
+  std::vector<ScriptCommand> commands;
+};
+
+struct ParsedScript {
+  Script script;
+  std::string error;  // "FILE:LINE: FAULT"; "" when the script is usable
+};
+
+ParsedScript parse_script(std::string_view text, const std::string& file);
+ParsedScript read_script(const std::string& file);
+
+}  // namespace lullabo

@@ -1,0 +1,134 @@
+#include "platform/host.h"
+
+#include <charconv>
+#include <utility>
+
+namespace lullabo {
+namespace {
+
+std::optional<Size> parse_size(const std::string& text) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  Size s;
+  const char* end = text.data() + text.size();
+  auto [p1, e1] = std::from_chars(text.data(), text.data() + x, s.width);
+  auto [p2, e2] = std::from_chars(text.data() + x + 1, end, s.height);
+  if (e1 != std::errc{} || e2 != std::errc{} || p1 != text.data() + x || p2 != end) return std::nullopt;
+  if (s.width <= 0 || s.height <= 0) return std::nullopt;
+  return s;
+}
+
+std::optional<OsFamily> parse_os(const std::string& text) {
+  for (OsFamily os : {OsFamily::kAndroid, OsFamily::kIos, OsFamily::kLinux, OsFamily::kWindows, OsFamily::kMacos})
+    if (os_family_name(os) == text) return os;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedOptions parse_host_options(const std::vector<std::string>& args) {
+  ParsedOptions out;
+  HostOptions& o = out.options;
+  for (size_t i = 0; i < args.size() && out.error.empty(); ++i) {
+    std::string flag = args[i];
+    std::optional<std::string> inline_value;
+    if (flag.starts_with("--")) {
+      if (const size_t eq = flag.find('='); eq != std::string::npos) {
+        inline_value = flag.substr(eq + 1);
+        flag.resize(eq);
+      }
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inline_value) return inline_value;
+      if (i + 1 < args.size()) return args[++i];
+      out.error = flag + " needs a value";
+      return std::nullopt;
+    };
+    auto size_value = [&](std::optional<Size>& target) {
+      if (auto v = value()) {
+        target = parse_size(*v);
+        if (!target) out.error = flag + ": \"" + *v + "\" is not WIDTHxHEIGHT";
+      }
+    };
+    if (flag == "--headless" && !inline_value) {
+      o.headless = true;
+    } else if (flag == "--fullscreen" && !inline_value) {
+      o.fullscreen = true;
+    } else if (flag == "--help" && !inline_value) {
+      o.help = true;
+    } else if (flag == "--script") {
+      if (auto v = value()) o.script = *v;
+    } else if (flag == "--size") {
+      size_value(o.size);
+    } else if (flag == "--resolution") {
+      size_value(o.resolution);
+    } else if (flag == "--immersive") {
+      size_value(o.immersive);
+    } else if (flag == "--os") {
+      if (auto v = value()) {
+        o.os = parse_os(*v);
+        if (!o.os) out.error = "--os: \"" + *v + "\" is not one of android, ios, linux, windows, macos";
+      }
+    } else if (flag == "--arch") {
+      if (auto v = value()) {
+        if (*v == "ARM" || *v == "x86") o.arch = *v;
+        else out.error = "--arch: \"" + *v + "\" is not ARM or x86";
+      }
+    } else {
+      o.app_args.push_back(args[i]);
+    }
+  }
+  return out;
+}
+
+std::string host_usage(const std::string& program) {
+  return "usage: " + program +
+         " [--headless] [--script FILE] [--size WxH] [--fullscreen]"
+         " [--os android|ios|linux|windows|macos] [--arch ARM|x86] [--resolution WxH] [--immersive WxH]"
+         " [APP ARGS...]";
+}
+
+DeviceInfo native_device_info() {
+  DeviceInfo d;
+#if defined(__ANDROID__)
+  d.os = OsFamily::kAndroid;
+#elif defined(__APPLE__)
+  d.os = OsFamily::kMacos;
+#elif defined(_WIN32)
+  d.os = OsFamily::kWindows;
+#else
+  d.os = OsFamily::kLinux;
+#endif
+#if defined(__aarch64__) || defined(__arm__) || defined(_M_ARM64) || defined(_M_ARM)
+  d.cpu_architecture = "ARM";
+#else
+  d.cpu_architecture = "x86";
+#endif
+  return d;
+}
+
+DeviceInfo emulate_device(DeviceInfo d, const HostOptions& o) {
+  if (o.os) d.os = *o.os;
+  if (o.arch) d.cpu_architecture = *o.arch;
+  if (o.resolution) d.resolution_width = o.resolution->width, d.resolution_height = o.resolution->height;
+  if (o.immersive) {
+    d.immersive_supported = true;
+    d.immersive_width = o.immersive->width;
+    d.immersive_height = o.immersive->height;
+  }
+  return d;
+}
+
+Size app_screen_size(const DeviceInfo& d, Size area) {
+  Size s = area;
+  if (d.os == OsFamily::kIos) {
+    s = {d.resolution_height, d.resolution_width};
+  } else if (d.os == OsFamily::kAndroid) {
+    s = d.immersive_supported ? Size{d.immersive_width, d.immersive_height}
+                              : Size{d.resolution_width, d.resolution_height};
+  }
+  if (s.height > s.width) std::swap(s.width, s.height);
+  return s;
+}
+
+}  // namespace lullabo

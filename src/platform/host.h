@@ -1,0 +1,104 @@
+// The host that both backends share: it reads the command line, builds the
+// Platform (event loop, stage, audio, device, scene files, the screens'
+// library, fonts) for a window or for a headless run, and hands it to the
+// app's start function. Arguments it does not know go on to the app.
+//
+//   build/lullabo [--headless] [--script FILE] [--size WxH] [--fullscreen]
+//                 [--os android|ios|linux|windows|macos] [--arch ARM|x86]
+//                 [--resolution WxH] [--immersive WxH] [APP ARGS...]
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/platform.h"
+
+namespace lullabo {
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
+struct HostOptions {
+  bool headless = false;
+  bool help = false;
+  std::string script;                 // "" for none
+  std::optional<Size> size;           // the window (or offscreen screen area) asked for
+  bool fullscreen = false;
+  std::optional<OsFamily> os;         // device emulation
+  std::optional<std::string> arch;    // "ARM" or "x86"
+  std::optional<Size> resolution;
+  std::optional<Size> immersive;      // Android's immersive size; absent: unsupported
+  std::vector<std::string> app_args;  // everything the host does not know, in order
+};
+
+struct ParsedOptions {
+  HostOptions options;
+  std::string error;  // "" when the command line is usable
+};
+
+// `args` without the program name. Flags take their value as the next
+// argument or after '=' (--size 1024x768, --size=1024x768).
+ParsedOptions parse_host_options(const std::vector<std::string>& args);
+std::string host_usage(const std::string& program);
+
+// The facts of the machine this build runs on, as far as they are known
+// without a display: its operating-system family and processor architecture.
+DeviceInfo native_device_info();
+// The device as the emulation flags describe it, over the real one.
+DeviceInfo emulate_device(DeviceInfo real, const HostOptions& options);
+
+// The app's screen size from the device and the app's screen area: on iOS the
+// resolution with its axes swapped; on Android the immersive size where
+// immersive mode is supported, else the resolution; elsewhere the screen
+// area; then landscape (width never smaller than height).
+Size app_screen_size(const DeviceInfo& device, Size screen_area);
+
+// The device as a host runs it: facts fixed at start-up, the deactivation
+// handler, and requests (exit, links) that the host's loop acts on.
+class HostDevice : public Device {
+ public:
+  HostDevice(DeviceInfo info, Size screen_area) : info_(std::move(info)), area_(screen_area) {}
+  const DeviceInfo& info() const override { return info_; }
+  Point screen_area() const override { return {double(area_.width), double(area_.height)}; }
+  void enter_immersive() override { immersive_ = true; }
+  void keep_awake() override { keeping_awake_ = true; }
+  void on_deactivate(std::function<void()> handler) override { on_deactivate_ = std::move(handler); }
+  void exit_app() override { exit_requested_ = true; }
+  void open_url(const std::string& url) override { opened_urls_.push_back(url); }
+
+  // The app goes to the background: its handler runs, if it set one.
+  void deactivate() {
+    if (auto handler = on_deactivate_) handler();
+  }
+  bool exit_requested() const { return exit_requested_; }
+  bool immersive() const { return immersive_; }
+  bool keeping_awake() const { return keeping_awake_; }
+  const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+
+ private:
+  DeviceInfo info_;
+  Size area_;
+  std::function<void()> on_deactivate_;
+  bool exit_requested_ = false;
+  bool immersive_ = false;
+  bool keeping_awake_ = false;
+  std::vector<std::string> opened_urls_;
+};
+
+// Starts the app on the host's platform; what it returns lives until the app exits.
+using StartApp = std::function<std::shared_ptr<void>(Platform&, const std::vector<std::string>& app_args)>;
+
+// Runs the app until it exits, a headless script ends or a script says quit.
+// Returns the process exit status: 0, or 2 for a bad command line, an
+// unusable script or a window without a display. Defined in the backends'
+// library (lullabo_headless), which links both backends.
+int run_host(int argc, char** argv, StartApp start);
+
+}  // namespace lullabo

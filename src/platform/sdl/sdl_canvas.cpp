@@ -1,0 +1,217 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/content/svg_art.h"
+#include "platform/graphic.h"
+#include "platform/sdl/ttf_font.h"
+#include "platform/solid_art.h"
+#include "platform/text_field.h"
+
+namespace lullabo {
+namespace {
+
+// The smallest scale art is rasterised at: below it a texture would be a few pixels anyway.
+constexpr double kMinRasterScale = 1.0 / 64;
+
+double axis_scale(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+SDL_Color rgba(std::uint32_t rgb, double alpha) {
+  return {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+}  // namespace
+
+SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
+                                        const std::uint8_t* pixels) {
+  std::vector<std::uint32_t> straight(size_t(width) * height);
+  auto src = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(pixels + size_t(y) * stride)[x]; };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = src(x, y);
+      const std::uint32_t a = p >> 24;
+      std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (a > 0 && a < 255) {
+        r = std::min(255u, (r * 255 + a / 2) / a);
+        g = std::min(255u, (g * 255 + a / 2) / a);
+        b = std::min(255u, (b * 255 + a / 2) / a);
+      } else if (a == 0) {
+        // Bleed: the average colour of drawn neighbours, still fully transparent.
+        std::uint32_t sr = 0, sg = 0, sb = 0, n = 0;
+        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const std::uint32_t q = src(nx, ny);
+          const std::uint32_t qa = q >> 24;
+          if (qa == 0) continue;
+          sr += std::min(255u, (((q >> 16) & 0xFF) * 255 + qa / 2) / qa);
+          sg += std::min(255u, (((q >> 8) & 0xFF) * 255 + qa / 2) / qa);
+          sb += std::min(255u, ((q & 0xFF) * 255 + qa / 2) / qa);
+          ++n;
+        }
+        if (n) r = sr / n, g = sg / n, b = sb / n;
+      }
+      straight[size_t(y) * width + x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, straight.data(), width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlCanvas::~SdlCanvas() {
+  for (auto& [art, e] : art_)
+    for (auto& [s, t] : e.buckets) SDL_DestroyTexture(t.texture);
+  for (auto& [field, e] : text_) SDL_DestroyTexture(e.texture.texture);
+}
+
+double SdlCanvas::scale_bucket(double scale) {
+  scale = std::max(scale, kMinRasterScale);
+  return std::exp2(std::ceil(std::log2(scale) * kBucketsPerOctave - 1e-9) / kBucketsPerOctave);
+}
+
+SdlCanvas::Stats SdlCanvas::stats() const {
+  Stats s = stats_;
+  s.art_textures = 0;
+  for (const auto& [art, e] : art_) s.art_textures += int(e.buckets.size());
+  return s;
+}
+
+void SdlCanvas::pin_art(const DisplayObject& o) {
+  if (const auto* g = dynamic_cast<const Graphic*>(&o)) {
+    pins_.emplace(g->art_ptr().get(), g->art_ptr());
+  } else if (const Container* c = o.as_container()) {
+    for (int i = 0; i < c->num_children(); ++i) pin_art(*c->child_at(i));
+  }
+}
+
+void SdlCanvas::draw(const DisplayObject& root) {
+  ++frame_;
+  pin_art(root);
+  const SDL_Color bg = rgba(kBackground, 1);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+  SDL_RenderClear(renderer_);
+  draw_tree(root, *this);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  pins_.clear();
+  sweep();
+}
+
+void SdlCanvas::sweep() {
+  for (auto it = art_.begin(); it != art_.end();) {
+    ArtEntry& e = it->second;
+    if (!e.pin || frame_ - e.used >= kKeepUnusedFrames) {
+      for (auto& [s, t] : e.buckets) SDL_DestroyTexture(t.texture);
+      it = art_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = text_.begin(); it != text_.end();) {
+    TextEntry& e = it->second;
+    if (e.owner.expired() || frame_ - e.used >= kKeepUnusedFrames) {
+      SDL_DestroyTexture(e.texture.texture);
+      it = text_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+const SdlCanvas::Texture* SdlCanvas::art_texture(const Art& art, double scale) {
+  const auto* svg = dynamic_cast<const SvgArt*>(&art);
+  if (!svg) return nullptr;
+  auto [it, fresh] = art_.try_emplace(&art);
+  ArtEntry& e = it->second;
+  if (fresh) {
+    auto pin = pins_.find(&art);
+    if (pin != pins_.end()) e.pin = pin->second;
+  }
+  e.used = frame_;
+  double bucket = scale_bucket(scale);
+  const Rect& b = art.bounds();
+  const double longest = std::max(b.width, b.height);
+  if (longest * bucket > kMaxTextureSide) bucket = kMaxTextureSide / longest;
+  for (const auto& [s, t] : e.buckets)
+    if (s == bucket) return &t;
+  const RgbaImage image = svg->rasterise(bucket);
+  ++stats_.rasterisations;
+  Texture t{texture_from_premultiplied(renderer_, image.width, image.height, image.stride, image.pixels.data()),
+            bucket, image.width, image.height};
+  if (!t.texture) return nullptr;
+  e.buckets.emplace_back(bucket, t);
+  return &e.buckets.back().second;
+}
+
+void SdlCanvas::quad(SDL_Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) {
+  const Point corners[4] = {{local.x, local.y}, {local.right(), local.y}, {local.right(), local.bottom()},
+                            {local.x, local.bottom()}};
+  static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const Point p = m.apply(corners[i]);
+    v[i] = {{float(p.x), float(p.y)}, color, {kUv[i][0], kUv[i][1]}};
+  }
+  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void SdlCanvas::draw_art(const Art& art, const Matrix& to_screen, double alpha) {
+  if (const auto* solid = dynamic_cast<const SolidArt*>(&art)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    quad(nullptr, art.bounds(), to_screen, rgba(solid->color(), alpha));
+    return;
+  }
+  const Texture* t = art_texture(art, axis_scale(to_screen));
+  if (!t) return;
+  const Rect& b = art.bounds();
+  quad(t->texture, Rect::from(b.x, b.y, t->width / t->scale, t->height / t->scale), to_screen,
+       rgba(0xFFFFFF, alpha));
+}
+
+void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double alpha) {
+  const TextFormat& f = text.format();
+  const auto* font = dynamic_cast<const TtfFont*>(f.font.get());
+  if (!font || text.text().empty()) return;
+  const int point_size = std::max(1, int(std::lround(f.size * std::hypot(to_screen.c, to_screen.d))));
+  TextEntry& e = text_[&text];
+  const auto owner = text.weak_from_this();
+  const bool same_owner = !e.owner.owner_before(owner) && !owner.owner_before(e.owner) && !owner.expired();
+  if (!same_owner || e.revision != text.revision() || e.point_size != point_size || !e.texture.texture) {
+    SDL_DestroyTexture(e.texture.texture);
+    e = TextEntry{owner, text.revision(), point_size, {}, 0};
+    if (SDL_Surface* s = font->render(text.text(), point_size, f.bold, f.color)) {
+      // SDL_ttf's blended lines carry straight alpha over the text colour: no fringe to bleed.
+      if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        e.texture = {t, 1, s->w, s->h};
+      }
+      SDL_FreeSurface(s);
+      ++stats_.text_renders;
+    }
+  }
+  e.used = frame_;
+  if (!e.texture.texture) return;
+  const Point box = font->measure(text.text(), f.size, f.bold);
+  quad(e.texture.texture, Rect::from(0, 0, box.x, box.y), to_screen, rgba(0xFFFFFF, alpha));
+}
+
+void SdlCanvas::set_clip(const std::optional<Rect>& r) {
+  if (!r) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const int x0 = int(std::floor(r->x)), y0 = int(std::floor(r->y));
+  const SDL_Rect rect{x0, y0, int(std::ceil(r->right())) - x0, int(std::ceil(r->bottom())) - y0};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace lullabo

@@ -1,0 +1,27 @@
+#include "platform/sdl/sdl_device.h"
+
+#include <SDL.h>
+
+namespace lullabo {
+
+void SdlDevice::keep_awake() {
+  SDL_DisableScreenSaver();
+  HostDevice::keep_awake();
+}
+
+void SdlDevice::open_url(const std::string& url) {
+  SDL_OpenURL(url.c_str());
+  HostDevice::open_url(url);
+}
+
+DeviceInfo sdl_device_info() {
+  DeviceInfo d = native_device_info();
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    d.resolution_width = mode.w;
+    d.resolution_height = mode.h;
+  }
+  return d;
+}
+
+}  // namespace lullabo

@@ -1,0 +1,40 @@
+// The app's embedded fonts, drawn with SDL_ttf. measure() scales one large
+// unhinted reference size linearly, so a line's box does not depend on the
+// size it is drawn at; drawing renders at the pixel size on the screen and
+// fits the result to that box, so what is drawn is what was measured.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/text_field.h"
+
+namespace lullabo {
+
+class TtfFont final : public Font {
+ public:
+  // nullptr, after one debug line naming the file and the fault, when the
+  // file is missing or not a font.
+  static std::shared_ptr<TtfFont> open(const std::string& name, const std::string& path);
+  ~TtfFont() override;
+
+  Point measure(std::string_view text, double size, bool bold) const override;
+  // The line in `color` (0xRRGGBB) at a whole point size; nullptr for an empty line.
+  SDL_Surface* render(const std::string& text, int point_size, bool bold, std::uint32_t color) const;
+
+ private:
+  TtfFont(std::string name, std::string path) : Font(std::move(name)), path_(std::move(path)) {}
+  TTF_Font* face(int point_size, bool bold, bool hinted) const;
+
+  std::string path_;
+  bool synthetic_bold_ = false;  // the face is not bold itself, so bold is drawn by SDL_ttf
+  mutable std::map<std::tuple<int, bool, bool>, TTF_Font*> faces_;
+};
+
+// SDL_ttf started once for the process.
+bool ensure_ttf();
+
+}  // namespace lullabo

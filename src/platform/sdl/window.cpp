@@ -1,0 +1,64 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace lullabo {
+namespace {
+// A window never covers more of the desktop than this, so its frame stays on screen.
+constexpr double kMaxDesktopShare = 0.9;
+constexpr const char* kTitle = "Lullabo";
+}  // namespace
+
+bool has_display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string_view d(driver);
+  return d != "dummy" && d != "offscreen" && SDL_GetNumVideoDisplays() > 0;
+}
+
+Size desktop_size() {
+  SDL_Rect r;
+  if (SDL_GetDisplayUsableBounds(0, &r) == 0) return {r.w, r.h};
+  return {};
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, std::string* error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Touches come as touches; the mouse is not turned into touches as well.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  int w = size.width, h = size.height;
+  if (const Size desk = desktop_size(); !fullscreen && desk.width > 0) {
+    const double k = std::min({1.0, kMaxDesktopShare * desk.width / w, kMaxDesktopShare * desk.height / h});
+    w = int(std::lround(w * k));
+    h = int(std::lround(h * k));
+  }
+  const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  bool software = false;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) {
+    software = true;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    if (error) *error = SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(renderer, size.width, size.height);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, software));
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+}  // namespace lullabo
