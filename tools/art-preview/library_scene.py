@@ -7,6 +7,7 @@ are easier to keep right as a few loops than by hand. Run it after changing a
 position or a timing:  python3 tools/art-preview/library_scene.py
 """
 import json
+import math
 import os
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -94,11 +95,25 @@ clip("quillmoor_logo", [child("lib_quillmoor")])
 TILE = 240
 GAP = 24
 TILT = [-3, 2, -2, 3, -2, 2, -3, 2, -2, 3]
-for k in KEYS:
-    clip("lib_song_button_" + k, [
-        child("lib_tile_" + k),
-        child("lib_face_" + k, y=-4.0, scale=0.84),
-    ])
+FACE_SCALE = 0.92
+IDLE = 96  # frames of one slow nod of a face on its button (4 s)
+
+
+def idle_keys(phase):
+    """A gentle nod and bob, as a sine sampled every 12 frames, shifted by `phase` frames."""
+    keys = []
+    for f in list(range(1, IDLE, 12)) + [IDLE]:
+        t = 2 * math.pi * (f - 1 + phase) / IDLE
+        keys.append({"frame": f, "rotation": round(3 * math.sin(t), 2),
+                     "y": round(-4 + 3 * math.sin(t + math.pi / 2), 2)})
+    return keys
+
+
+for i, k in enumerate(KEYS):
+    keys = idle_keys((i * 37) % IDLE)
+    face = child("lib_face_" + k, scale=FACE_SCALE, **{key: keys[0][key] for key in ("rotation", "y")})
+    face["keys"] = keys[1:]
+    clip("lib_song_button_" + k, [child("lib_tile_" + k), face], IDLE)
 buttons = []
 for i, k in enumerate(KEYS):
     col, row = i % 5, i // 5
@@ -115,7 +130,7 @@ clip("lib_highlight_ring", [child("lib_highlight")])
 for k in KEYS:
     clip("lib_picker_entry_" + k, [
         child("lib_tile_" + k),
-        child("lib_face_" + k, y=-4.0, scale=0.84),
+        child("lib_face_" + k, y=-4.0, scale=FACE_SCALE),
         child("lib_highlight_ring", "highlightCover"),
     ])
 entries = [child("lib_picker_panel")]
