@@ -1,0 +1,107 @@
+#include "sfx/dsp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace lullabo::sfx {
+
+namespace {
+// Partials stop well below Nyquist and below the range where they turn shrill.
+constexpr double kPartialCeilingHz = 9000.0;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+double smooth(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0)); }
+}  // namespace
+
+double Envelope::at(double t, double length) const {
+    if (t < 0.0) return 0.0;
+    if (t < attack) return smooth(t / attack);
+    double level = sustain;
+    if (t < attack + decay) level = 1.0 + (sustain - 1.0) * smooth((t - attack) / decay);
+    if (t < length) return level;
+    // Release from whatever level the envelope had reached at the end of its length.
+    double end_level = sustain;
+    if (length < attack) end_level = smooth(length / attack);
+    else if (length < attack + decay) end_level = 1.0 + (sustain - 1.0) * smooth((length - attack) / decay);
+    if (release <= 0.0) return 0.0;
+    const double r = (t - length) / release;
+    return r >= 1.0 ? 0.0 : end_level * (1.0 - smooth(r));
+}
+
+void Biquad::set(Type type, double freq, double q) {
+    freq = std::clamp(freq, 20.0, kSampleRate * 0.45);
+    q = std::max(q, 0.1);
+    const double w = kTwoPi * freq / kSampleRate;
+    const double cw = std::cos(w);
+    const double alpha = std::sin(w) / (2.0 * q);
+    const double a0 = 1.0 + alpha;
+    switch (type) {
+        case Type::kLowPass:
+            b0_ = (1.0 - cw) / 2.0 / a0;
+            b1_ = (1.0 - cw) / a0;
+            b2_ = b0_;
+            break;
+        case Type::kHighPass:
+            b0_ = (1.0 + cw) / 2.0 / a0;
+            b1_ = -(1.0 + cw) / a0;
+            b2_ = b0_;
+            break;
+        case Type::kBandPass:  // 0 dB peak gain
+            b0_ = alpha / a0;
+            b1_ = 0.0;
+            b2_ = -alpha / a0;
+            break;
+    }
+    a1_ = -2.0 * cw / a0;
+    a2_ = (1.0 - alpha) / a0;
+}
+
+double Biquad::process(double x) {
+    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_;
+    x1_ = x;
+    y2_ = y1_;
+    y1_ = y;
+    return y;
+}
+
+double Noise::next() {
+    const double white = uniform_(rng_);
+    switch (color_) {
+        case Color::kWhite: return white;
+        case Color::kPink:
+            b0_ = 0.99765 * b0_ + white * 0.0990460;
+            b1_ = 0.96300 * b1_ + white * 0.2965164;
+            b2_ = 0.57000 * b2_ + white * 1.0526913;
+            return (b0_ + b1_ + b2_ + white * 0.1848) * 0.25;
+        case Color::kBrown:
+            brown_ = std::clamp(brown_ + white * 0.02, -1.0, 1.0) * 0.998;
+            return brown_ * 3.0;
+    }
+    return white;
+}
+
+double Oscillator::next(double freq) {
+    phase_ += freq / kSampleRate;
+    phase_ -= std::floor(phase_);
+    const double p = kTwoPi * phase_;
+    if (wave_ == Wave::kSine) return std::sin(p);
+    const int limit = std::max(1, std::min(max_harmonics_, static_cast<int>(kPartialCeilingHz / std::max(freq, 1.0))));
+    double sum = 0.0;
+    for (int k = 1; k <= limit; ++k) {
+        switch (wave_) {
+            case Wave::kSaw: sum += std::sin(k * p) / k; break;
+            case Wave::kSquare:
+                if (k % 2 == 1) sum += std::sin(k * p) / k;
+                break;
+            case Wave::kTriangle:
+                if (k % 2 == 1) sum += ((k / 2) % 2 == 0 ? 1.0 : -1.0) * std::sin(k * p) / (k * k);
+                break;
+            default: break;
+        }
+    }
+    return wave_ == Wave::kTriangle ? sum * 0.81 : sum * 0.6;
+}
+
+}  // namespace lullabo::sfx
