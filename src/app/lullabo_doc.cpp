@@ -8,6 +8,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
     : platform_(platform), reporting_(reporting) {
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
   timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
+  timeline_.bind(kScenePlayer, kFramePlayer, [this] { player_.setup(); });
   // The app lays everything out itself in screen pixels from the top-left corner.
   size_ = compute_screen_size(platform_.device);
   _width = size_.width;
@@ -61,6 +62,7 @@ void LullaboDocClassAndroid::addBackButton() {
 void LullaboDocClassAndroid::removeBackButton() { take_off(backBtn); }
 
 void LullaboDocClassAndroid::enter_player(const std::string& key) {
+  player_.empty_lists();
   btn_name = key;
   sceneFileName = key + kSceneFileExtension;
   timeline_.go_to(kScenePlayer, kFramePlayer);

@@ -13,6 +13,7 @@
 #include "app/screen_timeline.h"
 #include "app/splash.h"
 #include "platform/platform.h"
+#include "player/player_controller.h"
 #include "reporting/reporting.h"
 
 namespace lullabo {
@@ -49,6 +50,7 @@ class LullaboDocClassAndroid {
   const ScreenSize& size() const { return size_; }
   Reporting& reporting() { return reporting_; }
   HomeScreen& home() { return home_; }
+  PlayerController& player() { return player_; }
 
   static constexpr const char* kSceneFileExtension = ".scene.json";
 
@@ -65,6 +67,7 @@ class LullaboDocClassAndroid {
   ScreenTimeline timeline_;
   Splash splash_{*this};
   HomeScreen home_{*this};
+  PlayerController player_{*this};
 };
 
 }  // namespace lullabo

@@ -3,6 +3,9 @@
 // library symbols (plain boxes and clips), files in memory.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -63,7 +66,10 @@ struct AppHarness {
   SymbolLibrary library;
   Random random{1};
   std::map<std::string, std::string, std::less<>> files;
-  std::filesystem::path scene_dir = std::filesystem::temp_directory_path();
+  // Scene files of the test, in a folder of its own.
+  std::filesystem::path scene_dir = std::filesystem::temp_directory_path() /
+                                    ("lullabo-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
   SceneFiles scene_files{loop, scene_dir.string(), SceneFiles::Mode::kNextTurn};
   std::shared_ptr<const Font> font = std::make_shared<FixedPitchFont>();
   Platform platform{loop,   stage,  audio, device, scene_files, library, [this](std::string_view) { return font; },
@@ -73,9 +79,12 @@ struct AppHarness {
                     }};
 
   AppHarness() {
+    std::filesystem::create_directories(scene_dir);
     device.described.os = OsFamily::kLinux;
     add_screen_symbols();
   }
+
+  ~AppHarness() { std::filesystem::remove_all(scene_dir); }
 
   void run_ms(double ms) { loop.advance_ms(clock, ms); }
   // Runs to the end of the next tick (events due before it run too).
@@ -137,6 +146,23 @@ struct AppHarness {
     add_group("animalSongsBtn", {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig",
                                  "squirrel"});
     add_box("HelpBtn", 100, 100);
+    add_box("homeButton", 100, 100);
+    add_box("btnPause", 100, 100);
+    add_box("btnResume", 100, 100);
+    library.add(std::make_shared<ArtSymbol>("bgcover_link", std::make_shared<BoxArt>(Rect::from(0, 0, 100, 100))));
+    add_group("dialogBox", {"btndialogyes", "btndialogno"}, 200, 200);
+    library.add(clip_of("dialogbox", 1, {place("dialogBox", library.find("dialogBox"), 1, 1)}));
+    add_box("AnimalScroll", 1000, 100);
+    std::vector<Placement> entries;
+    double x = -450;
+    for (const char* key : {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig",
+                            "squirrel"}) {
+      auto entry = clip_of(key, 1, {place("", centred_box("face", 90, 90), 1, 1),
+                                    place("highlightCover", centred_box("ring", 95, 95), 1, 1)});
+      entries.push_back(place(key, entry, 1, 1, {.x = x}));
+      x += 100;
+    }
+    library.add(clip_of("Animals", 1, std::move(entries)));
     lengths["AnimalIns"] = 20'000;
     lengths["Lullabo"] = 3'000;
   }

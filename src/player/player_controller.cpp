@@ -1,0 +1,238 @@
+#include "player/player_controller.h"
+
+#include "app/home_screen.h"
+#include "app/lullabo_doc.h"
+#include "platform/debug.h"
+#include "scenes/animals.h"
+
+namespace lullabo {
+
+PlayerController::PlayerController(LullaboDocClassAndroid& app) : app_(app), make_controller_(make_scene_controller) {}
+
+PlayerController::~PlayerController() { app_.stage().off_frame(dialog_front_); }
+
+void PlayerController::empty_lists() {
+  if (picker_) picker_->animalArr.clear();
+  asArr.clear();
+  keyArr.clear();
+}
+
+void PlayerController::setup() {
+  checkLoaded = false;
+  for (const char* key : kSongList) {
+    keyArr.emplace_back(key);
+    asArr.push_back(make_controller_(key, app_.platform()));
+  }
+  AnimalLoading();
+}
+
+int PlayerController::index_of(const std::string& key) const {
+  for (int i = 0; i < int(keyArr.size()); ++i)
+    if (keyArr[i] == key) return i;
+  return -1;
+}
+
+SceneController* PlayerController::controller_of(const std::string& key) const {
+  const int i = index_of(key);
+  return i < 0 ? nullptr : asArr[i].get();
+}
+
+void PlayerController::load_into(std::shared_ptr<Loader>& slot) {
+  slot = std::make_shared<Loader>(app_.platform().scene_files);
+  slot->on_complete(lifetime_.guard([this] { onAnimalLoaded(); }));
+  load_pending_ = true;
+  slot->load(app_.sceneFileName);
+}
+
+void PlayerController::AnimalLoading() { load_into(ldr); }
+void PlayerController::nextAnimalLoading() { load_into(nextLoader); }
+
+void PlayerController::start_next_load() {
+  checkingCurrState = !checkingCurrState;
+  if (checkingCurrState) nextAnimalLoading(); else AnimalLoading();
+}
+
+void PlayerController::onAnimalLoaded() {
+  debug_line("Animal Songs Loaded  " + app_.sceneFileName);
+  load_pending_ = false;
+  std::shared_ptr<Loader>& fresh = checkingCurrState ? nextLoader : ldr;
+  std::shared_ptr<Loader>& previous = checkingCurrState ? ldr : nextLoader;
+  fresh->on_complete(nullptr);
+  if (previous) previous->unload_and_stop();
+  previous.reset();
+  app_.timeline().clip()->add_child(fresh);
+  animalClip = fresh->content();
+
+  if (checkLoaded) {
+    picker_->arm_auto_hide(SongPicker::kHideAfterPickMs);
+    checkLoaded = false;
+  }
+  if (!picker_) {
+    picker_ = std::make_unique<SongPicker>(
+        app_, [this] { return pauseBtn.get(); }, [this] { return bound_ ? bound_->homebtn.get() : nullptr; },
+        [this](const TapEvent& e) { nextAnimSongs(e); });
+  }
+  if (!pauseBtn) {
+    pauseBtn = app_.add_on_top("btnPause");
+    app_.scalingheight(*pauseBtn, kButtonHeight);
+    pauseBtn->set_position(app_._width - pauseBtn->width() / 2 - LullaboDocClassAndroid::kMargin,
+                           LullaboDocClassAndroid::kMargin + pauseBtn->height() / 2 +
+                               SongPicker::kTabDrop * picker_->tab_height());
+    pauseBtn->on_tap("pauseAnimSong", [this](const TapEvent&) { pauseAnimSong(); });
+  }
+  picker_->lay_out_at_binding();
+
+  const int i = index_of(app_.btn_name);
+  SceneController* controller = i < 0 ? nullptr : asArr[i].get();
+  if (!controller || !animalClip) {
+    debug_line("No scene controller for " + app_.btn_name);
+    return;
+  }
+  app_.reporting().logEvent(app_.btn_name + " Song Started.");
+  app_.reporting().song_started(i);
+  controller->animalLoad(animalClip, app_.btn_name);
+  bound_ = controller;
+  DisplayObject& home = *controller->homebtn;
+  home.set_position(LullaboDocClassAndroid::kMargin,
+                    LullaboDocClassAndroid::kMargin +
+                        (picker_->panel_visible() ? SongPicker::kTabDrop * picker_->tab_height() : 0));
+  home.on_tap("dialogBoxPopUp", [this](const TapEvent&) { dialogBoxPopUp(); });
+  if (ChannelPtr song = controller->animalLyrics->sound_channel_lyrics)
+    song->on_complete(lifetime_.guard([this] { NextAnimalSong(); }));
+  animalPos = i;
+  debug_line("Animal Pos:" + std::to_string(i));
+  picker_->mark(i);
+}
+
+void PlayerController::NextAnimalSong() {
+  if (!bound_) return;
+  if (ChannelPtr song = bound_->animalLyrics->sound_channel_lyrics) song->on_complete(nullptr);
+  picker_->song_ended();
+  bound_->remove_AllStuff();
+  bound_ = nullptr;
+  const std::string& next = keyArr[animalPos < 9 ? animalPos + 1 : 0];
+  app_.btn_name = next;
+  app_.sceneFileName = next + LullaboDocClassAndroid::kSceneFileExtension;
+  start_next_load();
+}
+
+void PlayerController::nextAnimSongs(const TapEvent& event) {
+  if (load_pending_) return;  // one load at a time
+  picker_->picked();
+  if (SceneController* c = controller_of(app_.btn_name)) c->remove_AllStuff();
+  bound_ = nullptr;
+  debug_line("Animal Loading Next TIME");
+  app_.btn_name = event.target.name();
+  app_.sceneFileName = app_.btn_name + LullaboDocClassAndroid::kSceneFileExtension;
+  checkLoaded = true;
+  start_next_load();
+}
+
+void PlayerController::cover_screen() {
+  bgcover = app_.add_on_top("bgcover_link");
+  bgcover->set_position(0, 0);
+  bgcover->set_width(app_._width);
+  bgcover->set_height(app_._height);
+}
+
+void PlayerController::pauseAnimSong() {
+  if (!bound_ || bgcover) return;  // nothing to pause in the load gap
+  pauseSongs();
+  cover_screen();
+  resumeBtn = app_.add_on_top("btnResume");
+  app_.scalingheight(*resumeBtn, kButtonHeight);
+  resumeBtn->set_position(app_._width / 2, app_._height / 2);
+  for (DisplayObject* o : {bgcover.get(), resumeBtn.get()})
+    o->on_tap("resumeAnimSong", [this](const TapEvent&) { resumeAnimSong(); });
+}
+
+void PlayerController::pauseSongs() {
+  freeze_ = app_.platform().loop.after_ms(kFreezeAfterMs, lifetime_.guard([this] { fpszero(); }));
+  animal_lyrics& lyrics = *bound_->animalLyrics;
+  if (lyrics.sound_channel_lyrics) {
+    anim_Lyrics_pos = lyrics.sound_channel_lyrics->position();
+    lyrics.sound_channel_lyrics->stop();
+  }
+  lyrics.tweenPause();
+  bound_->_tap_sound.stopSound();
+}
+
+void PlayerController::fpszero() {
+  freeze_ = {};
+  app_.stage().set_frame_rate(0);
+}
+
+void PlayerController::resumeAnimSong() {
+  resumeSongs();
+  bgcover->off_tap("resumeAnimSong");
+  resumeBtn->off_tap("resumeAnimSong");
+  app_.take_off(resumeBtn);
+  app_.take_off(bgcover);
+}
+
+void PlayerController::resumeSongs() {
+  app_.platform().loop.cancel(freeze_);
+  app_.stage().set_frame_rate(Stage::kFrameRate);
+  debug_line("No Button Calling...");
+  animal_lyrics& lyrics = *bound_->animalLyrics;
+  lyrics.sound_channel_lyrics = lyrics._sound ? lyrics._sound->play(anim_Lyrics_pos, 1) : nullptr;
+  lyrics.tweenResume();
+  if (lyrics.sound_channel_lyrics) lyrics.sound_channel_lyrics->on_complete(lifetime_.guard([this] { NextAnimalSong(); }));
+}
+
+void PlayerController::dialogBoxPopUp() {
+  if (bgcover) return;
+  cover_screen();
+  dlgbox = app_.add_on_top("dialogbox");
+  if (app_.size().aspect() < 1.5) app_.scalingheight(*dlgbox, kDialogHeightNarrow);
+  else app_.scalingwidth(*dlgbox, kDialogWidthWide);
+  dlgbox->set_position(app_._width / 2, app_._height / 2);
+  bgcover->on_tap("closeDialog", [this](const TapEvent&) { closeDialog(); });
+  if (Container* box = dlgbox->as_container()) {
+    if (DisplayObject* no = box->find("dialogBox.btndialogno"))
+      no->on_tap("closeDialog", [this](const TapEvent&) { closeDialog(); });
+    if (DisplayObject* yes = box->find("dialogBox.btndialogyes"))
+      yes->on_tap("gotoHome", [this](const TapEvent&) { gotoHome(); });
+  }
+  dialog_front_ = app_.stage().on_frame([this] { dialogFront(); });
+}
+
+void PlayerController::dialogFront() {
+  if (!bound_ || !bound_->homebtn->parent()) return;
+  Container& stack = app_.stage().root();
+  stack.set_child_index(bgcover.get(), stack.num_children() - 1);
+  stack.set_child_index(dlgbox.get(), stack.num_children() - 1);
+}
+
+void PlayerController::drop_overlay() {
+  app_.stage().off_frame(dialog_front_);
+  app_.take_off(dlgbox);
+  app_.take_off(bgcover);
+}
+
+void PlayerController::closeDialog() { drop_overlay(); }
+
+void PlayerController::gotoHome() {
+  if (picker_) picker_->cancel_auto_hide();
+  if (SceneController* c = controller_of(app_.btn_name)) c->remove_AllStuff();
+  bound_ = nullptr;
+  app_.stage().off_frame(dialog_front_);
+  app_.take_off(pauseBtn);
+  for (auto* slot : {&ldr, &nextLoader}) {
+    if (*slot) {
+      (*slot)->unload_and_stop();
+      if ((*slot)->parent()) (*slot)->parent()->remove_child(slot->get());
+    }
+    slot->reset();
+  }
+  load_pending_ = false;
+  animalClip.reset();
+  if (picker_) picker_->leave();
+  picker_.reset();
+  checkingCurrState = false;
+  drop_overlay();
+  asArr.clear();
+  app_.timeline().go_to(kSceneMain, kFrameHome);
+}
+
+}  // namespace lullabo

@@ -1,0 +1,95 @@
+// The player screen: loads each song's scene file into one of two loader
+// slots, hands it to that animal's scene controller, and when the song ends
+// loads the next song of the list, wrapping from the last to the first. It
+// owns the pause button with its overlay and the go-home dialog, and carries
+// out the picks of the song picker.
+//
+// In the gap between one song and the next (no song bound) the player keeps
+// three promises: no second load starts while one is pending (a pick then is
+// ignored), the screen is never frozen without the pause overlay (a pause tap
+// then is ignored), and the go-home dialog's yes button always leads home.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <string>
+#include <vector>
+
+#include "platform/content/scene_files.h"
+#include "platform/lifetime.h"
+#include "player/song_picker.h"
+#include "scenes/scene_controller.h"
+
+namespace lullabo {
+
+class LullaboDocClassAndroid;
+
+class PlayerController {
+ public:
+  static constexpr double kFreezeAfterMs = 50;
+  static constexpr double kButtonHeight = 0.1;
+  static constexpr double kDialogHeightNarrow = 0.4;
+  static constexpr double kDialogWidthWide = 0.6;
+
+  using ControllerFactory = std::function<std::unique_ptr<SceneController>(std::string_view key, Platform&)>;
+
+  explicit PlayerController(LullaboDocClassAndroid& app);
+  ~PlayerController();
+
+  // The entry script of the player's frame.
+  void setup();
+  // The home screen empties the lists before it enters the player.
+  void empty_lists();
+
+  void AnimalLoading();
+  void nextAnimalLoading();
+  void onAnimalLoaded();
+  void NextAnimalSong();
+  void nextAnimSongs(const TapEvent& event);
+  void pauseAnimSong();
+  void pauseSongs();
+  void fpszero();
+  void resumeAnimSong();
+  void resumeSongs();
+  void dialogBoxPopUp();
+  void dialogFront();
+  void closeDialog();
+  void gotoHome();
+
+  // The bound song's controller, or nullptr in the load gap.
+  SceneController* bound() const { return bound_; }
+  SongPicker* picker() const { return picker_.get(); }
+  bool load_pending() const { return load_pending_; }
+  // Which animals have scenes: the built-in ones unless a test gives others.
+  void set_controller_factory(ControllerFactory make) { make_controller_ = std::move(make); }
+
+  std::vector<std::string> keyArr;
+  std::vector<std::unique_ptr<SceneController>> asArr;
+  int animalPos = 0;
+  std::shared_ptr<Loader> ldr, nextLoader;
+  bool checkingCurrState = false;
+  std::shared_ptr<Clip> animalClip;
+  double anim_Lyrics_pos = 0;
+  bool checkLoaded = false;
+  DisplayPtr pauseBtn, resumeBtn, bgcover, dlgbox;
+
+ private:
+  void load_into(std::shared_ptr<Loader>& slot);
+  void start_next_load();
+  void cover_screen();
+  void drop_overlay();
+  int index_of(const std::string& key) const;
+  SceneController* controller_of(const std::string& key) const;
+
+  LullaboDocClassAndroid& app_;
+  ControllerFactory make_controller_;
+  std::unique_ptr<SongPicker> picker_;
+  SceneController* bound_ = nullptr;
+  bool load_pending_ = false;
+  TimerId freeze_;
+  FrameListener dialog_front_;
+  Lifetime lifetime_;
+};
+
+}  // namespace lullabo

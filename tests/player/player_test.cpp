@@ -1,0 +1,283 @@
+// The player, the song picker and the home screen, on stand-in scene files
+// for all ten animals, each song 10 s long.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../app/app_harness.h"
+#include "../scenes/scene_file_writer.h"
+#include "app/lullabo_doc.h"
+#include "platform/debug.h"
+
+namespace lullabo {
+namespace {
+
+constexpr double kSongMs = 10'000;
+
+std::string upper(std::string s) {
+  std::ranges::transform(s, s.begin(), ::toupper);
+  return s;
+}
+
+class PlayerTest : public ::testing::Test, protected test::AppHarness {
+ protected:
+  LocalAnalytics analytics;
+  Reporting reporting{analytics};
+  std::unique_ptr<LullaboDocClassAndroid> app;
+  DebugCapture debug;
+
+  void SetUp() override {
+    for (const char* key : kSongList) {
+      const std::string k = key;
+      const std::string containers[3] = {k + "_1", k + "_2", k + "_3"};
+      const std::vector<test::FileChild> kids[3] = {{{"hero", 24}}, {{"hero", 24}}, {{"hero", 24}}};
+      if (k != "moose") test::write_scene_file(scene_dir, k, containers, kids);
+      lengths[k == "wolf" ? "Songs/WOLF_Sonds.mp3" : "Songs/" + upper(k) + "_Songs.mp3"] = kSongMs;
+      files["Songs/" + k + ".lyrics"] = "1$2$la$";
+    }
+    app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
+    app->player().set_controller_factory([](std::string_view key, Platform& p) {
+      const std::string k(key);
+      AnimalDef def{.key = k};
+      for (int n = 0; n < 3; ++n)
+        def.scenes[n] = {.container = k + "_" + std::to_string(n + 1), .layout = fill(1, 1),
+                         .taps = {{.child = "hero"}}};
+      def.scenes[0].advance_tick = 4;
+      def.scenes[1].advance_tick = 8;
+      return std::make_unique<SceneController>(p, def);
+    });
+    run_until([&] { return app->timeline().current_frame() == 2; });
+  }
+
+  PlayerController& player() { return app->player(); }
+  SongPicker& picker() { return *player().picker(); }
+
+  void enter(const std::string& key) {
+    DisplayObject* button = app->home().animalBtn->as_container()->child_by_name(key);
+    tap(centre_of(*button));
+    run_tick();
+  }
+  std::string bound_key() { return player().bound() ? player().bound()->key() : ""; }
+  int count(const std::string& line) { return int(std::ranges::count(debug.lines(), line)); }
+  void tap_entry(const std::string& key) { tap(centre_of(*picker().animals->as_container()->child_by_name(key))); }
+  DisplayObject& top(int from_top = 0) { return *stage.root().child_at(stage.root().num_children() - 1 - from_top); }
+};
+
+TEST_F(PlayerTest, EnteringAtOxPlaysOnWithWolfAndZebraReportingEachStart) {
+  enter("ox");
+  EXPECT_EQ(bound_key(), "ox");
+  EXPECT_EQ(count("Animal Songs Loaded  ox.scene.json"), 1);
+  EXPECT_EQ(count("Animal Pos:5"), 1);
+  run_ms(kSongMs + 100);
+  EXPECT_EQ(bound_key(), "wolf");
+  run_ms(kSongMs);
+  EXPECT_EQ(bound_key(), "zebra");
+  const std::vector<std::string> starts(analytics.events().end() - 3, analytics.events().end());
+  EXPECT_EQ(starts, (std::vector<std::string>{"Android: ox Song Started.", "Android: wolf Song Started.",
+                                              "Android: zebra Song Started."}));
+}
+
+TEST_F(PlayerTest, SquirrelWrapsToSheep) {
+  enter("squirrel");
+  run_ms(kSongMs + 100);
+  EXPECT_EQ(bound_key(), "sheep");
+  EXPECT_EQ(player().animalPos, 0);
+}
+
+TEST_F(PlayerTest, SceneFileThatFailsToLoadLeavesThePreviousSceneAndSaysSo) {
+  enter("gorilla");
+  std::shared_ptr<Clip> gorilla_scene = player().animalClip;
+  run_ms(kSongMs + 100);  // moose has no scene file
+  EXPECT_EQ(bound_key(), "");
+  EXPECT_TRUE(gorilla_scene->parent() != nullptr);  // still on the screen
+  EXPECT_EQ(std::ranges::count_if(debug.lines(), [](const std::string& l) {
+              return l.find("moose.scene.json") != std::string::npos && l.find("Scene file not loaded") == 0;
+            }),
+            1);
+  // The go-home dialog still leads home.
+  player().dialogBoxPopUp();
+  tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogyes")));
+  EXPECT_EQ(app->timeline().current_frame(), 2);
+  EXPECT_EQ(app->timeline().current_scene(), "Main");
+}
+
+TEST_F(PlayerTest, PickingTheBoundSongRestartsItInTheOtherSlot) {
+  enter("pig");
+  EXPECT_FALSE(player().checkingCurrState);
+  run_ms(500);
+  tap_entry("pig");
+  run_tick();
+  EXPECT_EQ(count("Animal Loading Next TIME"), 1);
+  EXPECT_TRUE(player().checkingCurrState);
+  EXPECT_EQ(player().ldr, nullptr);  // the previous slot was emptied
+  EXPECT_EQ(bound_key(), "pig");
+  EXPECT_EQ(plays_of("Songs/PIG_Songs.mp3"), 2);
+  EXPECT_NEAR(player().bound()->animalLyrics->sound_channel_lyrics->position(), 1000.0 / 24, 1);
+}
+
+TEST_F(PlayerTest, PauseStopsTheSongAtOnceAndFreezesFiftyMillisecondsLater) {
+  enter("sheep");
+  run_ms(3000);
+  ChannelPtr song = player().bound()->animalLyrics->sound_channel_lyrics;
+  tap(centre_of(*player().pauseBtn));
+  EXPECT_FALSE(song->playing());
+  EXPECT_EQ(stage.frame_rate(), 24);
+  run_ms(49);
+  EXPECT_EQ(stage.frame_rate(), 24);
+  run_ms(2);
+  EXPECT_EQ(stage.frame_rate(), 0);
+  EXPECT_EQ(&top(), player().resumeBtn.get());
+  EXPECT_EQ(&top(1), player().bgcover.get());
+  EXPECT_NEAR(player().bgcover->width(), 1024, 1e-9);
+  run_ms(60'000);
+  EXPECT_EQ(bound_key(), "sheep");  // frozen: no advance
+  tap({5, 700});  // the cover resumes too
+  EXPECT_EQ(stage.frame_rate(), 24);
+  EXPECT_EQ(count("No Button Calling..."), 1);
+  EXPECT_EQ(player().bgcover, nullptr);
+  run_ms(kSongMs - 3000 + 200);
+  EXPECT_EQ(bound_key(), "elephant");  // the resumed song still ends into the next
+}
+
+TEST_F(PlayerTest, ResumeWithinFiftyMillisecondsLeavesTheScreenRunning) {
+  enter("sheep");
+  run_ms(1000);
+  player().pauseAnimSong();
+  run_ms(20);
+  player().resumeAnimSong();
+  run_ms(100);
+  EXPECT_EQ(stage.frame_rate(), 24);
+}
+
+TEST_F(PlayerTest, SongEndingBehindTheGoHomeDialogIsFollowedByTheNextWithTheDialogOnTop) {
+  enter("zebra");
+  run_ms(500);
+  tap(centre_of(*player().bound()->homebtn));
+  ASSERT_NE(player().dlgbox, nullptr);
+  run_ms(kSongMs);
+  EXPECT_EQ(bound_key(), "pig");
+  run_tick();
+  EXPECT_EQ(&top(), player().dlgbox.get());
+  EXPECT_EQ(&top(1), player().bgcover.get());
+  ChannelPtr song = player().bound()->animalLyrics->sound_channel_lyrics;
+  tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogyes")));
+  EXPECT_EQ(app->timeline().current_frame(), 2);
+  EXPECT_FALSE(song->playing());
+  EXPECT_EQ(audio.playing_count(), 1);  // the home music, started again
+}
+
+TEST_F(PlayerTest, DialogNoAndCoverCloseItAndThePlayerGoesOn) {
+  enter("wolf");
+  tap(centre_of(*player().bound()->homebtn));
+  tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogno")));
+  EXPECT_EQ(player().dlgbox, nullptr);
+  EXPECT_EQ(player().bgcover, nullptr);
+  tap(centre_of(*player().bound()->homebtn));
+  tap({5, 700});
+  EXPECT_EQ(player().dlgbox, nullptr);
+  EXPECT_EQ(bound_key(), "wolf");
+}
+
+TEST_F(PlayerTest, EachVisitStartsWithLdrANewPickerShownThenHiddenAndANewPauseButton) {
+  const int on_home = stage.root().num_children();
+  for (int visit = 0; visit < 2; ++visit) {
+    enter("elephant");
+    EXPECT_FALSE(player().checkingCurrState);
+    ASSERT_NE(player().ldr, nullptr);
+    ASSERT_NE(player().picker(), nullptr);
+    EXPECT_TRUE(picker().panel_visible());
+    ASSERT_NE(player().pauseBtn, nullptr);
+    run_ms(2000 + 1000 + 100);  // auto-hide after 2 s, then a 1 s motion
+    EXPECT_FALSE(picker().panel_visible());
+    player().dialogBoxPopUp();
+    player().gotoHome();
+    EXPECT_EQ(stage.root().num_children(), on_home);  // nothing of the player is left
+  }
+}
+
+TEST_F(PlayerTest, HomeMusicRestartsComingBackFromThePlayerOnly) {
+  EXPECT_EQ(plays_of("AnimalIns"), 1);  // started by the splash, not restarted by the first home screen
+  enter("sheep");
+  EXPECT_EQ(audio.playing_count(), 1);  // just the song
+  player().dialogBoxPopUp();
+  player().gotoHome();
+  EXPECT_EQ(plays_of("AnimalIns"), 2);
+  EXPECT_EQ(count("Music Playing Multiple Times"), 1);
+}
+
+TEST_F(PlayerTest, PickerOpensShownWithTheSongMarkedAndATabTapHidesAtOnce) {
+  enter("kangaroo");
+  DisplayObject* kangaroo = picker().animals->as_container()->child_by_name("kangaroo");
+  DisplayObject* sheep = picker().animals->as_container()->child_by_name("sheep");
+  EXPECT_TRUE(kangaroo->as_container()->child_by_name("highlightCover")->visible());
+  EXPECT_FALSE(sheep->as_container()->child_by_name("highlightCover")->visible());
+  const double th = picker().tab_height();
+  EXPECT_NEAR(player().bound()->homebtn->y(), 10 + 0.75 * th, 1e-9);
+  run_ms(500);
+  tap(centre_of(*picker().animalScroll));
+  EXPECT_TRUE(picker().moving());
+  tap(centre_of(*picker().animalScroll));  // ignored during the motion
+  run_ms(1100);
+  EXPECT_FALSE(picker().panel_visible());
+  EXPECT_EQ(count("Hide Panel"), 1);
+  EXPECT_NEAR(player().bound()->homebtn->y(), 10, 1e-9);
+  EXPECT_NEAR(picker().animalScroll->y(), 0, 1e-9);
+  // Shown again by the tab, it hides by itself 2 s after its motion ends.
+  tap(centre_of(*picker().animalScroll));
+  run_ms(1100);
+  EXPECT_TRUE(picker().panel_visible());
+  EXPECT_TRUE(picker().entries_active());
+  run_ms(1800);
+  EXPECT_FALSE(picker().moving());
+  run_ms(300);
+  EXPECT_TRUE(picker().moving());
+}
+
+TEST_F(PlayerTest, PickFromTheShownPanelStaysDownWhileLoadingThenHidesOneSecondAfterBinding) {
+  enter("sheep");
+  run_ms(500);
+  const std::string before = bound_key();
+  player().nextAnimSongs(TapEvent{*picker().animals->as_container()->child_by_name("pig")});
+  EXPECT_TRUE(player().load_pending());
+  EXPECT_FALSE(picker().entries_active());
+  player().nextAnimSongs(TapEvent{*picker().animals->as_container()->child_by_name("ox")});  // ignored: one load at a time
+  run_tick();
+  EXPECT_EQ(bound_key(), "pig");
+  EXPECT_TRUE(picker().panel_visible());
+  run_ms(900);
+  EXPECT_FALSE(picker().moving());
+  run_ms(200);
+  EXPECT_TRUE(picker().moving());
+  EXPECT_EQ(count("Animal Loading Next TIME"), 1);
+}
+
+TEST_F(PlayerTest, SongEndWhileShownHidesTwoSecondsLaterWithEntriesInactive) {
+  enter("sheep");
+  run_ms(8500);  // hidden by itself since 3 s
+  tap(centre_of(*picker().animalScroll));
+  run_ms(1000 + 600);  // shown at 9.5 s; the song ends at 10 s
+  EXPECT_EQ(bound_key(), "elephant");
+  ASSERT_TRUE(picker().panel_visible());
+  EXPECT_FALSE(picker().entries_active());
+  tap_entry("ox");
+  EXPECT_EQ(count("Animal Loading Next TIME"), 0);
+  run_ms(1800);  // 11.9 s: the show's own auto-hide (at 11.5 s) was cancelled by the song end
+  EXPECT_FALSE(picker().moving());
+  run_ms(300);  // 2 s after the song end
+  EXPECT_TRUE(picker().moving());
+}
+
+TEST_F(PlayerTest, SongEndWhileHiddenKeepsItHiddenAndTheHomeButtonInTheCorner) {
+  enter("sheep");
+  run_ms(3200);
+  ASSERT_FALSE(picker().panel_visible());
+  run_ms(kSongMs);
+  EXPECT_EQ(bound_key(), "elephant");
+  EXPECT_FALSE(picker().panel_visible());
+  EXPECT_EQ(player().bound()->homebtn->x(), 10);
+  EXPECT_EQ(player().bound()->homebtn->y(), 10);
+  EXPECT_EQ(picker().tab_action(), SongPicker::TabAction::kShow);
+}
+
+}  // namespace
+}  // namespace lullabo
