@@ -1,0 +1,146 @@
+// The SDL canvas on an offscreen software renderer: what it caches, and what it draws.
+#include <gtest/gtest.h>
+
+#include "backend_fixtures.h"
+#include "platform/debug.h"
+#include "platform/graphic.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/ttf_font.h"
+#include "platform/solid_art.h"
+#include "platform/text_field.h"
+
+namespace lullabo {
+namespace {
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Offscreen> target = Offscreen::create({200, 100});
+  SdlCanvas canvas{target->renderer()};
+  std::shared_ptr<Sprite> root = std::make_shared<Sprite>();
+
+  std::uint32_t pixel(int x, int y) {
+    SDL_RenderFlush(target->renderer());
+    const SDL_Surface* s = target->surface();
+    return static_cast<const std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
+  }
+  std::shared_ptr<Graphic> add(std::shared_ptr<const Art> art, double x, double y) {
+    auto g = std::make_shared<Graphic>(std::move(art));
+    g->set_position(x, y);
+    root->add_child(g);
+    return g;
+  }
+};
+
+TEST_F(CanvasTest, ArtIsRasterisedOncePerScaleBucketAndSharedByItsInstances) {
+  auto art = test::svg_rect(20, 20, "#0000ff");
+  auto a = add(art, 0, 0);
+  auto b = add(art, 50, 0);
+  canvas.draw(*root);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 1);
+
+  // 1.05 and 1.15 fall in the same bucket; 3 does not, and the first bucket stays cached.
+  ASSERT_EQ(SdlCanvas::scale_bucket(1.05), SdlCanvas::scale_bucket(1.15));
+  ASSERT_NE(SdlCanvas::scale_bucket(1.15), SdlCanvas::scale_bucket(3));
+  a->set_scale_x(1.05), a->set_scale_y(1.05);
+  canvas.draw(*root);
+  a->set_scale_x(1.15), a->set_scale_y(1.15);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 2);
+  a->set_scale_x(3), a->set_scale_y(3);
+  canvas.draw(*root);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 3);
+  EXPECT_EQ(canvas.stats().art_textures, 3);
+}
+
+TEST(ScaleBucket, NeverRasterisesBelowTheShownScaleAndStaysWithinAQuarterOctave) {
+  for (double s : {0.1, 0.37, 0.5, 0.99, 1.0, 1.01, 2.2, 7.0}) {
+    const double b = SdlCanvas::scale_bucket(s);
+    EXPECT_GE(b, s * (1 - 1e-9));
+    EXPECT_LT(b, s * std::exp2(1.0 / SdlCanvas::kBucketsPerOctave) * (1 + 1e-9));
+  }
+}
+
+TEST_F(CanvasTest, TexturesOfArtNoLongerShownAreLetGoWithTheirArt) {
+  std::weak_ptr<const Art> watch;
+  {
+    auto art = test::svg_rect(20, 20, "#0000ff");
+    watch = art;
+    auto g = add(art, 0, 0);
+    canvas.draw(*root);
+    root->remove_child(g.get());
+  }
+  EXPECT_FALSE(watch.expired());  // the cache holds it for a while...
+  for (int i = 0; i < SdlCanvas::kKeepUnusedFrames; ++i) canvas.draw(*root);
+  EXPECT_TRUE(watch.expired());  // ...then lets it go, so its address cannot be mistaken for new art
+  EXPECT_EQ(canvas.stats().art_textures, 0);
+}
+
+TEST_F(CanvasTest, DrawsTransformOpacityAndMaskClipping) {
+  auto g = add(test::svg_rect(20, 20, "#ff0000"), 10, 10);
+  add(std::make_shared<SolidArt>(Rect::from(0, 0, 20, 20), 0x0000FF), 100, 10)->set_alpha(0.5);
+  auto rotated = add(test::svg_rect(40, 10, "#00ff00"), 160, 10);
+  rotated->set_rotation(90);  // now covers x 150..160, y 10..50
+  canvas.draw(*root);
+  EXPECT_EQ(pixel(20, 20), 0xFF0000u);
+  EXPECT_EQ(pixel(35, 20), 0xFFFFFFu);
+  const std::uint32_t half_blue = pixel(110, 20);
+  EXPECT_NEAR(int(half_blue >> 16), 127, 2);  // blue at half opacity over white
+  EXPECT_EQ(half_blue & 0xFF, 0xFFu);
+  EXPECT_EQ(pixel(155, 40), 0x00FF00u);
+  EXPECT_EQ(pixel(165, 40), 0xFFFFFFu);
+
+  auto mask = std::make_shared<Graphic>(std::make_shared<SolidArt>(Rect::from(0, 0, 10, 30), 0));
+  mask->set_position(10, 0);
+  root->add_child(mask);
+  g->set_mask(mask);
+  canvas.draw(*root);
+  EXPECT_EQ(pixel(15, 20), 0xFF0000u);
+  EXPECT_EQ(pixel(25, 20), 0xFFFFFFu);  // outside the mask
+  EXPECT_EQ(pixel(15, 5), 0xFFFFFFu);   // the mask itself is not drawn
+}
+
+TEST_F(CanvasTest, TextIsRenderedOncePerChangeAndFillsTheBoxItMeasures) {
+  const auto font = TtfFont::open("Font1", LULLABO_ASSET_DIR "/fonts/Font1.ttf");
+  ASSERT_TRUE(font);
+  auto field = std::make_shared<TextField>(TextFormat{font, 20, true, 0x000000});
+  field->set_text("Baa baa");
+  auto box = std::make_shared<Sprite>();
+  box->add_child(field);
+  box->set_scale_x(2), box->set_scale_y(2);
+  root->add_child(box);
+  canvas.draw(*root);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().text_renders, 1);
+  field->set_text("Moo");
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().text_renders, 2);
+
+  // Ink lies inside the measured box, scaled by the container, and reaches close to its edges.
+  const Rect b = field->bounds_in(nullptr);
+  int left = 1000, right = -1;
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 100; ++y)
+      if (pixel(x, y) != 0xFFFFFF) left = std::min(left, x), right = std::max(right, x);
+  ASSERT_GE(right, 0);
+  EXPECT_GE(left, b.x - 1);
+  EXPECT_LE(right, b.right() + 1);
+  EXPECT_LT(b.right() - right, 0.15 * b.width);
+}
+
+TEST(Fonts, AMissingOrMalformedFontFileGivesOneLineNamingIt) {
+  test::ScratchDir dir;
+  const std::string bad = dir.write("bad.ttf", "not a font at all");
+  const std::string missing = dir.file("none.ttf");
+  DebugCapture lines;
+  EXPECT_EQ(TtfFont::open("Font1", bad), nullptr);
+  EXPECT_EQ(TtfFont::open("Font1", missing), nullptr);
+  ASSERT_EQ(lines.lines().size(), 2u);
+  EXPECT_TRUE(lines.lines()[0].starts_with("Font not loaded: " + bad + ": ")) << lines.lines()[0];
+  EXPECT_TRUE(lines.lines()[1].starts_with("Font not loaded: " + missing + ": ")) << lines.lines()[1];
+}
+
+}  // namespace
+}  // namespace lullabo

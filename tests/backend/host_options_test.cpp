@@ -1,0 +1,89 @@
+// The host's command line, device emulation and the screen-size rule.
+#include <gtest/gtest.h>
+
+#include "platform/host.h"
+
+namespace lullabo {
+namespace {
+
+TEST(HostOptions, ReadsFlagsAndPassesTheRestToTheAppInOrder) {
+  const auto p = parse_host_options({"--headless", "--script", "run.txt", "--scene", "x.json", "--size=1024x768",
+                                     "--os", "android", "--arch=ARM", "--resolution", "768x1024", "--immersive",
+                                     "2400x1080", "--fullscreen", "extra"});
+  ASSERT_EQ(p.error, "");
+  const HostOptions& o = p.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.script, "run.txt");
+  EXPECT_EQ(o.size, (Size{1024, 768}));
+  EXPECT_EQ(o.os, OsFamily::kAndroid);
+  EXPECT_EQ(o.arch, "ARM");
+  EXPECT_EQ(o.resolution, (Size{768, 1024}));
+  EXPECT_EQ(o.immersive, (Size{2400, 1080}));
+  EXPECT_EQ(o.app_args, (std::vector<std::string>{"--scene", "x.json", "extra"}));
+}
+
+TEST(HostOptions, BadValuesAreRefusedWithTheFlagNamed) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--size", "1024"}, "--size: \"1024\" is not WIDTHxHEIGHT"},
+      {{"--size", "0x768"}, "--size: \"0x768\" is not WIDTHxHEIGHT"},
+      {{"--resolution=12x3x4"}, "--resolution: \"12x3x4\" is not WIDTHxHEIGHT"},
+      {{"--os", "beos"}, "--os: \"beos\" is not one of android, ios, linux, windows, macos"},
+      {{"--arch", "arm"}, "--arch: \"arm\" is not ARM or x86"},
+      {{"--script"}, "--script needs a value"},
+  };
+  for (const auto& [args, error] : cases) EXPECT_EQ(parse_host_options(args).error, error);
+}
+
+TEST(DeviceEmulation, FlagsOverrideTheRealDeviceAndImmersiveNeedsItsSize) {
+  DeviceInfo real;
+  real.os = OsFamily::kLinux;
+  real.cpu_architecture = "x86";
+  real.resolution_width = 1920, real.resolution_height = 1080;
+  const DeviceInfo same = emulate_device(real, {});
+  EXPECT_EQ(same.os, OsFamily::kLinux);
+  EXPECT_FALSE(same.immersive_supported);
+
+  HostOptions o;
+  o.os = OsFamily::kAndroid;
+  o.arch = "ARM";
+  o.immersive = Size{2340, 1080};
+  const DeviceInfo phone = emulate_device(real, o);
+  EXPECT_EQ(phone.os, OsFamily::kAndroid);
+  EXPECT_EQ(phone.cpu_architecture, "ARM");
+  EXPECT_EQ(phone.resolution_width, 1920);
+  EXPECT_TRUE(phone.immersive_supported);
+  EXPECT_EQ(phone.immersive_width, 2340);
+}
+
+TEST(ScreenSizeRule, FollowsTheDeviceAndEndsLandscape) {
+  struct Case {
+    OsFamily os;
+    Size resolution;
+    std::optional<Size> immersive;
+    Size area;
+    Size expected;
+  };
+  const Case cases[] = {
+      {OsFamily::kIos, {768, 1024}, {}, {1, 1}, {1024, 768}},        // axes swapped
+      {OsFamily::kIos, {1024, 768}, {}, {1, 1}, {1024, 768}},        // swapped, then back to landscape
+      {OsFamily::kAndroid, {1080, 1920}, {}, {1, 1}, {1920, 1080}},  // resolution, portrait turned
+      {OsFamily::kAndroid, {1080, 1920}, Size{2400, 1080}, {1, 1}, {2400, 1080}},
+      {OsFamily::kLinux, {1920, 1080}, Size{2400, 1080}, {1280, 800}, {1280, 800}},  // the screen area
+      {OsFamily::kWindows, {1920, 1080}, {}, {600, 900}, {900, 600}},
+      {OsFamily::kMacos, {1920, 1080}, {}, {700, 700}, {700, 700}},  // square stays
+  };
+  for (const Case& c : cases) {
+    DeviceInfo d;
+    d.os = c.os;
+    d.resolution_width = c.resolution.width, d.resolution_height = c.resolution.height;
+    if (c.immersive) {
+      d.immersive_supported = true;
+      d.immersive_width = c.immersive->width, d.immersive_height = c.immersive->height;
+    }
+    EXPECT_EQ(app_screen_size(d, c.area), c.expected) << os_family_name(c.os);
+  }
+}
+
+}  // namespace
+}  // namespace lullabo
