@@ -4,7 +4,8 @@
 
 namespace lullabo {
 
-LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& reporting)
+LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& reporting,
+                                               const std::string& start_song)
     : platform_(platform), reporting_(reporting) {
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
   timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
@@ -18,6 +19,10 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   platform_.device.keep_awake();
   if (platform_.device.info().cpu_architecture == "ARM")
     platform_.device.on_deactivate([this] { handleDeactivate(); });
+  if (!start_song.empty()) {
+    preview_ = std::make_unique<SongPreview>(*this, start_song);
+    return;
+  }
   timeline_.go_to(kSceneMain, kFrameSplash);
 }
 

@@ -9,4 +9,6 @@ std::unique_ptr<SceneController> make_scene_controller(std::string_view key, Pla
   return nullptr;
 }
 
+bool has_scenes(std::string_view key) { return key == "gorilla"; }
+
 }  // namespace lullabo
