@@ -1,14 +1,37 @@
 #include "scenes/animals.h"
 
+#include <utility>
+
 #include "scenes/gorilla_act.h"
 
 namespace lullabo {
+namespace {
 
-std::unique_ptr<SceneController> make_scene_controller(std::string_view key, Platform& screen) {
-  if (key == "gorilla") return std::make_unique<gorilla_act>(screen);
+using Factory = std::unique_ptr<SceneController> (*)(Platform&);
+
+template <class Animal>
+std::unique_ptr<SceneController> make(Platform& screen) {
+  return std::make_unique<Animal>(screen);
+}
+
+// The animals whose scenes exist; the others join as they are drawn.
+constexpr std::pair<std::string_view, Factory> kAnimals[] = {
+    {"gorilla", &make<gorilla_act>},
+};
+
+Factory factory_of(std::string_view key) {
+  for (const auto& [k, f] : kAnimals)
+    if (k == key) return f;
   return nullptr;
 }
 
-bool has_scenes(std::string_view key) { return key == "gorilla"; }
+}  // namespace
+
+std::unique_ptr<SceneController> make_scene_controller(std::string_view key, Platform& screen) {
+  const Factory f = factory_of(key);
+  return f ? f(screen) : nullptr;
+}
+
+bool has_scenes(std::string_view key) { return factory_of(key) != nullptr; }
 
 }  // namespace lullabo
