@@ -6,6 +6,7 @@
 //
 // The advance ticks are the lyric ticks (half seconds) at which the song's scenes change.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -75,9 +76,11 @@ Options parse_options(int argc, char** argv) {
 // Seamless loop: three cycles of the music back to back, keeping the middle one, whose start
 // already carries the reverb tail of the cycle before, just as its end runs into the next.
 AudioBuffer render_loop(Synth& synth, const MidiSong& song) {
-    // abc2midi starts the music one tick late; a tolerance keeps that from adding a bar.
+    // The cycle is every bar of the score, trailing rests included. abc2midi ends its tracks a
+    // few ticks after the last bar line; a tolerance keeps that from adding a bar.
     const std::int64_t tolerance = song.ticks_per_quarter / 8;
-    const double cycle = song.seconds_at(song.bar_end_after(song.last_note_off_tick() - tolerance));
+    const std::int64_t last = std::max(song.end_tick, song.last_note_off_tick());
+    const double cycle = song.seconds_at(song.bar_end_after(last - tolerance));
     std::vector<MidiEvent> events;
     for (int c = 0; c < kLoopCycles; ++c)
         for (MidiEvent e : song.events) {

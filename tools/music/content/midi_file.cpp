@@ -17,6 +17,7 @@ constexpr std::uint8_t kMetaText = 0x01;
 constexpr std::uint8_t kMetaLyric = 0x05;
 constexpr std::uint8_t kMetaTempo = 0x51;
 constexpr std::uint8_t kMetaTimeSignature = 0x58;
+constexpr std::uint8_t kMetaEndOfTrack = 0x2F;
 
 class Reader {
 public:
@@ -97,6 +98,7 @@ void read_track(Reader& r, int track, MidiSong& song, std::vector<RawTempo>& tem
                 song.meter_denominator = 1 << r.byte();
                 r.skip(length - 2);
             } else {
+                if (type == kMetaEndOfTrack) song.end_tick = std::max(song.end_tick, tick);
                 r.skip(length);
             }
             continue;

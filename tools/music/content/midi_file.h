@@ -26,6 +26,7 @@ struct MidiSong {
     int meter_numerator = 4;
     int meter_denominator = 4;
     std::vector<MidiEvent> events;  // sorted by tick, then by file order
+    std::int64_t end_tick = 0;      // the latest end-of-track: trailing rests count
 
     // Converts an absolute tick through the song's tempo map.
     [[nodiscard]] double seconds_at(std::int64_t tick) const;

@@ -15,18 +15,18 @@ double smooth(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::cl
 }  // namespace
 
 double Envelope::at(double t, double length) const {
+    // Level of the attack-decay-sustain shape at time u (before the release).
+    const auto shape = [&](double u) {
+        if (u < attack) return smooth(u / attack);
+        if (u < attack + decay) return 1.0 + (sustain - 1.0) * smooth((u - attack) / decay);
+        return sustain;
+    };
     if (t < 0.0) return 0.0;
-    if (t < attack) return smooth(t / attack);
-    double level = sustain;
-    if (t < attack + decay) level = 1.0 + (sustain - 1.0) * smooth((t - attack) / decay);
-    if (t < length) return level;
-    // Release from whatever level the envelope had reached at the end of its length.
-    double end_level = sustain;
-    if (length < attack) end_level = smooth(length / attack);
-    else if (length < attack + decay) end_level = 1.0 + (sustain - 1.0) * smooth((length - attack) / decay);
+    if (t < length) return shape(t);
+    // Release from whatever level the shape had reached at the end of the length.
     if (release <= 0.0) return 0.0;
     const double r = (t - length) / release;
-    return r >= 1.0 ? 0.0 : end_level * (1.0 - smooth(r));
+    return r >= 1.0 ? 0.0 : shape(length) * (1.0 - smooth(r));
 }
 
 void Biquad::set(Type type, double freq, double q) {

@@ -1,0 +1,316 @@
+#pragma once
+// What the app asks the asset folder for: the song of every animal with its scene-change ticks,
+// the two library sounds, and the tap-sound stems of every scene's sound list. Written down
+// here on their own, so the content checks catch an asset that is missing or misnamed.
+
+#include <array>
+#include <string_view>
+
+namespace lullabo::content_test {
+
+struct SongEntry {
+    std::string_view key;
+    std::string_view file;       // relative to the asset folder
+    int first_advance_tick;      // lyric tick at which scene 1 gives way to scene 2
+    int second_advance_tick;     // and scene 2 to scene 3
+};
+
+inline constexpr std::array<SongEntry, 10> kSongs{{
+    {"sheep", "Songs/SHEEP_Songs.mp3", 51, 102},
+    {"elephant", "Songs/ELEPHANT_Songs.mp3", 42, 80},
+    {"gorilla", "Songs/GORILLA_Songs.mp3", 40, 83},
+    {"moose", "Songs/MOOSE_Songs.mp3", 35, 80},
+    {"kangaroo", "Songs/KANGAROO_Songs.mp3", 49, 99},
+    {"ox", "Songs/OX_Songs.mp3", 40, 80},
+    {"wolf", "Songs/WOLF_Sonds.mp3", 48, 90},
+    {"zebra", "Songs/ZEBRA_Songs.mp3", 37, 86},
+    {"pig", "Songs/PIG_Songs.mp3", 57, 112},
+    {"squirrel", "Songs/SQUIRREL_Songs.mp3", 57, 116},
+}};
+
+inline constexpr std::string_view kTitleMusic = "library/Lullabo.mp3";
+inline constexpr std::string_view kHomeMusic = "library/AnimalIns.mp3";
+
+struct TapSound {
+    std::string_view animal;
+    int scene;
+    std::string_view stem;  // the file is "sounds/" + stem + ".mp3"
+};
+
+inline constexpr std::array<TapSound, 243> kTapSounds{{
+    // sheep, scene 1
+    {"sheep", 1, "anim_sheep_sc1_bird"},
+    {"sheep", 1, "anim_sheep_sc1_door"},
+    {"sheep", 1, "anim_sheep_sc1_hay"},
+    {"sheep", 1, "anim_sheep_sc1_man_violin"},
+    {"sheep", 1, "anim_sheep_sc1_parachute"},
+    {"sheep", 1, "anim_sheep_sc1_sheep_baa"},
+    {"sheep", 1, "anim_sheep_sc1_sheep_baa_baa"},
+    {"sheep", 1, "anim_sheep_sc1_sheep_baaaa"},
+    {"sheep", 1, "anim_sheep_sc1_sheep_jump"},
+    {"sheep", 1, "anim_sheep_sc1_windmill"},
+    // sheep, scene 2
+    {"sheep", 2, "anim_sheep_sc2_cloud"},
+    {"sheep", 2, "anim_sheep_sc2_goalkeeper"},
+    {"sheep", 2, "anim_sheep_sc2_sheep_eating_flower"},
+    {"sheep", 2, "anim_sheep_sc2_sheep_goal_banner"},
+    {"sheep", 2, "anim_sheep_sc2_sheep_goal_celebration"},
+    {"sheep", 2, "anim_sheep_sc2_sheep_goalkick"},
+    {"sheep", 2, "anim_sheep_sc2_sheep_jump"},
+    {"sheep", 2, "anim_sheep_sc2_sheep_popcorn_throw"},
+    {"sheep", 2, "anim_sheep_sc2_sheep_popcorn_throw_laugh"},
+    // sheep, scene 3
+    {"sheep", 3, "anim_sheep_sc3_1sheep_baa"},
+    {"sheep", 3, "anim_sheep_sc3_cloud"},
+    {"sheep", 3, "anim_sheep_sc3_door"},
+    {"sheep", 3, "anim_sheep_sc3_left_sheep"},
+    {"sheep", 3, "anim_sheep_sc3_rabbit_hello"},
+    {"sheep", 3, "anim_sheep_sc3_sheep_cutter_man"},
+    {"sheep", 3, "anim_sheep_sc3_sheep_dance"},
+    {"sheep", 3, "anim_sheep_sc3_sheep_sleep"},
+    {"sheep", 3, "anim_sheep_sc3_sheep_wheelie"},
+    {"sheep", 3, "anim_sheep_sc3_sun"},
+    // elephant, scene 1
+    {"elephant", 1, "anim_elephant_sc1_1_elphant_swing"},
+    {"elephant", 1, "anim_elephant_sc1_2_elephant eating"},
+    {"elephant", 1, "anim_elephant_sc1_3_elephant walking"},
+    {"elephant", 1, "anim_elephant_sc1_4_girl"},
+    {"elephant", 1, "anim_elephant_sc1_5_fruits"},
+    // elephant, scene 2
+    {"elephant", 2, "anim_elephant_sc2_1_jumping elphant"},
+    {"elephant", 2, "anim_elephant_sc2_2_eating elphant"},
+    {"elephant", 2, "anim_elephant_sc2_3_spitting elphant"},
+    {"elephant", 2, "anim_elephant_sc2_4_boy clapping"},
+    {"elephant", 2, "anim_elephant_sc2_5_pink girl"},
+    {"elephant", 2, "anim_elephant_sc2_6_bird"},
+    {"elephant", 2, "anim_elephant_sc2_7_yelllow girl"},
+    // elephant, scene 3
+    {"elephant", 3, "anim_elephant_sc3_1_jumping elephant"},
+    {"elephant", 3, "anim_elephant_sc3_2_bathing elephant"},
+    {"elephant", 3, "anim_elephant_sc3_3_spitting elephant"},
+    {"elephant", 3, "anim_elephant_sc3_4_bird"},
+    {"elephant", 3, "anim_elephant_sc3_5_swan"},
+    {"elephant", 3, "anim_elephant_sc3_6_boy on elephant"},
+    {"elephant", 3, "anim_elephant_sc3_7_cloud"},
+    // gorilla, scene 1
+    {"gorilla", 1, "anim_gorilla_sc1_1_gorilla in water"},
+    {"gorilla", 1, "anim_gorilla_sc1_2_gorilla with drum"},
+    {"gorilla", 1, "anim_gorilla_sc1_3_crawling gorilla"},
+    {"gorilla", 1, "anim_gorilla_sc1_4_swinging gorilla"},
+    {"gorilla", 1, "anim_gorilla_sc1_5_white bird"},
+    // gorilla, scene 2
+    {"gorilla", 2, "anim_gorilla_sc2_1_right side gorilla"},
+    {"gorilla", 2, "anim_gorilla_sc2_2_left side gorilla"},
+    {"gorilla", 2, "anim_gorilla_sc2_3_fruits"},
+    {"gorilla", 2, "anim_gorilla_sc2_4_sleeping gorilla"},
+    {"gorilla", 2, "anim_gorilla_sc2_5_parrot"},
+    {"gorilla", 2, "anim_gorilla_sc2_6_weight"},
+    // gorilla, scene 3
+    {"gorilla", 3, "anim_gorilla_sc3_1_watermelon gorilla"},
+    {"gorilla", 3, "anim_gorilla_sc3_2_gorilla on stone"},
+    {"gorilla", 3, "anim_gorilla_sc3_3_basket ball gorilla"},
+    {"gorilla", 3, "anim_gorilla_sc3_4_basket ball"},
+    {"gorilla", 3, "anim_gorilla_sc3_5_left side gorilla"},
+    {"gorilla", 3, "anim_gorilla_sc3_6_parrot"},
+    {"gorilla", 3, "anim_gorilla_sc3_7_eagle"},
+    // moose, scene 1
+    {"moose", 1, "anim_moose_sc1_1_moosebirds"},
+    {"moose", 1, "anim_moose_sc1_2_call"},
+    {"moose", 1, "anim_moose_sc1_2_lickingwater"},
+    {"moose", 1, "anim_moose_sc1_3_duck"},
+    {"moose", 1, "anim_moose_sc1_4_thinking"},
+    {"moose", 1, "anim_moose_sc1_5_house"},
+    {"moose", 1, "anim_moose_sc1_6_bird"},
+    {"moose", 1, "anim_moose_sc1_7_mooseBark"},
+    // moose, scene 2
+    {"moose", 2, "anim_moose_sc2_1_golf"},
+    {"moose", 2, "anim_moose_sc2_1_sleepinghurt"},
+    {"moose", 2, "anim_moose_sc2_2_eatingmoosecall"},
+    {"moose", 2, "anim_moose_sc2_3_walkingmoosecall"},
+    {"moose", 2, "anim_moose_sc2_4_fadingcloud"},
+    {"moose", 2, "anim_moose_sc2_5_movingcloud"},
+    {"moose", 2, "anim_moose_sc2_6_sun"},
+    {"moose", 2, "anim_moose_sc2_7_golf_laugh"},
+    // moose, scene 3
+    {"moose", 3, "anim_moose_sc3_1_legsplash"},
+    {"moose", 3, "anim_moose_sc3_2_boyclap"},
+    {"moose", 3, "anim_moose_sc3_3_birdleft"},
+    {"moose", 3, "anim_moose_sc3_4_birdright"},
+    {"moose", 3, "anim_moose_sc3_5_moose_hand_watersplash"},
+    {"moose", 3, "anim_moose_sc3_6_cloud"},
+    {"moose", 3, "anim_moose_sc3_7_boat"},
+    {"moose", 3, "anim_moose_sc3_8_waterFootSteps"},
+    // kangaroo, scene 1
+    {"kangaroo", 1, "anim_kangaroo_sc1_1_sleeping kangaroo"},
+    {"kangaroo", 1, "anim_kangaroo_sc1_2_middle kangaroo laugh"},
+    {"kangaroo", 1, "anim_kangaroo_sc1_2_middle kangaroo spit"},
+    {"kangaroo", 1, "anim_kangaroo_sc1_3_falling  kangaroo"},
+    {"kangaroo", 1, "anim_kangaroo_sc1_4_eating  kangaroo"},
+    {"kangaroo", 1, "anim_kangaroo_sc1_5_fish"},
+    {"kangaroo", 1, "anim_kangaroo_sc1_6_aligator"},
+    {"kangaroo", 1, "anim_kangaroo_sc1_7_tractor"},
+    {"kangaroo", 1, "anim_kangaroo_sc1_8_bird"},
+    // kangaroo, scene 2
+    {"kangaroo", 2, "anim_kangaroo_sc2_1_ ball"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_1_ ballroll"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_1_ golfstick"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_2_boxing hit back"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_2_boxing kangaroo"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_2_push away kangaroo"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_3_kangaroo goggles"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_4_baby kangaroo"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_5_falling kangaroo"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_6_banner"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_7_fish"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_8_lotus"},
+    {"kangaroo", 2, "anim_kangaroo_sc2_9_fish2"},
+    // kangaroo, scene 3
+    {"kangaroo", 3, "anim_kangaroo_sc3_1_standing kangaroo"},
+    {"kangaroo", 3, "anim_kangaroo_sc3_2_sitting kangaroo"},
+    {"kangaroo", 3, "anim_kangaroo_sc3_3_flying toucan"},
+    {"kangaroo", 3, "anim_kangaroo_sc3_4_phone toucan"},
+    {"kangaroo", 3, "anim_kangaroo_sc3_5_playing ball kangaroo"},
+    {"kangaroo", 3, "anim_kangaroo_sc3_6_binocularbaby"},
+    {"kangaroo", 3, "anim_kangaroo_sc3_7_hurtball"},
+    {"kangaroo", 3, "anim_kangaroo_sc3_8_fish"},
+    // ox, scene 1
+    {"ox", 1, "anim_ox_sc1_bird_chirps_1"},
+    {"ox", 1, "anim_ox_sc1_bird_chirps_2"},
+    {"ox", 1, "anim_ox_sc1_boy_hello"},
+    {"ox", 1, "anim_ox_sc1_brown_ox"},
+    {"ox", 1, "anim_ox_sc1_middle_cloud"},
+    {"ox", 1, "anim_ox_sc1_sun"},
+    {"ox", 1, "anim_ox_sc1_white_ox"},
+    {"ox", 1, "anim_ox_sc1_windmill"},
+    {"ox", 1, "anim_ox_sc1_windmill_clouds"},
+    {"ox", 1, "anim_ox_sc1_windmill1"},
+    // ox, scene 2
+    {"ox", 2, "anim_ox_sc2_boy_bubble_splat"},
+    {"ox", 2, "anim_ox_sc2_girl_balloon"},
+    {"ox", 2, "anim_ox_sc2_man_hey"},
+    {"ox", 2, "anim_ox_sc2_man_hey_ploughing"},
+    {"ox", 2, "anim_ox_sc2_ox_bells"},
+    {"ox", 2, "anim_ox_sc2_ox_clouds"},
+    {"ox", 2, "anim_ox_sc2_sun"},
+    {"ox", 2, "anim_ox_sc2_sunbird"},
+    {"ox", 2, "anim_ox_sc2_white_ox"},
+    // ox, scene 3
+    {"ox", 3, "anim_ox_sc3_black_ox_punch"},
+    {"ox", 3, "anim_ox_sc3_boatman_sneeze"},
+    {"ox", 3, "anim_ox_sc3_brown_ox_one_footstep"},
+    {"ox", 3, "anim_ox_sc3_white_ox_clouds"},
+    {"ox", 3, "anim_ox_sc3_white_ox_eating"},
+    {"ox", 3, "anim_ox_sc3_white_ox_painting"},
+    {"ox", 3, "anim_ox_sc3_z_gray_ox_hit_back"},
+    // wolf, scene 1
+    {"wolf", 1, "anime_wolf_sc1_1_rockwolf"},
+    {"wolf", 1, "anime_wolf_sc1_2_tucanleft"},
+    {"wolf", 1, "anime_wolf_sc1_3_tucanright"},
+    {"wolf", 1, "anime_wolf_sc1_4_stickwolf"},
+    {"wolf", 1, "anime_wolf_sc1_5_mushroomsplash"},
+    {"wolf", 1, "anime_wolf_sc1_5_mushroomwolf"},
+    {"wolf", 1, "anime_wolf_sc1_6_walkingwolf"},
+    {"wolf", 1, "anime_wolf_sc1_7_fish"},
+    {"wolf", 1, "anime_wolf_sc1_8_sun"},
+    // wolf, scene 2
+    {"wolf", 2, "anime_wolf_sc2_1_howlingwolf"},
+    {"wolf", 2, "anime_wolf_sc2_2_moon"},
+    {"wolf", 2, "anime_wolf_sc2_3_cloud"},
+    {"wolf", 2, "anime_wolf_sc2_4_tricyclewolf"},
+    {"wolf", 2, "anime_wolf_sc2_5_motherwolf"},
+    {"wolf", 2, "anime_wolf_sc2_6_cryingbaby"},
+    {"wolf", 2, "anime_wolf_sc2_7_wolfspittingwater"},
+    {"wolf", 2, "anime_wolf_sc2_8_bird"},
+    // wolf, scene 3
+    {"wolf", 3, "anime_wolf_sc3_1_bbqwolfgulp"},
+    {"wolf", 3, "anime_wolf_sc3_2_stickwolf"},
+    {"wolf", 3, "anime_wolf_sc3_4_snowman"},
+    {"wolf", 3, "anime_wolf_sc3_5_snowfallwolf"},
+    {"wolf", 3, "anime_wolf_sc3_5_wolfaftersnowfall"},
+    {"wolf", 3, "anime_wolf_sc3_6_windowwolf"},
+    {"wolf", 3, "anime_wolf_sc3_7_trees"},
+    // zebra, scene 1
+    {"zebra", 1, "AS_zebra_sc1_1_bird_phone"},
+    {"zebra", 1, "AS_zebra_sc1_2_blue_bird"},
+    {"zebra", 1, "AS_zebra_sc1_3_left_zebra"},
+    {"zebra", 1, "AS_zebra_sc1_4_lotus"},
+    {"zebra", 1, "AS_zebra_sc1_5_right_zebra"},
+    {"zebra", 1, "AS_zebra_sc1_6_zebra_jump"},
+    {"zebra", 1, "AS_zebra_sc1_7_fish"},
+    // zebra, scene 2
+    {"zebra", 2, "AS_zebra_sc2_1_zebra_gun"},
+    {"zebra", 2, "AS_zebra_sc2_2_zebra_parachute"},
+    {"zebra", 2, "AS_zebra_sc2_3_cloud"},
+    {"zebra", 2, "AS_zebra_sc2_4_bird"},
+    {"zebra", 2, "AS_zebra_sc2_5_fruits"},
+    {"zebra", 2, "AS_zebra_sc2_6_headshake"},
+    {"zebra", 2, "AS_zebra_sc2_7_footstep"},
+    // zebra, scene 3
+    {"zebra", 3, "AS_zebra_sc3_1_car"},
+    {"zebra", 3, "AS_zebra_sc3_2_eating_zebra"},
+    {"zebra", 3, "AS_zebra_sc3_3_mixer_grinder"},
+    {"zebra", 3, "AS_zebra_sc3_4_purple_zebra_skate_fall"},
+    {"zebra", 3, "AS_zebra_sc3_5_red_zebra_skate_jump"},
+    {"zebra", 3, "AS_zebra_sc3_6_sun"},
+    {"zebra", 3, "AS_zebra_sc3_7_cloud"},
+    // pig, scene 1
+    {"pig", 1, "anim_pig_sc1_bird"},
+    {"pig", 1, "anim_pig_sc1_falling_pig"},
+    {"pig", 1, "anim_pig_sc1_house"},
+    {"pig", 1, "anim_pig_sc1_pig_driver_truck"},
+    {"pig", 1, "anim_pig_sc1_pig_with_car_toy"},
+    {"pig", 1, "anim_pig_sc1_pig_yoyo"},
+    {"pig", 1, "anim_pig_sc1_pig_yoyo_hurt"},
+    {"pig", 1, "anim_pig_sc1_sleeping_pig"},
+    {"pig", 1, "anim_pig_sc1_windmill"},
+    {"pig", 1, "anim_pig_sc1_zcloud"},
+    // pig, scene 2
+    {"pig", 2, "anim_pig_sc2_parrot"},
+    {"pig", 2, "anim_pig_sc2_pig_banner"},
+    {"pig", 2, "anim_pig_sc2_pig_holding_stair"},
+    {"pig", 2, "anim_pig_sc2_pig_in_mud"},
+    {"pig", 2, "anim_pig_sc2_pig_on_chair"},
+    {"pig", 2, "anim_pig_sc2_pig_painting"},
+    // pig, scene 3
+    {"pig", 3, "anim_pig_sc3_baby_pig"},
+    {"pig", 3, "anim_pig_sc3_basket"},
+    {"pig", 3, "anim_pig_sc3_helicopter"},
+    {"pig", 3, "anim_pig_sc3_pig_behind_tree"},
+    {"pig", 3, "anim_pig_sc3_pig_mother"},
+    {"pig", 3, "anim_pig_sc3_pig_sleeping"},
+    {"pig", 3, "anim_pig_sc3_pig_tcloud"},
+    {"pig", 3, "anim_pig_sc3_pig_ucarlight"},
+    // squirrel, scene 1
+    {"squirrel", 1, "anim_squirrel_sc1_1_parachute"},
+    {"squirrel", 1, "anim_squirrel_sc1_2_dreaming"},
+    {"squirrel", 1, "anim_squirrel_sc1_3_jumping"},
+    {"squirrel", 1, "anim_squirrel_sc1_4_whitesquirrel"},
+    {"squirrel", 1, "anim_squirrel_sc1_4_whitesquirrel_splash"},
+    {"squirrel", 1, "anim_squirrel_sc1_5_boatsquirrel"},
+    {"squirrel", 1, "anim_squirrel_sc1_6_door"},
+    {"squirrel", 1, "anim_squirrel_sc1_7_bird"},
+    {"squirrel", 1, "anim_squirrel_sc1_8_nutbasket"},
+    // squirrel, scene 2
+    {"squirrel", 2, "anim_squirrel_sc2_1_truckbrake"},
+    {"squirrel", 2, "anim_squirrel_sc2_1_trucknuts"},
+    {"squirrel", 2, "anim_squirrel_sc2_3_left_squirrel"},
+    {"squirrel", 2, "anim_squirrel_sc2_4_nut1"},
+    {"squirrel", 2, "anim_squirrel_sc2_5_nut2"},
+    {"squirrel", 2, "anim_squirrel_sc2_6_nut3"},
+    {"squirrel", 2, "anim_squirrel_sc2_7_trumpet"},
+    {"squirrel", 2, "anim_squirrel_sc2_8_whitesquirrel"},
+    {"squirrel", 2, "anim_squirrel_sc2_9_dancing_stone"},
+    {"squirrel", 2, "anim_squirrel_sc2_10_fish"},
+    // squirrel, scene 3
+    {"squirrel", 3, "anim_squirrel_sc3_1_curtain"},
+    {"squirrel", 3, "anim_squirrel_sc3_2_climbing_up"},
+    {"squirrel", 3, "anim_squirrel_sc3_3_eggs"},
+    {"squirrel", 3, "anim_squirrel_sc3_4_flying"},
+    {"squirrel", 3, "anim_squirrel_sc3_5_flying2"},
+    {"squirrel", 3, "anim_squirrel_sc3_6_tea"},
+    {"squirrel", 3, "anim_squirrel_sc3_7_newspaper"},
+    {"squirrel", 3, "anim_squirrel_sc3_8_fruits"},
+    {"squirrel", 3, "anim_squirrel_sc3_9_door"},
+}};
+
+}  // namespace lullabo::content_test
