@@ -1,0 +1,187 @@
+"""Palette and small SVG helpers for Lullabo's hand-drawn art.
+
+Every SVG the art scripts write goes through `svg()`, so all art shares the
+palette, the warm-dark outline and the round caps and joins of docs/art-style.md.
+Shading is the outline colour at low opacity and light is white at low
+opacity, so nothing leaves the palette.
+"""
+import math
+import os
+import re
+
+# Palette (docs/art-style.md)
+INDIGO, TWILIGHT, LAVENDER, STAR = "#2E3A6B", "#4A5A9A", "#8E8CC8", "#FFF1B8"
+HONEY, APRICOT, PEACH, CREAM = "#F6C667", "#F4A261", "#F7C8A8", "#FFF4DE"
+DAYSKY, WATER, SAGE, LEAF, MOSS, SAND = "#A8D8EA", "#7EC4CF", "#8FBF8F", "#5E9E6E", "#3F7A5A", "#E9D8A6"
+COCOA, FUR, LIGHTFUR, SLATE, WOOL = "#6D4C41", "#8D6E63", "#BCAAA4", "#55556A", "#F5F0E6"
+ROSE, BERRY, SUN, SEAGREEN, WHITE = "#E88FA3", "#C2577A", "#FFD966", "#4FB39A", "#FFFFFF"
+INK = "#3E2F3A"  # outline: warm dark, never black
+
+SHADE = 0.16     # opacity of INK used as the one shade of a flat colour
+LIGHT = 0.35     # opacity of WHITE used for rim light and highlights
+
+
+def fmt(v):
+    if isinstance(v, float):
+        s = f"{v:.2f}".rstrip("0").rstrip(".")
+        return "0" if s in ("-0", "") else s
+    return str(v)
+
+
+def attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        k = k.rstrip("_").replace("_", "-")
+        out.append(f'{k}="{fmt(v)}"')
+    return " ".join(out)
+
+
+def line_style(w=4, color=INK):
+    return f'stroke="{color}" stroke-width="{fmt(w)}" stroke-linecap="round" stroke-linejoin="round"'
+
+
+def shape(tag, fill=INK, stroke=True, w=4, opacity=None, extra="", **geo):
+    st = line_style(w) if stroke else 'stroke="none"'
+    op = f' opacity="{fmt(opacity)}"' if opacity is not None else ""
+    return f'<{tag} {attrs(**geo)} fill="{fill}" {st}{op} {extra}/>'
+
+
+def circle(cx, cy, r, fill, **kw):
+    return shape("circle", fill, cx=cx, cy=cy, r=r, **kw)
+
+
+def ellipse(cx, cy, rx, ry, fill, rot=None, **kw):
+    extra = f'transform="rotate({fmt(rot)} {fmt(cx)} {fmt(cy)})"' if rot else ""
+    return shape("ellipse", fill, cx=cx, cy=cy, rx=rx, ry=ry, extra=extra, **kw)
+
+
+def path(d, fill, **kw):
+    return shape("path", fill, d=d, **kw)
+
+
+def rect(x, y, w_, h, fill, rx=0, **kw):
+    return shape("rect", fill, x=x, y=y, width=w_, height=h, rx=rx, **kw)
+
+
+def stroke_path(d, w=4, color=INK, opacity=None):
+    op = f' opacity="{fmt(opacity)}"' if opacity is not None else ""
+    return f'<path d="{d}" fill="none" {line_style(w, color)}{op}/>'
+
+
+def shade(d, opacity=SHADE):
+    return f'<path d="{d}" fill="{INK}" stroke="none" opacity="{fmt(opacity)}"/>'
+
+
+def light(d, opacity=LIGHT):
+    return f'<path d="{d}" fill="{WHITE}" stroke="none" opacity="{fmt(opacity)}"/>'
+
+
+def eye(cx, cy, r, looking=(0, 0)):
+    """A big kind eye: warm dark pupil with two white highlights."""
+    px, py = cx + looking[0] * r * 0.25, cy + looking[1] * r * 0.25
+    return (circle(px, py, r, INK, stroke=False)
+            + circle(px - r * 0.35, py - r * 0.38, r * 0.36, WHITE, stroke=False)
+            + circle(px + r * 0.3, py + r * 0.32, r * 0.15, WHITE, stroke=False))
+
+
+def closed_eye(cx, cy, r, w=4, happy=False):
+    """Closed eye: a soft downward arc (asleep) or an upward one (happy)."""
+    if happy:
+        return stroke_path(f"M{fmt(cx - r)},{fmt(cy + r * 0.3)} Q{fmt(cx)},{fmt(cy - r * 0.9)} {fmt(cx + r)},{fmt(cy + r * 0.3)}", w)
+    return stroke_path(f"M{fmt(cx - r)},{fmt(cy)} Q{fmt(cx)},{fmt(cy + r * 0.8)} {fmt(cx + r)},{fmt(cy)}", w)
+
+
+def blob(cx, cy, r, bumps, jitter=0.0, phase=0.0, squash=1.0):
+    """A closed soft path of `bumps` round lobes around (cx, cy): clouds, leaves, bushes."""
+    pts = []
+    for i in range(bumps):
+        a = phase + 2 * math.pi * i / bumps
+        rr = r * (1 + jitter * math.sin(3.7 * i + 1.3))
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a) * squash))
+    d = f"M{fmt(pts[0][0])},{fmt(pts[0][1])}"
+    for i in range(bumps):
+        p0, p1 = pts[i], pts[(i + 1) % bumps]
+        mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
+        # push the control point outward to make a lobe
+        dx, dy = mx - cx, (my - cy) / squash if squash else 0
+        ln = math.hypot(dx, dy) or 1
+        bulge = r * 0.55
+        qx, qy = mx + dx / ln * bulge, my + dy / ln * bulge * squash
+        d += f" Q{fmt(qx)},{fmt(qy)} {fmt(p1[0])},{fmt(p1[1])}"
+    return d + " Z"
+
+
+def svg(viewbox, body, defs=""):
+    x, y, w, h = viewbox
+    d = f"<defs>{defs}</defs>" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}" width="{fmt(w)}" height="{fmt(h)}">{d}{body}</svg>\n')
+
+
+def linear(id_, stops, x1=0, y1=0, x2=0, y2=1):
+    s = "".join(f'<stop offset="{fmt(o)}" stop-color="{c}"{"" if a is None else f" stop-opacity=" + chr(34) + fmt(a) + chr(34)}/>'
+                for o, c, a in ((t + (None,))[:3] for t in stops))
+    return f'<linearGradient id="{id_}" x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}">{s}</linearGradient>'
+
+
+def radial(id_, stops, cx=0.5, cy=0.5, r=0.5):
+    s = "".join(f'<stop offset="{fmt(o)}" stop-color="{c}"{"" if a is None else f" stop-opacity=" + chr(34) + fmt(a) + chr(34)}/>'
+                for o, c, a in ((t + (None,))[:3] for t in stops))
+    return f'<radialGradient id="{id_}" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}">{s}</radialGradient>'
+
+
+class ArtWriter:
+    """Writes SVG files into one folder and remembers their symbol entries."""
+
+    def __init__(self, folder, rel_prefix):
+        self.folder = folder
+        self.rel = rel_prefix  # path of the folder relative to the scene file
+        self.symbols = {}
+        os.makedirs(folder, exist_ok=True)
+
+    def add(self, name, viewbox, body, defs="", origin=None):
+        fname = name.replace("_", "-") + ".svg"
+        # librsvg 2.54 cannot draw group opacity under a rotation that is not a
+        # multiple of 90 degrees (and spoils the draws after it), so every
+        # opacity becomes fill and stroke opacity, which need no group.
+        text = re.sub(r'(?<![-\w])opacity="([^"]*)"', r'fill-opacity="\1" stroke-opacity="\1"', svg(viewbox, body, defs))
+        with open(os.path.join(self.folder, fname), "w") as f:
+            f.write(text)
+        entry = {"svg": f"{self.rel}/{fname}" if self.rel else fname}
+        if origin is not None:
+            entry["origin"] = origin
+        self.symbols[name] = entry
+        return name
+
+
+def prim_svg(p, fill, stroke_w=None, opacity=None):
+    """One primitive: ('c', cx, cy, r) | ('e', cx, cy, rx, ry[, rot]) | ('r', x, y, w, h, rx) | ('p', d)."""
+    st = f'stroke="{INK}" stroke-width="{fmt(stroke_w)}" stroke-linejoin="round" stroke-linecap="round"' if stroke_w else 'stroke="none"'
+    op = f' opacity="{fmt(opacity)}"' if opacity is not None else ""
+    k = p[0]
+    if k == "c":
+        return f'<circle cx="{fmt(p[1])}" cy="{fmt(p[2])}" r="{fmt(p[3])}" fill="{fill}" {st}{op}/>'
+    if k == "e":
+        rot = f' transform="rotate({fmt(p[5])} {fmt(p[1])} {fmt(p[2])})"' if len(p) > 5 and p[5] else ""
+        return f'<ellipse cx="{fmt(p[1])}" cy="{fmt(p[2])}" rx="{fmt(p[3])}" ry="{fmt(p[4])}" fill="{fill}" {st}{op}{rot}/>'
+    if k == "r":
+        return f'<rect x="{fmt(p[1])}" y="{fmt(p[2])}" width="{fmt(p[3])}" height="{fmt(p[4])}" rx="{fmt(p[5])}" fill="{fill}" {st}{op}/>'
+    return f'<path d="{p[1]}" fill="{fill}" {st}{op}/>'
+
+
+def union(prims, fill, w=4):
+    """Several overlapping shapes drawn as one outlined shape (outline pass, then fill pass)."""
+    return ("".join(prim_svg(p, INK, stroke_w=w * 2) for p in prims)
+            + "".join(prim_svg(p, fill) for p in prims))
+
+
+def fills(prims, fill, opacity=None):
+    return "".join(prim_svg(p, fill, opacity=opacity) for p in prims)
+
+
+def clipped(clip_id, prims, body):
+    """`body` clipped to the union of `prims` (for shade and light inside a shape)."""
+    cp = "".join(prim_svg(p, "#000") for p in prims)
+    return f'<clipPath id="{clip_id}">{cp}</clipPath>', f'<g clip-path="url(#{clip_id})">{body}</g>'
