@@ -1,6 +1,6 @@
 // build/lullabo: the host with, for now, a sample in place of the app.
-//   --scene FILE     shows FILE's root clip centred on the stage (FILE as
-//                    given, or under the asset folder)
+//   --scene FILE     shows FILE's root clip centred on the stage, scaled to fit
+//                    (FILE as given, or under the asset folder)
 //   --symbol NAME    shows that symbol instead: of FILE, or of the screens' library
 // Every stopped clip of more than one frame in it plays once from frame 1
 // when tapped; clips that play by themselves go on as they are.
@@ -19,8 +19,8 @@ namespace {
 
 using namespace lullabo;
 
-// The sample never fills more than this share of the screen.
-constexpr double kMaxScreenShare = 0.9;
+// The sample is scaled to fill this share of the screen, up or down.
+constexpr double kScreenShare = 0.9;
 
 struct SampleArgs {
   std::string scene;
@@ -74,8 +74,7 @@ class Sample {
   void place(DisplayObject& o) {
     const Rect b = o.bounds_in_parent();
     if (b.empty) return;
-    const double k = std::min({1.0, kMaxScreenShare * p_.stage.width() / b.width,
-                               kMaxScreenShare * p_.stage.height() / b.height});
+    const double k = std::min(kScreenShare * p_.stage.width() / b.width, kScreenShare * p_.stage.height() / b.height);
     o.set_scale_x(k);
     o.set_scale_y(k);
     o.set_position(p_.stage.width() / 2 - (b.x + b.width / 2) * k, p_.stage.height() / 2 - (b.y + b.height / 2) * k);

@@ -161,5 +161,21 @@ TEST(WindowRun, WithoutADisplaySaysSoInOneLineAndExitsWithTwo) {
   EXPECT_NE(err.find("lullabo --headless --script FILE"), std::string::npos) << err;
 }
 
+TEST(WindowRun, OpensUnderADisplayAndRunsItsScriptOnTheRealClock) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display here";
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool real = driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!real) GTEST_SKIP() << "no display here";
+  ScratchDir dir;
+  const std::string shot = dir.file("window.png");
+  DebugCapture lines;
+  EXPECT_EQ(run({"--size", "640x480", "--script", dir.write("run.txt", "wait 0.2\ntap right\nshot " + shot + "\nquit\n")},
+                start_tiny()),
+            0);
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"tapped right"}));
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 }  // namespace
 }  // namespace lullabo

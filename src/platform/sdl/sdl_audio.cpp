@@ -306,6 +306,9 @@ void SdlAudio::Mixer::chunk_finished(Mix_Chunk* header) {
 
 void SdlAudio::Mixer::music_finished(std::uint64_t id) {
   if (!music || music->id() != id) return;
+  // The hook of a song that ended just as the next one started reads the new
+  // id: the stream still playing shows that this end was not the new song's.
+  if (Mix_PlayingMusic()) return;
   const std::shared_ptr<MusicChannel> ch = std::move(music);
   ch->finish();
 }
@@ -331,6 +334,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(EventLoop& loop, std::string root_dir) 
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   };
+  Mix_Init(MIX_INIT_MP3);
   bool dummy = false;
   if (!try_open()) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -339,7 +343,6 @@ std::unique_ptr<SdlAudio> SdlAudio::open(EventLoop& loop, std::string root_dir) 
   }
   const char* driver = SDL_GetCurrentAudioDriver();
   dummy = dummy || (driver && std::string_view(driver) == "dummy");
-  Mix_Init(MIX_INIT_MP3);
   auto mixer = std::make_shared<Mixer>(loop, std::move(root_dir));
   int freq = kSampleRate, channels = 2;
   Uint16 format = MIX_DEFAULT_FORMAT;
