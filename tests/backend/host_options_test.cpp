@@ -56,7 +56,7 @@ TEST(DeviceEmulation, FlagsOverrideTheRealDeviceAndImmersiveNeedsItsSize) {
   EXPECT_EQ(phone.immersive_width, 2340);
 }
 
-TEST(ScreenSizeRule, FollowsTheDeviceAndEndsLandscape) {
+TEST(HostScreenSize, FollowsTheDeviceRuleAndEndsLandscape) {
   struct Case {
     OsFamily os;
     Size resolution;
