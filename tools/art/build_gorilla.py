@@ -61,10 +61,10 @@ def crawl():
     rig = gp.side_rig()
     rig.by_name["eyes"].symbol = blink(77)
     a = Anim(62)
-    B = 50  # the body leans forward
+    B = 66  # the body leans forward
     def w(v):  # a limb's angle measured from straight down, to its joint's local angle
         return v - B
-    a.key(1, body=B, head=-B + 6, body__y=0, root__x=0, root__sx=1)
+    a.key(1, body=B, head=-B + 4, body__y=0, root__x=0, root__sx=1)
     neutral = dict(arm_f=w(-4), fore_f=0, arm_b=w(6), fore_b=0, leg_f=w(-8), leg_b=w(10))
     a.key(1, **neutral)
     # step 1: the front hand reaches and lands on 7
@@ -232,12 +232,12 @@ def cheer_left():
     return clip("g_cheer", 24, kids)
 
 
-FRUIT_FALL = [  # (symbol, hanging x, y on the branch, ground x, y, lands on)
-    ("mango", -120, -10, -190, 330, 41),
-    ("banana", -30, 6, -40, 362, 44),
-    ("apple", 60, -4, -130, 352, 49),
-    ("mango", 140, -8, 60, 356, 50),
-    ("orange", 210, -14, -250, 344, 52),
+FRUIT_FALL = [  # (symbol, hanging x, y on the branch, landing x, y, lands on): on the sleeper's head, belly and around him
+    ("mango", 120, 6, 50, 334, 41),
+    ("banana", 180, 10, -90, 540, 44),
+    ("apple", 240, 4, 40, 440, 49),
+    ("orange", 290, 0, 170, 536, 50),
+    ("mango", 330, -4, -30, 546, 52),
 ]
 
 
@@ -435,38 +435,49 @@ def baller():
 
 def melon_eater():
     """scene 3 monkey3, "watermelon gorilla": the big bite on 10. 36 frames."""
-    s1 = Part("slice1", "fore_r", (-58, 52), "watermelon_slice", rot=10)
+    s1 = Part("slice1", None, (0, 0), "watermelon_slice")
     s2 = Part("slice2", None, (0, 0), "watermelon_slice")
-    rig = front(63, extra_top=(s1, s2))
-    pile = (-130, 30)
+    base = front(63)
+    # the slice is held in front of the body, the hands over its sides
+    order = ["leg_l", "leg_r", "body", "head", "eyes", "mouth", "arm_l", "arm_r"]
+    rig = Rig([base.by_name[n] for n in order] + [s1, s2, base.by_name["fore_l"], base.by_name["fore_r"]])
+    pile = (-150, 20)
     a = Anim(36)
-    rest = dict(arm_l=-20, fore_l=-70, arm_r=20, fore_r=70)
+    rest = dict(arm_l=-30, fore_l=-84, arm_r=30, fore_r=84)
+    up = dict(arm_l=-30, fore_l=-140, arm_r=30, fore_r=140)
     a.key(1, **rest, leg_l=-60, leg_r=60, head=0)
-    a.key(1, slice1__sym="watermelon_slice", slice2__sym=None, slice1__alpha=1)
-    a.key(8, arm_l=-40, fore_l=-120, arm_r=40, fore_r=120, head=-4)
+    a.key(1, slice1__sym="watermelon_slice", slice2__sym=None)
+    a.key(8, **dict(up, fore_l=-134, fore_r=134), head=-6)
     a.key(8, mouth__sym="g_mouth_open")
-    a.key(10, arm_l=-44, fore_l=-130, arm_r=44, fore_r=130, head=4, ease="in")
+    a.key(10, **up, head=6, ease="in")
     a.key(10, slice1__sym="watermelon_slice_bitten", mouth__sym="g_mouth_chew", eyes__sym="g_eyes_happy")
     for f in range(12, 24, 3):
         a.key(f, head=(3 if f % 2 else -3))
         a.key(f, mouth__sym=("g_mouth" if (f // 3) % 2 else "g_mouth_chew"))
-    a.key(14, **rest)
+    a.key(15, **rest)
     a.key(23, **rest, head=0)
+    # the slice follows the hands up to frame 24
+    for f in range(1, 25):
+        w = a.world(rig, f)
+        ml = w["fore_l"][1]
+        mr = w["fore_r"][1]
+        from rig import compose as _c, apply as _ap
+        hl = _ap(_c(ml[0], ml[1], ml[2], ml[3], ml[4]), 0, 62)
+        hr = _ap(_c(mr[0], mr[1], mr[2], mr[3], mr[4]), 0, 62)
+        a.key(f, slice1__x=(hl[0] + hr[0]) / 2, slice1__y=(hl[1] + hr[1]) / 2 + 24, slice1=0, ease="lin")
+    home = (a.value("slice1.x", 1, 0), a.value("slice1.y", 1, 0))
     # toss the rind over the shoulder (it flies off and fades), take a new slice from the pile
-    a.key(24, slice1__x=0, slice1__y=0, slice1=0, slice1__alpha=1)
     a.key(24, arm_r=-120, fore_r=-20, ease="out")
-    a.key(29, slice1__x=-60, slice1__y=-200, slice1=-300, slice1__alpha=0, ease="out")
-    a.key(30, slice1__sym=None)
-    a.key(27, arm_r=20, fore_r=-70)
+    a.key(24, slice1__alpha=1)
+    a.key(30, slice1__x=home[0] + 120, slice1__y=home[1] - 220, slice1=300, slice1__alpha=0, ease="out")
+    a.key(31, slice1__sym=None)
+    a.key(28, arm_r=30, fore_r=84)
     a.key(24, eyes__sym=blink(63), mouth__sym="g_mouth")
-    a.key(26, slice2__sym="watermelon_slice", slice2__x=pile[0], slice2__y=pile[1], slice2__alpha=0, slice2=0)
-    a.key(28, slice2__alpha=1, arm_l=30, fore_l=10).key(30, slice2__x=pile[0], slice2__y=pile[1])
-    # slice2 goes to where slice1 sits in the hands on frame 1
-    kids_probe = Anim(36)
-    kids_probe.tracks = copy.deepcopy(a.tracks)
-    w = kids_probe.world(rig, 1)["slice1"][1]
-    a.key(35, slice2__x=w[0], slice2__y=w[1], slice2=w[4], arm_l=-20, fore_l=-70)
-    a.key(36, slice2__x=w[0], slice2__y=w[1], slice2=w[4], **rest)
+    a.key(25, arm_l=40, fore_l=-10)
+    a.key(26, slice2__sym="watermelon_slice", slice2__x=pile[0], slice2__y=pile[1], slice2__alpha=0, slice2=-20)
+    a.key(29, slice2__alpha=1, arm_l=50, fore_l=-10).key(30, slice2__x=pile[0], slice2__y=pile[1], slice2=-20)
+    a.key(35, slice2__x=home[0], slice2__y=home[1], slice2=0, arm_l=-30, fore_l=-84, arm_r=30, fore_r=84)
+    a.key(36, slice2__x=home[0], slice2__y=home[1], slice2=0, **rest)
     kids = a.children(rig)
     kids.append(tap_area(0, -110, 110, 130))
     return clip("g_melon", 36, kids)
