@@ -598,14 +598,14 @@ def scene1():
     k += [c("g_big_tree", 0, 0)]
     k += [c("bush", 560, 470, scale=0.8), c("grass", 470, 630), c("grass", 60, 640, scale=1.2), c("flower_rose", 120, 660),
           c("flower_sun", 660, 650, scale=0.9), c("stone_small", 720, 660, scale=0.9)]
-    k += [tappable("g_swinger", "monkey3", 370, 142, 0.6)]
-    k += [tappable("g_drummer", "monkey2", 300, 612, 0.76)]
+    k += [tappable("g_swinger", "monkey3", 432, 142, 0.6)]
+    k += [tappable("g_drummer", "monkey2", 262, 612, 0.76)]
     k += [tappable("g_crawl", "monkey1", 540, 600, 0.76)]
     k += [tappable("g_bather", "monkey4", 860, 600, 0.74)]
     k += [c("stone_big", 660, 360, scale=0.5)]
     k += [tappable("g_white_bird", "bird", 662, 318, 1.2)]
     k += [c("grass", 960, 770, scale=1.3), c("leaves_sway", 40, 650)]
-    k += [arrow("arrow1", 620, 420, 0), arrow("arrow2", 300, 420, 0), arrow("arrow3", 470, 250, 40),
+    k += [arrow("arrow1", 620, 430, 0), arrow("arrow2", 262, 424, 0), arrow("arrow3", 474, 300, 70),
           arrow("arrow4", 860, 400, 0), arrow("arrow5", 700, 170, 0)]
     return clip("Monkey_scene_1", 1, k)
 
@@ -627,8 +627,8 @@ def scene2():
     k += [c("basket", 380, 700, scale=0.7), c("banana_bunch", 360, 664, scale=0.6), c("mango", 400, 672, scale=0.8),
           c("grass", 80, 720, scale=1.2), c("grass", 1140, 730, scale=1.2), c("flower_berry", 760, 720),
           c("flower_rose", 180, 740, scale=0.9)]
-    k += [arrow("arrow1", 250, 350, 0), arrow("arrow2", 620, 130, 0), arrow("arrow3", 440, 500, 30),
-          arrow("arrow4", 900, 340, 0), arrow("arrow5", 1000, 120, 0)]
+    k += [arrow("arrow1", 250, 350, 0), arrow("arrow2", 636, 176, 90), arrow("arrow3", 440, 500, 30),
+          arrow("arrow4", 900, 420, 0), arrow("arrow5", 946, 214, -90)]
     return clip("Monkey_scene_2", 1, k)
 
 
