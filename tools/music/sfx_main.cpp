@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 using namespace lullabo;
 
 // Bump when a change to the generator alters its output, so every effect is remade.
-constexpr int kGeneratorVersion = 2;
+constexpr int kGeneratorVersion = 3;
 // A little below the songs' loudness: a tap sound sits on top of the music without startling.
 constexpr double kEffectLufs = -20.0;
 constexpr double kPeakCeilingDbfs = -3.0;

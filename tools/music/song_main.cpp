@@ -2,7 +2,7 @@
 // animal songs, writes its lyric script from the same notes.
 //
 //   lullabo-song --midi S.mid --score S.abc --soundfont GM.sf2 --out S.mp3
-//                [--lyrics S.lyrics --advance-ticks 51,102] [--loop] [--summary S.json]
+//                [--lyrics S.lyrics --advance-ticks 51,102] [--loop] [--tail SECONDS] [--summary S.json]
 //
 // The advance ticks are the lyric ticks (half seconds) at which the song's scenes change.
 
@@ -34,6 +34,8 @@ constexpr double kNoCeiling = 100.0;
 constexpr double kMaxTailSeconds = 6.0;
 constexpr double kEdgeFadeSeconds = 0.004;
 constexpr double kEndFadeSeconds = 0.05;
+// When a ringing tail is cut short (--tail), it fades out over this long instead.
+constexpr double kCutTailFadeSeconds = 0.5;
 constexpr int kLoopCycles = 3;  // the middle of three cycles starts and ends inside the music
 constexpr Mp3Quality kSongQuality{2, 2};
 constexpr double kSecondsPerTick = 0.5;  // a lyric tick is half a second
@@ -41,6 +43,7 @@ constexpr double kSecondsPerTick = 0.5;  // a lyric tick is half a second
 struct Options {
     std::string midi, score, soundfont, out, lyrics, summary;
     bool loop = false;
+    std::optional<double> tail;
     std::optional<SceneChanges> changes;
 };
 
@@ -59,6 +62,7 @@ Options parse_options(int argc, char** argv) {
         else if (a == "--lyrics") o.lyrics = value();
         else if (a == "--summary") o.summary = value();
         else if (a == "--loop") o.loop = true;
+        else if (a == "--tail") o.tail = std::stod(value());
         else if (a == "--advance-ticks") {
             const std::string v = value();
             const auto comma = v.find(',');
@@ -111,8 +115,8 @@ int run(const Options& o) {
     SynthSettings settings;
     settings.reverb = directives.reverb;
     Synth synth(o.soundfont, settings);
-    AudioBuffer audio = o.loop ? render_loop(synth, song) : synth.render(song.events, kMaxTailSeconds);
-    if (!o.loop) fade_edges(audio, kEdgeFadeSeconds, kEndFadeSeconds);
+    AudioBuffer audio = o.loop ? render_loop(synth, song) : synth.render(song.events, o.tail.value_or(kMaxTailSeconds));
+    if (!o.loop) fade_edges(audio, kEdgeFadeSeconds, o.tail ? kCutTailFadeSeconds : kEndFadeSeconds);
     normalise(audio, kTargetLufs, kNoCeiling);
     const double limited_db = limit_peaks(audio, kPeakCeilingDbfs);
     write_mp3(o.out, audio, kSongQuality);

@@ -62,7 +62,7 @@ struct Part {
 
 struct Recipe {
     std::vector<Part> parts;
-    double lowpass = 10000.0;  // final gentle low-pass against harshness
+    double lowpass = 8000.0;  // final gentle low-pass against harshness
     double echo_delay = 0.0;   // seconds; 0 for none
     double echo_feedback = 0.0;
 };
