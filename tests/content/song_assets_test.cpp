@@ -50,7 +50,7 @@ double number(const std::string& field) {
 std::vector<Row> rows_of(const std::string& script) {
     const std::vector<std::string> f = split_fields(script);
     std::vector<Row> rows;
-    for (std::size_t i = 0; i + 3 < f.size() + 1 && i + 2 < f.size(); i += 3) rows.push_back({number(f[i]), number(f[i + 1]), f[i + 2]});
+    for (std::size_t i = 0; i + 2 < f.size(); i += 3) rows.push_back({number(f[i]), number(f[i + 1]), f[i + 2]});
     return rows;
 }
 

@@ -2,8 +2,8 @@
 //
 //   lullabo-sfx --recipes effects.json --soundfont GM.sf2 --out DIR --cache DIR --stamp FILE
 //
-// Each stem's output is remade only when its recipe, its variant or the generator changed;
-// the cache folder remembers what each output was made from.
+// Each stem's output is remade only when its recipe (or one it uses), its variant or the
+// generator itself changed; the cache folder remembers what each output was made from.
 
 #include <atomic>
 #include <cstdio>
@@ -28,8 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lullabo;
 
-// Bump when a change to the generator alters its output, so every effect is remade.
-constexpr int kGeneratorVersion = 3;
 // A little below the songs' loudness: a tap sound sits on top of the music without startling.
 constexpr double kEffectLufs = -20.0;
 constexpr double kPeakCeilingDbfs = -3.0;
@@ -67,7 +65,18 @@ struct Job {
     sfx::Variant variant;
 };
 
+// Identifies this build of the generator: a rebuilt generator may sound different, so every
+// effect is remade after it.
+std::string generator_identity() {
+    std::error_code ec;
+    const fs::path self = fs::canonical("/proc/self/exe", ec);
+    if (ec) return "unknown";
+    const auto stamp = fs::last_write_time(self, ec).time_since_epoch().count();
+    return std::to_string(fs::file_size(self, ec)) + ":" + std::to_string(stamp);
+}
+
 int run(const Options& o) {
+    const std::string identity = generator_identity();
     const nlohmann::json doc = nlohmann::json::parse(content::read_text_file(o.recipes));
     const nlohmann::json& recipes = doc.at("recipes");
     std::vector<Job> jobs;
@@ -76,7 +85,7 @@ int run(const Options& o) {
         Job job{stem, "", sfx::parse_variant(use)};
         if (!recipes.contains(job.variant.recipe))
             throw std::runtime_error("sound \"" + stem + "\" names no recipe \"" + job.variant.recipe + "\"");
-        job.key = std::to_string(kGeneratorVersion) + "\n" + use.dump() + "\n";
+        job.key = identity + "\n" + use.dump() + "\n";
         for (const std::string& name : sfx::recipe_closure(recipes, job.variant.recipe))
             job.key += recipes.contains(name) ? recipes.at(name).dump() + "\n" : name + " is missing\n";
         wanted.insert(stem + ".mp3");
