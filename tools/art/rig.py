@@ -87,7 +87,7 @@ class Anim:
         if f <= tr[0][0]:
             return tr[0][1]
         for (f0, v0, e), (f1, v1, _) in zip(tr, tr[1:]):
-            if f0 <= f <= f1:
+            if f0 <= f < f1:
                 t = (f - f0) / (f1 - f0) if f1 > f0 else 1
                 return v0 + (v1 - v0) * EASES[e](t)
         return tr[-1][1]
