@@ -323,14 +323,18 @@ def marks():
              "L7,-6 Q0,1 -7,-6 L-40,-40 Q-48,-50 -36,-50 L-15,-50 Z")
     art.add("arrow_art", (-50, -114, 100, 118), path(arrow, HONEY, w=5)
             + light("M-8,-100 L-4,-100 L-4,-50 L-8,-50 Z", 0.7) + shade("M6,-100 L15,-100 L15,-50 L36,-50 Q44,-50 40,-44 L7,-10 Z", 0.14))
-    # arrow: drops in, bounces twice towards the tip, fades; its last frame shows nothing
-    a = Anim(30)
+    # arrow: drops in, bounces towards the tip for about three seconds, fades;
+    # its last frame shows nothing. The scene's arrows all stop when arrow1 ends,
+    # so this length is how long a child is shown where to tap.
+    frames, bounce = 84, 12
+    a = Anim(frames)
     a.key(1, a__y=-40, a__alpha=0).key(5, a__y=0, a__alpha=1, ease="in").key(5, a__sy=0.86, a__sx=1.1)
-    a.key(8, a__sy=1, a__sx=1).key(11, a__y=-26, ease="out").key(16, a__y=0, ease="in").key(16, a__sy=0.86, a__sx=1.1)
-    a.key(19, a__sy=1, a__sx=1).key(21, a__y=-16, ease="out").key(25, a__y=0, ease="in")
     a.key(1, a__sy=1, a__sx=1)
-    a.key(22, a__alpha=1).key(30, a__alpha=0)
-    clip("arrow", 30, a.children(Rig([Part("a", None, (0, 0), "arrow_art")])))
+    for start in range(5, frames - bounce, bounce):
+        a.key(start + 3, a__sy=1, a__sx=1).key(start + 6, a__y=-24, ease="out")
+        a.key(start + bounce, a__y=0, ease="in").key(start + bounce, a__sy=0.86, a__sx=1.1)
+    a.key(frames - 8, a__sy=1, a__sx=1, a__alpha=1).key(frames, a__alpha=0)
+    clip("arrow", frames, a.children(Rig([Part("a", None, (0, 0), "arrow_art")])))
 
 
 def main():
