@@ -49,6 +49,17 @@ TEST_P(SceneRequirements, SceneFileHasEveryChildTheControllerNeeds) {
   }
 }
 
+TEST_P(SceneRequirements, EverySoundOfItsListsIsAFileOfTheApp) {
+  const std::string key = GetParam();
+  test::AppHarness h;
+  const auto controller = make_scene_controller(key, h.platform);
+  if (!controller) GTEST_SKIP() << key << " has no scenes yet";
+  for (const SceneDef& scene : controller->def().scenes)
+    for (const std::string& stem : scene.sounds)
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(LULLABO_ASSET_DIR) / SoundClass_Final::sound_path(stem)))
+          << scene.container << ": " << stem;
+}
+
 INSTANTIATE_TEST_SUITE_P(Animals, SceneRequirements, ::testing::ValuesIn(kSongList));
 
 }  // namespace
