@@ -1,123 +1,44 @@
-// build/lullabo: the host with, for now, a sample in place of the app.
-//   --scene FILE     shows FILE's root clip centred on the stage, scaled to fit
-//                    (FILE as given, or under the asset folder)
-//   --symbol NAME    shows that symbol instead: of FILE, or of the screens' library
-// Every stopped clip of more than one frame in it plays once from frame 1
-// when tapped; clips that play by themselves go on as they are.
-#include <algorithm>
-#include <filesystem>
+// build/lullabo: the app on the host (a window, or a headless scripted run).
+//   --song KEY            straight to that song (a development aid)
+//   --scene FILE          shows a scene file instead of the app (a development aid)
+//   --symbol NAME         shows one symbol of FILE or of the screens' library
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/clip.h"
-#include "platform/content/scene_files.h"
-#include "platform/debug.h"
+#include "app/lullabo_doc.h"
+#include "app/scene_viewer.h"
 #include "platform/host.h"
+#include "reporting/reporting.h"
 
 namespace {
 
 using namespace lullabo;
 
-// The sample is scaled to fill this share of the screen, up or down.
-constexpr double kScreenShare = 0.9;
-
-struct SampleArgs {
-  std::string scene;
-  std::string symbol;
+// The app and what it reports to, kept alive together for the host.
+struct App {
+  LocalAnalytics analytics;
+  Reporting reporting{analytics};
+  LullaboDocClassAndroid doc;
+  App(Platform& p, const std::string& song) : doc(p, reporting, song) {}
 };
 
-SampleArgs read_args(const std::vector<std::string>& args) {
-  SampleArgs out;
-  for (size_t i = 0; i + 1 < args.size(); ++i) {
-    if (args[i] == "--scene") out.scene = args[++i];
-    else if (args[i] == "--symbol") out.symbol = args[++i];
-  }
-  return out;
+std::string song_arg(const std::vector<std::string>& args) {
+  for (size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--song") return args[i + 1];
+  return "";
 }
-
-// Keeps the shown file alive and plays tapped clips through once.
-class Sample {
- public:
-  Sample(Platform& p, const SampleArgs& args) : p_(p) {
-    const SymbolLibrary* symbols = &p.library;
-    if (!args.scene.empty()) {
-      namespace fs = std::filesystem;
-      const fs::path given(args.scene);
-      const bool here = fs::exists(given);
-      const SceneFileReader reader(here ? (given.has_parent_path() ? given.parent_path().string() : ".")
-                                        : p.scene_files.reader().root_dir());
-      const SceneFileResult r = reader.read(here ? given.filename().string() : args.scene);
-      if (!r.file) {
-        debug_line("Scene file not loaded: " + r.error);
-        return;
-      }
-      file_ = r.file;
-      symbols = &file_->symbols;
-    }
-    DisplayPtr shown;
-    if (!args.symbol.empty()) shown = symbols->create(args.symbol);
-    else if (file_ && file_->root) shown = file_->root->instantiate();
-    if (!shown) {
-      debug_line("Sample: nothing to show (give --scene FILE with a root, or --symbol NAME)");
-      return;
-    }
-    place(*shown);
-    p.stage.root().add_child(shown);
-    shown_ = shown;
-    listener_ = p.stage.on_frame([this] { on_frame(); });
-    on_frame();
-  }
-  ~Sample() { p_.stage.off_frame(listener_); }
-
- private:
-  void place(DisplayObject& o) {
-    const Rect b = o.bounds_in_parent();
-    if (b.empty) return;
-    const double k = std::min(kScreenShare * p_.stage.width() / b.width, kScreenShare * p_.stage.height() / b.height);
-    o.set_scale_x(k);
-    o.set_scale_y(k);
-    o.set_position(p_.stage.width() / 2 - (b.x + b.width / 2) * k, p_.stage.height() / 2 - (b.y + b.height / 2) * k);
-  }
-
-  // Clips appear as frames change, so every frame looks for new ones; a
-  // tapped clip stops again at its last frame.
-  void on_frame() {
-    std::erase_if(once_, [](const std::weak_ptr<Clip>& w) {
-      auto c = w.lock();
-      if (c && c->current_frame() == c->total_frames()) c->stop();
-      return !c || !c->is_playing();
-    });
-    attach(*shown_);
-  }
-
-  void attach(DisplayObject& o) {
-    if (auto* clip = dynamic_cast<Clip*>(&o); clip && clip->total_frames() > 1) {
-      clip->on_tap("sample", [this](const TapEvent& e) {
-        auto c = std::static_pointer_cast<Clip>(e.target.shared_from_this());
-        const bool once = std::ranges::any_of(once_, [&](const auto& w) { return w.lock() == c; });
-        if (c->is_playing() && !once) return;  // it plays by itself already
-        const std::string name = c->name().empty() ? "[" + c->symbol_name() + "]" : c->name();
-        debug_line("Sample: " + name + " plays frames 1-" + std::to_string(c->total_frames()));
-        c->goto_and_play(1);
-        once_.push_back(c);
-      });
-    }
-    if (Container* c = o.as_container())
-      for (int i = 0; i < c->num_children(); ++i) attach(*c->child_at(i));
-  }
-
-  Platform& p_;
-  std::shared_ptr<const SceneFile> file_;
-  DisplayPtr shown_;
-  FrameListener listener_;
-  std::vector<std::weak_ptr<Clip>> once_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return run_host(argc, argv, [](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
-    return std::make_shared<Sample>(p, read_args(args));
+  const ScreenRule rule = [](Device& device) {
+    const ScreenSize s = compute_screen_size(device);
+    return Point{s.width, s.height};
+  };
+  return run_host(argc, argv, rule, [](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
+    if (const SceneViewerArgs viewer = read_scene_viewer_args(args); viewer.wanted())
+      return std::make_shared<SceneViewer>(p, viewer);
+    return std::make_shared<App>(p, song_arg(args));
   });
 }

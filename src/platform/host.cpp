@@ -119,16 +119,4 @@ DeviceInfo emulate_device(DeviceInfo d, const HostOptions& o) {
   return d;
 }
 
-Size app_screen_size(const DeviceInfo& d, Size area) {
-  Size s = area;
-  if (d.os == OsFamily::kIos) {
-    s = {d.resolution_height, d.resolution_width};
-  } else if (d.os == OsFamily::kAndroid) {
-    s = d.immersive_supported ? Size{d.immersive_width, d.immersive_height}
-                              : Size{d.resolution_width, d.resolution_height};
-  }
-  if (s.height > s.width) std::swap(s.width, s.height);
-  return s;
-}
-
 }  // namespace lullabo

@@ -54,12 +54,6 @@ DeviceInfo native_device_info();
 // The device as the emulation flags describe it, over the real one.
 DeviceInfo emulate_device(DeviceInfo real, const HostOptions& options);
 
-// The app's screen size from the device and the app's screen area: on iOS the
-// resolution with its axes swapped; on Android the immersive size where
-// immersive mode is supported, else the resolution; elsewhere the screen
-// area; then landscape (width never smaller than height).
-Size app_screen_size(const DeviceInfo& device, Size screen_area);
-
 // The device as a host runs it: facts fixed at start-up, the deactivation
 // handler, and requests (exit, links) that the host's loop acts on.
 class HostDevice : public Device {
@@ -94,11 +88,14 @@ class HostDevice : public Device {
 
 // Starts the app on the host's platform; what it returns lives until the app exits.
 using StartApp = std::function<std::shared_ptr<void>(Platform&, const std::vector<std::string>& app_args)>;
+// The app's own rule for its screen size on a device; the host sizes the
+// window (or the headless screen) by it before the app starts.
+using ScreenRule = std::function<Point(Device&)>;
 
 // Runs the app until it exits, a headless script ends or a script says quit.
 // Returns the process exit status: 0, or 2 for a bad command line, an
 // unusable script or a window without a display. Defined in the backends'
 // library (lullabo_headless), which links both backends.
-int run_host(int argc, char** argv, StartApp start);
+int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start);
 
 }  // namespace lullabo

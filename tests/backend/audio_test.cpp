@@ -66,7 +66,9 @@ TEST(PositionSmoothing, FollowsBufferStepsWithoutEverGoingBack) {
     const double raw = (std::floor(heard / kStep) + 1) * kStep;
     const double out = s.sample(raw, from_ms(ms));
     ASSERT_GE(out, last) << ms;
-    if (ms > 500) ASSERT_NEAR(out, heard, 2 * kStep) << ms;
+    if (ms > 500) {
+      ASSERT_NEAR(out, heard, 2 * kStep) << ms;
+    }
     last = out;
   }
   // A seek forward is taken at once; a stall holds the position rather than going back.

@@ -7,6 +7,7 @@
 #include "backend_fixtures.h"
 #include "platform/clip.h"
 #include "platform/debug.h"
+#include "app/screen_size.h"
 #include "platform/host.h"
 
 namespace lullabo {
@@ -18,7 +19,11 @@ int run(std::vector<std::string> args, StartApp start) {
   args.insert(args.begin(), "lullabo");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  return run_host(int(argv.size()), argv.data(), std::move(start));
+  const ScreenRule rule = [](Device& d) {
+    const ScreenSize s = compute_screen_size(d);
+    return Point{s.width, s.height};
+  };
+  return run_host(int(argv.size()), argv.data(), rule, std::move(start));
 }
 
 Placement place(std::string name, SymbolPtr symbol, int frames, Pose pose, bool plays = false) {

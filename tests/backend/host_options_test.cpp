@@ -56,34 +56,5 @@ TEST(DeviceEmulation, FlagsOverrideTheRealDeviceAndImmersiveNeedsItsSize) {
   EXPECT_EQ(phone.immersive_width, 2340);
 }
 
-TEST(HostScreenSize, FollowsTheDeviceRuleAndEndsLandscape) {
-  struct Case {
-    OsFamily os;
-    Size resolution;
-    std::optional<Size> immersive;
-    Size area;
-    Size expected;
-  };
-  const Case cases[] = {
-      {OsFamily::kIos, {768, 1024}, {}, {1, 1}, {1024, 768}},        // axes swapped
-      {OsFamily::kIos, {1024, 768}, {}, {1, 1}, {1024, 768}},        // swapped, then back to landscape
-      {OsFamily::kAndroid, {1080, 1920}, {}, {1, 1}, {1920, 1080}},  // resolution, portrait turned
-      {OsFamily::kAndroid, {1080, 1920}, Size{2400, 1080}, {1, 1}, {2400, 1080}},
-      {OsFamily::kLinux, {1920, 1080}, Size{2400, 1080}, {1280, 800}, {1280, 800}},  // the screen area
-      {OsFamily::kWindows, {1920, 1080}, {}, {600, 900}, {900, 600}},
-      {OsFamily::kMacos, {1920, 1080}, {}, {700, 700}, {700, 700}},  // square stays
-  };
-  for (const Case& c : cases) {
-    DeviceInfo d;
-    d.os = c.os;
-    d.resolution_width = c.resolution.width, d.resolution_height = c.resolution.height;
-    if (c.immersive) {
-      d.immersive_supported = true;
-      d.immersive_width = c.immersive->width, d.immersive_height = c.immersive->height;
-    }
-    EXPECT_EQ(app_screen_size(d, c.area), c.expected) << os_family_name(c.os);
-  }
-}
-
 }  // namespace
 }  // namespace lullabo

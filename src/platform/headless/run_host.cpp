@@ -38,9 +38,9 @@ std::string asset_root() {
 
 Size landscape(Size s) { return s.height > s.width ? Size{s.height, s.width} : s; }
 
-Size screen_for(const DeviceInfo& device, Size area) {
-  const Size s = app_screen_size(device, area);
-  return s.width > 0 && s.height > 0 ? s : area;
+Size screen_for(const ScreenRule& rule, Device& device, Size area) {
+  const Point s = rule(device);
+  return s.x > 0 && s.y > 0 ? Size{int(s.x), int(s.y)} : area;
 }
 
 // Writes what the stage shows now, drawn by the software renderer, as PNG.
@@ -63,15 +63,17 @@ class ShotWriter {
   std::unique_ptr<SdlCanvas> canvas_;
 };
 
-int run_headless(const HostOptions& o, std::optional<Script> script, const StartApp& start, const std::string& root) {
+int run_headless(const HostOptions& o, std::optional<Script> script, const ScreenRule& rule, const StartApp& start,
+                 const std::string& root) {
   const Size area = landscape(o.size.value_or(kDefaultScreenArea));
   DeviceInfo real = native_device_info();
   real.resolution_width = area.width, real.resolution_height = area.height;
   const DeviceInfo info = emulate_device(real, o);
-  const Size screen = screen_for(info, area);
+  auto device = std::make_unique<HostDevice>(info, area);
+  const Size screen = screen_for(rule, *device, area);
   VirtualClock clock;
   EventLoop loop(clock);
-  HostServices services(loop, screen, std::make_unique<HostDevice>(info, screen), make_virtual_audio(loop, root),
+  HostServices services(loop, screen, std::move(device), make_virtual_audio(loop, root),
                         root, SceneFiles::Mode::kNextTurn, kHeadlessSeed);
   ShotWriter shots(services.stage());
   ScriptRunner runner(services.stage(), services.device(), std::move(*script), std::ref(shots));
@@ -87,8 +89,8 @@ int run_headless(const HostOptions& o, std::optional<Script> script, const Start
   return runner.failed() ? 1 : 0;
 }
 
-int run_window(const HostOptions& o, std::optional<Script> script, const StartApp& start, const std::string& root,
-               const std::string& program) {
+int run_window(const HostOptions& o, std::optional<Script> script, const ScreenRule& rule, const StartApp& start,
+               const std::string& root, const std::string& program) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !has_display()) {
     std::cerr << program << ": no display to open a window on; to run without one: " << program
               << " --headless --script FILE" << std::endl;
@@ -101,7 +103,8 @@ int run_window(const HostOptions& o, std::optional<Script> script, const StartAp
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) area = {mode.w, mode.h};
   }
-  const Size screen = screen_for(info, landscape(area));
+  auto device = std::make_unique<SdlDevice>(info, landscape(area));
+  const Size screen = screen_for(rule, *device, landscape(area));
   std::string error;
   auto window = SdlWindow::open(screen, o.fullscreen, &error);
   if (!window) {
@@ -116,7 +119,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const StartAp
     std::cerr << program << ": no sound, not even SDL's dummy driver: " << SDL_GetError() << std::endl;
     audio = make_virtual_audio(loop, root);
   }
-  HostServices services(loop, screen, std::make_unique<SdlDevice>(info, screen), std::move(audio), root,
+  HostServices services(loop, screen, std::move(device), std::move(audio), root,
                         SceneFiles::Mode::kBackground, std::random_device{}());
   Stage& stage = services.stage();
   SdlCanvas canvas(window->renderer());
@@ -160,7 +163,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const StartAp
 
 }  // namespace
 
-int run_host(int argc, char** argv, StartApp start) {
+int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start) {
   const std::string program = argc > 0 ? argv[0] : "lullabo";
   const ParsedOptions parsed = parse_host_options(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   if (!parsed.error.empty()) {
@@ -187,9 +190,9 @@ int run_host(int argc, char** argv, StartApp start) {
       std::cerr << program << ": --headless needs --script FILE" << std::endl;
       return 2;
     }
-    return run_headless(o, std::move(script), start, root);
+    return run_headless(o, std::move(script), screen_rule, start, root);
   }
-  return run_window(o, std::move(script), start, root, program);
+  return run_window(o, std::move(script), screen_rule, start, root, program);
 }
 
 }  // namespace lullabo
