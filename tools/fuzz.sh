@@ -12,7 +12,7 @@ cmake -S . -B build-fuzz -G Ninja -DLULLABO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDe
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz --target lullabo-fuzz-scene
 mkdir -p fuzz-corpus/scene fuzz-corpus/seeds fuzz-corpus/crashes
-find assets/scenes -name '*.scene.json' -exec cp {} fuzz-corpus/seeds/ \;
+find assets/scenes tests/fuzz/scene_corpus_files -name '*.scene.json' -exec cp {} fuzz-corpus/seeds/ \;
 # Half the cores: the machine stays usable while it runs.
 jobs=$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))
 exec build-fuzz/lullabo-fuzz-scene fuzz-corpus/scene fuzz-corpus/seeds \
