@@ -15,6 +15,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   _width = size_.width;
   _height = size_.height;
   stage().set_size(_width, _height);
+  stage().set_min_touch_size(min_touch_size(size_));
   stage().root().add_child_bottom(timeline_.clip());
   platform_.device.keep_awake();
   if (platform_.device.info().cpu_architecture == "ARM")

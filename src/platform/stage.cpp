@@ -6,26 +6,48 @@
 namespace lullabo {
 namespace {
 
-// Finds the topmost visible drawn leaf under `p` and records the way up from it.
-bool find_hit(DisplayObject& o, const Matrix& to_screen, Point p, std::vector<DisplayObject*>& path) {
+bool reacts_to_taps(const DisplayObject& o) { return o.mouse_enabled() && o.has_tap_handler(); }
+
+// The area in which a small tappable object takes taps: its bounds on the
+// screen grown about their centre to `min_size` either way. Objects that are
+// at least that big take taps only where they are drawn (an empty area).
+Rect touch_area(const DisplayObject& o, double min_size) {
+  const Rect b = o.bounds_in(nullptr);
+  if (b.empty || (b.width >= min_size && b.height >= min_size)) return Rect{};
+  const double w = std::max(b.width, min_size), h = std::max(b.height, min_size);
+  return Rect::from(b.x + b.width / 2 - w / 2, b.y + b.height / 2 - h / 2, w, h);
+}
+
+struct PointSearch {
+  Point p;
+  double min_touch_size = 0;
+  // From the topmost drawn leaf under the point up to the root.
+  std::vector<DisplayObject*> path;
+  // The topmost small tappable object whose touch area holds the point and
+  // that lies above that leaf.
+  DisplayObject* near = nullptr;
+};
+
+// Walks the tree topmost first and stops at the first drawn leaf under the point.
+bool search(DisplayObject& o, const Matrix& to_screen, PointSearch& s) {
   if (!o.visible() || o.is_mask()) return false;
-  if (const DisplayObject* mask = o.mask(); mask && !mask->bounds_in(nullptr).contains(p)) return false;
+  if (const DisplayObject* mask = o.mask(); mask && !mask->bounds_in(nullptr).contains(s.p)) return false;
   const Matrix m = to_screen * o.matrix();
   if (Container* c = o.as_container()) {
     for (int i = c->num_children() - 1; i >= 0; --i) {
-      if (find_hit(*c->child_at(i), m, p, path)) {
-        path.push_back(&o);
+      if (search(*c->child_at(i), m, s)) {
+        s.path.push_back(&o);
         return true;
       }
     }
-    return false;
+  } else if (o.hit_local(m.inverse().apply(s.p))) {
+    s.path.push_back(&o);
+    return true;
   }
-  if (!o.hit_local(m.inverse().apply(p))) return false;
-  path.push_back(&o);
-  return true;
+  if (!s.near && s.min_touch_size > 0 && reacts_to_taps(o) && touch_area(o, s.min_touch_size).contains(s.p))
+    s.near = &o;
+  return false;
 }
-
-bool reacts_to_taps(const DisplayObject& o) { return o.mouse_enabled() && o.has_tap_handler(); }
 
 }  // namespace
 
@@ -126,16 +148,16 @@ void Stage::run_motions() {
 }
 
 DisplayObject* Stage::hit_at(Point p) {
-  std::vector<DisplayObject*> path;
-  find_hit(*root_, Matrix{}, p, path);
-  return path.empty() ? nullptr : path.front();
+  PointSearch s{p};
+  search(*root_, Matrix{}, s);
+  return s.path.empty() ? nullptr : s.path.front();
 }
 
 DisplayObject* Stage::tap_target_at(Point p) {
-  std::vector<DisplayObject*> path;
-  find_hit(*root_, Matrix{}, p, path);
-  auto it = std::ranges::find_if(path, [](const DisplayObject* o) { return reacts_to_taps(*o); });
-  return it == path.end() ? nullptr : *it;
+  PointSearch s{p, min_touch_size_};
+  search(*root_, Matrix{}, s);
+  auto it = std::ranges::find_if(s.path, [](const DisplayObject* o) { return reacts_to_taps(*o); });
+  return it != s.path.end() ? *it : s.near;
 }
 
 PointerWatch Stage::on_pointer(std::function<void(PointerPhase, Point)> watcher) {

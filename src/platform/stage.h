@@ -4,6 +4,7 @@
 // screen is drawn. Taps come in between ticks.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,6 +87,12 @@ class Stage {
   void off_pointer(PointerWatch& watch);
   // The press under way makes no tap when it is released.
   void cancel_tap() { pressed_.reset(); }
+  // Small fingers: a tap that falls on no tappable object goes to the
+  // topmost tappable object smaller than this size (pixels, either way) whose
+  // bounds, grown about their centre to this size, hold the point, unless
+  // something drawn lies above that object there. 0 (the default) is off.
+  double min_touch_size() const { return min_touch_size_; }
+  void set_min_touch_size(double px) { min_touch_size_ = std::max(0.0, px); }
   // The object whose tap handler a tap at `p` would run, or nullptr.
   DisplayObject* tap_target_at(Point p);
   // The topmost drawn leaf at `p` (visible, unmasked), or nullptr.
@@ -115,6 +122,7 @@ class Stage {
   std::shared_ptr<Sprite> root_ = std::make_shared<Sprite>();
   double width_, height_;
   double frame_rate_ = kFrameRate;
+  double min_touch_size_ = 0;
   TimerId tick_timer_;
   Micros tick_origin_ = 0;
   std::uint64_t ticks_since_origin_ = 0;

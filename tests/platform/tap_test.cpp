@@ -131,5 +131,57 @@ TEST_F(TapTest, HandlerMayTakeItsObjectOffTheScreen) {
   EXPECT_EQ(stage.root().num_children(), 0);
 }
 
+// Small fingers: a 20 px button at (100, 100) with a 48 px touch area, over a
+// tappable backdrop, with a drawn but not tappable cover in some cases.
+struct TouchAreaCase {
+  const char* what;
+  Point at;
+  bool cover_over_button;  // a non-tappable panel drawn above the button around it
+  bool tappable_neighbour;  // a tappable object drawn right of the button, above the backdrop
+  const char* expected;     // who takes the tap ("" for nobody)
+};
+
+class TouchAreaTest : public TapTest, public ::testing::WithParamInterface<TouchAreaCase> {};
+
+TEST_P(TouchAreaTest, SmallControlsTakeTapsNearThem) {
+  const TouchAreaCase& c = GetParam();
+  stage.set_min_touch_size(48);
+  auto backdrop = art_clip("backdrop", Rect::from(0, 0, 300, 300));
+  backdrop->set_mouse_enabled(false);  // drawn, not tappable: the scene's painting
+  stage.root().add_child(backdrop);
+  if (c.tappable_neighbour) {
+    auto neighbour = art_clip("neighbour", Rect::from(121, 90, 60, 40));
+    listen(*neighbour);
+    stage.root().add_child(neighbour);
+  }
+  auto button = art_clip("button", Rect::from(100, 100, 20, 20));
+  listen(*button);
+  stage.root().add_child(button);
+  if (c.cover_over_button) stage.root().add_child(art_clip("cover", Rect::from(0, 0, 300, 300)));
+  tap(c.at);
+  EXPECT_EQ(log, c.expected[0] ? std::vector<std::string>{c.expected} : std::vector<std::string>{}) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchAreaTest,
+    ::testing::Values(TouchAreaCase{"on the button", {110, 110}, false, false, "button"},
+                      TouchAreaCase{"13 px left of it, inside 48 px about its centre", {87, 110}, false, false,
+                                    "button"},
+                      TouchAreaCase{"15 px above it, outside", {110, 85}, false, false, ""},
+                      TouchAreaCase{"near it under a cover", {87, 110}, true, false, ""},
+                      TouchAreaCase{"near it on a tappable neighbour, which keeps its taps", {125, 110}, false, true,
+                                    "neighbour"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(TapTest, ObjectsAsBigAsTheTouchAreaTakeTapsOnlyWhereDrawn) {
+  stage.set_min_touch_size(48);
+  auto ring = art_clip("ring", Rect::from(0, 0, 100, 100), Rect::from(25, 25, 50, 50));
+  listen(*ring);
+  stage.root().add_child(ring);
+  tap({50, 50});
+  tap({102, 50});
+  EXPECT_TRUE(log.empty());
+}
+
 }  // namespace
 }  // namespace lullabo
