@@ -38,8 +38,9 @@ fs::path write_scene() {
   fs::create_directories(dir / "art");
   std::string symbols;
   for (int i = 0; i < kArtSymbols; ++i) {
-    std::ofstream(dir / "art" / ("a" + std::to_string(i) + ".svg")) << character_svg(i);
-    symbols += "\"a" + std::to_string(i) + "\": {\"svg\": \"art/a" + std::to_string(i) + ".svg\", \"origin\": \"center\"},";
+    const std::string id = std::string("a") + std::to_string(i);
+    std::ofstream(dir / "art" / (id + ".svg")) << character_svg(i);
+    symbols += "\"" + id + "\": {\"svg\": \"art/" + id + ".svg\", \"origin\": \"center\"},";
   }
   for (int c = 0; c < kClipSymbols; ++c) {
     std::string children;
