@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lullabo needs to build, test and run.
 # Idempotent: when everything is present it only checks and returns.
+# Packages named as arguments are installed as well (tools/window-check.sh
+# asks for a virtual X display this way).
 set -euo pipefail
 
 packages=(
@@ -13,6 +15,7 @@ packages=(
   fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()

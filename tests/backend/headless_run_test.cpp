@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "backend_fixtures.h"
 #include "platform/clip.h"
@@ -156,8 +158,30 @@ TEST(HeadlessRun, EmulatedDevicesGiveTheAppTheirFactsAndScreenSize) {
   }
 }
 
+// Sets an environment variable for a scope and puts back what was there.
+class EnvOverride {
+ public:
+  EnvOverride(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    setenv(name, value, 1);
+  }
+  ~EnvOverride() {
+    if (saved_)
+      setenv(name_, saved_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  EnvOverride(const EnvOverride&) = delete;
+  EnvOverride& operator=(const EnvOverride&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
 TEST(WindowRun, WithoutADisplaySaysSoInOneLineAndExitsWithTwo) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // No display for this test only: a real one, where there is one, stays for the next.
+  const EnvOverride no_display("SDL_VIDEODRIVER", "dummy");
   testing::internal::CaptureStderr();
   EXPECT_EQ(run({"--size", "640x480"}, start_tiny()), 2);
   const std::string err = testing::internal::GetCapturedStderr();
