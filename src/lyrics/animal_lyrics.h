@@ -24,6 +24,12 @@ class animal_lyrics {
   static constexpr double kFontSize = 96;       // the text is laid out at this size and then scaled
   static constexpr std::uint32_t kBlack = 0;
   static constexpr std::uint32_t kWhite = 16777215;
+  // Each line has a rim in the other line's spirit, so that black and white
+  // both read over a day sky, a night meadow or a dark tree: cream round the
+  // black line, indigo round the white one.
+  static constexpr double kRim = 0.06;
+  static constexpr std::uint32_t kCreamRim = 0xFFF4DE;
+  static constexpr std::uint32_t kIndigoRim = 0x2E3A6B;
 
   explicit animal_lyrics(Platform& screen);
   ~animal_lyrics();

@@ -35,6 +35,10 @@ struct TextFormat {
   double size = 12;
   bool bold = false;
   std::uint32_t color = 0x000000;  // 0xRRGGBB
+  // A rim round every glyph in another colour, its width a share of the size
+  // (0: none). It is drawn just outside the glyphs and leaves the box alone.
+  double outline = 0;
+  std::uint32_t outline_color = 0x000000;
 };
 
 class TextField final : public DisplayObject {

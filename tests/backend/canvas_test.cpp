@@ -130,6 +130,41 @@ TEST_F(CanvasTest, TextIsRenderedOncePerChangeAndFillsTheBoxItMeasures) {
   EXPECT_LT(b.right() - right, 0.15 * b.width);
 }
 
+TEST_F(CanvasTest, AnOutlineRimsTheGlyphsWhereTheyStandAndLeavesTheBoxAlone) {
+  const auto font = TtfFont::open("Font1", LULLABO_ASSET_DIR "/fonts/Font1.ttf");
+  ASSERT_TRUE(font);
+  auto field = std::make_shared<TextField>(TextFormat{font, 40, true, 0x000000});
+  field->set_text("lull");
+  field->set_position(40, 20);
+  root->add_child(field);
+  // The horizontal extent of the pixels for which `is` holds.
+  const auto extent = [this](auto is) {
+    std::pair<int, int> e{1000, -1};
+    for (int x = 0; x < 200; ++x)
+      for (int y = 0; y < 100; ++y)
+        if (is(pixel(x, y))) e = {std::min(e.first, x), std::max(e.second, x)};
+    return e;
+  };
+  const auto black = [](std::uint32_t p) { return p == 0x000000u; };
+  canvas.draw(*root);
+  const auto plain = extent(black);
+  const Rect plain_box = field->bounds_in(nullptr);
+
+  TextFormat rimmed = field->format();
+  rimmed.outline = 0.1;
+  rimmed.outline_color = 0xFF0000;
+  field->set_format(rimmed);
+  canvas.draw(*root);
+  const auto glyphs = extent(black);
+  const auto rim = extent([](std::uint32_t p) { return p == 0xFF0000u; });
+  EXPECT_NEAR(glyphs.first, plain.first, 1);
+  EXPECT_NEAR(glyphs.second, plain.second, 1);
+  ASSERT_GE(rim.second, 0) << "no rim drawn";
+  EXPECT_LT(rim.first, glyphs.first);  // the rim stands outside the glyphs, on both sides
+  EXPECT_GT(rim.second, glyphs.second);
+  EXPECT_EQ(field->bounds_in(nullptr).width, plain_box.width);
+}
+
 TEST(Fonts, AMissingOrMalformedFontFileGivesOneLineNamingIt) {
   test::ScratchDir dir;
   const std::string bad = dir.write("bad.ttf", "not a font at all");

@@ -187,12 +187,15 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
   if (!same_owner || e.revision != text.revision() || e.point_size != point_size || !e.texture.texture) {
     SDL_DestroyTexture(e.texture.texture);
     e = TextEntry{owner, text.revision(), point_size, {}, 0};
-    if (SDL_Surface* s = font->render(text.text(), point_size, f.bold, f.color)) {
+    const int outline_px = f.outline > 0 ? std::max(1, int(std::lround(f.outline * point_size))) : 0;
+    if (SDL_Surface* s = font->render(text.text(), point_size, f.bold, f.color, outline_px, f.outline_color)) {
       // SDL_ttf's blended lines carry straight alpha over the text colour: no fringe to bleed.
       if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         e.texture = {t, 1, s->w, s->h};
+        const Point glyphs = font->glyphs_size(text.text(), point_size, f.bold);
+        e.glyphs_width = int(glyphs.x), e.glyphs_height = int(glyphs.y);
       }
       SDL_FreeSurface(s);
       ++stats_.text_renders;
@@ -201,7 +204,12 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
   e.used = frame_;
   if (!e.texture.texture) return;
   const Point box = font->measure(text.text(), f.size, f.bold);
-  quad(e.texture.texture, Rect::from(0, 0, box.x, box.y), to_screen, rgba(0xFFFFFF, alpha));
+  // The texture is the line's box plus the outline all round, in pixels of
+  // the size it was drawn at.
+  const double rim_x = box.x * (e.texture.width - e.glyphs_width) / 2 / std::max(1, e.glyphs_width);
+  const double rim_y = box.y * (e.texture.height - e.glyphs_height) / 2 / std::max(1, e.glyphs_height);
+  quad(e.texture.texture, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y), to_screen,
+       rgba(0xFFFFFF, alpha));
 }
 
 void SdlCanvas::set_clip(const std::optional<Rect>& r) {

@@ -67,6 +67,8 @@ class SdlCanvas final : public Canvas {
     int point_size = 0;
     Texture texture;
     std::uint64_t used = 0;
+    // The glyphs' own size within the texture, which an outline makes larger.
+    int glyphs_width = 0, glyphs_height = 0;
   };
 
   void pin_art(const DisplayObject& o);

@@ -38,13 +38,14 @@ TtfFont::~TtfFont() {
   for (auto& [key, f] : faces_) TTF_CloseFont(f);
 }
 
-TTF_Font* TtfFont::face(int point_size, bool bold, bool hinted) const {
-  const auto key = std::tuple{point_size, bold && synthetic_bold_, hinted};
+TTF_Font* TtfFont::face(int point_size, bool bold, bool hinted, int outline_px) const {
+  const auto key = std::tuple{point_size, bold && synthetic_bold_, hinted, outline_px};
   if (auto it = faces_.find(key); it != faces_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(path_.c_str(), point_size);
   if (f) {
     TTF_SetFontStyle(f, std::get<1>(key) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontHinting(f, hinted ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
+    TTF_SetFontOutline(f, outline_px);
   }
   faces_.emplace(key, f);
   return f;
@@ -60,16 +61,44 @@ Point TtfFont::measure(std::string_view text, double size, bool bold) const {
   return {w * k, h * k};
 }
 
-SDL_Surface* TtfFont::render(const std::string& text, int point_size, bool bold, std::uint32_t color) const {
-  if (text.empty()) return nullptr;
-  TTF_Font* f = face(std::max(1, point_size), bold, true);
-  if (!f) return nullptr;
+namespace {
+
+SDL_Surface* blended_argb(TTF_Font* f, const std::string& text, std::uint32_t color) {
   const SDL_Color c{Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255};
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
   if (!s) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
   return argb;
+}
+
+}  // namespace
+
+Point TtfFont::glyphs_size(const std::string& text, int point_size, bool bold) const {
+  TTF_Font* f = face(std::max(1, point_size), bold, true);
+  int w = 0, h = 0;
+  if (f && !text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  return {double(w), double(h)};
+}
+
+SDL_Surface* TtfFont::render(const std::string& text, int point_size, bool bold, std::uint32_t color,
+                             int outline_px, std::uint32_t outline_color) const {
+  if (text.empty()) return nullptr;
+  point_size = std::max(1, point_size);
+  TTF_Font* f = face(point_size, bold, true);
+  if (!f) return nullptr;
+  SDL_Surface* glyphs = blended_argb(f, text, color);
+  if (!glyphs || outline_px <= 0) return glyphs;
+  // SDL_ttf's outlined glyphs are the same glyphs grown by the outline on
+  // every side: the plain line goes on top of them, shifted by that much.
+  TTF_Font* rim_face = face(point_size, bold, true, outline_px);
+  SDL_Surface* rim = rim_face ? blended_argb(rim_face, text, outline_color) : nullptr;
+  if (!rim) return glyphs;
+  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+  SDL_Rect at{(rim->w - glyphs->w) / 2, (rim->h - glyphs->h) / 2, glyphs->w, glyphs->h};
+  SDL_BlitSurface(glyphs, nullptr, rim, &at);
+  SDL_FreeSurface(glyphs);
+  return rim;
 }
 
 }  // namespace lullabo

@@ -22,16 +22,21 @@ class TtfFont final : public Font {
   ~TtfFont() override;
 
   Point measure(std::string_view text, double size, bool bold) const override;
-  // The line in `color` (0xRRGGBB) at a whole point size; nullptr for an empty line.
-  SDL_Surface* render(const std::string& text, int point_size, bool bold, std::uint32_t color) const;
+  // The line in `color` (0xRRGGBB) at a whole point size; nullptr for an empty
+  // line. With an outline of `outline_px` the surface grows by that much on
+  // every side, and the glyphs sit inside a rim of `outline_color`.
+  // The size in pixels of the line without outline as render() draws it.
+  Point glyphs_size(const std::string& text, int point_size, bool bold) const;
+  SDL_Surface* render(const std::string& text, int point_size, bool bold, std::uint32_t color, int outline_px = 0,
+                      std::uint32_t outline_color = 0) const;
 
  private:
   TtfFont(std::string name, std::string path) : Font(std::move(name)), path_(std::move(path)) {}
-  TTF_Font* face(int point_size, bool bold, bool hinted) const;
+  TTF_Font* face(int point_size, bool bold, bool hinted, int outline_px = 0) const;
 
   std::string path_;
   bool synthetic_bold_ = false;  // the face is not bold itself, so bold is drawn by SDL_ttf
-  mutable std::map<std::tuple<int, bool, bool>, TTF_Font*> faces_;
+  mutable std::map<std::tuple<int, bool, bool, int>, TTF_Font*> faces_;
 };
 
 // SDL_ttf started once for the process.
