@@ -2,6 +2,7 @@
 // window on the real clock, both with the same services and script runner.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -89,8 +90,17 @@ int run_headless(const HostOptions& o, std::optional<Script> script, const Scree
   return runner.failed() ? 1 : 0;
 }
 
+// Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland compositor can be
+// reached, yet SDL's probe for one makes libwayland print a complaint of its
+// own. Leave Wayland out of the probe then, so that "no display" stays one line.
+void leave_out_unreachable_wayland() {
+  if (std::getenv("SDL_VIDEODRIVER") || std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR")) return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
 int run_window(const HostOptions& o, std::optional<Script> script, const ScreenRule& rule, const StartApp& start,
                const std::string& root, const std::string& program) {
+  leave_out_unreachable_wayland();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !has_display()) {
     std::cerr << program << ": no display to open a window on; to run without one: " << program
               << " --headless --script FILE" << std::endl;
