@@ -9,24 +9,24 @@
 namespace lullabo {
 namespace {
 
-using test::ChildSpec;
+using test::FixtureChild;
 using test::place;
 
 const std::string kContainers[3] = {"Monkey_scene_1", "Monkey_scene_2", "Monkey_scene_3"};
 
-std::vector<ChildSpec> arrows_of(int n) {
-  std::vector<ChildSpec> a;
+std::vector<FixtureChild> arrows_of(int n) {
+  std::vector<FixtureChild> a;
   for (int i = 1; i <= n; ++i) a.push_back({"arrow" + std::to_string(i), 20 + i, true, 100.0 * i, 600});  // arrow1 is the shortest
   return a;
 }
 
-std::vector<ChildSpec> with_arrows(std::vector<ChildSpec> c, int arrows) {
+std::vector<FixtureChild> with_arrows(std::vector<FixtureChild> c, int arrows) {
   for (auto& a : arrows_of(arrows)) c.push_back(a);
   return c;
 }
 
 // The gorilla's children with exactly the frame counts its cues need.
-const std::vector<ChildSpec> kGorillaChildren[3] = {
+const std::vector<FixtureChild> kGorillaChildren[3] = {
     with_arrows({{"monkey1", 55, true, 100}, {"monkey2", 46, true, 300}, {"monkey3", 5, true, 500},
                  {"monkey4", 31, true, 700}, {"bird", 46, true, 900}}, 5),
     with_arrows({{"monkey1", 11, true, 100}, {"monkey2", 52, true, 300}, {"monkey3", 55, true, 500},

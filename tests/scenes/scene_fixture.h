@@ -12,17 +12,17 @@
 
 namespace lullabo::test {
 
-struct ChildSpec {
+struct FixtureChild {
   std::string name;
   int frames;
   bool plays = true;
   double x = 100, y = 100;
 };
 
-inline std::shared_ptr<const ClipSymbol> container_of(const std::string& name, const std::vector<ChildSpec>& children,
+inline std::shared_ptr<const ClipSymbol> container_of(const std::string& name, const std::vector<FixtureChild>& children,
                                                       double w = 1200, double h = 800) {
   std::vector<Placement> ps{place("", box(w, h, name + "_backdrop"), 1, 1)};
-  for (const ChildSpec& c : children) {
+  for (const FixtureChild& c : children) {
     Placement p = place(c.name, clip_of(c.name, c.frames, {place("", box(80, 80), 1, c.frames)}), 1, 1,
                         {.x = c.x, .y = c.y});
     p.plays = c.plays;
@@ -31,7 +31,7 @@ inline std::shared_ptr<const ClipSymbol> container_of(const std::string& name, c
   return clip_of(name, 1, std::move(ps));
 }
 
-inline std::shared_ptr<Clip> root_of(const std::string containers[3], const std::vector<ChildSpec> children[3]) {
+inline std::shared_ptr<Clip> root_of(const std::string containers[3], const std::vector<FixtureChild> children[3]) {
   std::vector<Placement> ps;
   for (int n = 0; n < 3; ++n) ps.push_back(place(containers[n], container_of(containers[n], children[n]), n + 1, n + 1));
   return make_clip(clip_of("root", 3, std::move(ps)));

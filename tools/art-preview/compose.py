@@ -263,8 +263,8 @@ def main():
     ap.add_argument("--ticks", type=int, default=83, help="ticks played before drawing (the title's last frame by default)")
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)
-    for spec in a.sizes.split(","):
-        w, h = (int(v) for v in spec.split("x"))
+    for size in a.sizes.split(","):
+        w, h = (int(v) for v in size.split("x"))
         for name, fn in SCREENS.items():
             if a.only and name not in a.only.split(","):
                 continue

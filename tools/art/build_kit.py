@@ -66,13 +66,13 @@ def sky_things():
     art.add("star", (-18, -18, 36, 36), path(star, STAR, w=2.5))
     art.add("sparkle", (-22, -22, 44, 44), path("M0,-18 Q4,-4 18,0 Q4,4 0,18 Q-4,4 -18,0 Q-4,-4 0,-18 Z", SUN, w=3))
     # clouds: overlapping rounds drawn as one outlined shape
-    specs = {
+    shapes = {
         "cloud_1": [("c", -58, 4, 30), ("c", -22, -18, 40), ("c", 26, -14, 36), ("c", 62, 6, 26), ("r", -88, 0, 176, 34, 17)],
         "cloud_2": [("c", -34, -2, 28), ("c", 4, -20, 34), ("c", 38, 0, 24), ("r", -60, -2, 120, 30, 15)],
         "cloud_3": [("c", -80, 6, 26), ("c", -46, -16, 34), ("c", -4, -28, 40), ("c", 42, -14, 34), ("c", 80, 6, 24),
                     ("r", -104, 0, 208, 32, 16)],
     }
-    for name, prims in specs.items():
+    for name, prims in shapes.items():
         xs = [p[1] - p[3] if p[0] == "c" else p[1] for p in prims]
         xe = [p[1] + p[3] if p[0] == "c" else p[1] + p[3] for p in prims]
         ys = [p[2] - p[3] if p[0] == "c" else p[2] for p in prims]

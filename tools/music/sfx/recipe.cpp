@@ -104,11 +104,11 @@ Part parse_part(const json& j) {
     if (j.contains("color")) p.color = color(j.at("color").get<std::string>());
     if (j.contains("filter")) {
         const json& f = j.at("filter");
-        FilterSpec spec;
-        spec.type = filter_type(f.at("type").get<std::string>());
-        spec.freq = contour(f.at("freq"), true);
-        opt(f, "q", spec.q);
-        p.filter = spec;
+        FilterSettings filter;
+        filter.type = filter_type(f.at("type").get<std::string>());
+        filter.freq = contour(f.at("freq"), true);
+        opt(f, "q", filter.q);
+        p.filter = filter;
     }
     if (j.contains("density")) p.density = contour(j.at("density"), false);
     if (j.contains("vowels"))

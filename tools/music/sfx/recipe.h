@@ -14,7 +14,7 @@ namespace lullabo::sfx {
 
 enum class PartType { kTone, kFm, kNoise, kVoice, kCrackle, kGm };
 
-struct FilterSpec {
+struct FilterSettings {
     Biquad::Type type = Biquad::Type::kLowPass;
     Contour freq;
     double q = 0.707;
@@ -48,7 +48,7 @@ struct Part {
     Contour index;
     // Noise and crackle.
     Noise::Color color = Noise::Color::kWhite;
-    std::optional<FilterSpec> filter;
+    std::optional<FilterSettings> filter;
     Contour density;  // crackle impulses per second
     // Voice: vowels by name along the part ("a", "e", "i", "o", "u", "m").
     std::vector<std::pair<double, std::string>> vowels;

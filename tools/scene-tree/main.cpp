@@ -1,4 +1,4 @@
-// lullabo-inspect FILE: prints a scene file's clip tree, one line per clip
+// lullabo-scene-tree FILE: prints a scene file's clip tree, one line per clip
 // instance: its dotted path from the root, its total frames, and "auto" when
 // it plays by itself. A file that does not load: one line naming the file, the
 // place and the fault, and exit status 1.
@@ -29,7 +29,7 @@ void print_children(const ClipSymbol& clip, const std::string& prefix) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: lullabo-inspect FILE\n";
+    std::cerr << "usage: lullabo-scene-tree FILE\n";
     return 2;
   }
   const std::filesystem::path file(argv[1]);

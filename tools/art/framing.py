@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Shows a scene container as a screen of a given aspect would show it.
 
-aspect.py FILE CONTAINER NARROW WIDE OUT_PREFIX [--ticks K] [--frame N] [--bare]
+framing.py FILE CONTAINER NARROW WIDE OUT_PREFIX [--ticks K] [--frame N] [--bare]
 
 NARROW and WIDE are the two columns of an aspect layout, written like
 "h1.05" or "w1.02,x0.5,y0.2" (h/w: height or width scaling by the factor;
@@ -22,9 +22,9 @@ CW, CH = 1200, 800
 ASPECTS = {"4x3": 4 / 3, "3x2": 1.5, "16x10": 1.6, "16x9": 16 / 9, "2x1": 2.0}
 
 
-def layout(spec, W, H):
+def layout(rule, W, H):
     s, x, y = 1.0, 0.0, 0.0
-    for part in spec.split(","):
+    for part in rule.split(","):
         k, v = part[0], float(part[1:])
         if k == "h":
             s = v * H / CH
