@@ -14,6 +14,9 @@ void scale_to_height(DisplayObject& o, double fraction, const ScreenSize& screen
 // height `fraction` instead, so that it covers the screen.
 void cover_fit(DisplayObject& o, double fraction, const ScreenSize& screen);
 
+// The gap between a corner control and the screen's edges, in pixels.
+constexpr double kCornerMargin = 10;
+
 // The smallest area in which a control takes a small finger's tap: 48 dp on
 // the smallest screen the app is laid out for, a phone 360 dp tall in
 // landscape, so 48/360 of the screen's height. The buttons drawn at 7 to 10 %

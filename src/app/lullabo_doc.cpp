@@ -69,9 +69,13 @@ void LullaboDocClassAndroid::removeBackButton() { take_off(backBtn); }
 
 void LullaboDocClassAndroid::enter_player(const std::string& key) {
   player_.empty_lists();
+  choose_song(key);
+  timeline_.go_to(kScenePlayer, kFramePlayer);
+}
+
+void LullaboDocClassAndroid::choose_song(const std::string& key) {
   btn_name = key;
   sceneFileName = key + kSceneFileExtension;
-  timeline_.go_to(kScenePlayer, kFramePlayer);
 }
 
 void LullaboDocClassAndroid::handleDeactivate() {

@@ -21,7 +21,7 @@ namespace lullabo {
 
 class LullaboDocClassAndroid {
  public:
-  static constexpr double kMargin = 10;              // fixed margin of corner controls, pixels
+  static constexpr double kMargin = kCornerMargin;
   static constexpr double kBackButtonHeight = 0.1;   // of the screen height
   static constexpr double kAnimalBgCover = 1.05;
 
@@ -41,6 +41,8 @@ class LullaboDocClassAndroid {
   void handleDeactivate();
   // The home screen's way into the player, starting at the song of `key`.
   void enter_player(const std::string& key);
+  // The song to load next: its key and its scene file.
+  void choose_song(const std::string& key);
 
   // A new instance of a library symbol, on top of the screen's stack.
   DisplayPtr add_on_top(const std::string& symbol);

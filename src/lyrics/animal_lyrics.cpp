@@ -39,7 +39,7 @@ void animal_lyrics::addLyrics(const std::string& key) {
   _sound = lyrics_stage.audio.load(song_file(key));
   if (!_sound) debug_line("Song not found: " + song_file(key));
   sound_channel_lyrics = _sound ? _sound->play(0, 1) : nullptr;
-  if (!step_) step_ = lyrics_stage.stage.on_frame([this] { chkLyrics(); });
+  attach_step();
 }
 
 double animal_lyrics::row_tick(int field) const { return start_tick(field_number(lyrics_arr, field)); }
@@ -52,8 +52,9 @@ void animal_lyrics::take_row(int field) {
 
 void animal_lyrics::chkLyrics() {
   if (!sound_channel_lyrics) return;
-  lyrics_pos_exact = sound_channel_lyrics->position() / kTickMs;
-  lyrics_pos = lyric_tick(sound_channel_lyrics->position());
+  const double position_ms = sound_channel_lyrics->position();  // one reading for both
+  lyrics_pos_exact = position_ms / kTickMs;
+  lyrics_pos = lyric_tick(position_ms);
 
   if (lyrics_pos == row_tick(lpos)) {
     take_row(lpos);
@@ -112,6 +113,10 @@ void animal_lyrics::addText() {
   lpos += 3;
 }
 
+void animal_lyrics::attach_step() {
+  if (!step_) step_ = lyrics_stage.stage.on_frame([this] { chkLyrics(); });
+}
+
 void animal_lyrics::tweenPause() {
   if (lyricTween) lyricTween->stop();
   lyrics_stage.stage.off_frame(step_);
@@ -119,7 +124,7 @@ void animal_lyrics::tweenPause() {
 
 void animal_lyrics::tweenResume() {
   if (lyricTween) lyricTween->resume();
-  if (!step_) step_ = lyrics_stage.stage.on_frame([this] { chkLyrics(); });
+  attach_step();
 }
 
 void animal_lyrics::removeLyrics() {

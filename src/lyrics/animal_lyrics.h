@@ -58,6 +58,7 @@ class animal_lyrics {
 
  private:
   void chkLyrics();
+  void attach_step();
   void addText();
   void onFinishTween();
   void setAlready_here();

@@ -97,8 +97,7 @@ void PlayerController::onAnimalLoaded() {
                     LullaboDocClassAndroid::kMargin +
                         (picker_->panel_visible() ? SongPicker::kTabDrop * picker_->tab_height() : 0));
   home.on_tap("dialogBoxPopUp", [this](const TapEvent&) { dialogBoxPopUp(); });
-  if (ChannelPtr song = controller->animalLyrics->sound_channel_lyrics)
-    song->on_complete(lifetime_.guard([this] { NextAnimalSong(); }));
+  follow_song_end();
   animalPos = i;
   debug_line("Animal Pos:" + std::to_string(i));
   picker_->mark(i);
@@ -110,9 +109,7 @@ void PlayerController::NextAnimalSong() {
   picker_->song_ended();
   bound_->remove_AllStuff();
   bound_ = nullptr;
-  const std::string& next = keyArr[animalPos < 9 ? animalPos + 1 : 0];
-  app_.btn_name = next;
-  app_.sceneFileName = next + LullaboDocClassAndroid::kSceneFileExtension;
+  app_.choose_song(keyArr[animalPos < 9 ? animalPos + 1 : 0]);
   start_next_load();
 }
 
@@ -122,8 +119,7 @@ void PlayerController::nextAnimSongs(const TapEvent& event) {
   if (SceneController* c = controller_of(app_.btn_name)) c->remove_AllStuff();
   bound_ = nullptr;
   debug_line("Animal Loading Next TIME");
-  app_.btn_name = event.target.name();
-  app_.sceneFileName = app_.btn_name + LullaboDocClassAndroid::kSceneFileExtension;
+  app_.choose_song(event.target.name());
   checkLoaded = true;
   start_next_load();
 }
@@ -177,7 +173,12 @@ void PlayerController::resumeSongs() {
   animal_lyrics& lyrics = *bound_->animalLyrics;
   lyrics.sound_channel_lyrics = lyrics._sound ? lyrics._sound->play(anim_Lyrics_pos, 1) : nullptr;
   lyrics.tweenResume();
-  if (lyrics.sound_channel_lyrics) lyrics.sound_channel_lyrics->on_complete(lifetime_.guard([this] { NextAnimalSong(); }));
+  follow_song_end();
+}
+
+void PlayerController::follow_song_end() {
+  if (ChannelPtr song = bound_->animalLyrics->sound_channel_lyrics)
+    song->on_complete(lifetime_.guard([this] { NextAnimalSong(); }));
 }
 
 void PlayerController::dialogBoxPopUp() {
@@ -216,7 +217,6 @@ void PlayerController::gotoHome() {
   if (picker_) picker_->cancel_auto_hide();
   if (SceneController* c = controller_of(app_.btn_name)) c->remove_AllStuff();
   bound_ = nullptr;
-  app_.stage().off_frame(dialog_front_);
   app_.take_off(pauseBtn);
   for (auto* slot : {&ldr, &nextLoader}) {
     if (*slot) {

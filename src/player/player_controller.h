@@ -77,6 +77,8 @@ class PlayerController {
  private:
   void load_into(std::shared_ptr<Loader>& slot);
   void start_next_load();
+  // The bound song's end loads the next song.
+  void follow_song_end();
   void cover_screen();
   void drop_overlay();
   int index_of(const std::string& key) const;

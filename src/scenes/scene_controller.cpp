@@ -26,8 +26,8 @@ SceneController::SceneController(Platform& screen, AnimalDef def)
     homebtn = std::make_shared<Sprite>();
   }
   for (int n = 0; n < 3; ++n)
-    for (const TapDef& tap : def_.scenes[n].taps)
-      default_handlers_[n].push_back("sc" + std::to_string(n + 1) + "_" + tap.child + "_fn");
+    for (TapDef& tap : def_.scenes[n].taps)
+      if (tap.handler.empty()) tap.handler = "sc" + std::to_string(n + 1) + "_" + tap.child + "_fn";
 }
 
 SceneController::~SceneController() {
@@ -66,18 +66,6 @@ void SceneController::enter_scene(int n) {
   frame_check_ = stage_1.stage.on_frame([this, n] { check(n); });
   for (const TapDef& tap : s.taps)
     if (tap.at_entry) attach_tap(tap);
-}
-
-void SceneController::scalingHeight(DisplayObject& o, double f) {
-  ratio = o.width() / o.height();
-  o.set_height(f * _height);
-  o.set_width(o.height() * ratio);
-}
-
-void SceneController::scalingWidth(DisplayObject& o, double f) {
-  ratio = o.height() / o.width();
-  o.set_width(f * _width);
-  o.set_height(o.width() * ratio);
 }
 
 void SceneController::lay_out(DisplayObject& c, const SceneLayout& layout) {
@@ -126,21 +114,13 @@ void SceneController::plays(const std::string& path) const {
   if (Clip* c = clip(path)) c->play();
 }
 
-const std::string& SceneController::handler_of(const TapDef& tap) const {
-  if (!tap.handler.empty()) return tap.handler;
-  const auto& taps = def_.scenes[scene_ - 1].taps;
-  for (size_t i = 0; i < taps.size(); ++i)
-    if (&taps[i] == &tap) return default_handlers_[scene_ - 1][i];
-  return tap.child;
-}
-
 void SceneController::attach_tap(const TapDef& tap) {
   DisplayObject* target = child(tap.child);
   if (!target) return;
   // The handler belongs to this scene's clips: it keeps working on them after
   // the song is left, while the old scene stays on the screen.
   std::weak_ptr<DisplayObject> scene = container_->weak_from_this();
-  target->on_tap(handler_of(tap), [&tap, scene](const TapEvent&) {
+  target->on_tap(tap.handler, [&tap, scene](const TapEvent&) {
     if (tap.effect) return tap.effect();
     const DisplayPtr c = scene.lock();
     if (!c) return;

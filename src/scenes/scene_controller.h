@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/layout.h"
 #include "app/screen_size.h"
 #include "lyrics/animal_lyrics.h"
 #include "platform/clip.h"
@@ -22,7 +23,7 @@ namespace lullabo {
 class SceneController {
  public:
   static constexpr double kHomeButtonHeight = 0.1;
-  static constexpr double kMargin = 10;
+  static constexpr double kMargin = kCornerMargin;
   static constexpr double kWideAspect = 1.5;  // above it, an aspect layout's wide rule applies
 
   SceneController(Platform& screen, AnimalDef def);
@@ -58,14 +59,14 @@ class SceneController {
   bool shows(const std::string& path, int frame) const;
   bool shows_last(const std::string& path) const;
   void plays(const std::string& path) const;
+  // `tap` is an entry of this animal's table, which outlives the handler.
   void attach_tap(const TapDef& tap);
   void detach_tap(const std::string& child, const std::string& handler);
-  const std::string& handler_of(const TapDef& tap) const;
   // A per-frame rule of the animal's own, detached by remove_AllStuff.
   void attach_rule(FrameListener& listener, std::function<void()> rule);
 
-  void scalingWidth(DisplayObject& o, double f);
-  void scalingHeight(DisplayObject& o, double f);
+  void scalingWidth(DisplayObject& o, double f) { scale_to_width(o, f, size_); }
+  void scalingHeight(DisplayObject& o, double f) { scale_to_height(o, f, size_); }
 
   void scene1() { enter_scene(1); }
   void scene2() { enter_scene(2); }
@@ -84,12 +85,10 @@ class SceneController {
 
   AnimalDef def_;
   ScreenSize size_;
-  double ratio = 0;
   int scene_ = 0;
   DisplayObject* container_ = nullptr;
   FrameListener frame_check_;
   std::vector<FrameListener*> rules_;
-  std::vector<std::string> default_handlers_[3];
 };
 
 }  // namespace lullabo

@@ -175,20 +175,16 @@ class Parser {
     const fs::path file = resolve_path(def["svg"].get<std::string>(), place + ".svg");
     const auto text = read_text(fs::path(reader_.root_dir()) / file);
     if (!text) fail(place + ".svg", "cannot read \"" + file.generic_string() + "\"");
+    // The registration point: the view box's own origin, its centre, or a given point.
+    const auto o = def.find("origin");
+    const bool centred = o != def.end() && *o == "center";
+    const bool given = o != def.end() && o->is_array() && o->size() == 2 && (*o)[0].is_number() && (*o)[1].is_number();
     std::string error;
-    auto probe = SvgArt::parse(*text, {}, &error);
-    if (!probe) fail(place + ".svg", "\"" + file.generic_string() + "\": " + error);
-    Point origin{};
-    if (auto o = def.find("origin"); o != def.end()) {
-      if (*o == "center") {
-        origin = {probe->bounds().x + probe->bounds().width / 2, probe->bounds().y + probe->bounds().height / 2};
-      } else if (o->is_array() && o->size() == 2 && (*o)[0].is_number() && (*o)[1].is_number()) {
-        origin = {(*o)[0].get<double>(), (*o)[1].get<double>()};
-      } else {
-        fail(place + ".origin", "must be [x, y] or \"center\"");
-      }
-    }
-    auto art = origin.x == 0 && origin.y == 0 ? probe : SvgArt::parse(*text, origin, &error);
+    const auto art = centred ? SvgArt::parse_centred(*text, &error)
+                             : SvgArt::parse(*text, given ? Point{(*o)[0].get<double>(), (*o)[1].get<double>()} : Point{},
+                                             &error);
+    if (!art) fail(place + ".svg", "\"" + file.generic_string() + "\": " + error);
+    if (o != def.end() && !centred && !given) fail(place + ".origin", "must be [x, y] or \"center\"");
     weights_[name] = 1;
     return std::make_shared<ArtSymbol>(name, std::move(art));
   }

@@ -14,11 +14,13 @@ void SceneFiles::read_async(const std::string& path, Done done) {
     loop_.post([this, path, done = std::move(done)] { done(reader_.read(path)); });
     return;
   }
-  std::erase_if(workers_, [](std::jthread& t) { return !t.joinable(); });
-  workers_.emplace_back([this, path, done = std::move(done)] {
-    auto result = std::make_shared<SceneFileResult>(reader_.read(path));
-    loop_.post_from_any_thread([result, done] { done(*result); });
-  });
+  std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  workers_.push_back({finished, std::jthread([this, path, done = std::move(done), finished] {
+                        auto result = std::make_shared<SceneFileResult>(reader_.read(path));
+                        loop_.post_from_any_thread([result, done] { done(*result); });
+                        *finished = true;
+                      })});
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // Either way the completion arrives on the event thread.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,12 @@ class SceneFiles {
   EventLoop& loop_;
   SceneFileReader reader_;
   Mode mode_;
-  std::vector<std::jthread> workers_;
+  // A finished worker is still joinable; its flag says it can be let go.
+  struct Worker {
+    std::shared_ptr<std::atomic<bool>> done;
+    std::jthread thread;
+  };
+  std::vector<Worker> workers_;
 };
 
 // A loader slot's content holder: a display object that loads one scene file

@@ -19,7 +19,8 @@ struct SvgArt::Handle {
   }
 };
 
-std::shared_ptr<SvgArt> SvgArt::parse(const std::string& svg, Point origin, std::string* error) {
+template <class OriginOf>
+std::shared_ptr<SvgArt> SvgArt::open(const std::string& svg, OriginOf origin_of, std::string* error) {
   GError* err = nullptr;
   auto handle = std::make_unique<Handle>();
   handle->rsvg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
@@ -44,8 +45,17 @@ std::shared_ptr<SvgArt> SvgArt::parse(const std::string& svg, Point origin, std:
     if (error) *error = "the SVG's viewBox is empty";
     return nullptr;
   }
+  const Point origin = origin_of(vb);
   const Rect bounds = Rect::from(vb.x - origin.x, vb.y - origin.y, vb.width, vb.height);
   return std::shared_ptr<SvgArt>(new SvgArt(std::move(handle), bounds));
+}
+
+std::shared_ptr<SvgArt> SvgArt::parse(const std::string& svg, Point origin, std::string* error) {
+  return open(svg, [origin](const RsvgRectangle&) { return origin; }, error);
+}
+
+std::shared_ptr<SvgArt> SvgArt::parse_centred(const std::string& svg, std::string* error) {
+  return open(svg, [](const RsvgRectangle& vb) { return Point{vb.x + vb.width / 2, vb.y + vb.height / 2}; }, error);
 }
 
 SvgArt::SvgArt(std::unique_ptr<Handle> handle, Rect bounds) : Art(bounds), handle_(std::move(handle)) {}

@@ -28,6 +28,8 @@ class SvgArt final : public Art {
  public:
   // Parses the SVG; nullptr with `error` set when it is not usable.
   static std::shared_ptr<SvgArt> parse(const std::string& svg, Point origin, std::string* error);
+  // The same, with the registration point in the middle of the view box.
+  static std::shared_ptr<SvgArt> parse_centred(const std::string& svg, std::string* error);
 
   ~SvgArt() override;
 
@@ -41,6 +43,9 @@ class SvgArt final : public Art {
  private:
   struct Handle;
   SvgArt(std::unique_ptr<Handle> handle, Rect bounds);
+  // Bounds are the view box moved by the origin that `origin_of` picks from it.
+  template <class OriginOf>
+  static std::shared_ptr<SvgArt> open(const std::string& svg, OriginOf origin_of, std::string* error);
 
   std::unique_ptr<Handle> handle_;
   mutable std::once_flag hit_once_;
