@@ -8,6 +8,7 @@
 
 #include "content/audio_buffer.h"
 #include "content/mp3.h"
+#include "lyrics/lyric_script.h"
 
 namespace lullabo::content_test {
 
@@ -30,14 +31,8 @@ inline content::AudioBuffer as_played(const content::AudioBuffer& audio, int rep
     return out;
 }
 
-// The script cut at every "$", as the player cuts it.
-inline std::vector<std::string> split_fields(const std::string& script) {
-    std::vector<std::string> fields(1);
-    for (char c : script) {
-        if (c == '$') fields.emplace_back();
-        else fields.back() += c;
-    }
-    return fields;
-}
+// Scripts are cut into fields, and rows' start ticks taken, as the player does it.
+using lullabo::split_fields;
+using lullabo::start_tick;
 
 }  // namespace lullabo::content_test

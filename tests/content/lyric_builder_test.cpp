@@ -41,7 +41,7 @@ TEST(LyricScriptFormat, FifteenRowsMakeFortySixFieldsAndReadBack) {
     const std::vector<LyricRow> rows = build_script_rows(twelve_lines(), {21.5, 41.5}, 70.0);
     const std::string script = format_script(rows);
     EXPECT_EQ(script.back(), '$');
-    EXPECT_EQ(script_fields(script).size(), 46U);
+    EXPECT_EQ(split_fields(script).size(), 46U);
     const std::vector<LyricRow> back = parse_script(script);
     ASSERT_EQ(back.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {

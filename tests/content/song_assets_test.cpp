@@ -54,8 +54,6 @@ std::vector<Row> rows_of(const std::string& script) {
     return rows;
 }
 
-int start_tick(double seconds) { return static_cast<int>(std::floor(2.0 * seconds)); }
-
 bool is_whole_or_half(double t) { return std::fabs(t * 2.0 - std::round(t * 2.0)) < 1e-9; }
 
 TEST(SongAssets, EverySongFileExistsAndDecodes) {

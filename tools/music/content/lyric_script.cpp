@@ -8,8 +8,6 @@ namespace lullabo::content {
 
 namespace {
 constexpr int kTimeDecimals = 3;
-// Times are written rounded to milliseconds; this keeps 20.5 from flooring as 20.4999.
-constexpr double kTickEpsilon = 1e-9;
 }  // namespace
 
 std::string format_script(const std::vector<LyricRow>& rows) {
@@ -27,22 +25,8 @@ std::string format_script(const std::vector<LyricRow>& rows) {
     return out;
 }
 
-std::vector<std::string> script_fields(std::string_view script) {
-    std::vector<std::string> fields;
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t at = script.find(kFieldSeparator, begin);
-        if (at == std::string_view::npos) {
-            fields.emplace_back(script.substr(begin));
-            return fields;
-        }
-        fields.emplace_back(script.substr(begin, at - begin));
-        begin = at + 1;
-    }
-}
-
 std::vector<LyricRow> parse_script(std::string_view script) {
-    const std::vector<std::string> fields = script_fields(script);
+    const std::vector<std::string> fields = split_fields(script);
     if (fields.size() % 3 != 1 || !fields.back().empty())
         throw std::runtime_error("lyric script: fields do not form rows ending with the separator");
     std::vector<LyricRow> rows;
@@ -67,7 +51,5 @@ std::string format_time(double seconds) {
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
-
-int start_tick(double seconds) { return static_cast<int>(std::floor(2.0 * seconds + kTickEpsilon)); }
 
 }  // namespace lullabo::content

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// Cutting a script into fields and a row's start tick: the player's own rules.
+#include "lyrics/lyric_script.h"
+
 namespace lullabo::content {
 
 inline constexpr int kVerses = 3;
@@ -24,16 +27,10 @@ struct LyricRow {
 // "$"-joined fields, one "$" after every field (so the last field is followed by "$" too).
 [[nodiscard]] std::string format_script(const std::vector<LyricRow>& rows);
 
-// Cuts a script at every "$": the fields as the player reads them (the last one empty).
-[[nodiscard]] std::vector<std::string> script_fields(std::string_view script);
-
 // Rows of a well-formed script; throws std::runtime_error if the fields do not make rows.
 [[nodiscard]] std::vector<LyricRow> parse_script(std::string_view script);
 
 // A time as it stands in a script: up to three decimals, no trailing zeros ("20", "41.5").
 [[nodiscard]] std::string format_time(double seconds);
-
-// The half second in which a row starts: floor(2 x start time).
-[[nodiscard]] int start_tick(double seconds);
 
 }  // namespace lullabo::content
