@@ -92,12 +92,13 @@ AudioBuffer render_loop(Synth& synth, const MidiSong& song) {
             events.push_back(e);
         }
     AudioBuffer all = synth.render(events, 0.0);
+    // The loop is the second cycle, one cycle in and one cycle long: it starts
+    // with the first cycle's tails already sounding, as it will when it repeats.
     const auto begin = static_cast<std::size_t>(std::llround(cycle * kSampleRate));
-    const std::size_t count = begin;
     AudioBuffer loop;
     loop.channels = all.channels;
     loop.samples.assign(all.samples.begin() + static_cast<std::ptrdiff_t>(begin * all.channels),
-                        all.samples.begin() + static_cast<std::ptrdiff_t>((begin + count) * all.channels));
+                        all.samples.begin() + static_cast<std::ptrdiff_t>(2 * begin * all.channels));
     return loop;
 }
 

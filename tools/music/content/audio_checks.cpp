@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "content/biquad.h"
 
 namespace lullabo::content {
 
@@ -39,19 +40,11 @@ std::vector<std::size_t> find_clicks(const AudioBuffer& audio, const ClickSettin
 
 double energy_fraction_above(const AudioBuffer& audio, double hz) {
     const std::vector<double> x = mono(audio);
-    // RBJ high-pass, Q 0.707.
-    const double w = 2.0 * std::numbers::pi * hz / audio.sample_rate;
-    const double alpha = std::sin(w) / (2.0 * 0.7071067811865476);
-    const double a0 = 1.0 + alpha;
-    const double b0 = (1.0 + std::cos(w)) / 2.0 / a0, b1 = -(1.0 + std::cos(w)) / a0, b2 = b0;
-    const double a1 = -2.0 * std::cos(w) / a0, a2 = (1.0 - alpha) / a0;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, total = 0, high = 0;
+    Biquad highpass;
+    highpass.set(Biquad::Type::kHighPass, hz, 0.7071067811865476, audio.sample_rate);
+    double total = 0, high = 0;
     for (double s : x) {
-        const double y = b0 * s + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = s;
-        y2 = y1;
-        y1 = y;
+        const double y = highpass.process(s);
         total += s * s;
         high += y * y;
     }

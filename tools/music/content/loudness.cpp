@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -45,32 +44,9 @@ double integrated_loudness(const AudioBuffer& audio) {
     return lufs;
 }
 
-double max_momentary_loudness(const AudioBuffer& audio) {
-    State state(ebur128_init(static_cast<unsigned>(audio.channels), static_cast<unsigned long>(audio.sample_rate), EBUR128_MODE_M));
-    if (!state) throw std::runtime_error("libebur128: cannot initialise");
-    const auto hop = static_cast<std::size_t>(0.1 * audio.sample_rate);
-    double best = -std::numeric_limits<double>::infinity();
-    const std::size_t frames = audio.frames();
-    for (std::size_t f = 0; f < frames; f += hop) {
-        const std::size_t n = std::min(hop, frames - f);
-        ebur128_add_frames_float(state.get(), audio.samples.data() + f * audio.channels, n);
-        double m = 0.0;
-        if (ebur128_loudness_momentary(state.get(), &m) == EBUR128_SUCCESS) best = std::max(best, m);
-    }
-    return best;
-}
-
-NormaliseResult normalise(AudioBuffer& audio, double target_lufs, double peak_ceiling_dbfs) {
-    NormaliseResult r;
-    r.loudness_before = integrated_loudness(audio);
-    r.gain_db = target_lufs - r.loudness_before;
-    const double peak_db = peak_dbfs(audio);
-    if (peak_db + r.gain_db > peak_ceiling_dbfs) {
-        r.gain_db = peak_ceiling_dbfs - peak_db;
-        r.peak_limited = true;
-    }
-    apply_gain(audio, db_to_gain(r.gain_db));
-    return r;
+void normalise(AudioBuffer& audio, double target_lufs, double peak_ceiling_dbfs) {
+    const double gain_db = target_lufs - integrated_loudness(audio);
+    apply_gain(audio, db_to_gain(std::min(gain_db, peak_ceiling_dbfs - peak_dbfs(audio))));
 }
 
 }  // namespace lullabo::content

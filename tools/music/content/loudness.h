@@ -9,17 +9,8 @@ namespace lullabo::content {
 // padded with silence to that length, so short effects still get a comparable figure.
 [[nodiscard]] double integrated_loudness(const AudioBuffer& audio);
 
-// Largest momentary (400 ms) loudness in LUFS; useful for short effects.
-[[nodiscard]] double max_momentary_loudness(const AudioBuffer& audio);
-
-struct NormaliseResult {
-    double gain_db = 0.0;
-    double loudness_before = 0.0;
-    bool peak_limited = false;  // the peak ceiling, not the loudness target, set the gain
-};
-
 // Scales the audio so that its integrated loudness is `target_lufs`, unless the peak would then
 // exceed `peak_ceiling_dbfs`; then the peak ceiling decides.
-NormaliseResult normalise(AudioBuffer& audio, double target_lufs, double peak_ceiling_dbfs);
+void normalise(AudioBuffer& audio, double target_lufs, double peak_ceiling_dbfs);
 
 }  // namespace lullabo::content

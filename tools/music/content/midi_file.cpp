@@ -1,5 +1,7 @@
 #include "content/midi_file.h"
 
+#include "content/file_util.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -204,10 +206,8 @@ std::int64_t MidiSong::last_note_off_tick() const {
 }
 
 MidiSong read_midi_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse_midi(bytes);
+    const std::string bytes = read_text_file(path);
+    return parse_midi(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 }  // namespace lullabo::content

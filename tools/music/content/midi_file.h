@@ -8,6 +8,9 @@
 
 namespace lullabo::content {
 
+// General MIDI's percussion channel (channel 10, counted from 0).
+inline constexpr int kDrumChannel = 9;
+
 enum class MidiKind { kNoteOn, kNoteOff, kControl, kProgram, kPitchBend, kText, kOther };
 
 struct MidiEvent {

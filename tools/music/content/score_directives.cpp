@@ -12,7 +12,6 @@ namespace lullabo::content {
 namespace {
 
 constexpr std::string_view kPrefix = "%%lullabo";
-constexpr int kDrumChannel = 9;
 constexpr int kFirstLayerChannel = 16;  // above the channels abc2midi hands out
 constexpr int kMidiMax = 127;
 constexpr int kControlVolume = 7;

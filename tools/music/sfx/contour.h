@@ -16,7 +16,6 @@ public:
     // Value at relative time `x` (0 = start of the part, 1 = end of its length).
     [[nodiscard]] double at(double x) const;
     void scale(double factor);
-    void set_exponential(bool e) { exponential_ = e; }
     [[nodiscard]] bool empty() const { return points_.empty(); }
 
 private:

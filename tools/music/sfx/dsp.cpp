@@ -9,10 +9,9 @@ namespace lullabo::sfx {
 namespace {
 // Partials stop well below Nyquist and below the range where they turn shrill.
 constexpr double kPartialCeilingHz = 9000.0;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+}  // namespace
 
 double smooth(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0)); }
-}  // namespace
 
 double Envelope::at(double t, double length) const {
     // Level of the attack-decay-sustain shape at time u (before the release).
@@ -27,43 +26,6 @@ double Envelope::at(double t, double length) const {
     if (release <= 0.0) return 0.0;
     const double r = (t - length) / release;
     return r >= 1.0 ? 0.0 : shape(length) * (1.0 - smooth(r));
-}
-
-void Biquad::set(Type type, double freq, double q) {
-    freq = std::clamp(freq, 20.0, kSampleRate * 0.45);
-    q = std::max(q, 0.1);
-    const double w = kTwoPi * freq / kSampleRate;
-    const double cw = std::cos(w);
-    const double alpha = std::sin(w) / (2.0 * q);
-    const double a0 = 1.0 + alpha;
-    switch (type) {
-        case Type::kLowPass:
-            b0_ = (1.0 - cw) / 2.0 / a0;
-            b1_ = (1.0 - cw) / a0;
-            b2_ = b0_;
-            break;
-        case Type::kHighPass:
-            b0_ = (1.0 + cw) / 2.0 / a0;
-            b1_ = -(1.0 + cw) / a0;
-            b2_ = b0_;
-            break;
-        case Type::kBandPass:  // 0 dB peak gain
-            b0_ = alpha / a0;
-            b1_ = 0.0;
-            b2_ = -alpha / a0;
-            break;
-    }
-    a1_ = -2.0 * cw / a0;
-    a2_ = (1.0 - alpha) / a0;
-}
-
-double Biquad::process(double x) {
-    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-    x2_ = x1_;
-    x1_ = x;
-    y2_ = y1_;
-    y1_ = y;
-    return y;
 }
 
 double Noise::next() {

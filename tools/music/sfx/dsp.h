@@ -3,11 +3,19 @@
 // resonant filters and a formant voice.
 
 #include <cstdint>
+#include <numbers>
 #include <random>
+
+#include "content/audio_buffer.h"
+#include "content/biquad.h"
 
 namespace lullabo::sfx {
 
-inline constexpr double kSampleRate = 44100.0;
+inline constexpr double kSampleRate = content::kSampleRate;
+inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// 0 at x = 0 rising to 1 at x = 1 along half a cosine: the edge of every fade.
+double smooth(double x);
 
 // Attack, decay to sustain, hold until the part's length, release to silence. Every segment is
 // a smooth curve, and the envelope starts and ends at exactly zero, so no part can click.
@@ -20,17 +28,7 @@ struct Envelope {
     [[nodiscard]] double at(double t, double length) const;
 };
 
-// Biquad filter after the RBJ cookbook; coefficients may be changed while running.
-class Biquad {
-public:
-    enum class Type { kLowPass, kHighPass, kBandPass };
-    void set(Type type, double freq, double q);
-    double process(double x);
-
-private:
-    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
-    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
-};
+using content::Biquad;
 
 // White, pink (Paul Kellet's filter) or brown noise from a seeded generator.
 class Noise {

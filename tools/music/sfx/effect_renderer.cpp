@@ -16,7 +16,6 @@ using content::AudioBuffer;
 using content::MidiEvent;
 using content::MidiKind;
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Time-varying filters are retuned this often (samples): smooth enough, cheap enough.
 constexpr int kControlInterval = 32;
 // The voice's source keeps partials below this; formants shape them.
@@ -25,7 +24,6 @@ constexpr int kVoiceMaxPartials = 48;
 // A crackle impulse is a burst of noise that dies away over this long.
 constexpr double kCrackleDecaySeconds = 0.0015;
 constexpr double kDcBlockHz = 40.0;
-constexpr int kDrumChannel = 9;
 
 struct Formants {
     std::array<double, 3> freq;
@@ -153,7 +151,7 @@ void mix_in(std::vector<double>& mix, const std::vector<double>& part, double at
 
 std::vector<double> render_gm(const Part& p, const GmRenderer& gm) {
     std::vector<MidiEvent> events;
-    const int channel = p.drums ? kDrumChannel : 0;
+    const int channel = p.drums ? content::kDrumChannel : 0;
     if (!p.drums) {
         MidiEvent prog;
         prog.kind = MidiKind::kProgram;
@@ -181,14 +179,11 @@ std::vector<double> render_gm(const Part& p, const GmRenderer& gm) {
     for (std::size_t i = 0; i < mono.size(); ++i)
         mono[i] = 0.5 * (stereo.samples[2 * i] + stereo.samples[2 * i + 1]);
     // Cut at the recipe's end with a release fade, so a long-ringing instrument stops cleanly.
-    const double end = recipe_duration(Recipe{{p}}) - p.at;
+    const double end = part_end(p) - p.at;
     const auto keep = std::min(mono.size(), static_cast<std::size_t>(std::max(end, 0.0) * kSampleRate));
     mono.resize(keep);
     const auto fade = std::min(keep, static_cast<std::size_t>(std::max(p.envelope.release, 0.01) * kSampleRate));
-    for (std::size_t i = 0; i < fade; ++i) {
-        const double g = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(fade));
-        mono[keep - 1 - i] *= g;
-    }
+    for (std::size_t i = 0; i < fade; ++i) mono[keep - 1 - i] *= smooth(static_cast<double>(i) / static_cast<double>(fade));
     return mono;
 }
 

@@ -51,7 +51,7 @@ Biquad::Type filter_type(const std::string& s) {
     throw std::runtime_error("effects: unknown filter " + s);
 }
 
-// Reads `key` into `out` if present and marks it as used.
+// Reads `key` into `out` if present; otherwise `out` keeps its default.
 template <typename T>
 void opt(const json& j, const char* key, T& out) {
     if (j.contains(key)) out = j.at(key).get<T>();
@@ -214,18 +214,18 @@ Recipe varied(Recipe r, const Variant& v) {
     return r;
 }
 
+double part_end(const Part& p) {
+    if (p.type == PartType::kGm) {
+        double end = 0.0;
+        for (const GmNote& n : p.notes) end = std::max(end, p.at + n.at + n.length);
+        return end + p.envelope.release;
+    }
+    return p.at + (p.repeat - 1) * p.every + p.length + p.envelope.release;
+}
+
 double recipe_duration(const Recipe& r) {
     double end = 0.0;
-    for (const Part& p : r.parts) {
-        const double last = p.at + (p.repeat - 1) * p.every;
-        double part_end = last + p.length + p.envelope.release;
-        if (p.type == PartType::kGm) {
-            part_end = 0.0;
-            for (const GmNote& n : p.notes) part_end = std::max(part_end, p.at + n.at + n.length);
-            part_end += p.envelope.release;
-        }
-        end = std::max(end, part_end);
-    }
+    for (const Part& p : r.parts) end = std::max(end, part_end(p));
     return end;
 }
 

@@ -88,6 +88,8 @@ struct Variant {
 [[nodiscard]] Recipe varied(Recipe recipe, const Variant& v);
 
 // Seconds from the start of the effect to the end of its last part's release.
+// When a part's last sound has died away, in seconds from the recipe's start.
+[[nodiscard]] double part_end(const Part& p);
 [[nodiscard]] double recipe_duration(const Recipe& r);
 
 }  // namespace lullabo::sfx
