@@ -32,11 +32,7 @@ std::string song_arg(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ScreenRule rule = [](Device& device) {
-    const ScreenSize s = compute_screen_size(device);
-    return Point{s.width, s.height};
-  };
-  return run_host(argc, argv, rule, [](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
+  return run_host(argc, argv, window_size, [](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
     if (const SceneViewerArgs viewer = read_scene_viewer_args(args); viewer.wanted())
       return std::make_shared<SceneViewer>(p, viewer);
     return std::make_shared<App>(p, song_arg(args));

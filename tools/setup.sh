@@ -11,7 +11,7 @@ packages=(
   librsvg2-dev libcairo2-dev
   nlohmann-json3-dev
   libmp3lame-dev libfluidsynth-dev fluid-soundfont-gm
-  abcmidi libebur128-dev libmpg123-dev
+  abcmidi libebur128-dev
   fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

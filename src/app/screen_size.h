@@ -16,5 +16,10 @@ struct ScreenSize {
 // full-screen size where it has one (and enters that mode now); other systems
 // use the app's screen area. A portrait result is turned to landscape.
 ScreenSize compute_screen_size(Device& device);
+// The same rule in the host's terms: the size its window or screenshot gets.
+inline Point window_size(Device& device) {
+  const ScreenSize s = compute_screen_size(device);
+  return {s.width, s.height};
+}
 
 }  // namespace lullabo

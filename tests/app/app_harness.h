@@ -49,14 +49,7 @@ inline SymbolPtr centred_box(const std::string& name, double w, double h) {
   return std::make_shared<ArtSymbol>(name, std::make_shared<BoxArt>(Rect::from(-w / 2, -h / 2, w, h)));
 }
 
-inline std::shared_ptr<const ClipSymbol> clip_of(const std::string& name, int frames, std::vector<Placement> children) {
-  return std::make_shared<const ClipSymbol>(name, frames, std::move(children));
-}
-
-struct AppHarness {
-  VirtualClock clock;
-  EventLoop loop{clock};
-  Stage stage{loop, 1024, 768};
+struct AppHarness : StageFixture {
   std::map<std::string, double, std::less<>> lengths;  // sound name → milliseconds
   VirtualAudio audio{loop, [this](std::string_view name) -> std::optional<double> {
                        auto it = lengths.find(name);
@@ -86,23 +79,11 @@ struct AppHarness {
 
   ~AppHarness() { std::filesystem::remove_all(scene_dir); }
 
-  void run_ms(double ms) { loop.advance_ms(clock, ms); }
   // Runs to the end of the next tick (events due before it run too).
-  void run_tick() {
-    const auto target = stage.tick_count() + 1;
-    while (stage.tick_count() < target) {
-      auto due = loop.next_due();
-      if (!due) return;
-      loop.advance(clock, *due - clock.now());
-    }
-  }
+  void run_tick() { run_ticks(1); }
   void run_until(const std::function<bool()>& done, double limit_ms = 600'000) {
     const Micros end = clock.now() + from_ms(limit_ms);
     while (clock.now() < end && !done()) run_tick();
-  }
-  void tap(Point p) {
-    stage.press(p);
-    stage.release(p);
   }
   // The centre of an object on the screen.
   Point centre_of(const DisplayObject& o) const {
@@ -122,17 +103,17 @@ struct AppHarness {
   }
 
   void add_box(const std::string& name, double w, double h) {
-    library.add(clip_of(name, 1, {place("", centred_box(name + "_art", w, h), 1, 1)}));
+    library.add(clip_symbol(1, {place("", centred_box(name + "_art", w, h), 1, 1)}, name));
   }
   // A clip of `frames` frames with named box children.
   void add_group(const std::string& name, const std::vector<std::string>& children, double w = 100, double h = 100) {
     std::vector<Placement> ps;
     double x = 0;
     for (const auto& c : children) {
-      ps.push_back(place(c, clip_of(c, 1, {place("", centred_box(c + "_art", w, h), 1, 1)}), 1, 1, {.x = x}));
+      ps.push_back(place(c, clip_symbol(1, {place("", centred_box(c + "_art", w, h), 1, 1)}, c), 1, 1, {.x = x}));
       x += w * 1.2;
     }
-    library.add(clip_of(name, 1, std::move(ps)));
+    library.add(clip_symbol(1, std::move(ps), name));
   }
 
   void add_screen_symbols() {
@@ -140,7 +121,7 @@ struct AppHarness {
     add_box("AnimalBackground", 2048, 1400);
     add_box("BackBtn", 100, 100);
     add_box("quillmoor_logo", 800, 400);
-    library.add(clip_of("LullaboLogo", 72, {place("", centred_box("title_art", 900, 500), 1, 72)}));
+    library.add(clip_symbol(72, {place("", centred_box("title_art", 900, 500), 1, 72)}, "LullaboLogo"));
     library.add(std::make_shared<ArtSymbol>("mask_mc", std::make_shared<BoxArt>(Rect::from(0, 0, 1000, 100))));
     add_box("AnimalSongsLogo", 600, 200);
     add_group("animalSongsBtn", {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig",
@@ -151,18 +132,18 @@ struct AppHarness {
     add_box("btnResume", 100, 100);
     library.add(std::make_shared<ArtSymbol>("bgcover_link", std::make_shared<BoxArt>(Rect::from(0, 0, 100, 100))));
     add_group("dialogBox", {"btndialogyes", "btndialogno"}, 200, 200);
-    library.add(clip_of("dialogbox", 1, {place("dialogBox", library.find("dialogBox"), 1, 1)}));
+    library.add(clip_symbol(1, {place("dialogBox", library.find("dialogBox"), 1, 1)}, "dialogbox"));
     add_box("AnimalScroll", 1000, 100);
     std::vector<Placement> entries;
     double x = -450;
     for (const char* key : {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig",
                             "squirrel"}) {
-      auto entry = clip_of(key, 1, {place("", centred_box("face", 90, 90), 1, 1),
-                                    place("highlightCover", centred_box("ring", 95, 95), 1, 1)});
+      auto entry = clip_symbol(1, {place("", centred_box("face", 90, 90), 1, 1),
+                                    place("highlightCover", centred_box("ring", 95, 95), 1, 1)}, key);
       entries.push_back(place(key, entry, 1, 1, {.x = x}));
       x += 100;
     }
-    library.add(clip_of("Animals", 1, std::move(entries)));
+    library.add(clip_symbol(1, std::move(entries), "Animals"));
     lengths["AnimalIns"] = 20'000;
     lengths["Lullabo"] = 3'000;
   }

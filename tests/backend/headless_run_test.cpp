@@ -21,11 +21,7 @@ int run(std::vector<std::string> args, StartApp start) {
   args.insert(args.begin(), "lullabo");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  const ScreenRule rule = [](Device& d) {
-    const ScreenSize s = compute_screen_size(d);
-    return Point{s.width, s.height};
-  };
-  return run_host(int(argv.size()), argv.data(), rule, std::move(start));
+  return run_host(int(argv.size()), argv.data(), window_size, std::move(start));
 }
 
 Placement place(std::string name, SymbolPtr symbol, int frames, Pose pose, bool plays = false) {

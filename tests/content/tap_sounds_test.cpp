@@ -10,6 +10,7 @@
 #include "content/asset_helpers.h"
 #include "content/audio_checks.h"
 #include "content/loudness.h"
+#include "scenes/sound_class_final.h"
 
 namespace lullabo::content_test {
 namespace {
@@ -24,7 +25,8 @@ constexpr double kMinLoopSeconds = 15.0;
 constexpr double kMaxLoopSeconds = 40.0;
 constexpr int kLoopPasses = 3;
 
-std::string sound_path(const TapSound& s) { return "sounds/" + std::string(s.stem) + ".mp3"; }
+// Where the app's tap-sound bank looks for the stem.
+std::string sound_path(const TapSound& s) { return SoundClass_Final::sound_path(std::string(s.stem)); }
 
 TEST(TapSounds, EveryStemOfEverySoundListIsAShortCleanEffect) {
     for (const TapSound& s : kTapSounds) {

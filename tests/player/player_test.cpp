@@ -7,17 +7,13 @@
 #include "../app/app_harness.h"
 #include "../scenes/scene_file_writer.h"
 #include "app/lullabo_doc.h"
+#include "lyrics/lyric_script.h"
 #include "platform/debug.h"
 
 namespace lullabo {
 namespace {
 
 constexpr double kSongMs = 10'000;
-
-std::string upper(std::string s) {
-  std::ranges::transform(s, s.begin(), ::toupper);
-  return s;
-}
 
 class PlayerTest : public ::testing::Test, protected test::AppHarness {
  protected:
@@ -32,8 +28,8 @@ class PlayerTest : public ::testing::Test, protected test::AppHarness {
       const std::string containers[3] = {k + "_1", k + "_2", k + "_3"};
       const std::vector<test::FileChild> kids[3] = {{{"hero", 24}}, {{"hero", 24}}, {{"hero", 24}}};
       if (k != "moose") test::write_scene_file(scene_dir, k, containers, kids);
-      lengths[k == "wolf" ? "Songs/WOLF_Sonds.mp3" : "Songs/" + upper(k) + "_Songs.mp3"] = kSongMs;
-      files["Songs/" + k + ".lyrics"] = "1$2$la$";
+      lengths[song_file(k)] = kSongMs;
+      files[lyric_script_file(k)] = "1$2$la$";
     }
     app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
     app->player().set_controller_factory([](std::string_view key, Platform& p) {

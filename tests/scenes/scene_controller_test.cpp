@@ -50,7 +50,7 @@ class GorillaTest : public ::testing::Test, protected test::SceneHarness {
   DisplayObject* container() { return root->child_at(0); }
   Clip* clip(const std::string& name) { return static_cast<Clip*>(container()->as_container()->find(name)); }
   void tap_clip(const std::string& name) { tap(centre_of(*clip(name))); }
-  int sound_plays(const std::string& stem) { return plays_of("sounds/" + stem + ".mp3"); }
+  int sound_plays(const std::string& stem) { return plays_of(SoundClass_Final::sound_path(stem)); }
 };
 
 TEST_F(GorillaTest, EntryPutsTheHomeButtonUpStartsTheSongAndRewindsTappableClips) {
@@ -201,8 +201,7 @@ TEST_F(GorillaTest, SharedTapInSceneTwoPlaysBothAndEachRestsOnItsOwn) {
 
 TEST_F(GorillaTest, CueOnTheLastFrameSoundsAndTheClipRestsInTheSameTick) {
   start();
-  run_to_song_time(19.8);
-  run_to_song_time(21.5);
+  run_to_song_time(21.5);  // scene 2
   tap_clip("monkey3");  // 55 frames; its cue is frame 55
   Clip* m3 = clip("monkey3");
   while (m3->is_playing()) run_tick();
@@ -248,10 +247,10 @@ TEST(FillLayout, WideEnoughContainerIsOnlyCentredANarrowOneScaledByWidth) {
   def.scenes[2] = {.container = "sc3", .layout = fill(1.0, 1.0)};
   // sc1 is 2:1, wider than the screen after height x 1.01; sc2 is 4:3, narrower.
   std::vector<Placement> ps;
-  ps.push_back(place("sc1", test::clip_of("sc1", 1, {place("", test::centred_box("a", 2000, 1000), 1, 1)}), 1, 1));
-  ps.push_back(place("sc2", test::clip_of("sc2", 1, {place("", test::centred_box("b", 1200, 900), 1, 1)}), 2, 2));
-  ps.push_back(place("sc3", test::clip_of("sc3", 1, {place("", test::centred_box("c", 1200, 900), 1, 1)}), 3, 3));
-  auto root = test::make_clip(test::clip_of("root", 3, ps));
+  ps.push_back(place("sc1", test::clip_symbol(1, {place("", test::centred_box("a", 2000, 1000), 1, 1)}, "sc1"), 1, 1));
+  ps.push_back(place("sc2", test::clip_symbol(1, {place("", test::centred_box("b", 1200, 900), 1, 1)}, "sc2"), 2, 2));
+  ps.push_back(place("sc3", test::clip_symbol(1, {place("", test::centred_box("c", 1200, 900), 1, 1)}, "sc3"), 3, 3));
+  auto root = test::make_clip(test::clip_symbol(3, ps, "root"));
   SceneController c(h.platform, def);
   h.stage.root().add_child(root);
   c.animalLoad(root, "gorilla");
