@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -60,9 +59,8 @@ struct AppHarness : StageFixture {
   Random random{1};
   std::map<std::string, std::string, std::less<>> files;
   // Scene files of the test, in a folder of its own.
-  std::filesystem::path scene_dir = std::filesystem::temp_directory_path() /
-                                    ("lullabo-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  ScratchDir scene_folder;
+  std::filesystem::path scene_dir = scene_folder.path();
   SceneFiles scene_files{loop, scene_dir.string(), SceneFiles::Mode::kNextTurn};
   std::shared_ptr<const Font> font = std::make_shared<FixedPitchFont>();
   Platform platform{loop,   stage,  audio, device, scene_files, library, [this](std::string_view) { return font; },
@@ -72,12 +70,9 @@ struct AppHarness : StageFixture {
                     }};
 
   AppHarness() {
-    std::filesystem::create_directories(scene_dir);
     device.described.os = OsFamily::kLinux;
     add_screen_symbols();
   }
-
-  ~AppHarness() { std::filesystem::remove_all(scene_dir); }
 
   // Runs to the end of the next tick (events due before it run too).
   void run_tick() { run_ticks(1); }

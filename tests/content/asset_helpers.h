@@ -32,6 +32,8 @@ inline content::AudioBuffer as_played(const content::AudioBuffer& audio, int rep
 }
 
 // Scripts are cut into fields, and rows' start ticks taken, as the player does it.
+using lullabo::field_number;
+using lullabo::lyric_script_file;
 using lullabo::split_fields;
 using lullabo::start_tick;
 

@@ -35,22 +35,21 @@ struct Row {
 };
 
 std::string read_script(const SongEntry& song) {
-    std::ifstream in(asset_path("Songs/" + std::string(song.key) + ".lyrics"), std::ios::binary);
+    std::ifstream in(asset_path(lyric_script_file(song.key)), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Times as the player reads them; the test fails on a field that is not a plain number.
-double number(const std::string& field) {
-    std::size_t used = 0;
-    const double v = std::stod(field, &used);
-    EXPECT_EQ(used, field.size()) << "not a number: \"" << field << "\"";
+double number(const std::vector<std::string>& fields, std::size_t i) {
+    const double v = field_number(fields, i);
+    EXPECT_FALSE(std::isnan(v)) << "not a number: \"" << fields[i] << "\"";
     return v;
 }
 
 std::vector<Row> rows_of(const std::string& script) {
     const std::vector<std::string> f = split_fields(script);
     std::vector<Row> rows;
-    for (std::size_t i = 0; i + 2 < f.size(); i += 3) rows.push_back({number(f[i]), number(f[i + 1]), f[i + 2]});
+    for (std::size_t i = 0; i + 2 < f.size(); i += 3) rows.push_back({number(f, i), number(f, i + 1), f[i + 2]});
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "../platform/fixtures.h"
 #include "platform/clip.h"
 #include "platform/content/scene_file.h"
 #include "platform/content/scene_files.h"
@@ -24,14 +25,13 @@ constexpr const char* kRing =  // a ring: the middle draws nothing
 
 class SceneFileTest : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("lullabo-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test::ScratchDir scratch;
+  fs::path dir = scratch.path();
   void SetUp() override {
     fs::create_directories(dir / "art");
     write("art/square.svg", kSquare);
     write("art/ring.svg", kRing);
   }
-  void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& rel, const std::string& text) {
     fs::create_directories((dir / rel).parent_path());
     std::ofstream(dir / rel) << text;
