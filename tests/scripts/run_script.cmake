@@ -1,8 +1,9 @@
 # Runs build/lullabo headless with a script and checks what it did:
 #   cmake -DLULLABO=... -DSCRIPT=x.script -DOUT=dir "-DARGS=--size;1024x768" [-DEXPECT=x.expect]
-#         [-DSHOTS=a.png;b.png] [-DSIZE=WxH] -P run_script.cmake
+#         [-DEXACT=ON] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] -P run_script.cmake
 # EXPECT lists debug lines that must appear in this order (others may come
 # between); a line ending in " *" stands for every line that begins with what precedes it.
+# With EXACT the debug lines must be those of EXPECT and no others.
 # SIZE is the size every screenshot must have: the app's screen size.
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${OUT})
@@ -13,7 +14,13 @@ file(WRITE ${OUT}/debug.txt "${out}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "exit status ${status}\n${out}${err}")
 endif()
-if(EXPECT)
+if(EXPECT AND EXACT)
+  file(STRINGS ${EXPECT} wanted REGEX "^[^#]")
+  string(REPLACE ";" "\n" wanted "${wanted}")
+  if(NOT out STREQUAL "${wanted}\n")
+    message(FATAL_ERROR "debug lines differ from ${EXPECT}:\n${out}${err}")
+  endif()
+elseif(EXPECT)
   file(STRINGS ${EXPECT} wanted)
   string(REPLACE "\n" ";" lines "${out}")
   set(at 0)
