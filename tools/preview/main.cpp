@@ -2,8 +2,6 @@
 // Draws one symbol of a scene file into a PNG, for looking at art without the
 // app: the symbol's clip goes to frame N, then every clip inside plays K ticks
 // as it would on the screen; the result is fitted into the picture, centred.
-#include <cairo.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,43 +11,10 @@
 #include "platform/canvas.h"
 #include "platform/clip.h"
 #include "platform/content/scene_file.h"
-#include "platform/content/svg_art.h"
-
-namespace {
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl_canvas.h"
 
 using namespace lullabo;
-
-class CairoCanvas final : public Canvas {
- public:
-  explicit CairoCanvas(cairo_t* cr) : cr_(cr) {}
-  void draw_art(const Art& art, const Matrix& m, double alpha) override {
-    const auto* svg = dynamic_cast<const SvgArt*>(&art);
-    if (!svg) return;
-    cairo_save(cr_);
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_transform(cr_, &cm);
-    if (alpha < 1) cairo_push_group(cr_);
-    svg->render(cr_);
-    if (alpha < 1) {
-      cairo_pop_group_to_source(cr_);
-      cairo_paint_with_alpha(cr_, alpha);
-    }
-    cairo_restore(cr_);
-  }
-  void draw_text(const TextField&, const Matrix&, double) override {}
-  void set_clip(const std::optional<Rect>& r) override {
-    cairo_reset_clip(cr_);
-    if (!r) return;
-    cairo_rectangle(cr_, r->x, r->y, r->width, r->height);
-    cairo_clip(cr_);
-  }
-
- private:
-  cairo_t* cr_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -87,14 +52,17 @@ int main(int argc, char** argv) {
     shown->set_scale_y(s);
     shown->set_position((width - b.width * s) / 2 - b.x * s, (height - b.height * s) / 2 - b.y * s);
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-  cairo_paint(cr);
-  CairoCanvas canvas(cr);
+  // Drawn as the app draws it, over a neutral grey.
+  const auto target = Offscreen::create({double(width), double(height)});
+  if (!target) {
+    std::cout << "no offscreen renderer: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  SDL_SetRenderDrawColor(target->renderer(), 128, 128, 128, 255);
+  SDL_RenderClear(target->renderer());
+  SdlCanvas canvas(target->renderer());
   draw_tree(stage, canvas);
-  cairo_destroy(cr);
-  const bool ok = cairo_surface_write_to_png(surface, argv[3]) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok ? 0 : 1;
+  const std::string error = target->save_png(argv[3]);
+  if (!error.empty()) std::cout << argv[3] << ": " << error << '\n';
+  return error.empty() ? 0 : 1;
 }
