@@ -15,11 +15,16 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 LIB = json.load(open(os.path.join(SCENES, "library.scene.json")))["symbols"]
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+from rig import compose, mul  # noqa: E402
+from bounds import runs  # noqa: E402
+
 KEYS = ["sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig", "squirrel"]
 
 
@@ -28,18 +33,6 @@ def viewbox(path):
     text = open(os.path.join(SCENES, path)).read()
     m = re.search(r'viewBox="([^"]+)"', text)
     return [float(v) for v in m.group(1).replace(",", " ").split()]
-
-
-def matrix(x=0, y=0, sx=1, sy=1, rot=0):
-    r = math.radians(rot)
-    c, s = math.cos(r), math.sin(r)
-    return (c * sx, s * sx, -s * sy, c * sy, x, y)
-
-
-def mul(m, n):
-    a, b, c, d, tx, ty = m
-    return (a * n[0] + c * n[1], b * n[0] + d * n[1], a * n[2] + c * n[3],
-            b * n[2] + d * n[3], a * n[4] + c * n[5] + tx, b * n[4] + d * n[5] + ty)
 
 
 def apply(m, rect):
@@ -58,13 +51,6 @@ def unite(a, b):
     return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
 
 
-def first_frame(c):
-    f = c.get("frames")
-    if f is None:
-        return True
-    return str(f).split("-")[0].split(",")[0] == "1"
-
-
 def bounds(name, m=(1, 0, 0, 1, 0, 0)):
     d = LIB[name]
     if "svg" in d:
@@ -75,10 +61,10 @@ def bounds(name, m=(1, 0, 0, 1, 0, 0)):
         return apply(m, (vx - o[0], vy - o[1], vx + vw - o[0], vy + vh - o[1]))
     out = None
     for c in d["children"]:
-        if not first_frame(c):
+        if runs(c, 1)[0][0] != 1:  # not shown on frame 1
             continue
         s = c.get("scale", 1)
-        cm = matrix(c.get("x", 0), c.get("y", 0), c.get("scale_x", s), c.get("scale_y", s), c.get("rotation", 0))
+        cm = compose(c.get("x", 0), c.get("y", 0), c.get("scale_x", s), c.get("scale_y", s), c.get("rotation", 0))
         out = unite(out, bounds(c["symbol"], mul(m, cm)))
     return out
 

@@ -7,7 +7,6 @@ Each tappable clip rests on frame 1 and ends on its frame-1 pose; the frames
 where its sounds fall are noted beside each animation.
 """
 import copy
-import json
 import math
 import os
 import sys
@@ -711,12 +710,7 @@ def main():
     cartwheel(); baller(); melon_eater(); stone_sitter(); parrot_squawk(24, (3, 15), "g_parrot3"); eagle_loop()
     scene1(); scene2(); scene3()
     clip("gorilla", 3, [{"symbol": f"Monkey_scene_{n}", "name": f"Monkey_scene_{n}", "frames": n} for n in (1, 2, 3)])
-    doc = {"lullabo-scene": 1, "import": ["kit/kit.scene.json"], "root": "gorilla", "symbols": {}}
-    doc["symbols"].update(art.symbols)
-    doc["symbols"].update(symbols)
-    with open(os.path.join(SCENES, "gorilla.scene.json"), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_scene(os.path.join(SCENES, "gorilla.scene.json"), art, symbols, root="gorilla", imports=["kit/kit.scene.json"])
     print("gorilla:", len(art.symbols), "art,", len(symbols), "clips")
 
 

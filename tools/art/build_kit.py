@@ -6,7 +6,6 @@ Every animal's scene file imports kit/kit.scene.json; docs/art-kit.md lists
 what is in it. The art is drawn here, shape by shape, in the palette of
 docs/art-style.md.
 """
-import json
 import math
 import os
 import sys
@@ -28,7 +27,7 @@ def clip(name, frames, children):
 # ---------------------------------------------------------------- skies ----
 def skies():
     for name, stops in {
-        "sky_day": [(0, DAYSKY), (0.7, "#D4ECF0"[:0] or DAYSKY), (1, CREAM)],
+        "sky_day": [(0, DAYSKY), (0.7, DAYSKY), (1, CREAM)],
         "sky_evening": [(0, TWILIGHT), (0.35, LAVENDER), (0.7, APRICOT), (1, HONEY)],
         "sky_night": [(0, INDIGO), (0.75, TWILIGHT), (1, LAVENDER)],
     }.items():
@@ -349,12 +348,7 @@ def main():
     marks()
     import kit_characters
     kit_characters.build(art, clip)
-    doc = {"lullabo-scene": 1, "symbols": {}}
-    doc["symbols"].update(art.symbols)
-    doc["symbols"].update(clips)
-    with open(os.path.join(ROOT, "kit.scene.json"), "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_scene(os.path.join(ROOT, "kit.scene.json"), art, clips)
     print(f"kit: {len(art.symbols)} art symbols, {len(clips)} clips")
 
 

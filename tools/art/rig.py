@@ -92,15 +92,6 @@ class Anim:
                 return v0 + (v1 - v0) * EASES[e](t)
         return tr[-1][1]
 
-    def copy_frame(self, src, dst, ease="io"):
-        """Key every channel at frame dst with its value at src (to end where it began)."""
-        for ch, tr in list(self.tracks.items()):
-            if ch.endswith(".sym"):
-                continue
-            v = self.value(ch, src, 0)
-            self.key(dst, ease, **{ch.replace(".", "__"): v})
-        return self
-
     # -- solving -------------------------------------------------------------
     def local(self, part, f):
         n = part.name

@@ -5,7 +5,7 @@ palette, the warm-dark outline and the round caps and joins of docs/art-style.md
 Shading is the outline colour at low opacity and light is white at low
 opacity, so nothing leaves the palette.
 """
-import math
+import json
 import os
 import re
 
@@ -93,26 +93,6 @@ def closed_eye(cx, cy, r, w=4, happy=False):
     return stroke_path(f"M{fmt(cx - r)},{fmt(cy)} Q{fmt(cx)},{fmt(cy + r * 0.8)} {fmt(cx + r)},{fmt(cy)}", w)
 
 
-def blob(cx, cy, r, bumps, jitter=0.0, phase=0.0, squash=1.0):
-    """A closed soft path of `bumps` round lobes around (cx, cy): clouds, leaves, bushes."""
-    pts = []
-    for i in range(bumps):
-        a = phase + 2 * math.pi * i / bumps
-        rr = r * (1 + jitter * math.sin(3.7 * i + 1.3))
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a) * squash))
-    d = f"M{fmt(pts[0][0])},{fmt(pts[0][1])}"
-    for i in range(bumps):
-        p0, p1 = pts[i], pts[(i + 1) % bumps]
-        mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
-        # push the control point outward to make a lobe
-        dx, dy = mx - cx, (my - cy) / squash if squash else 0
-        ln = math.hypot(dx, dy) or 1
-        bulge = r * 0.55
-        qx, qy = mx + dx / ln * bulge, my + dy / ln * bulge * squash
-        d += f" Q{fmt(qx)},{fmt(qy)} {fmt(p1[0])},{fmt(p1[1])}"
-    return d + " Z"
-
-
 def svg(viewbox, body, defs=""):
     x, y, w, h = viewbox
     d = f"<defs>{defs}</defs>" if defs else ""
@@ -120,16 +100,33 @@ def svg(viewbox, body, defs=""):
             f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}" width="{fmt(w)}" height="{fmt(h)}">{d}{body}</svg>\n')
 
 
+def stop_elements(stops):
+    """<stop>s from (offset, colour) or (offset, colour, opacity) tuples."""
+    return "".join(f'<stop offset="{fmt(o)}" stop-color="{c}"{"" if a is None else f" stop-opacity=" + chr(34) + fmt(a) + chr(34)}/>'
+                   for o, c, a in ((t + (None,))[:3] for t in stops))
+
+
 def linear(id_, stops, x1=0, y1=0, x2=0, y2=1):
-    s = "".join(f'<stop offset="{fmt(o)}" stop-color="{c}"{"" if a is None else f" stop-opacity=" + chr(34) + fmt(a) + chr(34)}/>'
-                for o, c, a in ((t + (None,))[:3] for t in stops))
+    s = stop_elements(stops)
     return f'<linearGradient id="{id_}" x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}">{s}</linearGradient>'
 
 
 def radial(id_, stops, cx=0.5, cy=0.5, r=0.5):
-    s = "".join(f'<stop offset="{fmt(o)}" stop-color="{c}"{"" if a is None else f" stop-opacity=" + chr(34) + fmt(a) + chr(34)}/>'
-                for o, c, a in ((t + (None,))[:3] for t in stops))
+    s = stop_elements(stops)
     return f'<radialGradient id="{id_}" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}">{s}</radialGradient>'
+
+
+def write_scene(path, art, clips, root=None, imports=()):
+    """Writes a scene file: the art's symbols, then the clips, with its imports and root clip if any."""
+    doc = {"lullabo-scene": 1}
+    if imports:
+        doc["import"] = list(imports)
+    if root:
+        doc["root"] = root
+    doc["symbols"] = {**art.symbols, **clips}
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
 
 
 class ArtWriter:
@@ -175,10 +172,6 @@ def union(prims, fill, w=4):
     """Several overlapping shapes drawn as one outlined shape (outline pass, then fill pass)."""
     return ("".join(prim_svg(p, INK, stroke_w=w * 2) for p in prims)
             + "".join(prim_svg(p, fill) for p in prims))
-
-
-def fills(prims, fill, opacity=None):
-    return "".join(prim_svg(p, fill, opacity=opacity) for p in prims)
 
 
 def clipped(clip_id, prims, body):
