@@ -5,8 +5,10 @@ framing.py FILE CONTAINER NARROW WIDE OUT_PREFIX [--ticks K] [--frame N] [--bare
 
 NARROW and WIDE are the two columns of an aspect layout, written like
 "h1.05" or "w1.02,x0.5,y0.2" (h/w: height or width scaling by the factor;
-x/y: (W - w) * c, (H - h) * c). Writes OUT_PREFIX-4x3.png, -3x2.png, -16x10.png,
--16x9.png and -2x1.png at 800 pixels high, with the home button, the pause button, the
+x/y: (W - w) * c, (H - h) * c). A fill layout is written "fF,G" in both columns
+(height x F, then width x G if still narrower than the screen, centred; its
+container is drawn about its centre). Writes OUT_PREFIX-4x3.png, -3x2.png,
+-16x10.png, -16x9.png, -2x1.png and -19.5x9.png at 800 pixels high, with the home button, the pause button, the
 picker tab and the lyric line marked in outline (unless --bare). Also says
 whether the container's bounds are exactly its 1200 x 800 canvas.
 Needs build-art/lullabo-preview and ImageMagick.
@@ -19,10 +21,16 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREVIEW = os.path.join(HERE, "..", "..", "build-art", "lullabo-preview")
 CW, CH = 1200, 800
-ASPECTS = {"4x3": 4 / 3, "3x2": 1.5, "16x10": 1.6, "16x9": 16 / 9, "2x1": 2.0}
+ASPECTS = {"4x3": 4 / 3, "3x2": 1.5, "16x10": 1.6, "16x9": 16 / 9, "2x1": 2.0, "19.5x9": 19.5 / 9}
 
 
 def layout(rule, W, H):
+    if rule.startswith("f"):
+        f, g = (float(v) for v in rule[1:].split(","))
+        s = f * H / CH
+        if CW * s < W:
+            s = g * W / CW
+        return s, (W - CW * s) / 2, (H - CH * s) / 2
     s, x, y = 1.0, 0.0, 0.0
     for part in rule.split(","):
         k, v = part[0], float(part[1:])
