@@ -2,12 +2,15 @@
 //   --song KEY            straight to that song (a development aid)
 //   --scene FILE          shows a scene file instead of the app (a development aid)
 //   --symbol NAME         shows one symbol of FILE or of the screens' library
+//   --version             prints the app's version and exits
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/lullabo_doc.h"
 #include "app/scene_viewer.h"
+#include "app/version.h"
 #include "platform/host.h"
 #include "reporting/reporting.h"
 
@@ -32,6 +35,11 @@ std::string song_arg(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--version") {
+      std::printf("lullabo %.*s\n", int(kAppVersion.size()), kAppVersion.data());
+      return 0;
+    }
   return run_host(argc, argv, window_size, [](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
     if (const SceneViewerArgs viewer = read_scene_viewer_args(args); viewer.wanted())
       return std::make_shared<SceneViewer>(p, viewer);
