@@ -224,4 +224,11 @@ AudioBuffer render_effect(const Recipe& recipe, std::uint32_t seed, const GmRend
     return out;
 }
 
+GmRenderer own_synth_renderer(std::filesystem::path soundfont, content::SynthSettings settings, double max_tail) {
+    return [soundfont = std::move(soundfont), settings, max_tail](const std::vector<MidiEvent>& events) {
+        content::Synth synth(soundfont, settings);
+        return synth.render(events, max_tail);
+    };
+}
+
 }  // namespace lullabo::sfx
