@@ -19,7 +19,7 @@ using GmRenderer = std::function<content::AudioBuffer(const std::vector<content:
 // Plays each render on a synthesizer of its own, made from `soundfont` for that render and
 // for nothing else. One synthesizer shared by many renders carries its block phase and its
 // reverb from one to the next, so an effect would depend on what was rendered before it.
-// Safe to call from several threads at once.
+// Safe to call from several threads at once: the renders take turns.
 [[nodiscard]] GmRenderer own_synth_renderer(std::filesystem::path soundfont, content::SynthSettings settings,
                                             double max_tail);
 
