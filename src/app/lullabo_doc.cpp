@@ -20,11 +20,8 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   platform_.device.keep_awake();
   if (platform_.device.info().cpu_architecture == "ARM")
     platform_.device.on_deactivate([this] { handleDeactivate(); });
-  if (!start_song.empty()) {
-    preview_ = std::make_unique<SongPreview>(*this, start_song);
-    return;
-  }
-  timeline_.go_to(kSceneMain, kFrameSplash);
+  if (start_song.empty()) timeline_.go_to(kSceneMain, kFrameSplash);
+  else enter_player(start_song);
 }
 
 DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {

@@ -49,6 +49,7 @@ void SceneController::animalLoad(std::shared_ptr<Clip> clip, const std::string& 
 void SceneController::enter_scene(int n) {
   const SceneDef& s = def_.scenes[n - 1];
   scene_ = n;
+  if (!_clip) return;  // no scene to show: the song and its line play on by themselves
   _clip->goto_and_stop(n);
   container_ = _clip->child_by_name(s.container);
   if (!container_) {
