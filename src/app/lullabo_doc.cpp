@@ -25,11 +25,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
 }
 
 DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {
-  DisplayPtr o = platform_.library.create(symbol);
-  if (!o) {
-    debug_line("Library symbol " + symbol + " is missing");
-    o = std::make_shared<Sprite>();
-  }
+  DisplayPtr o = platform_.library.create_or_stand_in(symbol);
   stage().root().add_child(o);
   return o;
 }

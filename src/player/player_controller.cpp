@@ -68,8 +68,7 @@ void PlayerController::drop_slot(std::shared_ptr<Loader>& slot) {
 
 void PlayerController::show_plain_scene(Loader& slot) {
   slot.unload_and_stop();
-  DisplayPtr background = app_.platform().library.create(kPlainSceneSymbol);
-  if (!background) return;
+  DisplayPtr background = app_.platform().library.create_or_stand_in(kPlainSceneSymbol);
   cover_fit(*background, 1, app_.size());
   background->set_position(app_._width / 2, app_._height / 2);
   slot.add_child(std::move(background));
