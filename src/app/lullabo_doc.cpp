@@ -20,19 +20,12 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   platform_.device.keep_awake();
   if (platform_.device.info().cpu_architecture == "ARM")
     platform_.device.on_deactivate([this] { handleDeactivate(); });
-  if (!start_song.empty()) {
-    preview_ = std::make_unique<SongPreview>(*this, start_song);
-    return;
-  }
-  timeline_.go_to(kSceneMain, kFrameSplash);
+  if (start_song.empty()) timeline_.go_to(kSceneMain, kFrameSplash);
+  else enter_player(start_song);
 }
 
 DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {
-  DisplayPtr o = platform_.library.create(symbol);
-  if (!o) {
-    debug_line("Library symbol " + symbol + " is missing");
-    o = std::make_shared<Sprite>();
-  }
+  DisplayPtr o = platform_.library.create_or_stand_in(symbol);
   stage().root().add_child(o);
   return o;
 }

@@ -11,7 +11,6 @@
 #include "app/layout.h"
 #include "app/screen_size.h"
 #include "app/screen_timeline.h"
-#include "app/song_preview.h"
 #include "app/splash.h"
 #include "platform/platform.h"
 #include "player/player_controller.h"
@@ -25,7 +24,7 @@ class LullaboDocClassAndroid {
   static constexpr double kBackButtonHeight = 0.1;   // of the screen height
   static constexpr double kAnimalBgCover = 1.05;
 
-  // With `start_song`, a development aid: no splash, straight to that song.
+  // With `start_song`, a development aid: no splash, straight into the player at that song.
   LullaboDocClassAndroid(Platform& platform, Reporting& reporting, const std::string& start_song = "");
   LullaboDocClassAndroid(const LullaboDocClassAndroid&) = delete;
   LullaboDocClassAndroid& operator=(const LullaboDocClassAndroid&) = delete;
@@ -72,7 +71,6 @@ class LullaboDocClassAndroid {
   Splash splash_{*this};
   HomeScreen home_{*this};
   PlayerController player_{*this};
-  std::unique_ptr<SongPreview> preview_;
 };
 
 }  // namespace lullabo

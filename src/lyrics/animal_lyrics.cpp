@@ -20,12 +20,7 @@ animal_lyrics::animal_lyrics(Platform& screen)
       lyrics_highlight(std::make_shared<TextField>(format2)),
       lyrics_mclip(std::make_shared<Sprite>()),
       lyrics_mclip2(std::make_shared<Sprite>()),
-      mc(screen.library.create("mask_mc")) {
-  if (!mc) {
-    debug_line("Library symbol mask_mc is missing: the lyric wipe uses a plain mask");
-    mc = std::make_shared<Sprite>();
-  }
-}
+      mc(screen.library.create_or_stand_in("mask_mc")) {}
 
 animal_lyrics::~animal_lyrics() { lyrics_stage.stage.off_frame(step_); }
 

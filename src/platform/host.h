@@ -47,6 +47,8 @@ struct ParsedOptions {
 // argument or after '=' (--size 1024x768, --size=1024x768).
 ParsedOptions parse_host_options(const std::vector<std::string>& args);
 std::string host_usage(const std::string& program);
+// One line for each of the host's options, saying what it does.
+std::string host_options_help();
 
 // The facts of the machine this build runs on, as far as they are known
 // without a display: its operating-system family and processor architecture.
@@ -94,8 +96,9 @@ using ScreenRule = std::function<Point(Device&)>;
 
 // Runs the app until it exits, a headless script ends or a script says quit.
 // Returns the process exit status: 0, or 2 for a bad command line, an
-// unusable script or a window without a display. Defined in the backends'
-// library (lullabo_headless), which links both backends.
-int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start);
+// unusable script or a window without a display. `--help` prints the usage,
+// the host's options and `app_help` (the app's own options, a line each).
+// Defined in the backends' library (lullabo_headless), which links both backends.
+int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, const std::string& app_help = "");
 
 }  // namespace lullabo

@@ -1,6 +1,7 @@
 #include "platform/symbol.h"
 
 #include "platform/clip.h"
+#include "platform/debug.h"
 #include "platform/graphic.h"
 
 namespace lullabo {
@@ -56,6 +57,12 @@ SymbolPtr SymbolLibrary::find(std::string_view name) const {
 DisplayPtr SymbolLibrary::create(std::string_view name) const {
   SymbolPtr s = find(name);
   return s ? s->instantiate() : nullptr;
+}
+
+DisplayPtr SymbolLibrary::create_or_stand_in(std::string_view name) const {
+  if (DisplayPtr o = create(name)) return o;
+  if (!symbols_.empty()) debug_line("Library symbol " + std::string(name) + " is missing");
+  return std::make_shared<Sprite>();
 }
 
 }  // namespace lullabo

@@ -83,6 +83,10 @@ class SymbolLibrary {
   SymbolPtr find(std::string_view name) const;
   // A new instance of the named symbol, or nullptr when there is none.
   DisplayPtr create(std::string_view name) const;
+  // The same, but an empty sprite stands in for a symbol there is none of,
+  // with a debug line naming it; an empty library says nothing, since the
+  // file it comes from is missing and has been reported once already.
+  DisplayPtr create_or_stand_in(std::string_view name) const;
   template <class T>
   std::shared_ptr<T> create_as(std::string_view name) const {
     return std::dynamic_pointer_cast<T>(create(name));

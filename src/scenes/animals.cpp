@@ -32,6 +32,4 @@ std::unique_ptr<SceneController> make_scene_controller(std::string_view key, Pla
   return f ? f(screen) : nullptr;
 }
 
-bool has_scenes(std::string_view key) { return factory_of(key) != nullptr; }
-
 }  // namespace lullabo

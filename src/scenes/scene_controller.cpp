@@ -15,16 +15,12 @@ std::vector<std::string> arrows(int first, int last) {
 SceneController::SceneController(Platform& screen, AnimalDef def)
     : stage_1(screen),
       animalLyrics(std::make_unique<animal_lyrics>(screen)),
-      homebtn(screen.library.create("homeButton")),
+      homebtn(screen.library.create_or_stand_in("homeButton")),
       _tap_sound(screen.audio),
       def_(std::move(def)),
       size_(compute_screen_size(screen.device)) {
   _width = size_.width;
   _height = size_.height;
-  if (!homebtn) {
-    debug_line("Library symbol homeButton is missing");
-    homebtn = std::make_shared<Sprite>();
-  }
   for (int n = 0; n < 3; ++n)
     for (TapDef& tap : def_.scenes[n].taps)
       if (tap.handler.empty()) tap.handler = "sc" + std::to_string(n + 1) + "_" + tap.child + "_fn";
@@ -49,6 +45,7 @@ void SceneController::animalLoad(std::shared_ptr<Clip> clip, const std::string& 
 void SceneController::enter_scene(int n) {
   const SceneDef& s = def_.scenes[n - 1];
   scene_ = n;
+  if (!_clip) return;  // no scene to show: the song and its line play on by themselves
   _clip->goto_and_stop(n);
   container_ = _clip->child_by_name(s.container);
   if (!container_) {

@@ -31,6 +31,7 @@ class SceneController {
   SceneController(const SceneController&) = delete;
   SceneController& operator=(const SceneController&) = delete;
 
+  // A null clip (no scene file to show) starts the song and its line only.
   void animalLoad(std::shared_ptr<Clip> clip, const std::string& key);
   void remove_AllStuff();
 

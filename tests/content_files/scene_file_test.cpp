@@ -181,19 +181,25 @@ TEST_F(SceneFileTest, LoaderDeliversOnTheEventThreadAndUnloadStopsEverything) {
   EXPECT_FALSE(loader->loaded());
 }
 
-TEST_F(SceneFileTest, FailedLoadSaysSoNamingTheFileAndNeverCompletes) {
+TEST_F(SceneFileTest, FailedLoadSaysSoInOneLineNamingTheFileAndCompletesEmpty) {
+  write("library.scene.json", R"({"lullabo-scene": 1, "symbols": {}})");  // valid, but no root to show
   VirtualClock clock;
   EventLoop loop(clock);
   SceneFiles files(loop, dir.string(), SceneFiles::Mode::kNextTurn);
-  Loader loader(files);
-  int completions = 0;
-  loader.on_complete([&] { ++completions; });
-  DebugCapture debug;
-  loader.load("moose.scene.json");
-  loop.advance_ms(clock, 1);
-  EXPECT_EQ(completions, 0);
-  ASSERT_EQ(debug.lines().size(), 1u);
-  EXPECT_NE(debug.lines()[0].find("moose.scene.json"), std::string::npos);
+  for (const char* file : {"moose.scene.json", "library.scene.json"}) {
+    SCOPED_TRACE(file);
+    Loader loader(files);
+    int completions = 0;
+    loader.on_complete([&] { ++completions; });
+    DebugCapture debug;
+    loader.load(file);
+    loop.advance_ms(clock, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(loader.loaded());
+    EXPECT_EQ(loader.num_children(), 0);
+    ASSERT_EQ(debug.lines().size(), 1u);
+    EXPECT_EQ(debug.lines()[0].find(std::string("Scene file not loaded: ") + file + ": "), 0u) << debug.lines()[0];
+  }
 }
 
 }  // namespace

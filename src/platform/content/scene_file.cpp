@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +99,31 @@ bool flag(const json& j, const char* key, bool fallback, const std::string& plac
   return it->get<bool>();
 }
 
+// The place of a byte in a text: "line L, column C", both from 1.
+std::string line_and_column(const std::string& text, std::size_t byte) {
+  byte = std::min(byte, text.size());
+  const std::size_t newline = byte == 0 ? std::string::npos : text.rfind('\n', byte - 1);
+  const std::size_t column = newline == std::string::npos ? byte + 1 : byte - newline;
+  const auto line = 1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(byte), '\n');
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+json parse_json(const std::string& text) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    // The parser counts the byte it stopped at from 1.
+    fail(line_and_column(text, e.byte == 0 ? 0 : e.byte - 1), "not valid JSON");
+  }
+}
+
+// A parser's message as one line: no trailing newline, no line breaks inside.
+std::string one_line(std::string message) {
+  std::ranges::replace(message, '\n', ' ');
+  while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
+  return message;
+}
+
 class Parser {
  public:
   Parser(const SceneFileReader& reader, std::set<std::string>& open_files, SymbolLibrary& lib)
@@ -104,8 +131,7 @@ class Parser {
 
   std::shared_ptr<const ClipSymbol> parse(const std::string& path, const std::string& text) {
     path_ = path;
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) fail("", "not valid JSON");
+    const json doc = parse_json(text);
     if (!doc.is_object() || !doc.contains(kFormatKey)) fail("", std::string("not a scene file (no \"") + kFormatKey + "\")");
     if (doc[kFormatKey] != 1) fail(kFormatKey, "unknown format version");
     if (auto it = doc.find("import"); it != doc.end()) read_imports(*it);
@@ -183,7 +209,7 @@ class Parser {
     const auto art = centred ? SvgArt::parse_centred(*text, &error)
                              : SvgArt::parse(*text, given ? Point{(*o)[0].get<double>(), (*o)[1].get<double>()} : Point{},
                                              &error);
-    if (!art) fail(place + ".svg", "\"" + file.generic_string() + "\": " + error);
+    if (!art) fail(place + ".svg", "\"" + file.generic_string() + "\": " + one_line(error));
     if (o != def.end() && !centred && !given) fail(place + ".origin", "must be [x, y] or \"center\"");
     weights_[name] = 1;
     return std::make_shared<ArtSymbol>(name, std::move(art));

@@ -36,14 +36,14 @@ Loader::~Loader() { *alive_ = false; }
 void Loader::load(const std::string& path) {
   unload_and_stop();
   const std::uint64_t request = ++request_;
-  files_.read_async(path, [this, alive = alive_, request](const SceneFileResult& result) {
+  files_.read_async(path, [this, path, alive = alive_, request](const SceneFileResult& result) {
     if (!*alive || request != request_) return;  // dropped or superseded meanwhile
     if (!result.file) {
       debug_line("Scene file not loaded: " + result.error);
-      return;
-    }
-    file_ = result.file;
-    if (file_->root) {
+    } else if (!result.file->root) {
+      debug_line("Scene file not loaded: " + path + ": no \"root\" clip to show");
+    } else {
+      file_ = result.file;
       content_ = std::static_pointer_cast<Clip>(file_->root->instantiate());
       add_child(content_);
     }

@@ -42,7 +42,8 @@ class SceneFiles {
 
 // A loader slot's content holder: a display object that loads one scene file
 // and then holds an instance of its root clip. Its completion handler runs on
-// the event thread; a load that failed leaves it empty and says why in one
+// the event thread once the load has ended, whether it succeeded or not; a
+// load that failed leaves it empty (`loaded()` false) and says why in one
 // debug line naming the file.
 class Loader final : public Container {
  public:

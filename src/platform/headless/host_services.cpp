@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kLibraryFile = "library.scene.json";
 
 std::shared_ptr<const SceneFile> load_library(const SceneFiles& files) {
-  std::error_code ec;
-  if (!fs::exists(fs::path(files.reader().root_dir()) / kLibraryFile, ec)) return nullptr;
   const SceneFileResult r = files.read_now(kLibraryFile);
   if (!r.file) debug_line("Scene file not loaded: " + r.error);
   return r.file;

@@ -173,7 +173,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
 
 }  // namespace
 
-int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start) {
+int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, const std::string& app_help) {
   const std::string program = argc > 0 ? argv[0] : "lullabo";
   const ParsedOptions parsed = parse_host_options(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   if (!parsed.error.empty()) {
@@ -182,7 +182,7 @@ int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start) {
   }
   const HostOptions& o = parsed.options;
   if (o.help) {
-    std::cout << host_usage(program) << std::endl;
+    std::cout << host_usage(program) << "\n" << host_options_help() << app_help << std::flush;
     return 0;
   }
   std::optional<Script> script;

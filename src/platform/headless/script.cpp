@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace lullabo {
@@ -14,6 +16,9 @@ std::vector<std::string> words(std::string_view line) {
   for (std::string w; in >> w;) out.push_back(w);
   return out;
 }
+
+// A run's longest wait: longer is a slip of the finger (a wait of 3600000 for 3600).
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 
 bool to_number(const std::string& s, double& v) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -42,6 +47,10 @@ ParsedScript parse_script(std::string_view text, const std::string& file) {
     if (verb == "wait") {
       if (args != 1 || !to_number(w[1], c.seconds) || c.seconds < 0) {
         fail("wait needs one number of seconds, not negative");
+        continue;
+      }
+      if (c.seconds > kMaxWaitSeconds) {
+        fail("wait " + w[1] + " is longer than a day (" + std::to_string(int(kMaxWaitSeconds)) + " seconds)");
         continue;
       }
       c.kind = ScriptCommand::Kind::kWait;
@@ -78,15 +87,19 @@ ParsedScript parse_script(std::string_view text, const std::string& file) {
 }
 
 ParsedScript read_script(const std::string& file) {
+  ParsedScript out;
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    out.error = file + ": is a folder, not a script";
+    return out;
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ParsedScript out;
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (!in.is_open() || in.bad()) {
     out.error = file + ": cannot be read";
     return out;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  return parse_script(s.str(), file);
+  return parse_script(text, file);
 }
 
 }  // namespace lullabo
