@@ -17,6 +17,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   stage().set_size(_width, _height);
   stage().set_min_touch_size(min_touch_size(size_));
   stage().root().add_child_bottom(timeline_.clip());
+  reporting_.start();
   platform_.device.keep_awake();
   if (platform_.device.info().cpu_architecture == "ARM")
     platform_.device.on_deactivate([this] { handleDeactivate(); });

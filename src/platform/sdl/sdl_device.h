@@ -1,4 +1,5 @@
-// The device under SDL: keeping awake switches the screen saver off, and links
+// The device under SDL: the app's wish to keep awake holds the screen saver
+// off only while a song plays (the host tells it when that changes), and links
 // go to SDL_OpenURL, whose answer means nothing (it succeeds where no mail
 // app exists), so it is not looked at.
 #pragma once
@@ -10,8 +11,12 @@ namespace lullabo {
 class SdlDevice final : public HostDevice {
  public:
   using HostDevice::HostDevice;
-  void keep_awake() override;
   void open_url(const std::string& url) override;
+  // Whether a song plays now; the screen saver follows.
+  void song_playing(bool playing);
+
+ private:
+  bool holding_ = false;
 };
 
 // The real device: this build's operating system and processor, and the
