@@ -1,6 +1,7 @@
 // The device under SDL: keeping awake switches the screen saver off, and links
-// go to SDL_OpenURL, whose answer means nothing (it succeeds where no mail
-// app exists), so it is not looked at.
+// go to SDL_OpenURL, which on Linux starts xdg-open with the link as its one
+// argument (no shell reads it). Its answer means nothing (it succeeds where no
+// mail app exists), so it is not looked at.
 #pragma once
 
 #include "platform/host.h"
