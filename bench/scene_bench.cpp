@@ -18,7 +18,7 @@ namespace {
 
 void BM_SceneFrame(benchmark::State& state, const std::string& key) {
   const int scene = int(state.range(0));
-  const Size screen{double(state.range(1)), double(state.range(2))};
+  const Size screen{int(state.range(1)), int(state.range(2))};
   const SceneFileResult file = SceneFileReader(LULLABO_ASSET_DIR).read(key + ".scene.json");
   if (!file.file || !file.file->root) {
     state.SkipWithError(file.error.c_str());

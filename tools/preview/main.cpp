@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     shown->set_position((width - b.width * s) / 2 - b.x * s, (height - b.height * s) / 2 - b.y * s);
   }
   // Drawn as the app draws it, over a neutral grey.
-  const auto target = Offscreen::create({double(width), double(height)});
+  const auto target = Offscreen::create({int(width), int(height)});
   if (!target) {
     std::cout << "no offscreen renderer: " << SDL_GetError() << '\n';
     return 1;
