@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   for (int i = 3; i + 1 < argc; i += 2) {
     const std::string flag = argv[i], value = argv[i + 1];
     int w = 0, h = 0;
-    if (flag == "--size" && std::sscanf(value.c_str(), "%dx%d", &w, &h) == 2) aspects = {{argv[i + 1], {double(w), double(h)}}};
+    if (flag == "--size" && std::sscanf(value.c_str(), "%dx%d", &w, &h) == 2) aspects = {{argv[i + 1], {w, h}}};
     else if (flag == "--assets") assets = value;
   }
   bool failed = false;
