@@ -287,7 +287,7 @@ FAQ = [
         "Pull down the tab at the top of the screen to choose another song. The pause "
         "button stops song and scene until the play button is tapped. The house button "
         "asks, in pictures, before it goes home: the tick goes home, the cross carries on."]),
-    ("Does it need the internet? Are there ads?", [
+    ("Does it need the internet? Any ads?", [
         "No. Everything Lullabo plays is on this device, so it works offline. It shows no "
         "ads and has nothing to buy."]),
     ("What does Lullabo record?", [
@@ -331,7 +331,8 @@ def faq_line(words, size, color, name=None):
 
 
 for question, answer in FAQ:
-    faq_line(question, Q_SIZE, Q_COLOR)
+    for line in tl.wrap(question, Q_SIZE, FAQ_TEXT_W):
+        faq_line(line, Q_SIZE, Q_COLOR)
     y += 6
     for paragraph in answer:
         if isinstance(paragraph, tuple):  # a line that the help screen fills in
