@@ -84,6 +84,10 @@ std::vector<BadInput> cases() {
   return {
       {"TruncatedSong", {{"Songs/GORILLA_Songs.mp3", song.substr(0, song.size() / 3)}}, gorilla, plays_on, 0,
        "Songs/GORILLA_Songs.mp3", "cut short"},
+      {"MissingSong", {{"Songs/GORILLA_Songs.mp3", std::nullopt}}, gorilla, plays_on, 0, "Songs/GORILLA_Songs.mp3",
+       "no such file"},
+      {"MissingLyricScript", {{"Songs/gorilla.lyrics", std::nullopt}}, gorilla, plays_on, 0, "Songs/gorilla.lyrics",
+       "not found"},
       {"LyricScriptOfRandomBytes", {{"Songs/gorilla.lyrics", random_bytes_without_dollars(4096)}}, gorilla, plays_on,
        0, "Songs/gorilla.lyrics", R"(not rows of start\$end\$text\$)"},
       {"LyricScriptWithTextForATime",
