@@ -1,6 +1,7 @@
 // build/lullabo: the app on the host (a window, or a headless scripted run).
-// The host reads its own options (host.h); these are the app's, all of them
-// development aids. `--help` lists both.
+// The host reads its own options (host.h); these are the app's (kAppHelp).
+// `--help` lists both.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/scene_viewer.h"
 #include "app/version.h"
 #include "platform/host.h"
+#include "reporting/analytics_choice.h"
 #include "reporting/reporting.h"
 
 namespace {
@@ -21,14 +23,16 @@ constexpr const char* kAppHelp =
     "  --song KEY              straight into the player at that song (no splash, no home screen)\n"
     "  --scene FILE            shows a scene file's root clip instead of the app\n"
     "  --symbol NAME           with --scene, one symbol of FILE (or of the screens' library)\n"
-    "  --version               prints the app's version and exits\n";
+    "  --version               prints the app's version and exits\n"
+    "  --no-reporting          keeps, writes and sends no analytics event\n";
 
 // The app and what it reports to, kept alive together for the host.
 struct App {
-  LocalAnalytics analytics;
-  Reporting reporting{analytics};
+  std::unique_ptr<AnalyticsClient> analytics;
+  Reporting reporting{*analytics};
   LullaboDocClassAndroid doc;
-  App(Platform& p, const std::string& song) : doc(p, reporting, song) {}
+  App(Platform& p, const std::string& song, bool reporting_wanted)
+      : analytics(make_analytics(p.loop, reporting_wanted)), doc(p, reporting, song) {}
 };
 
 std::string keys() {
@@ -54,6 +58,10 @@ SongArg song_arg(int argc, char** argv) {
   return {};
 }
 
+bool has_flag(const std::vector<std::string>& args, std::string_view flag) {
+  return std::find(args.begin(), args.end(), flag) != args.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +80,7 @@ int main(int argc, char** argv) {
       [key = song.key](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
         if (const SceneViewerArgs viewer = read_scene_viewer_args(args); viewer.wanted())
           return std::make_shared<SceneViewer>(p, viewer);
-        return std::make_shared<App>(p, key);
+        return std::make_shared<App>(p, key, !has_flag(args, "--no-reporting"));
       },
       kAppHelp);
 }

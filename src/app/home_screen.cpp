@@ -15,7 +15,7 @@ void HomeScreen::setHomeScreen() {
   app_.scalingheight(*helpBtn, kHelpHeight);
   helpBtn->set_position(app_._width - helpBtn->width() / 2 - LullaboDocClassAndroid::kMargin,
                         helpBtn->height() / 2 + LullaboDocClassAndroid::kMargin);
-  helpBtn->on_tap("gotoParentalLock", [this](const TapEvent&) { gotoParentalLock(); });
+  helpBtn->on_tap("gotoParentalLock", [this](const TapEvent&) { app_.gate().gotoParentalLock(); });
   if (chkIns) {
     debug_line("Music Playing Multiple Times");
     play_home_music();
@@ -71,10 +71,6 @@ void HomeScreen::play_home_music() {
 void HomeScreen::animInsComp() {
   animInsSoundChan->on_complete(nullptr);
   play_home_music();
-}
-
-void HomeScreen::gotoParentalLock() {
-  // The parental gate opens over the home screen here; until it exists the tap does nothing.
 }
 
 }  // namespace lullabo

@@ -9,6 +9,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
     : platform_(platform), reporting_(reporting) {
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
   timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
+  timeline_.bind(kSceneMain, kFrameHelp, [this] { help_.setHelpScreen(); });
   timeline_.bind(kScenePlayer, kFramePlayer, [this] { player_.setup(); });
   // The app lays everything out itself in screen pixels from the top-left corner.
   size_ = compute_screen_size(platform_.device);
@@ -17,6 +18,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   stage().set_size(_width, _height);
   stage().set_min_touch_size(min_touch_size(size_));
   stage().root().add_child_bottom(timeline_.clip());
+  reporting_.start();
   platform_.device.keep_awake();
   if (platform_.device.info().cpu_architecture == "ARM")
     platform_.device.on_deactivate([this] { handleDeactivate(); });

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/help_screen.h"
 #include "app/home_screen.h"
 #include "app/layout.h"
+#include "app/parental_gate.h"
 #include "app/screen_size.h"
 #include "app/screen_timeline.h"
 #include "app/splash.h"
@@ -53,6 +55,8 @@ class LullaboDocClassAndroid {
   const ScreenSize& size() const { return size_; }
   Reporting& reporting() { return reporting_; }
   HomeScreen& home() { return home_; }
+  ParentalGate& gate() { return gate_; }
+  HelpScreen& help() { return help_; }
   PlayerController& player() { return player_; }
 
   static constexpr const char* kSceneFileExtension = ".scene.json";
@@ -70,6 +74,8 @@ class LullaboDocClassAndroid {
   ScreenTimeline timeline_;
   Splash splash_{*this};
   HomeScreen home_{*this};
+  ParentalGate gate_{*this};
+  HelpScreen help_{*this};
   PlayerController player_{*this};
 };
 

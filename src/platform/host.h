@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -67,7 +68,11 @@ class HostDevice : public Device {
   void keep_awake() override { keeping_awake_ = true; }
   void on_deactivate(std::function<void()> handler) override { on_deactivate_ = std::move(handler); }
   void exit_app() override { exit_requested_ = true; }
-  void open_url(const std::string& url) override { opened_urls_.push_back(url); }
+  // Every link handed on is written as a debug line, so a headless run shows it.
+  void open_url(const std::string& url) override {
+    debug_line("Opening link: " + url);
+    opened_urls_.push_back(url);
+  }
 
   // The app goes to the background: its handler runs, if it set one.
   void deactivate() {

@@ -44,6 +44,16 @@ DisplayPtr ArtSymbol::instantiate() const {
   return g;
 }
 
+DisplayPtr TextSymbol::instantiate() const {
+  TextFormat format = format_;
+  if (fonts_) format.font = fonts_(font_);
+  if (!format.font) format.font = std::make_shared<FixedPitchFont>();
+  auto t = std::make_shared<TextField>(std::move(format));
+  t->set_text(text_);
+  t->set_symbol_name(name());
+  return t;
+}
+
 void SymbolLibrary::add(SymbolPtr symbol) {
   std::string key = symbol->name();
   symbols_.insert_or_assign(std::move(key), std::move(symbol));

@@ -4,6 +4,7 @@
 // by itself. Instances hold only their own state.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "platform/art.h"
 #include "platform/display_object.h"
+#include "platform/text_field.h"
 
 namespace lullabo {
 
@@ -74,6 +76,30 @@ class ArtSymbol final : public Symbol {
 
  private:
   std::shared_ptr<const Art> art_;
+};
+
+// Embedded fonts by name, as the host provides them.
+using FontSource = std::function<std::shared_ptr<const Font>(std::string_view name)>;
+
+// A line of text drawn in an embedded font, made as a text field that code
+// may change. The font is looked up when an instance is made, on the event
+// thread; without a source (or a font of that name) a stand-in measures the text.
+class TextSymbol final : public Symbol {
+ public:
+  TextSymbol(std::string name, std::string text, std::string font, TextFormat format, FontSource fonts)
+      : Symbol(std::move(name)),
+        text_(std::move(text)),
+        font_(std::move(font)),
+        format_(std::move(format)),
+        fonts_(std::move(fonts)) {}
+  const std::string& text() const { return text_; }
+  DisplayPtr instantiate() const override;
+
+ private:
+  std::string text_;
+  std::string font_;
+  TextFormat format_;
+  FontSource fonts_;
 };
 
 // Symbols by name, as a scene file or the app's library provides them.

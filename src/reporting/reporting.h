@@ -5,9 +5,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "reporting/settings.h"
+#include "reporting/social_sdk.h"
 
 namespace lullabo {
 
@@ -17,12 +21,6 @@ class AnalyticsClient {
   virtual void start_session(std::string_view key) = 0;
   virtual void end_session() = 0;
   virtual void log_event(std::string_view name) = 0;
-};
-
-class SocialSdk {
- public:
-  virtual ~SocialSdk() = default;
-  virtual void log_app_event(std::string_view name) = 0;
 };
 
 // Keeps the session and its events in memory and sends nothing anywhere.
@@ -39,29 +37,54 @@ class LocalAnalytics final : public AnalyticsClient {
   std::vector<std::string> events_;
 };
 
+// Reporting switched off: nothing is kept, written or sent.
+class NoAnalytics final : public AnalyticsClient {
+ public:
+  void start_session(std::string_view) override {}
+  void end_session() override {}
+  void log_event(std::string_view) override {}
+};
+
+inline constexpr std::string_view kAppStartedEvent = "Lullabo App Started";
 // The social app event of each song, in song-list order.
 inline constexpr std::array<std::string_view, 10> kSongStartedEvents = {
     "Sheep Song Started", "Elephant Song Started", "Gorrila Song Started", "Moose Song Started",
     "Kangaroo Song Started", "Ox Song Started", "Wolf Song Started", "Zebra Song Started",
     "Pig Song Started", "Squirrel Song Started"};
 
+struct ReportingSettings {
+  // The social SDK's sample id; while it is set the SDK stays uninitialised.
+  static constexpr std::string_view kSocialAppIdPlaceholder = "YOUR_FACEBOOK_APP_ID";
+  std::string analytics_key{kAnalyticsKey};
+  std::string social_app_id{kSocialAppId};
+};
+
 class Reporting {
  public:
   static constexpr std::string_view kEventPrefix = "Android: ";
+  static constexpr std::string_view kStartedText = "Lullabo App started.";
+  static constexpr std::string_view kSongStartedSuffix = " Song Started.";
+  // The permission whose grant the login-state lines mention.
+  static constexpr std::string_view kFriendsPermission = "user_friends";
 
-  explicit Reporting(AnalyticsClient& analytics, SocialSdk* social = nullptr)
-      : analytics_(analytics), social_(social) {}
+  // Without `social`, the desktop's SDK, which does nothing.
+  explicit Reporting(AnalyticsClient& analytics, SocialSdk* social = nullptr, ReportingSettings settings = {});
 
+  // Start-up: the social SDK, then the analytics session and its first event.
+  void start();
+  void startSession() { analytics_.start_session(settings_.analytics_key); }
   void endSession() { analytics_.end_session(); }
   void logEvent(std::string_view text) { analytics_.log_event(std::string(kEventPrefix) + std::string(text)); }
+  void log(std::string_view text);
   // The social app event of the song at `index` in the song list.
-  void song_started(int index) {
-    if (social_ && index >= 0 && index < int(kSongStartedEvents.size())) social_->log_app_event(kSongStartedEvents[index]);
-  }
+  void song_started(int index);
+  void onFacebookEvent(const SocialEvent& event);
 
  private:
   AnalyticsClient& analytics_;
-  SocialSdk* social_;
+  DesktopSocialSdk desktop_;
+  SocialSdk& social_;
+  ReportingSettings settings_;
 };
 
 }  // namespace lullabo

@@ -1,7 +1,8 @@
 // Bad input, given to the real build/lullabo: each fault gets exactly one line
-// naming the file (or the option) and what is wrong with it. A fault in the
-// app's files lets the app run on to the end of its script; a fault in the
-// command line is refused with exit status 2.
+// naming the file (or the option) and what is wrong with it, and no echoes
+// of it from what needed the file. A fault in the app's files lets the app
+// run on to the end of its script; a fault in the command line is refused
+// with exit status 2 and that line alone.
 //
 // The app reads its files from the folder beside it, so each case runs a copy
 // of the binary beside a copy of the built assets (links to them, but for the
@@ -71,7 +72,6 @@ struct BadInput {
   int status;
   std::string names;  // what the one line names: a file or an option
   std::string fault;  // and what it says is wrong (a regular expression)
-  bool alone = false;  // the only line: nothing else goes on
 };
 
 std::vector<BadInput> cases() {
@@ -94,20 +94,20 @@ std::vector<BadInput> cases() {
        {{"Songs/gorilla.lyrics", "two" + lyrics.substr(lyrics.find('$'))}}, gorilla, plays_on, 0,
        "Songs/gorilla.lyrics", "row 1: the start \"two\" is not a time"},
       {"MissingLibrary", {{"library.scene.json", std::nullopt}}, {"--headless", "--script", "run.script"},
-       "wait 8\nquit\n", 0, "library.scene.json", "cannot read", true},
+       "wait 8\nquit\n", 0, "library.scene.json", "cannot read"},
       {"MalformedSceneFile", {{"gorilla.scene.json", scene.substr(0, scene.size() / 2)}}, gorilla, plays_on, 0,
        "gorilla.scene.json", "gorilla.scene.json: line [0-9]+, column [0-9]+: not valid JSON$"},
       {"BrokenSvg", {{"art/gorilla/g-head.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\"><rect"}},
        gorilla, plays_on, 0, "art/gorilla/g-head.svg", R"(symbols\.g_head\.svg: "art/gorilla/g-head\.svg": .*[^\s]$)"},
       {"SizeBeyondAnyScreen", {}, {"--headless", "--script", "run.script", "--size", "20000x800"}, "quit\n", 2,
-       "--size", "larger than 16384 a side", true},
+       "--size", "larger than 16384 a side"},
       {"WaitBeyondADay", {}, {"--headless", "--script", "run.script"}, "wait 86401\n", 2, "run.script:1:",
-       "longer than a day", true},
-      {"ScriptThatIsAFolder", {}, {"--headless", "--script", "."}, "", 2, ".:", "is a folder", true},
+       "longer than a day"},
+      {"ScriptThatIsAFolder", {}, {"--headless", "--script", "."}, "", 2, ".:", "is a folder"},
       {"ScriptThatCannotBeRead", {}, {"--headless", "--script", "none.script"}, "", 2, "none.script",
-       "cannot be read", true},
+       "cannot be read"},
       {"SongOfNoAnimal", {}, {"--headless", "--script", "run.script", "--song", "cow"}, "quit\n", 2, "\"cow\"",
-       "sheep, elephant, gorilla, moose, kangaroo, ox, wolf, zebra, pig, squirrel", true},
+       "sheep, elephant, gorilla, moose, kangaroo, ox, wolf, zebra, pig, squirrel"},
   };
 }
 
@@ -141,9 +141,13 @@ TEST_P(BadInputTest, GetsOneLineNamingTheFileAndTheFault) {
   }
   ASSERT_EQ(naming.size(), 1u);
   EXPECT_TRUE(std::regex_search(naming[0], std::regex(c.fault))) << naming[0];
-  if (c.alone) EXPECT_EQ(lines.size(), 1u);
+  if (c.status == 2) EXPECT_EQ(lines.size(), 1u);  // refused before anything runs
   EXPECT_EQ(std::ranges::count(lines, ""), 0);  // no line broken in two
-  EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& l) { return l.starts_with("Library symbol"); }), 0);
+  // No echoes of the fault from what needed the file.
+  EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& l) {
+              return l.starts_with("Library symbol") || l.find(" has no ") != std::string::npos;
+            }),
+            0);
 }
 
 INSTANTIATE_TEST_SUITE_P(App, BadInputTest, ::testing::ValuesIn(cases()),

@@ -17,11 +17,12 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "tap Monkey_scene_1.monkey1\n"
       "  shot out/a.png\n"
       "deactivate\n"
-      "quit\n",
+      "quit\n"
+      "drag 10 700 12 300 0.4\n",
       "run.txt");
   ASSERT_EQ(p.error, "");
   const auto& c = p.script.commands;
-  ASSERT_EQ(c.size(), 6u);
+  ASSERT_EQ(c.size(), 7u);
   EXPECT_EQ(c[0].kind, Kind::kWait);
   EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
   EXPECT_EQ(c[0].line, 2);
@@ -35,6 +36,10 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[4].kind, Kind::kDeactivate);
   EXPECT_EQ(c[5].kind, Kind::kQuit);
   EXPECT_EQ(c[5].line, 8);
+  EXPECT_EQ(c[6].kind, Kind::kDrag);
+  EXPECT_DOUBLE_EQ(c[6].point.y, 700);
+  EXPECT_DOUBLE_EQ(c[6].to.x, 12);
+  EXPECT_DOUBLE_EQ(c[6].seconds, 0.4);
 }
 
 TEST(ScriptParsing, FaultsNameTheFileAndLine) {
@@ -46,7 +51,9 @@ TEST(ScriptParsing, FaultsNameTheFileAndLine) {
       {"tap\n", "s:1: tap needs X Y or a NAME"},
       {"shot\n", "s:1: shot needs one FILE.png"},
       {"quit now\n", "s:1: quit takes nothing after it"},
-      {"wait 1\njump 3\n", "s:2: unknown command \"jump\" (wait, tap, shot, deactivate, quit)"},
+      {"drag 1 2 3 4\n", "s:1: drag needs X1 Y1 X2 Y2 and a number of seconds, not negative"},
+      {"drag 1 2 3 4 -1\n", "s:1: drag needs X1 Y1 X2 Y2 and a number of seconds, not negative"},
+      {"wait 1\njump 3\n", "s:2: unknown command \"jump\" (wait, tap, drag, shot, deactivate, quit)"},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(parse_script(text, "s").error, error) << text;
 }

@@ -1,13 +1,21 @@
 # Runs build/lullabo headless with a script and checks what it did:
 #   cmake -DLULLABO=... -DSCRIPT=x.script -DOUT=dir "-DARGS=--size;1024x768" [-DEXPECT=x.expect]
-#         [-DEXACT=ON] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] -P run_script.cmake
+#         [-DEXACT=ON] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] [-DEVENTS=x.events] -P run_script.cmake
 # EXPECT lists debug lines that must appear in this order (others may come
 # between); a line ending in " *" stands for every line that begins with what precedes it.
 # With EXACT the debug lines must be those of EXPECT and no others.
 # SIZE is the size every screenshot must have: the app's screen size.
+# EVENTS lists the event names the run's event file must hold, in order, and
+# no others; each line must be time, session 1 and event, and nothing else.
+# An EVENTS file without names: the run must not even make its state folder.
+# The run's home and XDG folders lie in OUT, never the user's own.
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
+set(ENV{HOME} ${OUT}/home)
+set(ENV{XDG_CONFIG_HOME} ${OUT}/config)
+set(ENV{XDG_STATE_HOME} ${OUT}/state)
+set(ENV{XDG_CACHE_HOME} ${OUT}/cache)
 execute_process(COMMAND ${LULLABO} --headless --script ${SCRIPT} ${ARGS}
   WORKING_DIRECTORY ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${OUT}/debug.txt "${out}")
@@ -65,3 +73,32 @@ foreach(shot IN LISTS SHOTS)
     endif()
   endif()
 endforeach()
+if(EVENTS)
+  set(event_file ${OUT}/state/lullabo/events.jsonl)
+  file(STRINGS ${EVENTS} wanted REGEX "^[^#]")
+  if(NOT wanted)
+    if(EXISTS ${OUT}/state)
+      message(FATAL_ERROR "the run made ${OUT}/state")
+    endif()
+    return()
+  endif()
+  if(NOT EXISTS ${event_file})
+    message(FATAL_ERROR "no event file ${event_file}")
+  endif()
+  file(STRINGS ${event_file} records)
+  set(names "")
+  foreach(record IN LISTS records)
+    string(JSON keys LENGTH "${record}")
+    string(JSON time GET "${record}" time)
+    string(JSON session GET "${record}" session)
+    string(JSON name GET "${record}" event)
+    if(NOT keys EQUAL 3 OR NOT session EQUAL 1 OR NOT time MATCHES "^[0-9-]+T[0-9:]+Z$")
+      message(FATAL_ERROR "event line is not just time, session 1 and event: ${record}")
+    endif()
+    list(APPEND names "${name}")
+  endforeach()
+  if(NOT names STREQUAL wanted)
+    string(REPLACE ";" "\n" names "${names}")
+    message(FATAL_ERROR "event file differs from ${EVENTS}:\n${names}")
+  endif()
+endif()

@@ -189,7 +189,9 @@ class Parser {
     const std::string place = "symbols." + name;
     const json& def = *it->second;
     if (!def.is_object()) fail(place, "must be an object");
-    SymbolPtr made = def.contains("svg") ? build_art(name, def, place) : build_clip(name, def, place);
+    SymbolPtr made = def.contains("svg")    ? build_art(name, def, place)
+                     : def.contains("text") ? build_text(name, def, place)
+                                            : build_clip(name, def, place);
     building_.erase(name);
     built_.insert(name);
     lib_.add(made);
@@ -215,9 +217,31 @@ class Parser {
     return std::make_shared<ArtSymbol>(name, std::move(art));
   }
 
+  SymbolPtr build_text(const std::string& name, const json& def, const std::string& place) {
+    if (!def["text"].is_string()) fail(place + ".text", "must be a text");
+    const auto font = def.find("font");
+    if (font == def.end() || !font->is_string()) fail(place + ".font", "must name a font");
+    TextFormat format;
+    format.size = number(def, "size", format.size, place);
+    if (format.size <= 0) fail(place + ".size", "must be above 0");
+    if (auto c = def.find("color"); c != def.end()) format.color = colour(*c, place + ".color");
+    weights_[name] = 1;
+    return std::make_shared<TextSymbol>(name, def["text"].get<std::string>(), font->get<std::string>(), format,
+                                        reader_.fonts());
+  }
+
+  static std::uint32_t colour(const json& j, const std::string& place) {
+    const std::string s = j.is_string() ? j.get<std::string>() : "";
+    std::uint32_t v = 0;
+    const bool ok = s.size() == 7 && s[0] == '#' &&
+                    std::from_chars(s.data() + 1, s.data() + 7, v, 16).ptr == s.data() + 7;
+    if (!ok) fail(place, "must be a colour such as \"#3E2F3A\"");
+    return v;
+  }
+
   SymbolPtr build_clip(const std::string& name, const json& def, const std::string& place) {
     const auto frames_it = def.find("frames");
-    if (frames_it == def.end()) fail(place, "neither \"svg\" art nor a clip with \"frames\"");
+    if (frames_it == def.end()) fail(place, "neither \"svg\" art, \"text\" nor a clip with \"frames\"");
     if (!frames_it->is_number_integer() || frames_it->get<int>() < 1 || frames_it->get<int>() > kMaxFrames)
       fail(place + ".frames", "must be a whole number from 1 to " + std::to_string(kMaxFrames));
     const int total = frames_it->get<int>();

@@ -4,8 +4,8 @@
 
 namespace lullabo {
 
-SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode)
-    : loop_(loop), reader_(std::move(root_dir)), mode_(mode) {}
+SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode, FontSource fonts)
+    : loop_(loop), reader_(std::move(root_dir), std::move(fonts)), mode_(mode) {}
 
 SceneFiles::~SceneFiles() = default;  // jthreads join
 

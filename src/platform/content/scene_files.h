@@ -21,7 +21,7 @@ class SceneFiles {
   enum class Mode { kBackground, kNextTurn };
   using Done = std::function<void(const SceneFileResult&)>;
 
-  SceneFiles(EventLoop& loop, std::string root_dir, Mode mode);
+  SceneFiles(EventLoop& loop, std::string root_dir, Mode mode, FontSource fonts = {});
   ~SceneFiles();  // waits for loads in flight
 
   const SceneFileReader& reader() const { return reader_; }

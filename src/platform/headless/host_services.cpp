@@ -55,7 +55,8 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
       stage_(loop, screen.width, screen.height),
       device_(std::move(device)),
       audio_(std::make_unique<CheckedAudio>(std::move(audio), root_)),
-      files_(loop, root_, mode),
+      // Fonts are looked up only when text is made, after construction.
+      files_(loop, root_, mode, [this](std::string_view name) { return font(name); }),
       library_file_(load_library(files_)),
       random_(seed),
       platform_{loop,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/asset_root.h"
 #include "platform/headless/host_services.h"
 #include "platform/headless/script_runner.h"
 #include "platform/host.h"
@@ -34,7 +35,7 @@ std::string asset_root() {
   char* base = SDL_GetBasePath();
   const std::filesystem::path dir = base ? base : "./";
   SDL_free(base);
-  return (dir / "assets").string();
+  return find_asset_root(dir).string();
 }
 
 Size landscape(Size s) { return s.height > s.width ? Size{s.height, s.width} : s; }
@@ -98,9 +99,22 @@ void leave_out_unreachable_wayland() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
+// What the window does with a key; true when the app is to quit.
+bool handle_key(SdlWindow& window, const SDL_KeyboardEvent& key) {
+  switch (key_action(key)) {
+    case KeyAction::kToggleFullscreen: window.set_fullscreen(!window.fullscreen()); break;
+    case KeyAction::kLeaveFullscreen: window.set_fullscreen(false); break;
+    case KeyAction::kQuit: return true;
+    case KeyAction::kNone: break;
+  }
+  return false;
+}
+
 int run_window(const HostOptions& o, std::optional<Script> script, const ScreenRule& rule, const StartApp& start,
                const std::string& root, const std::string& program) {
   leave_out_unreachable_wayland();
+  // SDL would hold the screen saver off for the whole run; the device holds it off while a song plays.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !has_display()) {
     std::cerr << program << ": no display to open a window on; to run without one: " << program
               << " --headless --script FILE" << std::endl;
@@ -114,6 +128,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) area = {mode.w, mode.h};
   }
   auto device = std::make_unique<SdlDevice>(info, landscape(area));
+  SdlDevice& sdl_device = *device;
   const Size screen = screen_for(rule, *device, landscape(area));
   std::string error;
   auto window = SdlWindow::open(screen, o.fullscreen, &error);
@@ -124,7 +139,9 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   }
   RealClock clock;
   EventLoop loop(clock);
-  std::unique_ptr<Audio> audio = SdlAudio::open(loop, root);
+  std::unique_ptr<SdlAudio> sdl_audio = SdlAudio::open(loop, root);
+  SdlAudio* songs = sdl_audio.get();
+  std::unique_ptr<Audio> audio = std::move(sdl_audio);
   if (!audio) {
     std::cerr << program << ": no sound, not even SDL's dummy driver: " << SDL_GetError() << std::endl;
     audio = make_virtual_audio(loop, root);
@@ -156,11 +173,13 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
          got = SDL_PollEvent(&e)) {
       if (input.handle(e)) continue;
       if (e.type == SDL_QUIT) quit = true;
+      if (e.type == SDL_KEYDOWN && handle_key(*window, e.key)) quit = true;
       if (e.type == SDL_APP_WILLENTERBACKGROUND) services.device().deactivate();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) services.device().deactivate();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) present();
     }
     loop.run_due();
+    if (songs) sdl_device.song_playing(songs->song_playing());
     if (stage.frame_rate() == 0 && to_ms(loop.now() - last_present) >= kFrozenRedrawMs) present();
   }
   app.reset();

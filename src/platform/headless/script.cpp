@@ -64,6 +64,13 @@ ParsedScript parse_script(std::string_view text, const std::string& file) {
         fail("tap needs X Y or a NAME");
         continue;
       }
+    } else if (verb == "drag") {
+      if (args != 5 || !to_number(w[1], c.point.x) || !to_number(w[2], c.point.y) || !to_number(w[3], c.to.x) ||
+          !to_number(w[4], c.to.y) || !to_number(w[5], c.seconds) || c.seconds < 0) {
+        fail("drag needs X1 Y1 X2 Y2 and a number of seconds, not negative");
+        continue;
+      }
+      c.kind = ScriptCommand::Kind::kDrag;
     } else if (verb == "shot") {
       if (args != 1) {
         fail("shot needs one FILE.png");
@@ -78,7 +85,7 @@ ParsedScript parse_script(std::string_view text, const std::string& file) {
       }
       c.kind = verb == "quit" ? ScriptCommand::Kind::kQuit : ScriptCommand::Kind::kDeactivate;
     } else {
-      fail("unknown command \"" + verb + "\" (wait, tap, shot, deactivate, quit)");
+      fail("unknown command \"" + verb + "\" (wait, tap, drag, shot, deactivate, quit)");
       continue;
     }
     out.script.commands.push_back(std::move(c));

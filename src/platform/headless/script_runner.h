@@ -26,12 +26,14 @@ class ScriptRunner {
 
   // Runs the first commands at the loop's next turn.
   void start();
-  bool finished() const { return next_ >= script_.commands.size(); }
+  bool finished() const { return next_ >= script_.commands.size() && !drag_; }
   bool quit() const { return quit_; }
   bool failed() const { return failed_; }
 
  private:
   void run();
+  // One step of the drag in hand; the last releases and goes on with the script.
+  void drag_step(int step);
   void fault(const ScriptCommand& c, const std::string& what);
 
   Stage& stage_;
@@ -42,6 +44,8 @@ class ScriptRunner {
   bool quit_ = false;
   bool failed_ = false;
   TimerId timer_;
+  const ScriptCommand* drag_ = nullptr;  // the drag in hand
+  int drag_steps_ = 0;
 };
 
 }  // namespace lullabo

@@ -361,6 +361,8 @@ SdlAudio::~SdlAudio() { stop_all(); }
 
 bool SdlAudio::on_dummy_driver() const { return mixer_->dummy; }
 
+bool SdlAudio::song_playing() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
 SoundPtr SdlAudio::library_sound(std::string_view name) {
   auto pcm = mixer_->decode(mixer_->resolve("library/" + std::string(name) + ".mp3"));
   return pcm ? std::make_shared<PcmSound>(mixer_, pcm) : nullptr;

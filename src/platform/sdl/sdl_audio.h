@@ -33,6 +33,8 @@ class SdlAudio final : public Audio {
   SoundPtr load(const std::string& path) override;
   void stop_all() override;
 
+  // Whether a song (the music stream) is playing now.
+  bool song_playing() const;
   // True when the dummy driver stands in for a missing device.
   bool on_dummy_driver() const;
 

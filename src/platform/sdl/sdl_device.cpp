@@ -4,9 +4,11 @@
 
 namespace lullabo {
 
-void SdlDevice::keep_awake() {
-  SDL_DisableScreenSaver();
-  HostDevice::keep_awake();
+void SdlDevice::song_playing(bool playing) {
+  const bool hold = playing && keeping_awake();
+  if (hold == holding_) return;
+  holding_ = hold;
+  hold ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 void SdlDevice::open_url(const std::string& url) {

@@ -1,6 +1,8 @@
-// The device under SDL: keeping awake switches the screen saver off, and links
-// go to SDL_OpenURL, whose answer means nothing (it succeeds where no mail
-// app exists), so it is not looked at.
+// The device under SDL: the app's wish to keep awake holds the screen saver
+// off only while a song plays (the host tells it when that changes), and links
+// go to SDL_OpenURL, which on Linux starts xdg-open with the link as its one
+// argument (no shell reads it). Its answer means nothing (it succeeds where no
+// mail app exists), so it is not looked at.
 #pragma once
 
 #include "platform/host.h"
@@ -10,8 +12,12 @@ namespace lullabo {
 class SdlDevice final : public HostDevice {
  public:
   using HostDevice::HostDevice;
-  void keep_awake() override;
   void open_url(const std::string& url) override;
+  // Whether a song plays now; the screen saver follows.
+  void song_playing(bool playing);
+
+ private:
+  bool holding_ = false;
 };
 
 // The real device: this build's operating system and processor, and the

@@ -56,6 +56,20 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, std::stri
   return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, software));
 }
 
+KeyAction key_action(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return KeyAction::kNone;
+  const bool ctrl = key.keysym.mod & KMOD_CTRL;
+  const bool others = key.keysym.mod & (KMOD_SHIFT | KMOD_ALT | KMOD_GUI);
+  if (key.keysym.sym == SDLK_q && ctrl && !others) return KeyAction::kQuit;
+  if (key.keysym.sym == SDLK_F11) return KeyAction::kToggleFullscreen;
+  if (key.keysym.sym == SDLK_ESCAPE) return KeyAction::kLeaveFullscreen;
+  return KeyAction::kNone;
+}
+
+bool SdlWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
+
+void SdlWindow::set_fullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
 SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);

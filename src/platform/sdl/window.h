@@ -21,6 +21,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Window* window() const { return window_; }
+  bool fullscreen() const;
+  void set_fullscreen(bool on);
   SDL_Renderer* renderer() const { return renderer_; }
   bool software() const { return software_; }
 
@@ -30,6 +32,12 @@ class SdlWindow {
   SDL_Renderer* renderer_;
   bool software_;
 };
+
+// What a key press does to the window. No single key quits, so a child
+// mashing the keyboard cannot leave the app: the window's close button and
+// Ctrl+Q do. F11 toggles full screen and Escape leaves it.
+enum class KeyAction { kNone, kToggleFullscreen, kLeaveFullscreen, kQuit };
+KeyAction key_action(const SDL_KeyboardEvent& key);
 
 // Whether SDL's video runs on a real display (not the dummy or offscreen driver).
 bool has_display();

@@ -1,0 +1,28 @@
+#include "reporting/analytics_choice.h"
+
+#include "platform/debug.h"
+#if LULLABO_REPORTING
+#include "platform/xdg.h"
+#include "reporting/clients/first_party_analytics.h"
+#endif
+
+namespace lullabo {
+
+std::function<void(const std::string&)> debug_lines_through(EventLoop& loop) {
+  return [&loop](const std::string& line) { loop.post_from_any_thread([line] { debug_line(line); }); };
+}
+
+std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop, [[maybe_unused]] bool wanted) {
+#if LULLABO_REPORTING
+  if (wanted) {
+    FirstPartyAnalytics::Options o;
+    if (auto folder = app_folder(XdgFolder::kState)) o.event_file = *folder / EventFile::kFileName;
+    o.collector_url = kCollectorUrl;
+    o.report = debug_lines_through(loop);
+    return std::make_unique<FirstPartyAnalytics>(std::move(o));
+  }
+#endif
+  return std::make_unique<NoAnalytics>();
+}
+
+}  // namespace lullabo

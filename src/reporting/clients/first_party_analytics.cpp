@@ -1,0 +1,85 @@
+#include "reporting/clients/first_party_analytics.h"
+
+#include <chrono>
+
+#include "reporting/clients/otlp_logs.h"
+
+namespace lullabo {
+namespace {
+
+std::int64_t wall_clock_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+FirstPartyAnalytics::FirstPartyAnalytics(Options options) : options_(std::move(options)) {
+  if (!options_.now_ns) options_.now_ns = wall_clock_ns;
+  if (options_.event_file) file_.emplace(*options_.event_file);
+  thread_ = std::thread([this] { run(); });
+}
+
+FirstPartyAnalytics::~FirstPartyAnalytics() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void FirstPartyAnalytics::start_session(std::string_view) { add(kSessionStartEvent); }
+void FirstPartyAnalytics::end_session() { add(kSessionEndEvent); }
+void FirstPartyAnalytics::log_event(std::string_view name) { add(std::string(name)); }
+
+void FirstPartyAnalytics::add(std::string event) {
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back({options_.now_ns(), 0, std::move(event)});
+  }
+  wake_.notify_one();
+}
+
+void FirstPartyAnalytics::run() {
+  for (;;) {
+    AnalyticsRecords batch;
+    bool stop = false;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      batch.swap(waiting_);
+      stop = stopping_;
+    }
+    if (!batch.empty()) deliver(batch);
+    if (stop) {
+      std::lock_guard lock(mutex_);
+      if (waiting_.empty()) return;
+    }
+  }
+}
+
+void FirstPartyAnalytics::deliver(AnalyticsRecords& records) {
+  // Sessions count on from the newest one the event file kept.
+  if (!session_) session_ = file_ ? file_->last_session() : 0;
+  for (AnalyticsRecord& r : records) {
+    if (r.event == kSessionStartEvent) ++*session_;
+    r.session = *session_;
+  }
+  if (file_)
+    if (const std::string e = file_->append(records); !e.empty())
+      report_once(disk_reported_, "Analytics events not kept on this device: " + e);
+  if (!options_.collector_url.empty())
+    if (const std::string e = post_json(otlp_logs_endpoint(options_.collector_url), otlp_logs_body(records),
+                                        options_.limits);
+        !e.empty())
+      report_once(collector_reported_, "Analytics collector not reached: " + e);
+}
+
+void FirstPartyAnalytics::report_once(bool& reported, const std::string& text) {
+  if (reported || !options_.report) return;
+  reported = true;
+  options_.report(text);
+}
+
+}  // namespace lullabo

@@ -1,0 +1,66 @@
+// The app's own analytics client. The session and its events are kept on the
+// device in the event file; if the build names a collector they are also
+// sent there as OTLP log records. Files and network are used only on a
+// thread of the client's own, so the event thread never waits on a disk or
+// a server. Sending has short limits, no retry and no resend; a failing disk
+// or an unreachable collector is reported once each through `report`.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "reporting/clients/analytics_record.h"
+#include "reporting/clients/event_file.h"
+#include "reporting/clients/http_post.h"
+#include "reporting/reporting.h"
+
+namespace lullabo {
+
+class FirstPartyAnalytics final : public AnalyticsClient {
+ public:
+  struct Options {
+    std::optional<std::filesystem::path> event_file;  // none: nothing kept
+    std::string collector_url;                        // "": nothing sent
+    HttpLimits limits;
+    // Called from the client's thread, at most once for the disk and once for the collector.
+    std::function<void(const std::string&)> report;
+    std::function<std::int64_t()> now_ns;  // wall clock unless a test sets one
+  };
+
+  explicit FirstPartyAnalytics(Options options);
+  // Writes and sends what is still waiting, then stops.
+  ~FirstPartyAnalytics() override;
+  FirstPartyAnalytics(const FirstPartyAnalytics&) = delete;
+  FirstPartyAnalytics& operator=(const FirstPartyAnalytics&) = delete;
+
+  // The key only names the app to a hosted service; it is neither kept nor sent.
+  void start_session(std::string_view key) override;
+  void end_session() override;
+  void log_event(std::string_view name) override;
+
+ private:
+  void add(std::string event);
+  void run();
+  void deliver(AnalyticsRecords& records);
+  void report_once(bool& reported, const std::string& text);
+
+  Options options_;
+  std::optional<EventFile> file_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  AnalyticsRecords waiting_;
+  bool stopping_ = false;
+  // The client's thread only:
+  std::optional<int> session_;
+  bool disk_reported_ = false;
+  bool collector_reported_ = false;
+  std::thread thread_;  // last: starts when everything above is ready
+};
+
+}  // namespace lullabo
