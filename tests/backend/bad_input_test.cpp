@@ -2,7 +2,7 @@
 // naming the file (or the option) and what is wrong with it, and no echoes
 // of it from what needed the file. A fault in the app's files lets the app
 // run on to the end of its script; a fault in the command line is refused
-// with exit status 2 and that line alone.
+// with exit status 2 and that line alone. And --help lists every option.
 //
 // The app reads its files from the folder beside it, so each case runs a copy
 // of the binary beside a copy of the built assets (links to them, but for the
@@ -148,6 +148,20 @@ TEST_P(BadInputTest, GetsOneLineNamingTheFileAndTheFault) {
               return l.starts_with("Library symbol") || l.find(" has no ") != std::string::npos;
             }),
             0);
+}
+
+// Every option the host or the app reads, development aids included, has its line in --help.
+TEST(AppHelp, ListsEveryOption) {
+  FILE* pipe = popen(("'" + (fs::path(LULLABO_BINARY_DIR) / "lullabo").string() + "' --help").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  for (const char* option : {"--headless", "--script FILE", "--size WxH", "--fullscreen", "--os ", "--arch ",
+                             "--resolution WxH", "--immersive WxH", "--stats", "--help", "--song KEY", "--scene FILE",
+                             "--symbol NAME", "--version", "--no-reporting"})
+    EXPECT_NE(out.find("\n  " + std::string(option)), std::string::npos) << option << " in\n" << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(App, BadInputTest, ::testing::ValuesIn(cases()),
