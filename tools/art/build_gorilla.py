@@ -231,12 +231,13 @@ def cheer_left():
     return clip("g_cheer", 24, kids)
 
 
+SLEEPER_Y = 640  # where the sleeper sits in scene 2; the fruit lands on him from the shaker's branch
 FRUIT_FALL = [  # (symbol, hanging x, y on the branch, landing x, y, lands on): on the sleeper's head, belly and around him
-    ("mango", 120, 6, 50, 334, 41),
-    ("banana", 180, 10, -90, 540, 44),
-    ("apple", 240, 4, 40, 440, 49),
-    ("orange", 290, 0, 170, 536, 50),
-    ("mango", 330, -4, -30, 546, 52),
+    ("mango", 120, 6, 50, 309, 41),
+    ("banana", 180, 10, -90, 515, 44),
+    ("apple", 240, 4, 40, 415, 49),
+    ("orange", 290, 0, 170, 511, 50),
+    ("mango", 330, -4, -30, 521, 52),
 ]
 
 
@@ -369,7 +370,7 @@ def cartwheel():
     a.key(3, root__y=8, arm_l=150, arm_r=-150, fore_l=10, fore_r=-10)
     a.key(3, root=0)
     a.key(9, root=360, root__y=0, root__x=60, leg_l=-40, leg_r=40, ease="io")
-    a.key(6, root__y=-110, ease="out")
+    a.key(6, root__y=-170, ease="out")  # upside down above the grass, in view on the widest phones
     a.key(10, root__y=0, leg_l=0, leg_r=0, arm_l=150, arm_r=-150, ease="in")
     a.key(9, mouth__sym="g_mouth_open", eyes__sym="g_eyes_happy").key(18, mouth__sym="g_mouth", eyes__sym=blink(71))
     a.key(1, mouth__sym="g_mouth")
@@ -665,7 +666,7 @@ def scene2():
     # the bushes' feet stand in the grass
     k += [c("bush_flowers", 1080, 560, scale=0.8), c("bush", 140, 560, scale=0.7),
           c("grass", 1050, 572, scale=0.9), c("grass", 1120, 574, scale=0.8), c("grass", 120, 572, scale=0.8), c("grass", 175, 570, scale=0.7)]
-    k += [tappable("g_sleeper", "monkey3", 560, 660, 0.68)]
+    k += [tappable("g_sleeper", "monkey3", 560, SLEEPER_Y, 0.68)]
     k += [tappable("g_shaker", "monkey2", 520, 250, 0.8)]
     k += [tappable("g_cheer", "monkey1", 250, 600, 0.7)]
     k += [tappable("g_lifter", "monkey4", 900, 600, 0.7)]
@@ -696,11 +697,11 @@ def scene3():
     k += [c("watermelon", 790, 600, scale=0.55), c("watermelon", 830, 620, scale=0.45)]
     k += [tappable("g_melon", "monkey3", 680, 600, 0.64)]
     k += [tappable("g_baller", "monkey2", 380, 600, 0.66)]
-    k += [tappable("g_cartwheel", "monkey1", 190, 600, 0.64)]
+    k += [tappable("g_cartwheel", "monkey1", 240, 600, 0.64)]
     k += [tappable("g_stone_sitter", "monkey4", 950, 540, 0.64)]
     k += [tappable("g_parrot3", "parrot", 250, 290, 0.8)]
     k += [tappable("g_eagle", "eagle", 760, 190, 0.7)]
-    k += [arrow("arrow1", 190, 440, 0), arrow("arrow2", 380, 440, 0), arrow("arrow3", 680, 440, 0),
+    k += [arrow("arrow1", 240, 440, 0), arrow("arrow2", 380, 440, 0), arrow("arrow3", 680, 440, 0),
           arrow("arrow4", 950, 380, 0), arrow("arrow5", 320, 170, -30), arrow("arrow6", 880, 190, 90)]
     # drawn together towards a point on the top edge left of the middle: the evening tree still meets the edges
     k = framed(k, SC3_DRAW, SC3_DRAW_X, 0, KIT_BANDS)
