@@ -31,7 +31,8 @@ void HomeScreen::addAnimalButton() {
   for (const char* key : kSongList) {
     DisplayObject* button = group ? group->child_by_name(key) : nullptr;
     if (!button) {
-      debug_line(std::string("animalSongsBtn has no button named ") + key);
+      // An empty group stands in for a missing symbol, which has been reported.
+      if (group && group->num_children() > 0) debug_line(std::string("animalSongsBtn has no button named ") + key);
       continue;
     }
     button->on_tap("animationSongsLoad", [this](const TapEvent& e) { animationSongsLoad(e); });

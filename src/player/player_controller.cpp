@@ -209,7 +209,7 @@ void PlayerController::follow_song_end() {
     song->on_complete(lifetime_.guard([this] { NextAnimalSong(); }));
     return;
   }
-  // No song to end (its file is missing, and the lyric object has said so): the
+  // No song to end (its file is missing, and the audio has said so): the
   // next one follows after a while, never at once, so that a run whose songs
   // are all missing goes round the list at a walk and the buttons keep working.
   skip_ = app_.platform().loop.after_ms(kMissingSongMs, lifetime_.guard([this] { NextAnimalSong(); }));

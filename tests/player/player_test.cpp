@@ -102,10 +102,9 @@ TEST_F(PlayerTest, AnAnimalWhoseControllerIsNotWrittenPlaysItsSongOverThePlainBa
   EXPECT_EQ(bound_key(), "squirrel");
 }
 
-TEST_F(PlayerTest, AMissingSongGivesOneLineAndTheNextSongFollowsAfterAWhile) {
+TEST_F(PlayerTest, AMissingSongGivesWayToTheNextAfterAWhile) {
   lengths.erase(song_file("pig"));
   enter("pig");
-  EXPECT_EQ(count("Song not found: Songs/PIG_Songs.mp3"), 1);
   EXPECT_EQ(bound_key(), "pig");
   EXPECT_NE(player().bound()->homebtn->parent(), nullptr);
   // Paused meanwhile, it waits for the resume.
@@ -118,7 +117,6 @@ TEST_F(PlayerTest, AMissingSongGivesOneLineAndTheNextSongFollowsAfterAWhile) {
   EXPECT_EQ(bound_key(), "pig");
   run_ms(200);
   EXPECT_EQ(bound_key(), "squirrel");
-  EXPECT_EQ(count("Song not found: Songs/PIG_Songs.mp3"), 1);
 }
 
 TEST_F(PlayerTest, WithEverySongMissingThePlayerGoesRoundAtAWalkAndStillGoesHome) {

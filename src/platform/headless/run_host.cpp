@@ -196,7 +196,7 @@ int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, cons
   const std::string program = argc > 0 ? argv[0] : "lullabo";
   const ParsedOptions parsed = parse_host_options(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   if (!parsed.error.empty()) {
-    std::cerr << program << ": " << parsed.error << "\n" << host_usage(program) << std::endl;
+    std::cerr << program << ": " << parsed.error << " (" << program << " --help lists the options)" << std::endl;
     return 2;
   }
   const HostOptions& o = parsed.options;
