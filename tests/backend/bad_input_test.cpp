@@ -154,7 +154,8 @@ TEST_P(BadInputTest, GetsOneLineNamingTheFileAndTheFault) {
 
 // Every option the host or the app reads, development aids included, has its line in --help.
 TEST(AppHelp, ListsEveryOption) {
-  FILE* pipe = popen(("'" + (fs::path(LULLABO_BINARY_DIR) / "lullabo").string() + "' --help").c_str(), "r");
+  const std::string command = "'" + (fs::path(LULLABO_BINARY_DIR) / "lullabo").string() + "' --help";
+  FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
   char buffer[4096];
