@@ -1,0 +1,462 @@
+#!/usr/bin/env python3
+"""Writes the sheep's scene file: assets/scenes/sheep.scene.json and
+assets/scenes/art/sheep/*.svg. Run from anywhere: python3 tools/art/build_sheep.py
+
+Scene 1 (sheep_sc_1, fill layout, drawn about its centre): a farm in the
+morning. Scene 2 (sheep_sc_2, fill layout, about its centre): a football
+afternoon on the meadow. Scene 3 (sheep_sc_3, aspect layout, origin top-left):
+the farm at sunset.
+
+What the controller relies on (check with build/lullabo-scene-tree):
+- root `sheep`, 3 frames, frame N holding `sheep_sc_N`.
+- Scene 1: `man` (72 frames: violin sound on 30, starts the bird on 38 and
+  the sheep on 40); `bird` (110: first flight 1-77, resting on a fence post
+  at 77; second flight 78-110 back to the barn roof; beak open on 2, 32, 58
+  and 78) with its wing clip `bird.bird_1` (frame 1 folded, 2-12 a flapping
+  loop); `windmill` (48, sails start on 2) under its tap area `cover1`;
+  `door` (36, swings on 3); `heystack` (36, hay bursts on 6); `airBalloon`
+  holding `balloon` (60, burner on 2) and `leg` (60); `sheep1` (48, baa on
+  36), `sheep2` (30, baa-baa on 6), `sheep3` (36, jumps on 15), `sheep4`
+  (40, long baa on 9), `sheep5` (44, long baa on 15); `arrow1`-`arrow10`.
+- Scene 2: `sheep1` (140: throws popcorn on 40, laughs on 123); `sheep2`
+  (48: waves the banner on 9 and 27); `sheep3` (60: bends to the flower,
+  its frame 29 starts `flower` (40), chews on 33); `sheep4` (130: walks in
+  place 1-67, stops 68-78, holds 93, kicks 95-102, the hoof on the ball on
+  102, cheers to the end, last frame the same stand as 93); `sheep5` (170:
+  walks in place 1-84, stops 85-94, holds 125, jumps 126-170 with take-offs
+  on 132 and 154, last frame the stand of 125); `sheep6` the goalkeeper
+  (60: dives and lands on 28); `ball` (100: rolls out of the goal to the
+  spot 1-69, kicked 70, in the net on 77, back on the spot from 92);
+  `cloud1` to `cloud3` (36, 40, 44: puff on 2); markers `marker` (the
+  walkers start one own width right of it and walk 66 ticks x 15 and 83 x 10
+  to the left) and `marker1`; `arrow1`-`arrow5`.
+- Scene 3: `house` (36, door on 5), `sun` (36, glows on 2), `woman` (48)
+  and `sheep3` (48, falls asleep on 20), `man` (60, the sheep he shears baas
+  on 6, snips on 11 and 41), `sheep1` (24, wheelie on 11; ridden across by
+  the code, +5 a tick from `marker` until past `marker1`), `sheep2` (30,
+  baa on 11), `sheep4` (40, dance steps on 2 and 27), `rabbit` (36, hello on
+  3), `clouds` (36, rain on 2); markers `marker`, `marker1`; `arrow1`-`arrow9`.
+Every tappable clip rests on frame 1 and ends on its frame-1 pose (the
+walkers and the ball: on the poses their holding frames show).
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import sheep_parts as sp
+import kit_characters as kc
+from rig import Anim, Part, Rig
+from svgkit import *  # noqa: F401,F403
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
+art = ArtWriter(os.path.join(SCENES, "art", "sheep"), "art/sheep")
+symbols = {}
+CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
+CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
+ARROW_SCALE = 0.6
+
+
+def clip(name, frames, children):
+    symbols[name] = {"frames": frames, "children": children}
+    return name
+
+
+def c(symbol, x=0, y=0, **kw):
+    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
+    d.update(kw)
+    return d
+
+
+def tap_area(cx, cy, rx, ry):
+    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
+
+
+def blink(period, P="sh_"):
+    name = f"{P}blink_{period}"
+    if name not in symbols:
+        clip(name, period, [{"symbol": P + "eyes", "frames": f"1-{period - 4}"},
+                            {"symbol": P + "eyes_closed", "frames": f"{period - 3}-{period - 1}"},
+                            {"symbol": P + "eyes", "frames": f"{period}"}])
+    return name
+
+
+def sheep(period, **kw):
+    rig = sp.sheep_rig(**kw)
+    rig.by_name["eyes"].symbol = blink(period)
+    return rig
+
+
+def adult(key, period, **kw):
+    return sp.adult_rig(key, eyes=blink(period, "ad_"), **kw)
+
+
+def follow(a, rig, part, name, symbol, offset, frames):
+    """A child that rides with a part of the rig (a tap area, a passenger) without turning."""
+    keys = []
+    from rig import apply as ap, compose as co
+    for f in range(1, frames + 1):
+        sym, (x, y, sx, sy, r), al = a.world(rig, f)[part]
+        px, py = ap(co(x, y, sx, sy, r), *offset)
+        keys.append({"frame": f, "x": round(px, 2), "y": round(py, 2)})
+    d = {"symbol": symbol, "keys": keys}
+    if name:
+        d["name"] = name
+    return d
+
+
+def still_sheep(a, frames):
+    """The standing pose every sheep rests in."""
+    a.key(1, root__x=0, root__y=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
+    a.key(frames, root__x=0, root__y=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
+
+
+def baa(a, f, length, period, head_up=-18):
+    """Mouth open from f for `length` frames, head lifted, eyes happy."""
+    a.key(max(1, f - 4), head=0).key(f, head=head_up, mouth__sym="sh_mouth_open", eyes__sym="sh_eyes_happy")
+    for g in range(f + 3, f + length - 2, 4):
+        a.key(g, head=head_up + (4 if (g - f) % 8 else -4))
+    a.key(f + length, head=0, mouth__sym="sh_mouth", eyes__sym=blink(period))
+
+
+def hop(a, crouch, takeoff, land, height, settle=6, spin=0):
+    a.key(crouch, root__y=0, body__sy=1).key(takeoff - 1, body__sy=0.86, leg_f=20, leg_b=-20, root__y=6)
+    a.key(takeoff, root__y=0, body__sy=1.06, ease="out")
+    mid = (takeoff + land) // 2
+    a.key(mid, root__y=-height, leg_f=-30, leg_b=30, leg_ff=-24, leg_bf=24, body=-8 + spin, ease="out")
+    a.key(land, root__y=0, body__sy=0.88, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0, body=0, ease="in")
+    a.key(land + settle, body__sy=1)
+
+
+def walk_cycle(a, f0, f1, step=8, swing=26):
+    """Legs swinging in place (the code moves the walker)."""
+    for f in range(f0, f1 + 1, step):
+        s = swing if ((f - f0) // step) % 2 == 0 else -swing
+        a.key(f, leg_f=s, leg_bf=s, leg_b=-s, leg_ff=-s, root__y=0, head=2, ease="io")
+        a.key(min(f1, f + step // 2), root__y=-6, head=-2)
+    a.key(f1, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0, root__y=0, head=0)
+
+
+# ============================================================ scene 1 =====
+def fiddler():
+    """scene 1 man: lifts the bow and plays from 30 (violin); 72 frames. The controller starts the bird on 38 and the sheep on 40."""
+    violin = Part("violin", "body", (-30, -140), "sb_violin", rot=12)
+    bow = Part("bow", "fore_r", (0, 48), "sb_bow")
+    notes = [Part(f"n{i}", None, (-60 + 50 * i, -330), None) for i in range(3)]
+    rig = adult("man", 97, in_hand_r=(bow,), extra_top=tuple(notes))
+    rig = rig.extended([violin], before="arm_l")
+    a = Anim(72)
+    hold = dict(arm_l=96, fore_l=-36, head=-8)
+    rest_bow = dict(arm_r=-14, fore_r=-10, bow=-70)
+    a.key(1, **hold, **rest_bow, body=0, body__y=0, leg_l=0, leg_r=0)
+    a.key(1, mouth__sym="ad_mouth")
+    # a tap of the foot, then the bow comes up to the strings
+    a.key(6, leg_r=-10, body=-2).key(10, leg_r=0, body=0).key(14, leg_r=-10, body=2).key(18, leg_r=0, body=0)
+    a.key(22, arm_r=-40, fore_r=-90, bow=-20, head=-12)
+    a.key(29, arm_r=-34, fore_r=-120, bow=-10)
+    a.key(29, eyes__sym="ad_eyes_closed")
+    # playing: long strokes from 30, a sway with each one
+    for i, f in enumerate(range(30, 64, 8)):
+        out = i % 2 == 0
+        a.key(f, arm_r=(-60 if out else -30), fore_r=(-80 if out else -126), bow=(-40 if out else -6), body=(3 if out else -3),
+              head=(-14 if out else -4), body__y=(2 if out else -2))
+    a.key(30, mouth__sym="ad_mouth_o").key(40, eyes__sym="ad_eyes_happy", mouth__sym="ad_mouth").key(62, eyes__sym=blink(97, "ad_"))
+    for i, n in enumerate(notes):
+        f = 32 + i * 8
+        a.key(1, **{n.name + "__sym": None})
+        a.key(f, **{n.name + "__sym": "note", n.name + "__alpha": 1, n.name + "__y": 40, n.name + "__s": 0.7})
+        a.key(f + 16, **{n.name + "__y": -30, n.name + "__x": 20, n.name + "__alpha": 0, n.name + "__s": 1.1}, ease="out")
+        a.key(f + 17, **{n.name + "__sym": None})
+    a.key(64, leg_r=0, body__y=0)
+    a.key(72, **hold, **rest_bow, body=0, body__y=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -160, 100, 170))
+    return clip("sb_fiddler", 72, kids)
+
+
+def bird_wings():
+    """bird.bird_1: frame 1 folded; 2-12 one wing beat, looped by the controller while the bird flies."""
+    a = Anim(12).key(1, w=0).key(2, w=-70).key(7, w=30).key(12, w=-60)
+    return clip("sb_wings", 12, a.children(Rig([Part("w", None, (0, 0), "songbird_sun_wing")])))
+
+
+BIRD_B = (-700, 234)  # the fence post, from the barn roof
+
+
+def bird():
+    """scene 1 bird: beak open on 2, 32, 58 (first flight, resting at 77 on the post) and 78 (second flight home). 110 frames."""
+    rig = kc.songbird_rig("sun")
+    rig.by_name["wing"].symbol = "sb_wings"
+    a = Anim(110)
+    bx, by = BIRD_B
+    a.key(1, root__x=0, root__y=0, body=0, root__sx=1)
+    a.key(1, beak__sym="songbird_sun_beak")
+    for f in (2, 32, 58, 78):
+        a.key(f, beak__sym="songbird_sun_beak_open").key(f + 5, beak__sym="songbird_sun_beak")
+    # first flight: up from the roof, a loop over the meadow, down to the post
+    a.key(1, root__sx=1, ease="hold").key(2, root__sx=-1, ease="hold")
+    path1 = [(2, 0, 0), (8, -60, -70), (20, -260, -110), (32, -420, -40), (40, -340, 40), (46, -260, -30), (52, -360, -90),
+             (58, -500, -60), (66, -640, 120), (72, bx, by - 10), (74, bx, by)]
+    for f, x, y in path1:
+        a.key(f, root__x=x, root__y=y, ease="io" if f in (2, 74) else "lin")
+    a.key(2, body=0).key(8, body=-20).key(66, body=-10).key(72, body=10).key(76, body=0).key(77, body=0)
+    a.key(77, root__x=bx, root__y=by, root__sx=-1)
+    # second flight: straight home over the fence
+    a.key(78, root__sx=-1, ease="hold").key(79, root__sx=1, ease="hold")
+    path2 = [(78, bx, by), (84, bx + 120, by - 90), (92, -420, -40), (100, -160, -80), (106, -20, -30), (108, 0, 0)]
+    for f, x, y in path2:
+        a.key(f, root__x=x, root__y=y, ease="io" if f in (78, 108) else "lin")
+    a.key(79, body=-20).key(104, body=-8).key(108, body=10).key(110, body=0, root__x=0, root__y=0)
+    kids = a.children(rig, names={"wing": "bird_1"})
+    t = follow(a, rig, "body", None, "tap_area", (0, -46), 110)
+    t.update({"scale_x": 1.5, "scale_y": 1.2, "alpha": 0})
+    kids.append(t)
+    return clip("sb_bird", 110, kids)
+
+
+def windmill():
+    """scene 1 windmill: the sails start turning on 2; one slow turn and a half. 48 frames."""
+    a = Anim(48).key(1, s=0).key(2, s=4, ease="in").key(40, s=520, ease="lin").key(48, s=540, ease="out")
+    kids = [c("sb_mill_tower")] + a.children(Rig([Part("s", None, (0, -196), "sb_mill_sails")]))
+    return clip("sb_windmill", 48, kids)
+
+
+def door():
+    """scene 1 door: swings open on 3; a lamb looks out; it closes by 34. 36 frames."""
+    lamb = Part("lamb", None, (44, -34), "sh_head", scale=(0.72, 0.72), rot=-10)
+    eyes = Part("leyes", "lamb", (0, 0), "sh_eyes")
+    panel = Part("panel", None, (0, 0), "sb_door")
+    a = Anim(36)
+    a.key(1, panel__sx=1, lamb__alpha=0, lamb__x=-10, leyes__alpha=0)
+    a.key(3, panel__sx=0.96).key(9, panel__sx=0.14, ease="out").key(12, panel__sx=0.2).key(14, panel__sx=0.14)
+    a.key(9, lamb__alpha=0, lamb__x=-10, leyes__alpha=0).key(10, lamb__alpha=1, leyes__alpha=1).key(14, lamb__x=0)
+    a.key(18, lamb=-20).key(22, lamb=-4).key(24, lamb__x=0, lamb__alpha=1, leyes__alpha=1).key(27, lamb__x=-10, lamb__alpha=0, leyes__alpha=0)
+    a.key(26, panel__sx=0.14).key(33, panel__sx=1.02, ease="in").key(35, panel__sx=1)
+    a.key(36, panel__sx=1)
+    return clip("sb_door_clip", 36, a.children(Rig([lamb, eyes, panel])))
+
+
+def haystack():
+    """scene 1 heystack: squashes and bursts on 6 as a lamb pops out of the top. 36 frames."""
+    lamb = Part("lamb", None, (0, -80), "sh_head", rot=-70, scale=(0.8, 0.8))
+    eyes = Part("leyes", "lamb", (0, 0), "sh_eyes_happy")
+    mouth = Part("lmouth", "lamb", (0, 0), "sh_mouth_open")
+    hay = Part("hay", None, (0, 0), "sb_hay")
+    straws = [Part(f"s{i}", None, (x, -100), "sb_straw", rot=r) for i, (x, r) in enumerate(((-50, -30), (-10, 10), (30, 40), (60, -60)))]
+    a = Anim(36)
+    a.key(1, hay__sy=1, hay__sx=1, lamb__y=60, lamb__alpha=0, leyes__alpha=0, lmouth__alpha=0)
+    a.key(4, hay__sy=0.9, hay__sx=1.06).key(6, hay__sy=1.1, hay__sx=0.96, ease="out").key(9, hay__sy=0.96, hay__sx=1.02).key(12, hay__sy=1, hay__sx=1)
+    a.key(5, lamb__y=60, lamb__alpha=0, leyes__alpha=0, lmouth__alpha=0).key(6, lamb__alpha=1, leyes__alpha=1, lmouth__alpha=1)
+    a.key(9, lamb__y=-78, ease="out").key(12, lamb__y=-66).key(16, lamb=-60).key(20, lamb=-80).key(24, lamb=-70)
+    a.key(26, lamb__y=-66, lamb__alpha=1, leyes__alpha=1, lmouth__alpha=1).key(31, lamb__y=60, lamb__alpha=0, leyes__alpha=0, lmouth__alpha=0, ease="in")
+    a.key(26, hay__sy=1).key(31, hay__sy=0.94).key(34, hay__sy=1)
+    for i, s in enumerate(straws):
+        n = s.name
+        dx = (-90, -30, 40, 100)[i]
+        a.key(1, **{n + "__alpha": 0})
+        a.key(5, **{n + "__alpha": 0, n + "__x": 0, n + "__y": 20}).key(6, **{n + "__alpha": 1})
+        a.key(12, **{n + "__x": dx, n + "__y": -70 - 10 * i, n: 90 * (1 if i % 2 else -1)}, ease="out")
+        a.key(24, **{n + "__x": dx * 1.3, n + "__y": 60, n: 200 * (1 if i % 2 else -1), n + "__alpha": 1}, ease="in")
+        a.key(28, **{n + "__alpha": 0})
+    a.key(36, hay__sy=1, hay__sx=1)
+    kids = a.children(Rig([lamb, eyes, mouth, hay] + straws))
+    kids.append(tap_area(0, -60, 100, 70))
+    return clip("sb_haystack", 36, kids)
+
+
+def balloon_drift(f):
+    """The balloon's lift after the burner, shared by the balloon and the passenger's leg."""
+    if f <= 2:
+        return 0.0, 0.0
+    t = (f - 2) / 58
+    return 16 * math.sin(t * 2 * math.pi), -30 * math.sin(t * math.pi)
+
+
+def air_balloon():
+    """scene 1 airBalloon.balloon: the burner roars on 2 and the balloon lifts and sways; .leg: the passenger's hoof waves. 60 frames each."""
+    flame = Part("flame", None, (0, -30), None)
+    env = Part("env", None, (0, 0), "sb_balloon")
+    pas = Part("pas", None, (-16, 86), "sh_head", rot=-8, scale=(0.56, 0.56))
+    pe = Part("pe", "pas", (0, 0), "sh_eyes")
+    pm = Part("pm", "pas", (0, 0), "sh_mouth")
+    basket = Part("basket", None, (0, 0), "sb_basket")
+    a = Anim(60)
+    for f in range(1, 61):
+        dx, dy = balloon_drift(f)
+        for p in ("env", "pas", "basket", "flame"):
+            a.key(f, **{p + "__x": dx, p + "__y": dy}, ease="lin")
+    a.key(1, flame__sym=None).key(2, flame__sym="sb_flame", flame__s=0.6).key(5, flame__s=1.2).key(12, flame__s=1).key(16, flame__sym=None)
+    a.key(1, pe__sym="sh_eyes", pm__sym="sh_mouth").key(4, pe__sym="sh_eyes_happy", pm__sym="sh_mouth_open").key(30, pe__sym="sh_eyes", pm__sym="sh_mouth")
+    a.key(1, pas=-8).key(10, pas=-24).key(30, pas=4).key(50, pas=-8)
+    kids = a.children(Rig([env, pas, pe, pm, flame, basket]))
+    balloon = clip("sb_balloon_clip", 60, kids)
+    leg = Part("hoof", None, (20, 96), "sh_leg", rot=-140, scale=(0.56, 0.56))
+    b = Anim(60)
+    for f in range(1, 61):
+        dx, dy = balloon_drift(f)
+        b.key(f, hoof__x=dx, hoof__y=dy, ease="lin")
+    b.key(1, hoof=0)
+    for f in range(6, 50, 8):
+        b.key(f, hoof=30).key(f + 4, hoof=-10)
+    b.key(56, hoof=0).key(60, hoof=0)
+    leg_clip = clip("sb_balloon_leg", 60, b.children(Rig([leg])))
+    return clip("sb_air_balloon", 1, [{"symbol": balloon, "name": "balloon", "plays": False},
+                                      {"symbol": leg_clip, "name": "leg", "plays": False},
+                                      tap_area(0, -40, 80, 110)])
+
+
+def sheep_clip(name, frames, period, cues):
+    """A sheep of scene 1: `cues` is what it does and when."""
+    rig = sheep(period)
+    a = Anim(frames)
+    still_sheep(a, frames)
+    a.key(1, mouth__sym="sh_mouth")
+    for kind, f in cues:
+        if kind == "baa":
+            baa(a, f, 8, period)
+        elif kind == "baa_baa":
+            baa(a, f, 5, period, head_up=-12)
+            baa(a, f + 9, 6, period, head_up=-22)
+        elif kind == "baaaa":
+            baa(a, f, 20, period, head_up=-26)
+            a.key(f, tail=0).key(f + 4, tail=30).key(f + 8, tail=-10).key(f + 12, tail=30).key(f + 16, tail=0)
+        elif kind == "graze":
+            a.key(f, head=0).key(f + 6, head=40, body=4).key(f + 10, head=46, mouth__sym="sh_mouth_chew").key(f + 13, head=40)
+            a.key(f + 16, head=46).key(f + 19, head=40, mouth__sym="sh_mouth").key(f + 24, head=0, body=0)
+        elif kind == "jump":
+            hop(a, f - 7, f, f + 12, 110, spin=-6)
+            a.key(f, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(f + 16, eyes__sym=blink(period), mouth__sym="sh_mouth")
+        elif kind == "wiggle":
+            for g in range(f, f + 12, 4):
+                a.key(g, tail=30).key(g + 2, tail=-20)
+            a.key(f + 12, tail=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 110, 80))
+    return clip(name, frames, kids)
+
+
+def scene1_clips():
+    sheep_clip("sb_sheep1", 48, 89, [("graze", 6), ("baa", 36)])
+    sheep_clip("sb_sheep2", 30, 79, [("baa_baa", 6)])
+    sheep_clip("sb_sheep3", 36, 83, [("jump", 15)])
+    sheep_clip("sb_sheep4", 40, 73, [("baaaa", 9)])
+    sheep_clip("sb_sheep5", 44, 93, [("wiggle", 2), ("baaaa", 15)])
+
+
+def arrow(name, x, y, rot=0, scale=ARROW_SCALE):
+    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
+
+
+def tappable(symbol, name, x, y, scale=1.0, flip=False):
+    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
+    if flip:
+        d["scale_x"], d["scale_y"] = -scale, scale
+    elif scale != 1:
+        d["scale"] = scale
+    return d
+
+
+def scene1():
+    O = (-600, -400)
+    k = [c("sky_day", *O), c("sun_glow", -190, -236, scale=0.62),
+         c("cloud_drift_2", 200, -250, scale=0.6), c("cloud_drift_1", 450, -300, scale=0.5),
+         c("hills_far", *O), c("tree_round_sage", -140, -30, scale=0.4), c("tree_round_sage", 200, -36, scale=0.34),
+         c("hills_near", *O)]
+    k += [tappable("sb_windmill", "windmill", -400, 30, 0.84)]
+    k += [c("sb_barn"), c("sb_fence")]
+    k += [tappable("sb_door_clip", "door", 356, 96)]
+    k += [tappable("sb_air_balloon", "airBalloon", 90, -168, 0.9)]
+    k += [c("meadow", *O), c("bush_flowers", -10, 150, scale=0.6)]
+    k += [tappable("sb_haystack", "heystack", -250, 132)]
+    k += [tappable("sb_sheep2", "sheep2", 30, 150, 0.66, flip=True)]
+    k += [tappable("sb_sheep5", "sheep5", 220, 160, 0.66)]
+    k += [tappable("sb_bird", "bird", 396, -210, 0.8)]
+    k += [tappable("sb_sheep1", "sheep1", -436, 248, 0.74)]
+    k += [tappable("sb_fiddler", "man", -140, 236, 0.74)]
+    k += [tappable("sb_sheep3", "sheep3", 120, 256, 0.74)]
+    k += [tappable("sb_sheep4", "sheep4", 400, 250, 0.74, flip=True)]
+    k += [tap_area(-400, -110, 120, 150) | {"name": "cover1"}]
+    k += [c("grass", -470, 372), c("stone_small", -330, 330, scale=0.7), c("grass", 470, 360, scale=0.9), c("flower_berry", -40, 380, scale=0.8),
+          c("flower_rose", 420, 384, scale=0.7)]
+    k += [c("grass", -552, 390, scale=1.1), c("flower_rose", -300, 380, scale=0.8), c("grass", 552, 390, scale=1.1),
+          c("flower_sun", 280, 390, scale=0.8)]
+    k += [arrow("arrow1", -140, 12), arrow("arrow2", -264, -150, 90), arrow("arrow3", 400, -30), arrow("arrow4", 176, -180, 90),
+          arrow("arrow5", 320, -236, -90), arrow("arrow6", -250, 30), arrow("arrow7", -450, 130), arrow("arrow8", 30, 60),
+          arrow("arrow9", 120, 140), arrow("arrow10", 220, 60)]
+    return clip("sheep_sc_1", 1, k)
+
+
+def scene1_art():
+    # windmill: a round tower with a cap; the sails turn about the hub at 0,-196
+    t = path("M-44,0 L-30,-170 Q0,-184 30,-170 L44,0 Z", CREAM, w=W1)
+    t += shade("M12,-176 Q24,-174 30,-170 L44,0 L22,0 Z", 0.16)
+    t += path("M-40,-168 Q0,-236 40,-168 Q0,-156 -40,-168 Z", BERRY, w=W1)
+    t += rect(-12, -52, 24, 52, COCOA, rx=12, w=W1) + circle(0, -120, 12, SUN, w=3)
+    art.add("sb_mill_tower", (-50, -220, 100, 226), t)
+    s = ""
+    for ang in (0, 90, 180, 270):
+        blade = f'<g transform="rotate({ang})">' + rect(-5, -130, 10, 124, COCOA, rx=5, w=3)
+        blade += rect(5, -126, 34, 96, CREAM, rx=6, w=3) + stroke_path("M5,-94 L39,-94 M5,-62 L39,-62 M22,-126 L22,-30", 2.5, COCOA, 0.7) + "</g>"
+        s += blade
+    s += circle(0, 0, 13, COCOA, w=W1) + circle(-3, -3, 4, WHITE, stroke=False, opacity=0.5)
+    art.add("sb_mill_sails", (-140, -140, 280, 280), s)
+    # the barn at the right, its doorway dark behind the door clip (hinge at 356,96)
+    b = path("M250,96 L250,-70 L390,-190 L530,-70 L530,96 Z", BERRY, w=W1)
+    b += shade("M440,-146 L530,-70 L530,96 L470,96 L470,-120 Z", 0.14)
+    b += path("M232,-62 L390,-214 L548,-62 L530,-48 L390,-186 L250,-48 Z", CREAM, w=W1)
+    b += circle(390, -110, 22, CREAM, w=W1) + circle(390, -110, 13, INK, stroke=False, opacity=0.6)
+    b += rect(356, -14, 88, 110, INK, rx=4, w=W1) + rect(362, -8, 76, 104, COCOA, stroke=False, opacity=0.7)
+    b += rect(270, -30, 50, 44, CREAM, rx=6, w=3) + rect(276, -24, 38, 32, DAYSKY, rx=4, stroke=False)
+    b += rect(466, -30, 50, 44, CREAM, rx=6, w=3) + rect(472, -24, 38, 32, DAYSKY, rx=4, stroke=False)
+    art.add("sb_barn", CENTRED, b)
+    d = rect(0, -110, 88, 110, APRICOT, rx=4, w=W1) + stroke_path("M6,-104 L82,-6 M82,-104 L6,-6", 5, CREAM)
+    d += rect(0, -110, 88, 110, "none", rx=4, w=W1) + circle(74, -56, 4, INK, stroke=False)
+    art.add("sb_door", (-4, -114, 96, 118), d)
+    # a fence across the middle, ending at the barn
+    f = ""
+    for y in (44, 74):
+        f += rect(-640, y, 890, 12, FUR, rx=6, w=3)
+    for x in range(-560, 250, 110):
+        f += rect(x - 9, 24, 18, 80, FUR, rx=8, w=3) + shade(f"M{x + 2},26 L{x + 9},26 L{x + 9},102 L{x + 2},102 Z", 0.2)
+    art.add("sb_fence", CENTRED, f)
+    # hay: a round stack; straws; origin at the base
+    h = path("M-92,0 C-100,-60 -60,-118 0,-118 C60,-118 100,-60 92,0 Z", HONEY, w=W1)
+    h += shade("M30,-110 C70,-96 98,-56 92,0 L50,0 C60,-40 56,-80 30,-110 Z", 0.14)
+    for x, y in ((-50, -40), (-20, -80), (20, -56), (50, -24), (-10, -20), (30, -96)):
+        h += stroke_path(f"M{x},{y} l14,-8 M{x + 4},{y + 8} l16,-4", 3, APRICOT)
+    art.add("sb_hay", (-104, -126, 208, 130), h)
+    art.add("sb_straw", (-14, -4, 28, 8), stroke_path("M-10,0 L10,0", 4, HONEY) + stroke_path("M-10,0 L10,0", 1.5, APRICOT))
+    # hot-air balloon: envelope, basket and the burner's flame
+    env = path("M0,-90 C60,-90 76,-40 64,-4 C54,22 30,40 18,58 L-18,58 C-30,40 -54,22 -64,-4 C-76,-40 -60,-90 0,-90 Z", SUN, w=W1)
+    env += path("M0,-90 C26,-90 30,-40 26,-4 C22,22 12,40 8,58 L-8,58 C-12,40 -22,22 -26,-4 C-30,-40 -26,-90 0,-90 Z", ROSE, w=3)
+    env += light("M-44,-60 C-36,-80 -16,-86 -6,-84 C-24,-76 -36,-64 -44,-60 Z", 0.55)
+    env += stroke_path("M-16,58 L-22,92 M16,58 L22,92", 3)
+    art.add("sb_balloon", (-80, -96, 160, 192), env)
+    art.add("sb_basket", (-32, 86, 64, 44), rect(-28, 90, 56, 36, APRICOT, rx=8, w=W1)
+            + stroke_path("M-24,102 L24,102 M-24,114 L24,114", 2.5, COCOA, 0.6))
+    art.add("sb_flame", (-16, -30, 32, 44), path("M0,-26 C12,-10 14,4 0,10 C-14,4 -12,-10 0,-26 Z", APRICOT, w=3)
+            + path("M0,-12 C6,-4 6,4 0,6 C-6,4 -6,-4 0,-12 Z", SUN, stroke=False))
+    # the fiddle and its bow: the violin's body at its origin, neck to the left; the bow from the hand
+    v = path("M0,-22 C14,-22 20,-14 18,-6 C26,-4 28,14 16,20 C6,26 -8,24 -14,16 C-22,10 -20,-4 -12,-8 C-18,-16 -12,-22 0,-22 Z", COCOA, w=3.5)
+    v += rect(-96, -5, 84, 10, INK, rx=4, stroke=False) + circle(-98, 0, 7, COCOA, w=3)
+    v += stroke_path("M-90,-2 L14,-2 M-90,2 L14,2", 1.2, CREAM, 0.8) + ellipse(2, 2, 3, 6, INK, stroke=False)
+    art.add("sb_violin", (-110, -28, 142, 56), v)
+    art.add("sb_bow", (-6, -6, 150, 14), stroke_path("M0,0 L140,0", 4, INK) + stroke_path("M6,4 L138,4", 1.5, CREAM) + rect(-4, -4, 14, 10, COCOA, rx=3, w=2))
+
+
+W1 = 4
+
+
+def main():
+    sp.build(art)
+    scene1_art()
+    fiddler(); bird_wings(); bird(); windmill(); door(); haystack(); air_balloon(); scene1_clips()
+    scene1()
+    clip("sheep", 3, [{"symbol": "sheep_sc_1", "name": "sheep_sc_1", "frames": 1}])
+    write_scene(os.path.join(SCENES, "sheep.scene.json"), art, symbols, root="sheep", imports=["kit/kit.scene.json"])
+    print("sheep:", len(art.symbols), "art,", len(symbols), "clips")
+
+
+if __name__ == "__main__":
+    main()
