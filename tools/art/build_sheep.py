@@ -445,6 +445,272 @@ def scene1_art():
     art.add("sb_bow", (-6, -6, 150, 14), stroke_path("M0,0 L140,0", 4, INK) + stroke_path("M6,4 L138,4", 1.5, CREAM) + rect(-4, -4, 14, 10, COCOA, rx=3, w=2))
 
 
+# ============================================================ scene 2 =====
+MARKER_X = 590          # the walkers start one own width right of it
+WALK4, WALK5 = 15 * 66, 10 * 83  # how far the code walks them
+KICKER, JUMPER = 0.7, 0.62
+KICK_Y, JUMP_Y = 214, 150
+SHEEP_W = 252           # a standing sheep's width (tail to nose) at scale 1
+SPOT = (-290, 193)      # where the ball waits for the kick
+NET = (-420, 70)        # where it lands in the goal
+
+
+def cap_rig(period):
+    rig = sheep(period, head_top=(Part("cap", "head", (0, 0), "sb_cap"),))
+    return rig
+
+
+def kicker():
+    """scene 2 sheep4: walks in place 1-67, stops by 78, stands 79-94 (93 held), winds up 95-101, the hoof hits the
+    ball on 102, cheers and stands again by 130 (held)."""
+    rig = sheep(71)
+    a = Anim(130)
+    still_sheep(a, 130)
+    a.key(1, mouth__sym="sh_mouth")
+    walk_cycle(a, 1, 67)
+    a.key(72, root__y=-3, body__sy=1.02).key(78, root__y=0, body__sy=1, head=0)
+    a.key(94, leg_f=0, body=0, head=0)
+    a.key(99, leg_f=48, body=-4, head=6).key(101, leg_f=56)
+    a.key(102, leg_f=-64, body=6, head=-4, ease="in").key(106, leg_f=-30).key(110, leg_f=0, body=0)
+    a.key(102, eyes__sym="sh_eyes_wide" if False else "sh_eyes")
+    hop(a, 108, 112, 124, 70)
+    a.key(112, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(126, eyes__sym=blink(71), mouth__sym="sh_mouth")
+    a.key(130, leg_f=0, head=0, body=0, root__y=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 110, 80))
+    return clip("sb_kicker", 130, kids)
+
+
+def jumper():
+    """scene 2 sheep5: walks in place 1-84, stops by 94, stands 95-125 (125 held), jumps off on 132 and 154, stands again by 170."""
+    rig = sheep(83)
+    a = Anim(170)
+    still_sheep(a, 170)
+    a.key(1, mouth__sym="sh_mouth")
+    walk_cycle(a, 1, 84, step=10, swing=22)
+    a.key(89, root__y=-3).key(94, root__y=0, head=0)
+    a.key(125, root__y=0, body__sy=1)
+    hop(a, 126, 132, 144, 120)
+    hop(a, 148, 154, 166, 150, settle=4)
+    a.key(132, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(146, eyes__sym=blink(83), mouth__sym="sh_mouth")
+    a.key(154, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(168, eyes__sym=blink(83), mouth__sym="sh_mouth")
+    a.key(154, tail=0).key(158, tail=30).key(162, tail=-20).key(166, tail=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 110, 80))
+    return clip("sb_jumper", 170, kids)
+
+
+def keeper():
+    """scene 2 sheep6, the goalkeeper: sways, dives too late and lands on 28 (the thump), gets up by 60."""
+    rig = cap_rig(67)
+    a = Anim(60)
+    still_sheep(a, 60)
+    a.key(1, mouth__sym="sh_mouth")
+    for f in (2, 6, 10):
+        a.key(f, root__x=-10, body=-4).key(f + 2, root__x=10, body=4)
+    a.key(13, root__x=0, body=0, body__sy=0.88, root__y=4)
+    a.key(20, root__x=70, root__y=-70, body=-14, leg_f=-70, leg_ff=-60, leg_b=70, leg_bf=60, body__sy=1, ease="out")
+    a.key(20, eyes__sym="sh_eyes_closed", mouth__sym="sh_mouth_open")
+    a.key(28, root__x=110, root__y=34, body=0, leg_f=-86, leg_ff=-80, leg_b=86, leg_bf=80, body__sy=0.92, ease="in")
+    a.key(30, root__y=26, body__sy=1).key(33, root__y=34)
+    a.key(36, eyes__sym="sh_eyes", mouth__sym="sh_mouth")
+    a.key(40, root__x=110, root__y=34, head=-10).key(44, head=10).key(48, head=-6)
+    a.key(54, root__x=40, root__y=0, body=0, leg_f=0, leg_ff=0, leg_b=0, leg_bf=0, head=0, ease="io")
+    a.key(54, eyes__sym=blink(67))
+    a.key(60, root__x=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 110, 80))
+    return clip("sb_keeper", 60, kids)
+
+
+def ball():
+    """scene 2 ball: rolls out of the goal to the spot and waits there 60-69; kicked on 70, in the net on 77,
+    drops, and is back on the spot from 92 to 100 (the controller holds 70 between kicks)."""
+    nx, ny = NET[0] - SPOT[0], NET[1] - SPOT[1]
+    a = Anim(100)
+    a.key(1, b__x=nx, b__y=ny + 40, b=0, b__s=0.8)
+    bounces = [(12, 0.2, 80), (24, 0.5, 60), (34, 0.75, 30), (42, 0.9, 12)]
+    prev = 1
+    for f, t, h in bounces:
+        a.key((prev + f) // 2, b__y=ny + 40 + (0 - ny - 40) * t - h, ease="out")
+        a.key(f, b__x=nx * (1 - t), b__y=ny + 40 + (0 - ny - 40) * t, ease="in")
+        prev = f
+    a.key(12, b__s=0.86).key(42, b__s=1)
+    a.key(60, b__x=0, b__y=0, b=-720, ease="out").key(69, b__x=0, b__y=0, b=-720)
+    a.key(70, b__x=0, b__y=0, b=-720, b__s=1)
+    for f in range(71, 78):
+        t = (f - 70) / 7
+        a.key(f, b__x=nx * t, b__y=ny * t - 140 * math.sin(math.pi * t * 0.8), b=-720 - 200 * t, b__s=1 - 0.2 * t, ease="lin")
+    a.key(82, b__x=nx - 8, b__y=ny + 40, ease="in").key(86, b__y=ny + 30, ease="out").key(89, b__y=ny + 40, ease="in")
+    a.key(89, b__alpha=1).key(91, b__alpha=0, ease="hold")
+    a.key(92, b__x=0, b__y=0, b=-720, b__s=0.3, b__alpha=0).key(100, b__x=0, b__y=0, b__s=1, b__alpha=1, b=-720, ease="out")
+    kids = a.children(Rig([Part("b", None, (0, 0), "ball", scale=(0.62, 0.62))]))
+    return clip("sb_ball", 100, kids)
+
+
+def popcorn():
+    """scene 2 sheep1 in the stand: munches, tosses popcorn on 40, watches, laughs on 123. 140 frames."""
+    box = Part("box", None, (130, -36), "sb_popcorn")
+    corns = [Part(f"p{i}", None, (130, -90), None) for i in range(5)]
+    rig = sheep(101, extra_top=(box,) + tuple(corns))
+    a = Anim(140)
+    still_sheep(a, 140)
+    a.key(1, mouth__sym="sh_mouth", box=0)
+    for f in range(4, 30, 8):
+        a.key(f, head=34, mouth__sym="sh_mouth_chew").key(f + 4, head=10, mouth__sym="sh_mouth")
+    a.key(32, head=0).key(36, head=30, box=0).key(40, head=-30, box=-30, box__y=-20, body=-4, ease="out")
+    a.key(40, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(52, eyes__sym=blink(101), mouth__sym="sh_mouth")
+    a.key(48, head=0, box=0, box__y=0, body=0)
+    for i, p in enumerate(corns):
+        n = p.name
+        a.key(1, **{n + "__sym": None})
+        a.key(40, **{n + "__sym": "sb_corn", n + "__x": 0, n + "__y": 0, n + "__alpha": 1, n: 0})
+        a.key(48, **{n + "__x": -60 + 30 * i, n + "__y": -90 - 12 * (i % 3), n: 120}, ease="out")
+        a.key(60, **{n + "__x": -80 + 40 * i, n + "__y": 10, n + "__alpha": 0, n: 300}, ease="in")
+        a.key(61, **{n + "__sym": None})
+    for f in range(64, 110, 10):
+        a.key(f, head=20, mouth__sym="sh_mouth_chew").key(f + 5, head=4, mouth__sym="sh_mouth")
+    a.key(116, head=0)
+    a.key(123, head=-24, body=-6, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open", ease="out")
+    for f in range(125, 136, 3):
+        a.key(f, body__sy=0.95 if f % 2 else 1.03, head=-28 if f % 2 else -20)
+    a.key(137, mouth__sym="sh_mouth", eyes__sym=blink(101))
+    a.key(140, head=0, body=0, body__sy=1)
+    kids = a.children(rig)
+    kids.append(tap_area(10, -100, 120, 80))
+    return clip("sb_popcorn_sheep", 140, kids)
+
+
+def banner():
+    """scene 2 sheep2 in the stand: lifts its banner and waves it on 9 and 27. 48 frames."""
+    flag = Part("flag", "head", (44, 14), "sb_banner", rot=-6)
+    rig = sheep(77, extra_top=(flag,))
+    a = Anim(48)
+    still_sheep(a, 48)
+    a.key(1, mouth__sym="sh_mouth", flag=-6, flag__s=1)
+    a.key(6, head=-26, body=-8, root__y=-10).key(9, flag=-40, head=-32, ease="out")
+    a.key(9, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open")
+    for f in (13, 17, 21):
+        a.key(f, flag=20 if f % 2 else -30, head=-20 if f % 2 else -32)
+    a.key(27, flag=-44, head=-34, root__y=-16, ease="out").key(31, flag=16, head=-20).key(35, flag=-30).key(39, flag=10)
+    a.key(40, eyes__sym=blink(77), mouth__sym="sh_mouth")
+    a.key(44, head=0, body=0, root__y=0, flag=-6)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 110, 80))
+    return clip("sb_banner_sheep", 48, kids)
+
+
+def grazer():
+    """scene 2 sheep3: looks round, bends to the flower (29 sets it going), chews from 33. 60 frames."""
+    rig = sheep(87)
+    a = Anim(60)
+    still_sheep(a, 60)
+    a.key(1, mouth__sym="sh_mouth")
+    a.key(8, head=-16).key(16, head=-10).key(22, head=0)
+    a.key(29, head=54, body=8, leg_f=-6, ease="io")
+    a.key(33, mouth__sym="sh_mouth_chew", eyes__sym="sh_eyes_happy")
+    for f in range(33, 48, 4):
+        a.key(f, head=50).key(f + 2, head=56)
+    a.key(48, mouth__sym="sh_mouth").key(54, head=-8, body=0, leg_f=0).key(54, eyes__sym=blink(87))
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 110, 80))
+    return clip("sb_grazer", 60, kids)
+
+
+def flower():
+    """scene 2 flower: nibbled away by 8, grows back 24-40."""
+    a = Anim(40).key(1, f__sy=1, f__sx=1, f=0).key(3, f=8).key(5, f=-8).key(8, f__sy=0.25, f__sx=0.7, f=0, ease="in")
+    a.key(24, f__sy=0.25, f__sx=0.7).key(36, f__sy=1.12, f__sx=1.04, ease="out").key(40, f__sy=1, f__sx=1)
+    kids = a.children(Rig([Part("f", None, (0, 0), "flower_rose")]))
+    kids.append({"symbol": "sparkle", "frames": "34-40", "x": 10, "y": -80, "keys": [{"frame": 34, "alpha": 1, "scale": 0.5},
+                                                                                     {"frame": 40, "alpha": 0, "scale": 1}]})
+    return clip("sb_flower", 40, kids)
+
+
+def cloud(name, symbol, frames):
+    """scene 2 clouds: puff up on 2 and bob; each its own length so they settle one after another."""
+    puffs = [Part(f"p{i}", None, (x, -30), None) for i, x in enumerate((-90, 90))]
+    a = Anim(frames)
+    a.key(1, c__s=1, c__y=0, c__sx=1).key(2, c__s=1.12, c__sx=1.08, c__y=-6, ease="out").key(8, c__s=0.96, c__sx=1, c__y=4)
+    a.key(14, c__s=1.04, c__y=-4).key(frames - 8, c__s=1, c__y=0).key(frames, c__s=1, c__y=0)
+    for i, p in enumerate(puffs):
+        n = p.name
+        a.key(1, **{n + "__sym": None}).key(2, **{n + "__sym": "puff", n + "__alpha": 1, n + "__s": 0.5, n + "__x": 0})
+        a.key(12, **{n + "__alpha": 0, n + "__s": 1.1, n + "__x": -30 if i == 0 else 30}, ease="out").key(13, **{n + "__sym": None})
+    return clip(name, frames, a.children(Rig([Part("c", None, (0, 0), symbol)] + puffs)))
+
+
+def scene2_clips():
+    kicker(); jumper(); keeper(); ball(); popcorn(); banner(); grazer(); flower()
+    cloud("sb_cloud1", "cloud_1", 36); cloud("sb_cloud2", "cloud_2", 40); cloud("sb_cloud3", "cloud_3", 44)
+
+
+def marker(name, x, y):
+    return {"symbol": "sb_marker", "name": name, "x": x, "y": y, "visible": False}
+
+
+def scene2():
+    O = (-600, -400)
+    k = [c("sky_day", *O), c("sun_glow", 420, -230, scale=0.5),
+         c("hills_far", -600, -450), c("tree_round", -250, -40, scale=0.4), c("tree_round_sage", -40, -50, scale=0.36),
+         c("tree_fruit", 520, -40, scale=0.42)]
+    k += [tappable("sb_cloud1", "cloud1", -300, -160, 0.8), tappable("sb_cloud2", "cloud2", 0, -190, 0.75),
+          tappable("sb_cloud3", "cloud3", 260, -150, 0.7)]
+    k += [c("sb_pitch")]
+    k += [tappable("sb_banner_sheep", "sheep2", 150, -6, 0.62), tappable("sb_popcorn_sheep", "sheep1", 370, -8, 0.62, flip=True)]
+    k += [c("sb_stand")]
+    k += [c("sb_goal_back"), tappable("sb_keeper", "sheep6", -410, 116, 0.56), c("sb_goal_front")]
+    k += [tappable("sb_grazer", "sheep3", 330, 140, 0.62), tappable("sb_flower", "flower", 410, 142, 0.7)]
+    # drawn where they arrive: the controller starts them at marker + own width and walks them in
+    k += [{"symbol": "sb_jumper", "name": "sheep5", "x": MARKER_X + JUMPER * SHEEP_W - WALK5, "y": JUMP_Y, "scale_x": -JUMPER, "scale_y": JUMPER}]
+    k += [{"symbol": "sb_kicker", "name": "sheep4", "x": MARKER_X + KICKER * SHEEP_W - WALK4, "y": KICK_Y, "scale_x": -KICKER, "scale_y": KICKER}]
+    k += [{"symbol": "sb_ball", "name": "ball", "x": SPOT[0], "y": SPOT[1]}]
+    k += [marker("marker", MARKER_X, KICK_Y), marker("marker1", MARKER_X, JUMP_Y)]
+    k += [c("grass", -540, 390), c("flower_sun", -380, 392, scale=0.7), c("grass", 540, 390), c("flower_berry", 200, 392, scale=0.7)]
+    k += [arrow("arrow1", 370, -116), arrow("arrow2", 150, -116), arrow("arrow3", 330, 40), arrow("arrow4", 0, -100, 180),
+          arrow("arrow5", -400, 2)]
+    return clip("sheep_sc_2", 1, k)
+
+
+def scene2_art():
+    # the pitch: a flat meadow in mown stripes with chalk lines, from the foot of the hills down
+    top = "M-600,-20 C-300,-34 300,-34 600,-20 L600,400 L-600,400 Z"
+    defs, inner = clipped("k", [("p", top)], "".join(
+        f'<rect x="{x}" y="-60" width="100" height="470" fill="{WHITE}" opacity="0.08" transform="skewX({-x / 30:.1f})"/>'
+        for x in range(-600, 600, 200)))
+    p = path(top, SAGE, w=W1) + inner
+    p += stroke_path("M-600,40 C-480,44 -330,60 -280,120 C-250,170 -310,250 -600,262", 5, WHITE, 0.8)
+    p += stroke_path("M60,-14 C40,80 40,260 80,400", 5, WHITE, 0.6) + f'<ellipse cx="60" cy="180" rx="120" ry="60" fill="none" stroke="{WHITE}" stroke-width="5" stroke-opacity="0.6"/>'
+    art.add("sb_pitch", CENTRED, p, defs=defs)
+    # the stand the two watchers sit behind
+    s = rect(40, -30, 430, 22, FUR, rx=8, w=W1) + rect(40, 4, 430, 52, COCOA, rx=10, w=W1)
+    for x in (70, 180, 290, 400):
+        s += rect(x, 6, 70, 44, FUR, rx=6, stroke=False, opacity=0.6)
+    s += rect(56, 50, 20, 30, COCOA, rx=6, w=3) + rect(434, 50, 20, 30, COCOA, rx=6, w=3)
+    art.add("sb_stand", CENTRED, s)
+    # the goal: the net behind the keeper, the posts in front
+    n = path("M-510,-10 L-370,-10 L-330,100 L-530,110 Z", WHITE, stroke=False, opacity=0.35)
+    for i in range(9):
+        n += stroke_path(f"M{-510 + 17.5 * i},-10 L{-530 + 25 * i},{110 - 1.2 * i}", 2, WHITE, 0.8)
+    for j in range(6):
+        y = -10 + 20 * j
+        n += stroke_path(f"M{-510 - 4 * j},{y} L{-370 + 8 * j},{y - 0.2 * j}", 2, WHITE, 0.8)
+    art.add("sb_goal_back", CENTRED, n)
+    g = rect(-524, -26, 16, 160, WHITE, rx=8, w=W1) + rect(-346, -26, 16, 156, WHITE, rx=8, w=W1) + rect(-524, -32, 194, 16, WHITE, rx=8, w=W1)
+    art.add("sb_goal_front", CENTRED, g)
+    art.add("sb_marker", (-4, -4, 8, 8), circle(0, 0, 4, ROSE, stroke=False))
+    # props
+    art.add("sb_popcorn", (-30, -60, 60, 70), path("M-22,-40 L22,-40 L16,6 L-16,6 Z", WHITE, w=3)
+            + stroke_path("M-10,-40 L-8,6 M8,-40 L6,6", 6, ROSE) + union([("c", -12, -44, 10), ("c", 2, -50, 11), ("c", 14, -44, 9)], CREAM, 3))
+    art.add("sb_corn", (-10, -10, 20, 20), union([("c", -3, 0, 5), ("c", 3, -2, 5), ("c", 1, 3, 4)], CREAM, 2.5))
+    fl = stroke_path("M0,-170 L0,12", 7, INK) + stroke_path("M0,-170 L0,12", 4, COCOA)
+    fl += path("M2,-168 L130,-160 Q120,-130 134,-100 L2,-106 Z", SUN, w=W1)
+    fl += f'<g transform="translate(60,-134) scale(0.42)">' + circle(0, 0, 34, WHITE, w=5) + stroke_path("M0,-34 C-22,-20 -22,20 0,34 M0,-34 C22,-20 22,20 0,34", 4) + "</g>"
+    fl += path("M104,-150 l4,8 9,1 -7,6 2,9 -8,-5 -8,5 2,-9 -7,-6 9,-1 Z", BERRY, w=2)
+    art.add("sb_banner", (-8, -178, 150, 196), fl)
+    art.add("sb_cap", (-14, -80, 96, 48), path("M-6,-46 C0,-76 48,-78 56,-48 Z", SUN, w=W1) + path("M50,-52 C64,-54 76,-48 78,-42 C66,-40 56,-42 50,-46 Z", BERRY, w=3))
+
+
 W1 = 4
 
 
@@ -453,7 +719,8 @@ def main():
     scene1_art()
     fiddler(); bird_wings(); bird(); windmill(); door(); haystack(); air_balloon(); scene1_clips()
     scene1()
-    clip("sheep", 3, [{"symbol": "sheep_sc_1", "name": "sheep_sc_1", "frames": 1}])
+    scene2_art(); scene2_clips(); scene2()
+    clip("sheep", 3, [{"symbol": f"sheep_sc_{n}", "name": f"sheep_sc_{n}", "frames": n} for n in (1, 2)])
     write_scene(os.path.join(SCENES, "sheep.scene.json"), art, symbols, root="sheep", imports=["kit/kit.scene.json"])
     print("sheep:", len(art.symbols), "art,", len(symbols), "clips")
 
