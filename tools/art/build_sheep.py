@@ -711,6 +711,251 @@ def scene2_art():
     art.add("sb_cap", (-14, -80, 96, 48), path("M-6,-46 C0,-76 48,-78 56,-48 Z", SUN, w=W1) + path("M50,-52 C64,-54 76,-48 78,-42 C66,-40 56,-42 50,-46 Z", BERRY, w=3))
 
 
+# ============================================================ scene 3 =====
+ROAD_Y = 500            # the rider's wheels
+START_X, END_X = 6, 1194  # marker and marker1: the rider's nose starts at the left edge and turns back past the right
+
+
+def wheel_spin():
+    a = Anim(8).key(1, w=0).key(8, w=315, ease="lin")
+    return clip("sb_wheel_spin", 8, a.children(Rig([Part("w", None, (0, 0), "sb_wheel")])))
+
+
+def rider():
+    """scene 3 sheep1 on its bicycle: pops a wheelie on 11 and comes down by 24. Origin at the front wheel's nose, so the
+    code's x is where the bike ends; the bike rides on to the right by the code."""
+    bike = Part("bike", None, (-150, -32), "sb_bike")
+    rw = Part("rw", "bike", (0, 0), "sb_wheel_spin")
+    fw = Part("fw", "bike", (110, 0), "sb_wheel_spin")
+    rig = sheep(79)
+    for p in rig.parts:
+        if p.parent is None:
+            p.parent = "bike"
+    body = rig.by_name["body"]
+    body.at, body.scale0 = (36, 16), (0.62, 0.62)
+    rig = Rig([rw, fw, bike] + [rig.by_name[n] for n in ("leg_bf", "leg_ff", "tail", "body", "leg_b", "leg_f", "head", "eyes", "mouth")]
+              + [Part("bar", "bike", (0, 0), "sb_handlebar")])
+    a = Anim(24)
+    a.key(1, bike=0, leg_f=-40, leg_b=30, head=-10, leg_ff=-40, leg_bf=30, body=0)
+    a.key(1, mouth__sym="sh_mouth")
+    a.key(6, bike=4, head=-4).key(11, bike=-24, head=-30, body=-4, ease="out")
+    a.key(11, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open")
+    a.key(15, bike=-20).key(20, bike=2, head=-6, body=0, ease="in").key(22, bike=-2).key(24, bike=0, head=-10)
+    a.key(20, eyes__sym=blink(79), mouth__sym="sh_mouth")
+    kids = a.children(rig)
+    kids.append(tap_area(-90, -70, 90, 70))
+    return clip("sb_rider", 24, kids)
+
+
+def house():
+    """scene 3 house: the door opens on 5 and the lamp inside glows; shut again by 32. 36 frames."""
+    glow = Part("glow", None, (120, -50), "sb_house_glow")
+    dr = Part("dr", None, (92, 0), "sb_house_door")
+    a = Anim(36).key(1, dr__sx=1, glow__alpha=0.35).key(4, dr__sx=0.98).key(5, dr__sx=0.9).key(10, dr__sx=0.16, glow__alpha=1, ease="out")
+    a.key(24, dr__sx=0.16, glow__alpha=1).key(32, dr__sx=1, glow__alpha=0.35, ease="in").key(36, dr__sx=1)
+    kids = [c("sb_house")] + a.children(Rig([glow, dr]))
+    kids.append(tap_area(130, -110, 130, 110))
+    return clip("sb_house_clip", 36, kids)
+
+
+def sun():
+    """scene 3 sun: beams and smiles on 2, sinks back to a doze. 36 frames."""
+    a = Anim(36).key(1, s__s=1, s__sym="sun").key(2, s__sym="sun_smile").key(2, s__s=1).key(8, s__s=1.18, ease="out")
+    a.key(16, s__s=1.05).key(24, s__s=1.12).key(32, s__s=1).key(33, s__sym="sun").key(36, s__s=1)
+    kids = a.children(Rig([Part("s", None, (0, 0), "sun")]))
+    kids.append({"symbol": "sparkle", "frames": "3-14", "x": -70, "y": -60, "keys": [{"frame": 3, "alpha": 1, "scale": 0.4}, {"frame": 14, "alpha": 0, "scale": 1}]})
+    kids.append({"symbol": "sparkle", "frames": "6-18", "x": 76, "y": -40, "keys": [{"frame": 6, "alpha": 1, "scale": 0.4}, {"frame": 18, "alpha": 0, "scale": 1}]})
+    return clip("sb_sun", 36, kids)
+
+
+def cloud_pair():
+    """scene 3 clouds: they bump together on 2 and sprinkle a little rain. 36 frames."""
+    drops = [Part(f"d{i}", None, (x, 10), None) for i, x in enumerate((-100, -40, 30, 90))]
+    a = Anim(36)
+    a.key(1, l__x=0, r__x=0, l__s=1, r__s=1).key(2, l__x=24, r__x=-24, ease="in").key(4, l__x=10, r__x=-10, l__s=1.08, r__s=1.08)
+    a.key(12, l__s=1, r__s=1).key(30, l__x=0, r__x=0).key(36, l__x=0, r__x=0)
+    for i, p in enumerate(drops):
+        n = p.name
+        f = 3 + 3 * i
+        a.key(1, **{n + "__sym": None}).key(f, **{n + "__sym": "drop", n + "__y": 0, n + "__alpha": 1, n + "__s": 0.5})
+        a.key(f + 14, **{n + "__y": 90, n + "__alpha": 0}, ease="in").key(f + 15, **{n + "__sym": None})
+    kids = a.children(Rig(drops + [Part("l", None, (-70, 0), "cloud_1", scale=(0.8, 0.8)), Part("r", None, (70, -10), "cloud_2", scale=(0.7, 0.7))]))
+    return clip("sb_clouds", 36, kids)
+
+
+def rabbit():
+    """scene 3 rabbit: hops up out of its burrow and waves hello on 3. 36 frames."""
+    rig = sp.rabbit_rig()
+    a = Anim(36)
+    a.key(1, root__y=0, paw_r=-20, ear_l=-10, ear_r=10, head=0)
+    a.key(1, eyes__sym="rb_eyes")
+    a.key(3, root__y=-24, paw_r=-150, ear_l=-20, ear_r=20, ease="out").key(3, eyes__sym="rb_eyes_happy")
+    for f in (7, 11, 15, 19):
+        a.key(f, paw_r=-120 if f % 4 == 3 else -160, head=6 if f % 4 == 3 else -6)
+    a.key(8, root__y=0, ease="in")
+    a.key(22, ear_l=-10, ear_r=30).key(26, ear_r=10)
+    a.key(28, paw_r=-20, head=0, eyes__sym="rb_eyes").key(36, root__y=0, paw_r=-20)
+    kids = [c("sb_burrow", 0, 6)] + a.children(rig)
+    kids.append(tap_area(0, -60, 60, 70))
+    return clip("sb_rabbit", 36, kids)
+
+
+def shearer():
+    """scene 3 man with shears and a woolly sheep: the sheep baas on 6; snips on 11 and 41; the wool grows back. 60 frames."""
+    shears = Part("shears", "fore_r", (0, 48), "sb_shears")
+    rig = adult("man", 91, in_hand_r=(shears,))
+    ew = []
+    for q in sheep(67).parts:  # the sheep he shears, facing him; its parts carry an s_ prefix
+        at, sc = ((190, 0), (-1.1, 1.1)) if q.parent is None else (q.at, q.scale0)
+        ew.append(Part("s_" + q.name, q.parent and "s_" + q.parent, at, q.symbol, rot=q.rot0, scale=sc))
+    rig = Rig(ew + rig.parts + [Part(f"t{i}", None, (160 + 30 * i, -120), None) for i in range(3)])
+    a = Anim(60)
+    rest = dict(arm_r=-20, fore_r=-20, arm_l=10, fore_l=4)
+    a.key(1, **rest, shears=-30, body__s=1, head=0, leg_l=0, leg_r=0)
+    a.key(1, mouth__sym="ad_mouth", shears__sym="sb_shears")
+    # the sheep baas on 6; its wool shrinks with each snip and puffs back at the end
+    a.key(1, s_mouth__sym="sh_mouth", s_head=0, s_body__sy=1, s_body__sx=1)
+    a.key(2, s_head=0).key(6, s_head=-24, s_mouth__sym="sh_mouth_open", s_eyes__sym="sh_eyes_happy", ease="out")
+    a.key(16, s_head=0, s_mouth__sym="sh_mouth", s_eyes__sym=blink(67))
+    a.key(11, s_body__sy=1).key(13, s_body__sy=0.9, s_body__sx=0.94).key(41, s_body__sy=0.9).key(43, s_body__sy=0.84, s_body__sx=0.9)
+    a.key(52, s_body__sy=0.84, s_body__sx=0.9).key(57, s_body__sy=1.06, s_body__sx=1.04, ease="out").key(60, s_body__sy=1, s_body__sx=1)
+    a.key(4, head=14).key(6, head=20, ease="out")
+    a.key(11, arm_r=-80, fore_r=-30).key(11, shears__sym="sb_shears_shut").key(14, shears__sym="sb_shears")
+    for f in (18, 26, 34):
+        a.key(f - 3, arm_r=-70, fore_r=-50).key(f, arm_r=-86, fore_r=-24)
+    a.key(41, arm_r=-80, fore_r=-30).key(41, shears__sym="sb_shears_shut").key(44, shears__sym="sb_shears")
+    a.key(11, eyes__sym="ad_eyes_happy", mouth__sym="ad_mouth_open").key(46, eyes__sym=blink(91, "ad_"), mouth__sym="ad_mouth")
+    a.key(48, **rest)
+    a.key(52, head=0)
+    for i in range(3):
+        n = f"t{i}"
+        f = (11, 26, 41)[i]
+        a.key(1, **{n + "__sym": None}).key(f, **{n + "__sym": "sb_tuft", n + "__x": 0, n + "__y": 0, n + "__alpha": 1, n: 0})
+        a.key(f + 12, **{n + "__x": 30 + 20 * i, n + "__y": -90, n + "__alpha": 0, n: 120}, ease="out").key(f + 13, **{n + "__sym": None})
+    kids = a.children(rig)
+    kids.append(tap_area(60, -150, 170, 150))
+    return clip("sb_shearer", 60, kids)
+
+
+def dancer():
+    """scene 3 sheep4: a dance on its hind legs, steps on 2 and 27. 40 frames."""
+    rig = sheep(73)
+    a = Anim(40)
+    still_sheep(a, 40)
+    a.key(1, mouth__sym="sh_mouth")
+    a.key(2, root__y=-14, body=-10, leg_f=-30, ease="out").key(2, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open")
+    for f in range(6, 26, 5):
+        a.key(f, root__y=0 if f % 2 else -16, body=-14 if f % 2 else -4, leg_f=-50 if f % 2 else 10, leg_ff=10 if f % 2 else -50,
+              tail=30 if f % 2 else -20, head=-10 if f % 2 else 6)
+    a.key(14, root__sx=1, ease="hold").key(15, root__sx=-1, ease="hold").key(26, root__sx=-1, ease="hold").key(27, root__sx=1, ease="hold")
+    a.key(27, root__y=-30, body=-12, ease="out").key(31, root__y=0, body=0, ease="in")
+    a.key(34, eyes__sym=blink(73), mouth__sym="sh_mouth").key(40, leg_f=0, leg_ff=0, tail=0, head=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 110, 80))
+    return clip("sb_dancer", 40, kids)
+
+
+def sleeper():
+    """scene 3 sheep3: yawns, lies down and is asleep on 20; wakes and stands by 48."""
+    zzz = Part("zzz", "body", (40, -190), None)
+    rig = sheep(81, extra_top=(zzz,))
+    a = Anim(48)
+    still_sheep(a, 48)
+    a.key(1, mouth__sym="sh_mouth", zzz__sym=None)
+    a.key(6, head=-20).key(8, mouth__sym="sh_mouth_open", eyes__sym="sh_eyes_closed").key(14, mouth__sym="sh_mouth", head=10)
+    a.key(20, root__y=34, leg_f=-86, leg_ff=-80, leg_b=86, leg_bf=80, head=24, ease="io")
+    a.key(20, zzz__sym="sb_zzz_float")
+    a.key(36, root__y=34, leg_f=-86, leg_ff=-80, leg_b=86, leg_bf=80, head=24)
+    a.key(38, zzz__sym=None, eyes__sym="sh_eyes")
+    a.key(46, root__y=0, leg_f=0, leg_ff=0, leg_b=0, leg_bf=0, head=0).key(46, eyes__sym=blink(81))
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 110, 80))
+    return clip("sb_sleeper", 48, kids)
+
+
+def tucker():
+    """scene 3 woman: bends to the sheep, strokes it and sings it to sleep (mouth open 10-30). 48 frames."""
+    notes = [Part(f"n{i}", None, (40 + 30 * i, -330), None) for i in range(2)]
+    rig = adult("woman", 87, extra_top=tuple(notes))
+    a = Anim(48)
+    rest = dict(arm_l=10, fore_l=4, arm_r=-10, fore_r=-4)
+    a.key(1, **rest, body=0, head=0)
+    a.key(1, mouth__sym="ad_mouth")
+    a.key(8, body=-10, head=-10, arm_r=-60, fore_r=-20)
+    for f in (12, 18, 24, 30):
+        a.key(f, arm_r=-70 if f % 12 else -50, fore_r=-30 if f % 12 else -10)
+    a.key(10, mouth__sym="ad_mouth_o", eyes__sym="ad_eyes_closed").key(32, mouth__sym="ad_mouth", eyes__sym="ad_eyes_happy")
+    a.key(40, eyes__sym=blink(87, "ad_"))
+    a.key(38, body=0, head=0, **rest).key(48, body=0, head=0, **rest)
+    for i, n in enumerate(notes):
+        f = 12 + 10 * i
+        a.key(1, **{n.name + "__sym": None}).key(f, **{n.name + "__sym": "note", n.name + "__alpha": 1, n.name + "__y": 40, n.name + "__s": 0.6})
+        a.key(f + 14, **{n.name + "__y": -20, n.name + "__x": 20, n.name + "__alpha": 0}, ease="out").key(f + 15, **{n.name + "__sym": None})
+    kids = a.children(rig)
+    kids.append(tap_area(0, -160, 90, 170))
+    return clip("sb_tucker", 48, kids)
+
+
+def scene3_clips():
+    wheel_spin(); rider(); house(); sun(); cloud_pair(); rabbit(); shearer(); dancer(); sleeper(); tucker()
+    sheep_clip("sb_left_sheep", 30, 85, [("wiggle", 1), ("baa", 11)])
+    a = Anim(48).key(1, z__y=0, z__x=0, z__alpha=0, z__s=0.6).key(8, z__alpha=1).key(40, z__alpha=1)
+    a.key(48, z__y=-50, z__x=24, z__alpha=0, z__s=1.1, ease="lin")
+    clip("sb_zzz_float", 48, a.children(Rig([Part("z", None, (0, 0), "zzz")])))
+
+
+def scene3():
+    k = [c("sky_evening"), c("star_twinkle", 240, 70, scale=0.6), c("star_twinkle", 700, 60, scale=0.5), c("star_twinkle", 860, 110, scale=0.6)]
+    k += [tappable("sb_sun", "sun", 1000, 262, 0.72)]
+    k += [c("hills_far", 0, -30), c("tree_round_sage", 560, 330, scale=0.3), c("tree_round", 1120, 360, scale=0.36),
+          c("hills_near", 0, -70), c("meadow", 0, 0), c("veil_dusk")]
+    k += [tappable("sb_clouds", "clouds", 560, 170, 0.85)]
+    k += [tappable("sb_house_clip", "house", 186, 404, 0.8)]
+    k += [c("sb_yard")]
+    k += [tappable("sb_rabbit", "rabbit", 556, 424, 0.9)]
+    k += [tappable("sb_left_sheep", "sheep2", 262, 492, 0.56)]
+    k += [tappable("sb_dancer", "sheep4", 430, 494, 0.56, flip=True)]
+    k += [tappable("sb_tucker", "woman", 650, 490, 0.6)]
+    k += [tappable("sb_sleeper", "sheep3", 776, 496, 0.56, flip=True)]
+    k += [tappable("sb_shearer", "man", 920, 490, 0.6)]
+    k += [tappable("sb_rider", "sheep1", 1120, ROAD_Y + 8, 0.8)]
+    k += [marker("marker", START_X, ROAD_Y + 8), marker("marker1", END_X, ROAD_Y + 8)]
+    k += [c("grass", 200, 700), c("flower_rose", 330, 690, scale=0.8), c("grass", 1100, 720), c("flower_sun", 960, 700, scale=0.8),
+          c("flower_berry", 640, 740, scale=0.8), c("grass", 520, 770, scale=0.8), c("grass", 780, 770, scale=0.9)]
+    k += [arrow("arrow1", 282, 196), arrow("arrow2", 1000, 204), arrow("arrow3", 650, 280), arrow("arrow4", 776, 380),
+          arrow("arrow5", 920, 300), arrow("arrow6", 262, 390), arrow("arrow7", 430, 388), arrow("arrow8", 556, 256), arrow("arrow9", 690, 160, 90)]
+    return clip("sheep_sc_3", 1, k)
+
+
+def scene3_art():
+    # the cottage: origin at its bottom-left corner; the door hangs at 92,0
+    h = rect(0, -160, 240, 160, CREAM, rx=6, w=W1) + shade("M170,-160 L240,-160 L240,0 L170,0 Z", 0.14)
+    h += path("M-20,-150 L120,-250 L260,-150 Z", APRICOT, w=W1) + stroke_path("M10,-170 L120,-240 L230,-170", 3, COCOA, 0.4)
+    h += rect(180, -240, 30, 60, BERRY, rx=4, w=W1)
+    h += rect(90, -96, 60, 96, INK, rx=4, w=W1) + rect(24, -120, 46, 44, HONEY, rx=6, w=3) + rect(170, -120, 46, 44, HONEY, rx=6, w=3)
+    h += stroke_path("M47,-120 L47,-76 M24,-98 L70,-98 M193,-120 L193,-76 M170,-98 L216,-98", 3, COCOA)
+    art.add("sb_house", (-28, -258, 296, 264), h)
+    art.add("sb_house_glow", (-40, -56, 80, 112), ellipse(0, 0, 34, 50, SUN, stroke=False, opacity=0.8) + ellipse(0, 10, 18, 30, WHITE, stroke=False, opacity=0.5))
+    art.add("sb_house_door", (-4, -100, 64, 104), rect(0, -96, 56, 96, COCOA, rx=4, w=W1) + circle(46, -48, 4, SUN, w=2)
+            + stroke_path("M8,-80 L48,-80 M8,-30 L48,-30", 3, FUR))
+    # the yard: a path of packed earth for the rider and a low fence behind the people
+    y = path("M0,496 C300,480 900,480 1200,496 L1200,530 C900,514 300,514 0,530 Z", SAND, stroke=False, opacity=0.7)
+    y += stroke_path("M0,496 C300,480 900,480 1200,496", 3, COCOA, 0.3)
+    art.add("sb_yard", CANVAS, y)
+    art.add("sb_burrow", (-60, -26, 120, 34), path("M-56,0 C-50,-24 50,-24 56,0 Z", COCOA, w=W1) + ellipse(0, -2, 34, 9, INK, stroke=False))
+    # bicycle: rear hub at 0,0, front hub at 110,0
+    b = stroke_path("M0,0 L40,-46 L96,-46 L110,0 M40,-46 L56,0 L0,0 M96,-46 L56,0", 6, BERRY)
+    b += rect(26, -60, 34, 10, COCOA, rx=5, w=3) + circle(56, 0, 8, SUN, w=3)
+    art.add("sb_bike", (-10, -66, 130, 78), b)
+    art.add("sb_handlebar", (84, -80, 40, 40), stroke_path("M96,-46 L100,-70 L114,-74", 6, INK) + stroke_path("M96,-46 L100,-70 L114,-74", 3, SLATE))
+    art.add("sb_wheel", (-36, -36, 72, 72), circle(0, 0, 30, "none", w=8) + circle(0, 0, 30, "none", w=4).replace(INK, SLATE)
+            + stroke_path("M-26,0 L26,0 M0,-26 L0,26 M-18,-18 L18,18 M-18,18 L18,-18", 2, INK, 0.6) + circle(0, 0, 5, SUN, w=2))
+    # shears and a tuft of wool
+    art.add("sb_shears", (-20, -14, 92, 40), stroke_path("M0,0 L60,-10 M0,0 L60,12", 6, SLATE) + circle(-6, -6, 8, "none", w=4) + circle(-6, 8, 8, "none", w=4))
+    art.add("sb_shears_shut", (-20, -14, 92, 32), stroke_path("M0,0 L64,0 M0,2 L64,2", 5, SLATE) + circle(-6, -6, 8, "none", w=4) + circle(-6, 8, 8, "none", w=4))
+    art.add("sb_tuft", (-24, -20, 48, 40), union([("c", -8, 0, 12), ("c", 8, -4, 13), ("c", 4, 8, 9)], WOOL, 3))
+
+
 W1 = 4
 
 
@@ -720,7 +965,8 @@ def main():
     fiddler(); bird_wings(); bird(); windmill(); door(); haystack(); air_balloon(); scene1_clips()
     scene1()
     scene2_art(); scene2_clips(); scene2()
-    clip("sheep", 3, [{"symbol": f"sheep_sc_{n}", "name": f"sheep_sc_{n}", "frames": n} for n in (1, 2)])
+    scene3_art(); scene3_clips(); scene3()
+    clip("sheep", 3, [{"symbol": f"sheep_sc_{n}", "name": f"sheep_sc_{n}", "frames": n} for n in (1, 2, 3)])
     write_scene(os.path.join(SCENES, "sheep.scene.json"), art, symbols, root="sheep", imports=["kit/kit.scene.json"])
     print("sheep:", len(art.symbols), "art,", len(symbols), "clips")
 
