@@ -472,7 +472,6 @@ def kicker():
     a.key(94, leg_f=0, body=0, head=0)
     a.key(99, leg_f=48, body=-4, head=6).key(101, leg_f=56)
     a.key(102, leg_f=-64, body=6, head=-4, ease="in").key(106, leg_f=-30).key(110, leg_f=0, body=0)
-    a.key(102, eyes__sym="sh_eyes_wide" if False else "sh_eyes")
     hop(a, 108, 112, 124, 70)
     a.key(112, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(126, eyes__sym=blink(71), mouth__sym="sh_mouth")
     a.key(130, leg_f=0, head=0, body=0, root__y=0)
