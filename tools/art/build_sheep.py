@@ -181,32 +181,35 @@ def bird_wings():
     return clip("sb_wings", 12, a.children(Rig([Part("w", None, (0, 0), "songbird_sun_wing")])))
 
 
-BIRD_B = (-700, 234)  # the fence post, from the barn roof
+BIRD_HOME = (396, -210)  # on the barn's ridge, in the container
+BIRD_SCALE = 0.8
+# the flights in the container's units; the clip stores them from home, at the bird's scale
+FLIGHT_1 = [(2, 396, -210), (8, 340, -250), (20, 160, -240), (32, -60, -200), (40, -220, -150), (46, -300, -90),
+            (52, -250, -40), (58, -120, -70), (66, 20, -40), (72, 96, 14), (74, 100, 24)]  # ends on a fence post
+FLIGHT_2 = [(78, 100, 24), (84, 150, -60), (92, 260, -190), (100, 350, -245), (106, 392, -222), (108, 396, -210)]
+
+
+def from_home(x, y):
+    return (x - BIRD_HOME[0]) / BIRD_SCALE, (y - BIRD_HOME[1]) / BIRD_SCALE
 
 
 def bird():
-    """scene 1 bird: beak open on 2, 32, 58 (first flight, resting at 77 on the post) and 78 (second flight home). 110 frames."""
+    """scene 1 bird: beak open on 2, 32, 58 (first flight: a loop over the meadow, resting at 77 on a fence post)
+    and 78 (second flight, home to the barn's ridge). 110 frames."""
     rig = kc.songbird_rig("sun")
     rig.by_name["wing"].symbol = "sb_wings"
     a = Anim(110)
-    bx, by = BIRD_B
     a.key(1, root__x=0, root__y=0, body=0, root__sx=1)
     a.key(1, beak__sym="songbird_sun_beak")
     for f in (2, 32, 58, 78):
         a.key(f, beak__sym="songbird_sun_beak_open").key(f + 5, beak__sym="songbird_sun_beak")
-    # first flight: up from the roof, a loop over the meadow, down to the post
-    a.key(1, root__sx=1, ease="hold").key(2, root__sx=-1, ease="hold")
-    path1 = [(2, 0, 0), (8, -60, -70), (20, -260, -110), (32, -420, -40), (40, -340, 40), (46, -260, -30), (52, -360, -90),
-             (58, -500, -60), (66, -640, 120), (72, bx, by - 10), (74, bx, by)]
-    for f, x, y in path1:
-        a.key(f, root__x=x, root__y=y, ease="io" if f in (2, 74) else "lin")
-    a.key(2, body=0).key(8, body=-20).key(66, body=-10).key(72, body=10).key(76, body=0).key(77, body=0)
-    a.key(77, root__x=bx, root__y=by, root__sx=-1)
-    # second flight: straight home over the fence
-    a.key(78, root__sx=-1, ease="hold").key(79, root__sx=1, ease="hold")
-    path2 = [(78, bx, by), (84, bx + 120, by - 90), (92, -420, -40), (100, -160, -80), (106, -20, -30), (108, 0, 0)]
-    for f, x, y in path2:
-        a.key(f, root__x=x, root__y=y, ease="io" if f in (78, 108) else "lin")
+    # out to the left, round the loop and back to the right onto the post
+    a.key(1, root__sx=1, ease="hold").key(2, root__sx=-1, ease="hold").key(49, root__sx=-1, ease="hold").key(50, root__sx=1, ease="hold")
+    for path_, ends in ((FLIGHT_1, (2, 74)), (FLIGHT_2, (78, 108))):
+        for f, x, y in path_:
+            hx, hy = from_home(x, y)
+            a.key(f, root__x=hx, root__y=hy, ease="io" if f in ends else "lin")
+    a.key(2, body=0).key(8, body=-20).key(46, body=-30).key(52, body=-10).key(70, body=10).key(76, body=0).key(77, body=0)
     a.key(79, body=-20).key(104, body=-8).key(108, body=10).key(110, body=0, root__x=0, root__y=0)
     kids = a.children(rig, names={"wing": "bird_1"})
     t = follow(a, rig, "body", None, "tap_area", (0, -46), 110)
@@ -371,7 +374,7 @@ def scene1():
     k += [tappable("sb_haystack", "heystack", -250, 132)]
     k += [tappable("sb_sheep2", "sheep2", 30, 150, 0.66, flip=True)]
     k += [tappable("sb_sheep5", "sheep5", 220, 160, 0.66)]
-    k += [tappable("sb_bird", "bird", 396, -210, 0.8)]
+    k += [tappable("sb_bird", "bird", *BIRD_HOME, BIRD_SCALE)]
     k += [tappable("sb_sheep1", "sheep1", -436, 248, 0.74)]
     k += [tappable("sb_fiddler", "man", -140, 236, 0.74)]
     k += [tappable("sb_sheep3", "sheep3", 120, 256, 0.74)]
