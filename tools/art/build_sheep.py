@@ -141,26 +141,27 @@ def walk_cycle(a, f0, f1, step=8, swing=26):
 # ============================================================ scene 1 =====
 def fiddler():
     """scene 1 man: lifts the bow and plays from 30 (violin); 72 frames. The controller starts the bird on 38 and the sheep on 40."""
-    violin = Part("violin", "body", (-30, -140), "sb_violin", rot=12)
+    violin = Part("violin", "body", (-34, -146), "sb_violin", rot=-6)
     bow = Part("bow", "fore_r", (0, 48), "sb_bow")
     notes = [Part(f"n{i}", None, (-60 + 50 * i, -330), None) for i in range(3)]
     rig = adult("man", 97, in_hand_r=(bow,), extra_top=tuple(notes))
-    rig = rig.extended([violin], before="arm_l")
+    rig = rig.extended([violin], before="fore_l")  # the hand comes up from below and holds the neck
     a = Anim(72)
-    hold = dict(arm_l=96, fore_l=-36, head=-8)
+    hold = dict(arm_l=50, fore_l=56, head=-8)
+    bow_in = dict(arm_r=-40, fore_r=-146, bow=11)   # the hand at the chin, the bow across the strings
+    bow_out = dict(arm_r=-60, fore_r=-96, bow=-23)  # drawn out to the right
     rest_bow = dict(arm_r=-14, fore_r=-10, bow=-70)
     a.key(1, **hold, **rest_bow, body=0, body__y=0, leg_l=0, leg_r=0)
     a.key(1, mouth__sym="ad_mouth")
     # a tap of the foot, then the bow comes up to the strings
     a.key(6, leg_r=-10, body=-2).key(10, leg_r=0, body=0).key(14, leg_r=-10, body=2).key(18, leg_r=0, body=0)
-    a.key(22, arm_r=-40, fore_r=-90, bow=-20, head=-12)
-    a.key(29, arm_r=-34, fore_r=-120, bow=-10)
+    a.key(22, arm_r=-50, fore_r=-110, bow=-10, head=-12)
+    a.key(29, **bow_in)
     a.key(29, eyes__sym="ad_eyes_closed")
     # playing: long strokes from 30, a sway with each one
     for i, f in enumerate(range(30, 64, 8)):
         out = i % 2 == 0
-        a.key(f, arm_r=(-60 if out else -30), fore_r=(-80 if out else -126), bow=(-40 if out else -6), body=(3 if out else -3),
-              head=(-14 if out else -4), body__y=(2 if out else -2))
+        a.key(f + 7, **(bow_out if out else bow_in), body=(3 if out else -3), head=(-14 if out else -4), body__y=(2 if out else -2))
     a.key(30, mouth__sym="ad_mouth_o").key(40, eyes__sym="ad_eyes_happy", mouth__sym="ad_mouth").key(62, eyes__sym=blink(97, "ad_"))
     for i, n in enumerate(notes):
         f = 32 + i * 8
@@ -653,7 +654,7 @@ def marker(name, x, y):
 
 def scene2():
     O = (-600, -400)
-    k = [c("sky_day", *O), c("sun_glow", 420, -230, scale=0.5),
+    k = [c("sky_day", *O), c("sun_glow", 430, -168, scale=0.5),
          c("hills_far", -600, -450), c("tree_round", -250, -40, scale=0.4), c("tree_round_sage", -40, -50, scale=0.36),
          c("tree_fruit", 520, -40, scale=0.42)]
     k += [tappable("sb_cloud1", "cloud1", -300, -160, 0.8), tappable("sb_cloud2", "cloud2", 0, -190, 0.75),
@@ -734,15 +735,18 @@ def rider():
         if p.parent is None:
             p.parent = "bike"
     body = rig.by_name["body"]
-    body.at, body.scale0 = (36, 16), (0.62, 0.62)
+    body.at, body.scale0, body.rot0 = (34, 0), (0.5, 0.5), -14
     rig = Rig([rw, fw, bike] + [rig.by_name[n] for n in ("leg_bf", "leg_ff", "tail", "body", "leg_b", "leg_f", "head", "eyes", "mouth")]
               + [Part("bar", "bike", (0, 0), "sb_handlebar")])
     a = Anim(24)
-    a.key(1, bike=0, leg_f=-40, leg_b=30, head=-10, leg_ff=-40, leg_bf=30, body=0)
+    a.key(1, bike=0, leg_f=-96, leg_ff=-86, leg_b=-10, leg_bf=10, head=4, body=0)
     a.key(1, mouth__sym="sh_mouth")
-    a.key(6, bike=4, head=-4).key(11, bike=-24, head=-30, body=-4, ease="out")
+    for f in (1, 5, 9, 13, 17, 21):  # pedalling
+        a.key(f, leg_b=-10 if f % 8 == 1 else 16, leg_bf=16 if f % 8 == 1 else -10)
+    a.key(24, leg_b=-10, leg_bf=10)
+    a.key(6, bike=4, head=8).key(11, bike=-24, head=-16, body=-4, ease="out")
     a.key(11, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open")
-    a.key(15, bike=-20).key(20, bike=2, head=-6, body=0, ease="in").key(22, bike=-2).key(24, bike=0, head=-10)
+    a.key(15, bike=-20).key(20, bike=2, head=6, body=0, ease="in").key(22, bike=-2).key(24, bike=0, head=4)
     a.key(20, eyes__sym=blink(79), mouth__sym="sh_mouth")
     kids = a.children(rig)
     kids.append(tap_area(-90, -70, 90, 70))
@@ -910,10 +914,15 @@ def scene3():
     k = [c("sky_evening"), c("star_twinkle", 240, 70, scale=0.6), c("star_twinkle", 700, 60, scale=0.5), c("star_twinkle", 860, 110, scale=0.6)]
     k += [tappable("sb_sun", "sun", 1000, 262, 0.72)]
     k += [c("hills_far", 0, -30), c("tree_round_sage", 560, 330, scale=0.3), c("tree_round", 1120, 360, scale=0.36),
-          c("hills_near", 0, -70), c("meadow", 0, 0), c("veil_dusk")]
+          c("hills_near", 0, -70), c("meadow", 0, 0)]
+    # the foreground lies below everyone, so it goes under the dusk veil with the land
+    k += [c("sb_pond"), c("lily_pad", 300, 652, scale=0.7), c("lily_pad", 460, 676, scale=0.55), c("ripple_ring", 380, 664, scale=0.8),
+          c("stone_small", 560, 648, scale=0.6), c("grass", 160, 650), c("flower_rose", 620, 690, scale=0.8), c("grass", 1100, 720),
+          c("flower_sun", 960, 700, scale=0.8), c("flower_berry", 800, 736, scale=0.8), c("grass", 700, 770, scale=0.8),
+          c("flower_rose", 1040, 760, scale=0.7), c("grass", 860, 640, scale=0.7)]
+    k += [c("sb_yard"), c("veil_dusk")]
     k += [tappable("sb_clouds", "clouds", 560, 170, 0.85)]
     k += [tappable("sb_house_clip", "house", 186, 404, 0.8)]
-    k += [c("sb_yard")]
     k += [tappable("sb_rabbit", "rabbit", 556, 424, 0.9)]
     k += [tappable("sb_left_sheep", "sheep2", 262, 492, 0.56)]
     k += [tappable("sb_dancer", "sheep4", 430, 494, 0.56, flip=True)]
@@ -922,8 +931,6 @@ def scene3():
     k += [tappable("sb_shearer", "man", 920, 490, 0.6)]
     k += [tappable("sb_rider", "sheep1", 1120, ROAD_Y + 8, 0.8)]
     k += [marker("marker", START_X, ROAD_Y + 8), marker("marker1", END_X, ROAD_Y + 8)]
-    k += [c("grass", 200, 700), c("flower_rose", 330, 690, scale=0.8), c("grass", 1100, 720), c("flower_sun", 960, 700, scale=0.8),
-          c("flower_berry", 640, 740, scale=0.8), c("grass", 520, 770, scale=0.8), c("grass", 780, 770, scale=0.9)]
     k += [arrow("arrow1", 282, 196), arrow("arrow2", 1000, 204), arrow("arrow3", 650, 280), arrow("arrow4", 776, 380),
           arrow("arrow5", 920, 300), arrow("arrow6", 262, 390), arrow("arrow7", 430, 388), arrow("arrow8", 556, 256), arrow("arrow9", 690, 160, 90)]
     return clip("sheep_sc_3", 1, k)
@@ -944,12 +951,16 @@ def scene3_art():
     y = path("M0,496 C300,480 900,480 1200,496 L1200,530 C900,514 300,514 0,530 Z", SAND, stroke=False, opacity=0.7)
     y += stroke_path("M0,496 C300,480 900,480 1200,496", 3, COCOA, 0.3)
     art.add("sb_yard", CANVAS, y)
+    # a pond in the meadow below the yard
+    pond = "M180,650 C200,610 560,606 600,648 C620,690 480,712 380,710 C260,708 170,690 180,650 Z"
+    pd = path(pond, "url(#w)", w=W1) + stroke_path("M230,640 q40,-8 80,0 M420,630 q40,-8 80,0 M300,690 q30,-6 60,0", 4, WHITE, 0.45)
+    art.add("sb_pond", CANVAS, pd, defs=linear("w", [(0, WATER), (1, SEAGREEN)]))
     art.add("sb_burrow", (-60, -26, 120, 34), path("M-56,0 C-50,-24 50,-24 56,0 Z", COCOA, w=W1) + ellipse(0, -2, 34, 9, INK, stroke=False))
     # bicycle: rear hub at 0,0, front hub at 110,0
     b = stroke_path("M0,0 L40,-46 L96,-46 L110,0 M40,-46 L56,0 L0,0 M96,-46 L56,0", 6, BERRY)
     b += rect(26, -60, 34, 10, COCOA, rx=5, w=3) + circle(56, 0, 8, SUN, w=3)
     art.add("sb_bike", (-10, -66, 130, 78), b)
-    art.add("sb_handlebar", (84, -80, 40, 40), stroke_path("M96,-46 L100,-70 L114,-74", 6, INK) + stroke_path("M96,-46 L100,-70 L114,-74", 3, SLATE))
+    art.add("sb_handlebar", (84, -98, 46, 58), stroke_path("M96,-46 L104,-84 L120,-88", 6, INK) + stroke_path("M96,-46 L104,-84 L120,-88", 3, SLATE))
     art.add("sb_wheel", (-36, -36, 72, 72), circle(0, 0, 30, "none", w=8) + circle(0, 0, 30, "none", w=4).replace(INK, SLATE)
             + stroke_path("M-26,0 L26,0 M0,-26 L0,26 M-18,-18 L18,18 M-18,18 L18,-18", 2, INK, 0.6) + circle(0, 0, 5, SUN, w=2))
     # shears and a tuft of wool
