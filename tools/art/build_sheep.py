@@ -44,6 +44,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import bounds
 import sheep_parts as sp
 import kit_characters as kc
 from rig import Anim, Part, Rig
@@ -106,10 +107,13 @@ def follow(a, rig, part, name, symbol, offset, frames):
     return d
 
 
-def still_sheep(a, frames):
-    """The standing pose every sheep rests in."""
-    a.key(1, root__x=0, root__y=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
-    a.key(frames, root__x=0, root__y=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
+STAND = dict(root__x=0, root__y=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
+
+
+def still_sheep(a, frames, *holds):
+    """The standing pose every sheep rests in: on its first and last frames and on any frame a rule holds."""
+    for f in (1, frames) + holds:
+        a.key(f, **STAND)
 
 
 def baa(a, f, length, period, head_up=-18):
@@ -454,7 +458,6 @@ MARKER_X = 590          # the walkers start one own width right of it
 WALK4, WALK5 = 15 * 66, 10 * 83  # how far the code walks them
 KICKER, JUMPER = 0.7, 0.62
 KICK_Y, JUMP_Y = 214, 150
-SHEEP_W = 252           # a standing sheep's width (tail to nose) at scale 1
 SPOT = (-290, 193)      # where the ball waits for the kick
 NET = (-420, 70)        # where it lands in the goal
 
@@ -469,11 +472,10 @@ def kicker():
     ball on 102, cheers and stands again by 130 (held)."""
     rig = sheep(71)
     a = Anim(130)
-    still_sheep(a, 130)
-    a.key(1, mouth__sym="sh_mouth")
     walk_cycle(a, 1, 67)
-    a.key(72, root__y=-3, body__sy=1.02).key(78, root__y=0, body__sy=1, head=0)
-    a.key(94, leg_f=0, body=0, head=0)
+    still_sheep(a, 130, 78, 93, 94)
+    a.key(1, mouth__sym="sh_mouth")
+    a.key(72, root__y=-3, body__sy=1.02)
     a.key(99, leg_f=48, body=-4, head=6).key(101, leg_f=56)
     a.key(102, leg_f=-64, body=6, head=-4, ease="in").key(106, leg_f=-30).key(110, leg_f=0, body=0)
     hop(a, 108, 112, 124, 70)
@@ -488,11 +490,10 @@ def jumper():
     """scene 2 sheep5: walks in place 1-84, stops by 94, stands 95-125 (125 held), jumps off on 132 and 154, stands again by 170."""
     rig = sheep(83)
     a = Anim(170)
-    still_sheep(a, 170)
-    a.key(1, mouth__sym="sh_mouth")
     walk_cycle(a, 1, 84, step=10, swing=22)
-    a.key(89, root__y=-3).key(94, root__y=0, head=0)
-    a.key(125, root__y=0, body__sy=1)
+    still_sheep(a, 170, 94, 125, 126)
+    a.key(1, mouth__sym="sh_mouth")
+    a.key(89, root__y=-3)
     hop(a, 126, 132, 144, 120)
     hop(a, 148, 154, 166, 150, settle=4)
     a.key(132, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(146, eyes__sym=blink(83), mouth__sym="sh_mouth")
@@ -558,7 +559,7 @@ def popcorn():
     rig = sheep(101, extra_top=(box,) + tuple(corns))
     a = Anim(140)
     still_sheep(a, 140)
-    a.key(1, mouth__sym="sh_mouth", box=0)
+    a.key(1, mouth__sym="sh_mouth", box=0, box__y=0)
     for f in range(4, 30, 8):
         a.key(f, head=34, mouth__sym="sh_mouth_chew").key(f + 4, head=10, mouth__sym="sh_mouth")
     a.key(32, head=0).key(36, head=30, box=0).key(40, head=-30, box=-30, box__y=-20, body=-4, ease="out")
@@ -652,7 +653,8 @@ def marker(name, x, y):
     return {"symbol": "sb_marker", "name": name, "x": x, "y": y, "visible": False}
 
 
-def scene2():
+def scene2(widths):
+    """`widths`: the walkers' own widths on their first frame, as the controller measures them at scene entry."""
     O = (-600, -400)
     k = [c("sky_day", *O), c("sun_glow", 430, -168, scale=0.5),
          c("hills_far", -600, -450), c("tree_round", -250, -40, scale=0.4), c("tree_round_sage", -40, -50, scale=0.36),
@@ -665,8 +667,10 @@ def scene2():
     k += [c("sb_goal_back"), tappable("sb_keeper", "sheep6", -410, 116, 0.56), c("sb_goal_front")]
     k += [tappable("sb_grazer", "sheep3", 330, 140, 0.62), tappable("sb_flower", "flower", 410, 142, 0.7)]
     # drawn where they arrive: the controller starts them at marker + own width and walks them in
-    k += [{"symbol": "sb_jumper", "name": "sheep5", "x": MARKER_X + JUMPER * SHEEP_W - WALK5, "y": JUMP_Y, "scale_x": -JUMPER, "scale_y": JUMPER}]
-    k += [{"symbol": "sb_kicker", "name": "sheep4", "x": MARKER_X + KICKER * SHEEP_W - WALK4, "y": KICK_Y, "scale_x": -KICKER, "scale_y": KICKER}]
+    k += [{"symbol": "sb_jumper", "name": "sheep5", "x": MARKER_X + JUMPER * widths["sb_jumper"] - WALK5, "y": JUMP_Y,
+           "scale_x": -JUMPER, "scale_y": JUMPER}]
+    k += [{"symbol": "sb_kicker", "name": "sheep4", "x": MARKER_X + KICKER * widths["sb_kicker"] - WALK4, "y": KICK_Y,
+           "scale_x": -KICKER, "scale_y": KICKER}]
     k += [{"symbol": "sb_ball", "name": "ball", "x": SPOT[0], "y": SPOT[1]}]
     k += [marker("marker", MARKER_X, KICK_Y), marker("marker1", MARKER_X, JUMP_Y)]
     k += [c("grass", -540, 390), c("flower_sun", -380, 392, scale=0.7), c("grass", 540, 390), c("flower_berry", 200, 392, scale=0.7)]
@@ -739,11 +743,11 @@ def rider():
     rig = Rig([rw, fw, bike] + [rig.by_name[n] for n in ("leg_bf", "leg_ff", "tail", "body", "leg_b", "leg_f", "head", "eyes", "mouth")]
               + [Part("bar", "bike", (0, 0), "sb_handlebar")])
     a = Anim(24)
-    a.key(1, bike=0, leg_f=-96, leg_ff=-86, leg_b=-10, leg_bf=10, head=4, body=0)
+    a.key(1, bike=0, leg_f=-96, leg_ff=-86, head=4, body=0)
     a.key(1, mouth__sym="sh_mouth")
     for f in (1, 5, 9, 13, 17, 21):  # pedalling
         a.key(f, leg_b=-10 if f % 8 == 1 else 16, leg_bf=16 if f % 8 == 1 else -10)
-    a.key(24, leg_b=-10, leg_bf=10)
+    a.key(24, leg_b=-10, leg_bf=16)
     a.key(6, bike=4, head=8).key(11, bike=-24, head=-16, body=-4, ease="out")
     a.key(11, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open")
     a.key(15, bike=-20).key(20, bike=2, head=6, body=0, ease="in").key(22, bike=-2).key(24, bike=0, head=4)
@@ -904,7 +908,7 @@ def tucker():
 
 def scene3_clips():
     wheel_spin(); rider(); house(); sun(); cloud_pair(); rabbit(); shearer(); dancer(); sleeper(); tucker()
-    sheep_clip("sb_left_sheep", 30, 85, [("wiggle", 1), ("baa", 11)])
+    sheep_clip("sb_left_sheep", 30, 85, [("wiggle", 2), ("baa", 11)])
     a = Anim(48).key(1, z__y=0, z__x=0, z__alpha=0, z__s=0.6).key(8, z__alpha=1).key(40, z__alpha=1)
     a.key(48, z__y=-50, z__x=24, z__alpha=0, z__s=1.1, ease="lin")
     clip("sb_zzz_float", 48, a.children(Rig([Part("z", None, (0, 0), "zzz")])))
@@ -977,10 +981,16 @@ def main():
     scene1_art()
     fiddler(); bird_wings(); bird(); windmill(); door(); haystack(); air_balloon(); scene1_clips()
     scene1()
-    scene2_art(); scene2_clips(); scene2()
+    scene2_art(); scene2_clips(); scene2({"sb_jumper": 250, "sb_kicker": 250})
     scene3_art(); scene3_clips(); scene3()
     clip("sheep", 3, [{"symbol": f"sheep_sc_{n}", "name": f"sheep_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "sheep.scene.json"), art, symbols, root="sheep", imports=["kit/kit.scene.json"])
+    out = os.path.join(SCENES, "sheep.scene.json")
+    write_scene(out, art, symbols, root="sheep", imports=["kit/kit.scene.json"])
+    # the walkers are drawn where they arrive, which depends on their measured widths: measure, place, write again
+    lib = {}
+    bounds.load(out, lib)
+    scene2({n: bounds.extent(bounds.box(lib, n, 1))[2] - bounds.extent(bounds.box(lib, n, 1))[0] for n in ("sb_jumper", "sb_kicker")})
+    write_scene(out, art, symbols, root="sheep", imports=["kit/kit.scene.json"])
     print("sheep:", len(art.symbols), "art,", len(symbols), "clips")
 
 
