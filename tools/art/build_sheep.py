@@ -674,7 +674,7 @@ def scene2(widths):
     k += [{"symbol": "sb_ball", "name": "ball", "x": SPOT[0], "y": SPOT[1]}]
     k += [marker("marker", MARKER_X, KICK_Y), marker("marker1", MARKER_X, JUMP_Y)]
     k += [c("grass", -540, 390), c("flower_sun", -380, 392, scale=0.7), c("grass", 540, 390), c("flower_berry", 200, 392, scale=0.7)]
-    k += [arrow("arrow1", 370, -116), arrow("arrow2", 150, -116), arrow("arrow3", 330, 40), arrow("arrow4", 0, -100, 180),
+    k += [arrow("arrow1", 370, -116), arrow("arrow2", 150, -116), arrow("arrow3", 330, 40), arrow("arrow4", 0, -146, 180),
           arrow("arrow5", -400, 2)]
     return clip("sheep_sc_2", 1, k)
 
