@@ -283,7 +283,7 @@ def balloon_drift(f):
 
 def air_balloon():
     """scene 1 airBalloon.balloon: the burner roars on 2 and the balloon lifts and sways; .leg: the passenger's hoof waves. 60 frames each."""
-    flame = Part("flame", None, (0, -30), None)
+    flame = Part("flame", None, (6, 74), None)
     env = Part("env", None, (0, 0), "sb_balloon")
     pas = Part("pas", None, (-16, 86), "sh_head", rot=-8, scale=(0.56, 0.56))
     pe = Part("pe", "pas", (0, 0), "sh_eyes")
