@@ -928,15 +928,15 @@ def scene3():
     k += [tappable("sb_clouds", "clouds", 560, 170, 0.85)]
     k += [tappable("sb_house_clip", "house", 186, 404, 0.8)]
     k += [tappable("sb_rabbit", "rabbit", 556, 424, 0.9)]
-    k += [tappable("sb_left_sheep", "sheep2", 262, 492, 0.56)]
-    k += [tappable("sb_dancer", "sheep4", 430, 494, 0.56, flip=True)]
-    k += [tappable("sb_tucker", "woman", 650, 490, 0.6)]
-    k += [tappable("sb_sleeper", "sheep3", 776, 496, 0.56, flip=True)]
-    k += [tappable("sb_shearer", "man", 920, 490, 0.6)]
+    k += [tappable("sb_left_sheep", "sheep2", 262, 494, 0.62)]
+    k += [tappable("sb_dancer", "sheep4", 438, 496, 0.62, flip=True)]
+    k += [tappable("sb_tucker", "woman", 648, 492, 0.64)]
+    k += [tappable("sb_sleeper", "sheep3", 780, 498, 0.62, flip=True)]
+    k += [tappable("sb_shearer", "man", 924, 492, 0.64)]
     k += [tappable("sb_rider", "sheep1", 1120, ROAD_Y + 8, 0.8)]
     k += [marker("marker", START_X, ROAD_Y + 8), marker("marker1", END_X, ROAD_Y + 8)]
-    k += [arrow("arrow1", 282, 196), arrow("arrow2", 1000, 204), arrow("arrow3", 650, 280), arrow("arrow4", 776, 380),
-          arrow("arrow5", 920, 300), arrow("arrow6", 262, 390), arrow("arrow7", 430, 388), arrow("arrow8", 556, 256), arrow("arrow9", 690, 160, 90)]
+    k += [arrow("arrow1", 282, 196), arrow("arrow2", 1000, 204), arrow("arrow3", 648, 270), arrow("arrow4", 780, 374),
+          arrow("arrow5", 924, 290), arrow("arrow6", 262, 378), arrow("arrow7", 438, 380), arrow("arrow8", 556, 256), arrow("arrow9", 690, 160, 90)]
     return clip("sheep_sc_3", 1, k)
 
 
