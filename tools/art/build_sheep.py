@@ -186,12 +186,14 @@ def bird_wings():
     return clip("sb_wings", 12, a.children(Rig([Part("w", None, (0, 0), "songbird_sun_wing")])))
 
 
-BIRD_HOME = (396, -210)  # on the barn's ridge, in the container
+BARN_DROP = 24  # the barn stands a little low, so the bird on its ridge is in view on the widest phones
+BIRD_HOME = (396, -210 + BARN_DROP)  # on the barn's ridge, in the container
 BIRD_SCALE = 0.8
 # the flights in the container's units; the clip stores them from home, at the bird's scale
-FLIGHT_1 = [(2, 396, -210), (8, 340, -250), (20, 160, -240), (32, -60, -200), (40, -220, -150), (46, -300, -90),
+# (the loop stays below y -186: the widest phones show from y -277, and the flying bird with its wings up is 90 tall)
+FLIGHT_1 = [(2, *BIRD_HOME), (8, 340, -180), (20, 160, -178), (32, -60, -176), (40, -220, -140), (46, -300, -90),
             (52, -250, -40), (58, -120, -70), (66, 20, -40), (72, 96, 14), (74, 100, 24)]  # ends on a fence post
-FLIGHT_2 = [(78, 100, 24), (84, 150, -60), (92, 260, -190), (100, 350, -245), (106, 392, -222), (108, 396, -210)]
+FLIGHT_2 = [(78, 100, 24), (84, 150, -60), (92, 260, -190), (100, 350, -182), (106, 392, -190), (108, *BIRD_HOME)]
 
 
 def from_home(x, y):
@@ -372,9 +374,9 @@ def scene1():
          c("hills_far", *O), c("tree_round_sage", -140, -30, scale=0.4), c("tree_round_sage", 200, -36, scale=0.34),
          c("hills_near", *O)]
     k += [tappable("sb_windmill", "windmill", -400, 30, 0.84)]
-    k += [c("sb_barn"), c("sb_fence")]
-    k += [tappable("sb_door_clip", "door", 356, 96)]
-    k += [tappable("sb_air_balloon", "airBalloon", 90, -168, 0.9)]
+    k += [c("sb_barn", 0, BARN_DROP), c("sb_fence")]
+    k += [tappable("sb_door_clip", "door", 356, 96 + BARN_DROP)]
+    k += [tappable("sb_air_balloon", "airBalloon", 90, -150, 0.9)]
     k += [c("meadow", *O), c("bush_flowers", -10, 150, scale=0.6)]
     k += [tappable("sb_haystack", "heystack", -250, 132)]
     k += [tappable("sb_sheep2", "sheep2", 30, 150, 0.66, flip=True)]
@@ -390,7 +392,7 @@ def scene1():
     k += [c("grass", -552, 390, scale=1.1), c("flower_rose", -300, 380, scale=0.8), c("grass", 552, 390, scale=1.1),
           c("flower_sun", 280, 390, scale=0.8)]
     k += [arrow("arrow1", -140, 12), arrow("arrow2", -264, -150, 90), arrow("arrow3", 400, -30), arrow("arrow4", 176, -180, 90),
-          arrow("arrow5", 320, -236, -90), arrow("arrow6", -250, 30), arrow("arrow7", -450, 130), arrow("arrow8", 30, 60),
+          arrow("arrow5", 320, -236 + BARN_DROP, -90), arrow("arrow6", -250, 30), arrow("arrow7", -450, 130), arrow("arrow8", 30, 60),
           arrow("arrow9", 120, 140), arrow("arrow10", 220, 60)]
     return clip("sheep_sc_1", 1, k)
 
