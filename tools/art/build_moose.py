@@ -128,10 +128,12 @@ def thinker():
     a.key(54, eyes__sym="m_eyes_happy").key(58, eyes__sym=blink(83))
     stand(a, 60)
     kids = a.children(rig)
-    bubble = {"x": 380, "y": -400, "keys": [{"frame": 3, "scale": 0.3}, {"frame": 9, "scale": 1.06}, {"frame": 11, "scale": 1},
-                                            {"frame": 50, "scale": 1}, {"frame": 56, "scale": 0.2}]}
-    kids.append({"symbol": "mooseClipMask", "name": "mooseClipMask", "frames": "3-56", **bubble})
-    kids.append({"symbol": "m_bubble_rim", "frames": "3-56", **bubble})
+    # the bubble is on every frame (the code finds mooseClipMask at entry), out of sight but on 3-56
+    keys = [{"frame": 1, "scale": 0.3, "alpha": 0, "hold": True}, {"frame": 3, "scale": 0.3, "alpha": 1},
+            {"frame": 9, "scale": 1.06}, {"frame": 11, "scale": 1}, {"frame": 50, "scale": 1},
+            {"frame": 56, "scale": 0.2, "alpha": 1, "hold": True}, {"frame": 57, "scale": 0.2, "alpha": 0}]
+    kids.append({"symbol": "mooseClipMask", "name": "mooseClipMask", "x": 380, "y": -400, "keys": keys})
+    kids.append({"symbol": "m_bubble_rim", "x": 380, "y": -400, "frames": "3-56", "keys": keys[1:6]})
     kids.append(tap_area(30, -180, 150, 140))
     return clip("m_thinker", 60, kids)
 
@@ -455,7 +457,7 @@ def clapper():
     """scene 3 boy: rides on the moose and claps on 9, 19, 29, 39, 49. 56 frames."""
     rig = kch.child_rig("boy", eyes="child_blink")
     a = Anim(56)
-    rest = dict(arm_l=30, fore_l=-60, arm_r=-30, fore_r=60, leg_l=-30, leg_r=30, head=0)
+    rest = dict(arm_l=30, fore_l=-60, arm_r=-30, fore_r=60, leg_l=-8, leg_r=8, head=0)
     a.key(1, **rest, mouth__sym="child_mouth")
     for f in (9, 19, 29, 39, 49):
         a.key(f - 4, arm_l=-60, fore_l=-70, arm_r=60, fore_r=70).key(f, arm_l=-100, fore_l=-40, arm_r=100, fore_r=40, ease="in")
@@ -473,7 +475,7 @@ WALK_DX, GROUP_FRAMES = 560, 192
 def group_path():
     """scene 3 moose4_boy: the walk over the clouds and back, 192 frames; frame 1 and 192 the same pose."""
     clip("m_group", 1, [{"symbol": cloud_walker(), "name": "moose4", "plays": False},
-                        {"symbol": clapper(), "name": "boy", "x": 44, "y": -176, "scale": 0.55, "plays": False}])
+                        {"symbol": clapper(), "name": "boy", "x": -6, "y": -190, "scale": 0.8, "plays": False}])
     keys = []
     for f, x, sx in ((1, 0, 1), (6, 0, 1), (92, WALK_DX, 1), (96, WALK_DX, 1), (97, WALK_DX, -1), (182, 0, -1),
                      (186, 0, -1), (187, 0, 1), (192, 0, 1)):
@@ -522,7 +524,9 @@ BUBBLE = [("e", 0, 0, 120, 70), ("c", -84, 10, 44), ("c", -46, -40, 46), ("c", 1
 
 
 def props_art():
-    art.add("m_marker", (-5, -5, 10, 10), f'<rect x="-5" y="-5" width="10" height="10" fill="{ROSE}"/>')
+    # markers: a dot just inside the canvas from the marked point (right-hand markers reach left)
+    art.add("m_marker", (0, 0, 4, 4), f'<rect width="4" height="4" fill="{ROSE}"/>')
+    art.add("m_marker_r", (-4, 0, 4, 4), f'<rect x="-4" width="4" height="4" fill="{ROSE}"/>')
     art.add("m_thought_dot", (-16, -16, 32, 32), circle(0, 0, 11, WHITE, w=4) + light("M-6,-4 a6,6 0 0 1 5,-5 a7,7 0 0 0 -5,5 Z", 0.8))
     art.add("m_bubble_shape", (-150, -110, 300, 210), "".join(prim_svg(p, WHITE) for p in BUBBLE))
     hole = "".join(prim_svg(p, "#000") for p in BUBBLE)
@@ -571,9 +575,8 @@ def props_art():
                    for a in range(0, 360, 30))
     art.add("m_sun_rays", (-110, -110, 220, 220), rays)
     # water in front of a wading moose, the boat and its oar
-    top = "M-150,0 Q-125,-9 -100,0 Q-75,9 -50,0 Q-25,-9 0,0 Q25,9 50,0 Q75,-9 100,0 Q125,9 150,0"
-    wf = path(top + " L150,50 Q0,62 -150,50 Z", WATER, stroke=False, opacity=0.92) + stroke_path(top, 5, WHITE, 0.9)
-    wf += stroke_path("M-110,24 q30,-8 60,0 M30,30 q30,-8 60,0", 5, WHITE, 0.45)
+    wf = "".join(stroke_path(f"M{-w},{y} Q{-w / 2},{y - 8} 0,{y} Q{w / 2},{y + 8} {w},{y}", 5, STAR, op)
+                 for w, y, op in ((150, 0, 0.95), (120, 16, 0.6), (90, 30, 0.4)))
     art.add("m_water_front", (-154, -14, 308, 78), wf)
     boat = path("M-150,-60 L150,-60 C140,-20 110,0 60,4 L-70,4 C-120,0 -146,-24 -150,-60 Z", APRICOT, w=5)
     boat += path("M-150,-60 L150,-60 L146,-46 L-146,-46 Z", BERRY, w=4) + shade("M-70,4 L60,4 C110,0 140,-20 146,-40 C100,-20 0,-14 -70,4 Z", 0.2)
@@ -693,8 +696,8 @@ def tappable(symbol, name, x, y, scale=1.0, flip=False, plays=False):
     return d
 
 
-def marker(name, x, y):
-    return {"symbol": "m_marker", "name": name, "x": x, "y": y, "visible": False}
+def marker(name, x, y, right=False):
+    return {"symbol": "m_marker_r" if right else "m_marker", "name": name, "x": x, "y": y, "visible": False}
 
 
 MOOSE1_X1 = 340
@@ -709,7 +712,7 @@ def scene1():
     k += [tappable(thinker(), "moose1", MOOSE1_X1, 396, 0.7)]
     k += [tappable(duck_paddle("m_duck_bob"), "duck2", 550, river_y(600) + 75, 0.8, plays=True),
           tappable(duck_tap(), "duck1", 600, river_y(600), 0.8)]
-    k += [c("m1_reeds"), marker("marker", DUCK_X0, RIVER_Y0 + 10)]
+    k += [c("m1_reeds"), marker("marker", DUCK_X0, RIVER_Y0 + 4)]
     k += [c("bush_flowers", 1140, 450, scale=0.6)]
     k += [tappable(caller(), "moose2", 1010, 470, 0.72)]
     k += [tappable(wader(), "moose3", round(MOOSE1_X1 * 1.05), 524, 0.8)]
@@ -725,21 +728,21 @@ MOOSE2_AT, MOOSE3_AT, S2 = (560, 525), (930, 530), 0.75
 
 def scene2():
     ball_to = ((MOOSE3_AT[0] - 96 - MOOSE2_AT[0]) / S2, (MOOSE3_AT[1] - 120 - MOOSE2_AT[1]) / S2)
-    k = [c("sky_day"), tappable(sun_beams(), "sun", 1000, 124, 0.72)]
+    k = [c("sky_day"), tappable(sun_beams(), "sun", 1000, 134, 0.72)]
     cloud_clips()
     k += [{"symbol": "m_clouds2", "name": "clouds"}]
     k += [c("m2_land"), c("tree_round_sage", 900, 330, scale=0.32), c("tree_fruit", 1120, 340, scale=0.36), c("m2_ground")]
     k += [marker("marker", 0, 372), marker("marker1", 1060, 372)]
-    k += [tappable(strider(), "moose4", 0, 386, 0.55)]
+    k += [tappable(strider(), "moose4", 200, 386, 0.55)]
     k += [c("m2_tree"), c("bush", 90, 560, scale=0.8)]
-    k += [tappable(eater(), "moose1", 370, 520, S2, flip=True)]
+    k += [tappable(eater(), "moose1", 370, 520, S2)]
     k += [c("m_flag", 790, 560, scale=0.8)]
-    k += [tappable(sleeper(), "moose3", MOOSE3_AT[0], MOOSE3_AT[1], S2, flip=True)]
+    k += [tappable(sleeper(), "moose3", MOOSE3_AT[0], MOOSE3_AT[1], S2)]
     k += [tappable(golfer(ball_to), "moose2", MOOSE2_AT[0], MOOSE2_AT[1], S2)]
     k += [c("flower_sun", 200, 640), c("grass", 300, 700, scale=1.2), c("flower_rose", 1050, 620), c("grass", 1000, 760, scale=1.3),
-          c("flower_berry", 640, 730), c("bush_flowers", 1160, 600, scale=0.7)]
+          c("flower_berry", 640, 730), c("bush_flowers", 1130, 600, scale=0.7)]
     k += [arrow("arrow1", 380, 262), arrow("arrow2", 600, 268), arrow("arrow3", 930, 360),
-          arrow("arrow4", 900, 124, -90), arrow("arrow5", 430, 178, 180)]
+          arrow("arrow4", 900, 134, -90), arrow("arrow5", 430, 178, 180)]
     return clip("moose_sc_2", 1, k)
 
 
@@ -749,21 +752,21 @@ GROUP_AT = (300, 238)
 def scene3():
     k = [c("sky_evening"), c("star_twinkle", 120, 80), c("star_twinkle", 420, 60, scale=0.7), c("star_twinkle", 760, 50, scale=0.8),
          c("star_twinkle", 1140, 200), c("star_twinkle", 880, 150, scale=0.6), c("star_twinkle", 260, 170, scale=0.6),
-         c("moon", 1010, 110, scale=0.85)]
+         c("moon", 900, 118, scale=0.85)]
     k += [c("m3_shore"), c("m3_lake")]
     k += [tappable(cloud_bank(), "clouds", 590, 266, 1.0)]
     group_path()
     k += [tappable("m_group_path", "moose4_boy", GROUP_AT[0], GROUP_AT[1], 0.5)]
-    k += [marker("marker", 0, 444), marker("marker1", 1200, 444)]
-    k += [tappable(rower(), "moose3", 0, 444, 0.55, plays=True)]
+    k += [marker("marker", 0, 444), marker("marker1", 1200, 444, right=True)]
+    k += [tappable(rower(), "moose3", 200, 444, 0.55, plays=True)]
     k += [c("m_post", 150, 420, scale=0.8), c("m_post", 1050, 420, scale=0.8)]
     k += [tappable(singer("blue", "m_bird_left"), "bird1", 150, 422, 0.7),
           tappable(singer("sun", "m_bird_right"), "bird2", 1050, 422, 0.7, flip=True)]
     k += [c("lily_pad", 560, 600), c("lily_pad", 620, 640, scale=0.7), c("ripple_ring", 700, 520)]
-    k += [tappable(stamper(), "moose1", 300, 540, 0.72)]
-    k += [tappable(splasher(), "moose2", 880, 548, 0.72, flip=True)]
+    k += [tappable(stamper(), "moose1", 300, 522, 0.72)]
+    k += [tappable(splasher(), "moose2", 880, 528, 0.72)]
     k += [c("lily_pad", 120, 700), c("ripple_ring", 1060, 700, scale=1.2), c("lily_pad", 1000, 740, scale=0.8)]
-    k += [arrow("arrow1", 300, 296), arrow("arrow2", 860, 392), arrow("arrow3", 310, 44),
+    k += [arrow("arrow1", 300, 280), arrow("arrow2", 860, 372), arrow("arrow3", 226, 190, -90),
           arrow("arrow4", 150, 320), arrow("arrow5", 1050, 320)]
     return clip("moose_sc_3", 1, k)
 
