@@ -405,7 +405,7 @@ def stamper():
 
 def splasher():
     """scene 3 moose2: sits in the water and slaps it with a forehoof on 10, 22, 28, 39, 46, 55. 62 frames."""
-    rig = moose(79, extra_top=(Part("water", None, (0, 50), "m_water_front"), Part("splash", None, (-150, 46), None)))
+    rig = moose(79, extra_top=(Part("water", None, (0, -6), "m_water_front"), Part("splash", None, (-150, -20), None)))
     a = Anim(62)
     sit = dict(STAND, **mp.lie_pose())
     sit.update(root__sx=-1, fn=-40, fn_l=-20, neck=-6, head=-4)
@@ -764,9 +764,9 @@ def scene3():
           tappable(singer("sun", "m_bird_right"), "bird2", 1050, 422, 0.7, flip=True)]
     k += [c("lily_pad", 560, 600), c("lily_pad", 620, 640, scale=0.7), c("ripple_ring", 700, 520)]
     k += [tappable(stamper(), "moose1", 300, 522, 0.72)]
-    k += [tappable(splasher(), "moose2", 880, 528, 0.72)]
+    k += [tappable(splasher(), "moose2", 880, 506, 0.72)]
     k += [c("lily_pad", 120, 700), c("ripple_ring", 1060, 700, scale=1.2), c("lily_pad", 1000, 740, scale=0.8)]
-    k += [arrow("arrow1", 300, 280), arrow("arrow2", 860, 372), arrow("arrow3", 226, 190, -90),
+    k += [arrow("arrow1", 300, 280), arrow("arrow2", 860, 350), arrow("arrow3", 226, 190, -90),
           arrow("arrow4", 150, 320), arrow("arrow5", 1050, 320)]
     return clip("moose_sc_3", 1, k)
 
