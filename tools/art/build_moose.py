@@ -112,7 +112,7 @@ def walk(a, f0, f1, period=WALK_PERIOD, swing=22):
 # ============================================================ scene 1 =====
 def thinker():
     """scene 1 moose1: looks up thinking on 2; the bubble (mooseClipMask) grows from 3. 60 frames."""
-    dots = [Part(f"dot{i}", None, (170 + 40 * i, -300 - 16 * i), None) for i in range(3)]
+    dots = [Part(f"dot{i}", None, (176 + 44 * i, -292 - 10 * i), None) for i in range(3)]
     rig = moose(83, extra_top=tuple(dots))
     a = Anim(60)
     stand(a, 1)
@@ -131,9 +131,9 @@ def thinker():
     # the bubble is on every frame (the code finds mooseClipMask at entry), out of sight but on 3-56
     keys = [{"frame": 1, "scale": 0.3, "alpha": 0, "hold": True}, {"frame": 3, "scale": 0.3, "alpha": 1},
             {"frame": 9, "scale": 1.06}, {"frame": 11, "scale": 1}, {"frame": 50, "scale": 1},
-            {"frame": 56, "scale": 0.2, "alpha": 1, "hold": True}, {"frame": 57, "scale": 0.2, "alpha": 0}]
-    kids.append({"symbol": "mooseClipMask", "name": "mooseClipMask", "x": 380, "y": -400, "keys": keys})
-    kids.append({"symbol": "m_bubble_rim", "x": 380, "y": -400, "frames": "3-56", "keys": keys[1:6]})
+            {"frame": 56, "scale": 0.3, "alpha": 1, "hold": True}, {"frame": 57, "scale": 0.3, "alpha": 0}]
+    kids.append({"symbol": "mooseClipMask", "name": "mooseClipMask", "x": 400, "y": -384, "keys": keys})
+    kids.append({"symbol": "m_bubble_rim", "x": 400, "y": -384, "frames": "3-56", "keys": keys[1:6]})
     kids.append(tap_area(30, -180, 150, 140))
     return clip("m_thinker", 60, kids)
 
@@ -325,7 +325,7 @@ def golfer(ball_to):
 def sleeper():
     """scene 2 moose3: asleep; the ball bumps its head on 7 (started on moose2's 22); it grumbles,
     yawns and dozes off again. 44 frames. Lies facing left."""
-    zzz = Part("zzz", "body", (-40, -150), None)
+    zzz = Part("zzz", "body", (120, -130), None)
     ball = Part("ball", "head", (-6, -40), None)
     star = Part("star", "head", (-10, -70), None)
     rig = mp.rig(extra_top=(zzz, ball, star))
@@ -367,7 +367,7 @@ def strider():
 
 
 def cloud_clips():
-    a = Anim(30).key(1, c__x=0, c__sy=1).key(2, c__sy=0.9, c__sx=1.06).key(6, c__sy=1, c__sx=1)
+    a = Anim(30).key(1, c__x=0, c__sy=1, c__sx=1).key(2, c__sy=0.9, c__sx=1.06).key(6, c__sy=1, c__sx=1)
     a.key(16, c__x=90, ease="io").key(30, c__x=0, ease="io")
     clip("m_cloud_move", 30, a.children(Rig([Part("c", None, (0, 0), "cloud_1")])) + [tap_area(0, -10, 100, 50)])
     a = Anim(36).key(1, c__alpha=1, c__s=1).key(2, c__s=1.06).key(14, c__alpha=0.0, c__s=1.3, ease="out")
@@ -587,9 +587,10 @@ def props_art():
     # clouds of the evening walk
     art.add("m_puff_big", (-70, -70, 140, 110), union([("c", 0, 0, 56), ("c", -40, 16, 30), ("c", 40, 16, 30)], WHITE, 4)
             + ellipse(0, 20, 60, 14, LAVENDER, stroke=False, opacity=0.3))
-    bank = [("r", -430, -30, 860, 60, 30), ("c", -420, 8, 28), ("c", 420, 8, 28)]
-    defs, inner = clipped("k", bank, f'<rect x="-460" y="10" width="920" height="40" fill="{LAVENDER}" opacity="0.4"/>')
-    art.add("m_cloud_bank", (-454, -38, 908, 80), union(bank, WHITE, 4) + inner, defs=defs)
+    bank = [("e", 0, 0, 440, 34)] + [("c", x, 20 + 4 * math.cos(x), 30 - abs(x) / 40) for x in range(-380, 381, 76)]
+    defs, inner = clipped("k", bank, f'<rect x="-460" y="12" width="920" height="50" fill="{LAVENDER}" opacity="0.4"/>'
+                          f'<ellipse cx="-120" cy="-20" rx="260" ry="8" fill="{WHITE}" opacity="0.8"/>')
+    art.add("m_cloud_bank", (-454, -42, 908, 100), union(bank, WHITE, 4) + inner, defs=defs)
     art.add("m_post", (-16, -8, 32, 220), rect(-11, -4, 22, 214, COCOA, rx=10, w=4) + shade("M2,-2 L11,-2 L11,208 L2,208 Z", 0.2)
             + ellipse(0, 0, 11, 5, FUR, w=3))
     a = Anim(48).key(1, z__y=0, z__x=0, z__alpha=0, z__s=0.5).key(8, z__alpha=1).key(40, z__alpha=1)
@@ -658,7 +659,7 @@ def scenery_art():
     hills("m2_land", [(300, SAGE, 16, 1.6, 1.0)])
     ridge = path("M-20,372 C300,366 700,380 1220,370 L1220,392 C700,402 300,388 -20,394 Z", SAND, w=4)
     green = path("M-20,410 C200,396 500,404 800,398 C1000,394 1120,404 1220,400 L1220,820 L-20,820 Z", "#A7CF96", w=4)
-    green += ellipse(760, 560, 210, 50, "#BFE0A8", w=4) + light("M600,540 C680,520 840,520 930,538 C840,528 680,530 600,540 Z", 0.4)
+    green += ellipse(840, 556, 250, 48, "#BFE0A8", w=4) + light("M660,536 C760,516 940,516 1040,534 C940,524 760,526 660,536 Z", 0.4)
     art.add("m2_ground", (0, 0, 1200, 800), f'<g clip-path="url(#frame)">{ridge}{green}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     t = path("M130,560 C140,470 150,400 140,330 L190,330 C186,400 190,470 210,560 Z", COCOA, w=5)
@@ -736,7 +737,7 @@ def scene2():
     k += [tappable(strider(), "moose4", 200, 386, 0.55)]
     k += [c("m2_tree"), c("bush", 90, 560, scale=0.8)]
     k += [tappable(eater(), "moose1", 370, 520, S2)]
-    k += [c("m_flag", 790, 560, scale=0.8)]
+    k += [c("m_flag", 1040, 552, scale=0.8)]
     k += [tappable(sleeper(), "moose3", MOOSE3_AT[0], MOOSE3_AT[1], S2)]
     k += [tappable(golfer(ball_to), "moose2", MOOSE2_AT[0], MOOSE2_AT[1], S2)]
     k += [c("flower_sun", 200, 640), c("grass", 300, 700, scale=1.2), c("flower_rose", 1050, 620), c("grass", 1000, 760, scale=1.3),
@@ -753,7 +754,8 @@ def scene3():
     k = [c("sky_evening"), c("star_twinkle", 120, 80), c("star_twinkle", 420, 60, scale=0.7), c("star_twinkle", 760, 50, scale=0.8),
          c("star_twinkle", 1140, 200), c("star_twinkle", 880, 150, scale=0.6), c("star_twinkle", 260, 170, scale=0.6),
          c("moon", 900, 118, scale=0.85)]
-    k += [c("m3_shore"), c("m3_lake")]
+    k += [c("m3_shore"), c("tree_round_sage", 470, 376, scale=0.3), c("tree_round_sage", 760, 380, scale=0.24),
+          c("tree_round", 610, 374, scale=0.27), c("m3_lake")]
     k += [tappable(cloud_bank(), "clouds", 590, 266, 1.0)]
     group_path()
     k += [tappable("m_group_path", "moose4_boy", GROUP_AT[0], GROUP_AT[1], 0.5)]
