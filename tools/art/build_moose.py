@@ -405,7 +405,7 @@ def stamper():
 
 def splasher():
     """scene 3 moose2: sits in the water and slaps it with a forehoof on 10, 22, 28, 39, 46, 55. 62 frames."""
-    rig = moose(79, extra_top=(Part("water", None, (0, -6), "m_water_front"), Part("splash", None, (-150, -20), None)))
+    rig = moose(79, extra_top=(Part("water", None, (0, -6), "m_water_front"), Part("splash", None, (176, -14), None)))
     a = Anim(62)
     sit = dict(STAND, **mp.lie_pose())
     sit.update(root__sx=-1, fn=-40, fn_l=-20, neck=-6, head=-4)
@@ -460,7 +460,7 @@ def clapper():
     rest = dict(arm_l=30, fore_l=-60, arm_r=-30, fore_r=60, leg_l=-8, leg_r=8, head=0)
     a.key(1, **rest, mouth__sym="child_mouth")
     for f in (9, 19, 29, 39, 49):
-        a.key(f - 4, arm_l=-60, fore_l=-70, arm_r=60, fore_r=70).key(f, arm_l=-100, fore_l=-40, arm_r=100, fore_r=40, ease="in")
+        a.key(f - 4, arm_l=26, fore_l=-96, arm_r=-26, fore_r=96).key(f, arm_l=4, fore_l=-130, arm_r=-4, fore_r=130, ease="in")
         a.key(f + 1, head=(4 if f % 20 == 9 else -4))
     a.key(5, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy").key(52, mouth__sym="child_mouth", eyes__sym="child_blink")
     a.key(56, **rest)
