@@ -743,7 +743,7 @@ def scene2():
     k += [c("flower_sun", 200, 640), c("grass", 300, 700, scale=1.2), c("flower_rose", 1050, 620), c("grass", 1000, 760, scale=1.3),
           c("flower_berry", 640, 730), c("bush_flowers", 1130, 600, scale=0.7)]
     k += [arrow("arrow1", 380, 262), arrow("arrow2", 600, 268), arrow("arrow3", 930, 360),
-          arrow("arrow4", 900, 134, -90), arrow("arrow5", 430, 178, 180)]
+          arrow("arrow4", 900, 134, -90), arrow("arrow5", 336, 126, -90)]
     return clip("moose_sc_2", 1, k)
 
 
@@ -768,8 +768,8 @@ def scene3():
     k += [tappable(stamper(), "moose1", 300, 522, 0.72)]
     k += [tappable(splasher(), "moose2", 880, 506, 0.72)]
     k += [c("lily_pad", 120, 700), c("ripple_ring", 1060, 700, scale=1.2), c("lily_pad", 1000, 740, scale=0.8)]
-    k += [arrow("arrow1", 300, 280), arrow("arrow2", 860, 350), arrow("arrow3", 226, 190, -90),
-          arrow("arrow4", 150, 320), arrow("arrow5", 1050, 320)]
+    k += [arrow("arrow1", 424, 334, 90), arrow("arrow2", 736, 390, -90), arrow("arrow3", 226, 190, -90),
+          arrow("arrow4", 150, 350), arrow("arrow5", 1050, 350)]
     return clip("moose_sc_3", 1, k)
 
 
