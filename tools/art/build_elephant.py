@@ -159,15 +159,15 @@ def walk():
 
 
 def kid_clap(name, key, frames, claps, period, sitting=False):
-    """A child claps over its head on each of `claps` (the sound's frames) and ends as it began."""
+    """A child claps in front of its chest on each of `claps` (the sound's frames) and ends as it began."""
     rig = child(key, period)
     a = Anim(frames)
     rest = dict(arm_l=-28, fore_l=-30, arm_r=28, fore_r=30) if sitting else dict(arm_l=0, fore_l=0, arm_r=0, fore_r=0)
     legs = dict(leg_l=-30, leg_r=30, leg_l__sy=0.85, leg_r__sy=0.85) if sitting else dict(leg_l=0, leg_r=0)
     a.key(1, **rest, **legs, head=0, body__y=0)
     a.key(1, mouth__sym="child_mouth")
-    open_ = dict(arm_l=-150, fore_l=30, arm_r=150, fore_r=-30)
-    shut = dict(arm_l=-168, fore_l=-22, arm_r=168, fore_r=22)
+    open_ = dict(arm_l=16, fore_l=-46, arm_r=-16, fore_r=46)
+    shut = dict(arm_l=0, fore_l=-84, arm_r=0, fore_r=84)
     first = claps[0]
     a.key(max(2, first - 5), **open_, body__y=-4, ease="out")
     a.key(first - 5, eyes__sym="child_eyes_happy", mouth__sym="child_mouth_open")
@@ -216,7 +216,7 @@ def L_BOB(f):
     return 75 * (1 - math.cos(math.asin(-x / 75)))
 
 
-def eater(name, frames, bite, coat, period, food="apple"):
+def eater(name, frames, bite, coat, period, food="apple", reach="up"):
     """An elephant reaches up with its trunk, takes a fruit and puts it in its mouth on `bite`
     (the sound's frame), chews happily and comes back to rest."""
     fruit = Part("fruit", "trunk3", (0, 34), None)
@@ -226,8 +226,12 @@ def eater(name, frames, bite, coat, period, food="apple"):
     a.key(1, fruit__sym=None, fruit__s=0.55)
     grab = round(bite * 0.42)
     # up into the branches
-    a.key(grab - 4, **trunk(-140, -10, 0), head=-12, body=-3, ear__sx=0.85, leg_f=-4, leg_ff=-4, ease="out")
-    a.key(grab, **trunk(-146, -14, 30), head=-14)
+    if reach == "up":
+        a.key(grab - 4, **trunk(-140, -10, 0), head=-12, body=-3, ear__sx=0.85, leg_f=-4, leg_ff=-4, ease="out")
+        a.key(grab, **trunk(-146, -14, 30), head=-14)
+    else:
+        a.key(grab - 4, **trunk(-50, 10, 10), head=14, body=4, ear__sx=0.9, ease="out")
+        a.key(grab, **trunk(-44, 20, 40), head=16, body=5)
     a.key(grab, fruit__sym=food)
     # curl it round to the mouth, under the trunk's root
     a.key(bite - 8, **trunk(-40, 30, 40), head=0, body=0, ear__sx=1, leg_f=0, leg_ff=0)
@@ -335,8 +339,8 @@ def bushes():
 
 def scenery1():
     # the hillside the road runs down, and the road
-    top = [(0, 214), (300, 262), (600, 322), (900, 370), (1200, 396)]
-    hill = path(curve(top) + " L1200,800 L0,800 Z", SAGE, w=4)
+    top = [(-10, 212), (300, 262), (600, 322), (900, 370), (1210, 397)]
+    hill = path(curve(top) + " L1210,810 L-10,810 Z", SAGE, w=4)
     hill += stroke_path(curve([(x, y + 8) for x, y in top]), 6, WHITE, 0.25)
     up = [(x, road_y(x) - 20) for x in (-40, 1240)]
     lo = [(x, road_y(x) + 26) for x in (-40, 1240)]
@@ -346,7 +350,7 @@ def scenery1():
     for x in range(40, 1200, 130):
         y = road_y(x) + 4
         hill += stroke_path(f"M{x},{y} q14,-4 28,0", 4, COCOA, 0.25)
-    hill += path(curve([(0, 560), (300, 600), (700, 640), (1200, 610)]) + " L1200,800 L0,800 Z", LEAF, stroke=False, opacity=0.35)
+    hill += path(curve([(-10, 560), (300, 600), (700, 640), (1210, 610)]) + " L1210,810 L-10,810 Z", LEAF, stroke=False, opacity=0.35)
     framed("e_hill1", hill)
     # the orange tree at the right, behind the road, with a long branch for the swing
     t = path("M1086,446 C1096,340 1096,220 1088,120 L1140,120 C1140,220 1146,340 1166,446 C1140,456 1106,456 1086,446 Z", COCOA, w=5)
@@ -364,6 +368,57 @@ def scenery1():
                            ("c", 200, 270, 80)], LEAF, (190, 300), "k")
     t += leaves + stroke_path("M90,150 q12,-12 26,-4 M230,130 q12,-12 26,-4 M160,240 q12,-12 26,-4 M300,200 q10,-10 22,-2", 4, INK, 0.3)
     framed("e_tree_apple", t, defs)
+
+
+def bunting(x0, y0, x1, y1, sag, n):
+    """A string of little flags between two points."""
+    cols = (ROSE, SUN, DAYSKY, SEAGREEN, APRICOT)
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + sag
+    out = stroke_path(f"M{x0},{y0} Q{mx},{my + sag} {x1},{y1}", 3, INK)
+    for i in range(1, n):
+        t = i / n
+        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (my + sag) + t * t * y1
+        out += path(f"M{x - 11:.1f},{y:.1f} L{x + 11:.1f},{y:.1f} L{x:.1f},{y + 24:.1f} Z", cols[i % len(cols)], w=3)
+    return out
+
+
+def scenery2():
+    art.add("e_sky_afternoon", (0, 0, 1200, 800), '<rect width="1200" height="800" fill="url(#g)"/>',
+            defs=linear("g", [(0, DAYSKY), (0.45, DAYSKY), (0.75, CREAM), (1, PEACH)]))
+    g = path(curve([(-10, 300), (260, 330), (560, 312), (860, 340), (1210, 320)]) + " L1210,810 L-10,810 Z", SAGE, w=4)
+    g += stroke_path(curve([(-10, 308), (260, 338), (560, 320), (860, 348), (1210, 328)]), 6, WHITE, 0.25)
+    g += path(curve([(-10, 560), (400, 590), (800, 570), (1210, 600)]) + " L1210,810 L-10,810 Z", LEAF, stroke=False, opacity=0.3)
+    # the pond the sprayer drinks from
+    pond = "M214,381 C230,357 330,351 392,363 C430,371 436,395 404,405 C350,419 250,417 222,405 C206,397 206,387 214,381 Z"
+    g += path(pond, WATER, w=4) + stroke_path("M250,377 q20,-6 40,0 M320,389 q20,-6 40,0", 4, WHITE, 0.6)
+    framed("e_meadow2", g)
+    # a striped tent on the far hill and the bunting of the show
+    t = path("M760,320 L820,236 L880,320 Z", CREAM, w=4) + path("M800,320 L820,236 L840,320 Z", ROSE, stroke=False)
+    t += stroke_path("M760,320 L820,236 L880,320 Z", 4) + stroke_path("M820,236 L820,214", 4) + path("M820,214 L842,222 L820,230 Z", BERRY, w=3)
+    t += path("M810,320 Q820,296 830,320 Z", INK, stroke=False, opacity=0.6)
+    t += rect(40, 110, 12, 220, COCOA, rx=6, w=4) + rect(1148, 100, 12, 230, COCOA, rx=6, w=4)
+    t += bunting(46, 116, 600, 130, 40, 11) + bunting(600, 130, 1154, 106, 40, 11)
+    framed("e_show2", t)
+
+
+def scene2():
+    k = [c("e_sky_afternoon"), c("sun_glow", 640, 210, scale=0.7),
+         c("cloud_drift_2", 300, 70, scale=0.6), c("cloud_drift_1", 900, 60, scale=0.6),
+         c("hills_far", 0, -90), c("tree_round_sage", 960, 320, scale=0.5), c("tree_round", 116, 330, scale=0.72),
+         c("e_meadow2"), c("e_show2"), c("e_bush", 680, 340, scale=0.5), c("e_bush_flowers", 1100, 350, scale=0.6)]
+    k += [tappable("e_bird2", "bird", 112, 188, 0.62)]
+    k += [{"symbol": "e_jump2", "name": "elephant2", "x": 500, "y": 392, "scale": 0.66}]
+    k += [tappable("e_spray2", "elephant1", 150, 384, 0.6)]
+    k += [tappable("e_eat2", "elephant3", 850, 394, 0.62, sx=-0.62)]
+    k += [c("basket", 712, 388, scale=0.55), c("banana_bunch", 700, 364, scale=0.45), c("banana_bunch", 724, 368, scale=0.4)]
+    k += [tappable("e_boy_clap", "boy", 300, 502, 0.52), tappable("e_girl_cheer", "girl2", 620, 506, 0.52),
+          tappable("e_kid_cheer", "girl1", 940, 502, 0.52)]
+    k += [c("grass", 80, 560, scale=1.1), c("flower_rose", 170, 600), c("flower_sun", 460, 620, scale=0.9), c("e_bush", 1080, 690, scale=0.9),
+          c("grass", 780, 640, scale=1.2), c("flower_berry", 880, 660), c("e_bush_flowers", 240, 720, scale=0.8), c("grass", 600, 760, scale=1.2)]
+    k += [arrow("arrow1", 540, 250, 0), arrow("arrow3", 130, 274, 0), arrow("arrow4", 880, 270, 0), arrow("arrow5", 210, 130, 90),
+          arrow("arrow6", 300, 382, 0), arrow("arrow7", 940, 382, 0)]
+    return clip("elephant_sc_2", 1, k)
 
 
 def scene1():
@@ -386,9 +441,124 @@ def scene1():
     return clip("elephant_sc_1", 1, k)
 
 
+# ============================================================ scene 2 =====
+def spray(a, f0, cue, f1, aim=-150, dip=True):
+    """From f0: the trunk dips into the water, comes up and sprays on `cue` (pointing `aim`
+    degrees from straight down), and is back at rest on f1."""
+    if dip:
+        a.key(f0 + 6, **trunk(-20, 10, 10), head=16, body=6, ear__sx=0.9, ease="out")
+        a.key(f0 + 12, **trunk(-14, 14, 16), head=18, body=7)
+        a.key(f0 + 12, spout__sym=None)
+    a.key(cue - 6, **trunk(aim + 10, -8, -8), head=-6, body=-2, ease="out")
+    a.key(cue - 6, spout__sym=None, spout__s=0.2, spout__alpha=1)
+    a.key(cue, **trunk(aim, -4, 0), head=-8, ease="out")
+    a.key(cue, spout__sym="e_spout", spout__s=0.9, eyes__sym="e_eye_happy", mouth__sym="e_mouth_open")
+    a.key(cue + 6, spout__s=1.7, spout__alpha=1, ease="out").key(cue + 10, spout__s=1.9, spout__alpha=0, ease="lin")
+    a.key(cue + 11, spout__sym=None, spout__s=0.2, spout__alpha=1)
+    a.key(cue + 8, **trunk(aim + 6, -2, 2))
+    a.key(f1 - 6, eyes__sym=blink(71), mouth__sym="e_mouth")
+    a.key(f1, **REST, body=0)
+
+
+def sprayer():
+    """scene 2 elephant1, "spitting elphant": fills its trunk at the pond and sprays a fountain on 34. 50 frames."""
+    spout = Part("spout", "trunk3", (0, 30), None)
+    rig = side("g", 71, extra_top=(spout,))
+    a = Anim(50)
+    a.key(1, **REST, body=0).key(1, spout__sym=None)
+    spray(a, 1, 34, 50)
+    kids = a.children(rig)
+    kids.append(tap_area(10, -120, 150, 110))
+    return clip("e_spray2", 50, kids)
+
+
+def idle_jumper():
+    """scene 2 elephant2, "jumping elphant": sways on frames 1-51 (52 is frame 1 again), and from 53
+    crouches, jumps and lands on 66, trumpets and is back at rest on 84."""
+    rig = side("l", 61)
+    a = Anim(84)
+    for f in range(1, 53):
+        t = 2 * math.pi * (f - 1) / 51
+        a.key(f, ease="lin", body=2 * math.sin(t), head=-3 * math.sin(t), ear__sx=1 - 0.12 * (1 - math.cos(2 * t)) / 2,
+              tail=8 + 14 * math.sin(2 * t), **trunk(10 * math.sin(t), -16 + 8 * math.sin(t - 0.7), -48 + 12 * math.sin(t - 1.4)),
+              root__y=0, body__sy=1)
+    a.key(53, **REST, body=0, root__y=0, body__sy=1)
+    a.key(58, body__sy=0.9, root__y=6, leg_b=14, leg_bf=14, leg_f=-10, leg_ff=-10, head=8, **trunk(0, 20, 20), ease="out")
+    a.key(62, root__y=-150, body__sy=1.06, leg_b=-20, leg_bf=-20, leg_f=24, leg_ff=24, head=-10, **trunk(-120, -20, -10), ease="out")
+    a.key(62, eyes__sym="e_eye_happy", mouth__sym="e_mouth_open")
+    a.key(66, root__y=0, body__sy=0.86, leg_b=0, leg_bf=0, leg_f=0, leg_ff=0, ease="in")
+    a.key(66, eyes__sym="e_eye_wide", mouth__sym="e_mouth_open")
+    a.key(70, body__sy=1.04).key(74, body__sy=1)
+    trumpet(a, 72, 84)
+    a.key(72, eyes__sym="e_eye_happy").key(80, eyes__sym=blink(61))
+    a.key(84, **REST, body=0, root__y=0, body__sy=1)
+    a.key(1, eyes__sym=blink(61), mouth__sym="e_mouth")
+    kids = a.children(rig)
+    kids.append({"symbol": "e_dust", "frames": "66-74", "x": 0, "y": 0, "plays": True})
+    kids.append(tap_area(10, -120, 150, 110))
+    return clip("e_jump2", 84, kids)
+
+
+def kid_cheer(name, key, frames, period):
+    """A child cheers from frame 2 (the sound starts with it): arms up, a hop, a wave, and back."""
+    rig = child(key, period)
+    a = Anim(frames)
+    rest = dict(arm_l=0, fore_l=0, arm_r=0, fore_r=0)
+    a.key(1, **rest, root__y=0, head=0, leg_l=0, leg_r=0)
+    a.key(1, mouth__sym="child_mouth")
+    a.key(2, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy")
+    a.key(2, arm_l=60, arm_r=-60, root__y=4, ease="out")
+    a.key(6, arm_l=150, fore_l=-10, arm_r=-150, fore_r=10, root__y=-40, leg_l=-14, leg_r=14, ease="out")
+    a.key(10, root__y=0, leg_l=0, leg_r=0, ease="in")
+    a.key(14, root__y=-22, ease="out").key(17, root__y=0, ease="in")
+    for i, f in enumerate(range(18, frames - 6, 3)):
+        a.key(f, fore_r=10 + (30 if i % 2 else -30), head=(4 if i % 2 else -4))
+    a.key(frames - 6, mouth__sym="child_mouth", eyes__sym=blink(period, "child_eyes_closed", "child_eyes"))
+    a.key(frames, **rest, head=0, root__y=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 60, 100))
+    return clip(name, frames, kids)
+
+
+def flyer():
+    """scene 2 bird: takes off calling on 5, flies a loop over the meadow, calls again on 31 and lands
+    back on its perch on the last frame (48), which it holds. Its wing is the clip bird_1:
+    frame 1 folded, frames 2-9 a flapping loop."""
+    w = Anim(9).key(1, wing=0, wing__sy=1)
+    w.key(2, wing=-70, wing__sy=1).key(4, wing=-10, wing__sy=0.6).key(6, wing=40, wing__sy=-0.6).key(8, wing=-20, wing__sy=0.4)
+    w.key(9, wing=-60, wing__sy=0.9)
+    clip("e_bird_wing", 9, w.children(Rig([Part("wing", None, (0, 0), "songbird_blue_wing")])))
+    rig = Rig([Part("body", None, (0, 0), "songbird_blue_body"),
+               Part("beak", "body", (48, -72), "songbird_blue_beak"),
+               Part("wing", "body", (-2, -52), "e_bird_wing")])
+    a = Anim(48)
+    path_ = [(1, 0, 0), (5, 60, -70), (12, 300, -150), (20, 650, -110), (27, 860, 20), (31, 700, 100), (37, 400, 80),
+             (43, 120, -20), (48, 0, 0)]
+    for f, x, y in path_:
+        a.key(f, root__x=x, root__y=y, ease="io" if f in (1, 48) else "lin")
+    a.key(1, root__sx=1, body=0).key(26, root__sx=1, ease="hold").key(27, root__sx=-1, ease="hold")
+    a.key(46, root__sx=-1, ease="hold").key(47, root__sx=1, ease="hold")
+    a.key(4, body=-10).key(40, body=-6).key(48, body=0)
+    a.key(1, beak__sym="songbird_blue_beak")
+    for f in (5, 31):
+        a.key(f, beak__sym="songbird_blue_beak_open").key(f + 5, beak__sym="songbird_blue_beak")
+    kids = a.children(rig, names={"wing": "bird_1"})
+    kids.append(tap_area(0, -50, 70, 60))
+    return clip("e_bird2", 48, kids)
+
+
 def pose_test():
     a = Anim(1).key(1, **REST)
     return clip("e_test", 1, a.children(side("g", 80)))
+
+
+def marks():
+    """Small clips that play by themselves inside the animations: a puff of dust, a splash."""
+    a = Anim(9).key(1, l__x=-40, r__x=40, l__s=0.5, r__s=0.5, l__alpha=1, r__alpha=1)
+    a.key(9, l__x=-110, r__x=110, l__s=1.1, r__s=1.1, l__alpha=0, r__alpha=0, l__y=-16, r__y=-16, ease="out")
+    clip("e_dust", 9, a.children(Rig([Part("l", None, (0, -10), "puff"), Part("r", None, (0, -10), "puff")])))
+    a = Anim(12).key(1, s__s=0.4, s__alpha=1, s__y=0).key(6, s__s=1.2, s__y=-20, ease="out").key(12, s__s=1.5, s__alpha=0, s__y=-10)
+    clip("e_splash", 12, a.children(Rig([Part("s", None, (0, 0), "splash")])))
 
 
 def elephant_art():
@@ -397,6 +567,13 @@ def elephant_art():
     art.add("e_rope", (-6, -4, 12, 188), stroke_path("M0,0 L0,180", 9, INK) + stroke_path("M0,0 L0,180", 4, HONEY))
     board = rect(-112, -6, 224, 18, COCOA, rx=8, w=4)
     art.add("e_board", (-116, -10, 232, 26), board + stroke_path("M-102,-1 L102,-1", 3, WHITE, 0.3))
+    # a fountain of water out of the trunk, pointing along the trunk (down from its origin)
+    sp = path("M-8,0 C-14,40 -34,90 -50,130 M8,0 C14,40 34,90 50,130", "none", w=0, stroke=False)
+    sp = path("M-9,0 C-20,50 -44,100 -60,140 C-30,150 30,150 60,140 C44,100 20,50 9,0 Z", WATER, w=4)
+    sp += stroke_path("M0,6 C-4,50 -14,100 -22,136 M0,6 C6,50 18,100 26,136", 4, WHITE, 0.6)
+    sp += "".join(f'<g transform="translate({x},{y}) scale({sc})">' + path("M0,-18 C6,-8 12,0 12,6 C12,14 6,18 0,18 C-6,18 -12,14 -12,6 C-12,0 -6,-8 0,-18 Z", WATER, w=3) + "</g>"
+                  for x, y, sc in ((-70, 160, 0.8), (-30, 176, 0.7), (10, 170, 0.9), (50, 168, 0.7), (76, 150, 0.6), (-84, 132, 0.6)))
+    art.add("e_spout", (-92, -6, 184, 200), sp)
     art.add("e_box", (0, 0, 10, 10), rect(0, 0, 10, 10, BERRY, stroke=False))
 
 
@@ -412,10 +589,20 @@ def main():
     fruit_fall("e_fruits", 54, "apple", [(-90, -40), (-30, -96), (40, -30), (96, -70), (10, 20)], (25, 31, 33, 34, 41), 470)
     fruit_fall("e_fruits1", 44, "orange", [(-70, -20), (-10, -70), (60, -40), (20, 16)], (14, 16, 22, 29), 410)
     bushes()
+    marks()
     scenery1()
     scene1()
+    sprayer()
+    idle_jumper()
+    eater("e_eat2", 44, 26, "p", 77, food="banana", reach="down")
+    kid_clap("e_boy_clap", "boy", 36, (11, 18, 28), 71)
+    kid_cheer("e_girl_cheer", "girl", 30, 63)
+    kid_cheer("e_kid_cheer", "kid", 30, 57)
+    flyer()
+    scenery2()
+    scene2()
     clip("elephant", 3, [{"symbol": s_, "name": f"elephant_sc_{n}", "frames": n}
-                         for n, s_ in ((1, "elephant_sc_1"), (2, "e_test"), (3, "e_test"))])
+                         for n, s_ in ((1, "elephant_sc_1"), (2, "elephant_sc_2"), (3, "e_test"))])
     write_scene(os.path.join(SCENES, "elephant.scene.json"), art, symbols, root="elephant", imports=["kit/kit.scene.json"])
     print("elephant:", len(art.symbols), "art,", len(symbols), "clips")
 
