@@ -547,9 +547,272 @@ def flyer():
     return clip("e_bird2", 48, kids)
 
 
-def pose_test():
-    a = Anim(1).key(1, **REST)
-    return clip("e_test", 1, a.children(side("g", 80)))
+# ============================================================ scene 3 =====
+def shower():
+    """scene 3 elephant1, "spitting elephant": frames 1-55 a fountain straight up, sprayed on 35;
+    frames 56-96 it turns its trunk on the bather beside it and showers it on 86. Both halves
+    start and end on the resting pose."""
+    spout = Part("spout", "trunk3", (0, 30), None)
+    rig = side("g", 67, extra_top=(spout,))
+    a = Anim(96)
+    a.key(1, **REST, body=0).key(1, spout__sym=None)
+    spray(a, 1, 35, 55)
+    a.key(56, **REST, body=0)
+    a.key(60, eyes__sym="e_eye_happy").key(66, eyes__sym=blink(67))
+    spray(a, 56, 86, 96, aim=-112)
+    kids = a.children(rig)
+    kids.append(tap_area(10, -120, 150, 110))
+    return clip("e_shower3", 96, kids)
+
+
+def bather():
+    """scene 3 elephant3, "bathing elephant": standing in the river, it throws water over its own back
+    on 8, wriggles happily and flaps its ears. 36 frames. The river hides its legs."""
+    spout = Part("spout", "trunk3", (0, 30), None)
+    water = Part("water", None, (0, -40), "e_water_front")
+    rig = side("l", 89, extra_top=(spout, water))
+    a = Anim(36)
+    a.key(1, **REST, body=0, body__y=0).key(1, spout__sym=None)
+    a.key(4, **trunk(-30, 20, 20), head=14, body=4, ease="out")
+    a.key(8, **trunk(160, 10, 10), head=-10, body=-4, ease="out")
+    a.key(4, spout__sym=None, spout__s=0.6, spout__alpha=1)
+    a.key(8, spout__sym="e_spout", spout__s=0.8, eyes__sym="e_eye_happy", mouth__sym="e_mouth_open")
+    a.key(13, spout__s=1.5, spout__alpha=1, ease="out").key(16, spout__s=1.6, spout__alpha=0)
+    a.key(17, spout__sym=None)
+    for i, f in enumerate(range(16, 30, 3)):
+        a.key(f, body=(-5 if i % 2 else 5), ear__sx=(0.6 if i % 2 else 1), tail=(30 if i % 2 else -10))
+    a.key(24, **trunk(-40, 10, 10))
+    a.key(30, eyes__sym=blink(89), mouth__sym="e_mouth")
+    a.key(36, **REST, body=0, ear__sx=1)
+    kids = a.children(rig)
+    kids.append(tap_area(10, -110, 150, 100))
+    return clip("e_bath3", 36, kids)
+
+
+def diver():
+    """scene 3 elephant2, "jumping elephant": hops off the bank into the river, landing with a splash on 19,
+    bobs, and climbs back onto the bank. 44 frames."""
+    water = Part("water", None, (150, 40), None)
+    rig = side("p", 73, extra_top=(water,))
+    a = Anim(44)
+    a.key(1, **REST, body=0, root__x=0, root__y=0, body__sy=1).key(1, water__sym=None)
+    a.key(8, body__sy=0.9, root__y=4, leg_b=14, leg_bf=14, leg_f=-8, leg_ff=-8, head=8, body=6)
+    a.key(13, root__x=80, root__y=-110, body__sy=1.05, body=-14, leg_f=30, leg_ff=30, leg_b=-20, leg_bf=-20,
+          **trunk(-130, -20, -10), head=-10, ease="out")
+    a.key(13, eyes__sym="e_eye_happy", mouth__sym="e_mouth_open")
+    a.key(19, root__x=150, root__y=40, body=8, body__sy=0.94, leg_f=0, leg_ff=0, leg_b=0, leg_bf=0, **trunk(-20, 0, 0), head=4, ease="in")
+    a.key(19, water__sym="e_water_front", eyes__sym="e_eye_wide")
+    a.key(23, root__y=30, body=-2, body__sy=1).key(27, root__y=38, body=2)
+    a.key(27, eyes__sym="e_eye_happy")
+    a.key(30, root__y=36, body=0, **REST)
+    a.key(35, root__x=60, root__y=-50, body=-10, leg_f=-20, leg_ff=-20, leg_b=16, leg_bf=16, ease="out")
+    a.key(35, water__sym=None)
+    a.key(40, root__x=0, root__y=0, body=0, **REST, ease="in")
+    a.key(38, eyes__sym=blink(73), mouth__sym="e_mouth")
+    a.key(41, body__sy=0.94).key(44, body__sy=1, root__x=0, root__y=0)
+    kids = a.children(rig)
+    kids.append({"symbol": "e_splash", "frames": "19-30", "x": 150, "y": 30, "scale": 1.6, "plays": True})
+    kids.append(tap_area(10, -120, 150, 110))
+    return clip("e_dive3", 44, kids)
+
+
+def rider():
+    """scene 3 elephant4, "boy on elephant": the elephant trumpets and the boy on its back waves and
+    cheers on 29. 44 frames."""
+    boy = kch.child_rig("boy", eyes=blink(83, "child_eyes_closed", "child_eyes"))
+    for p_ in boy.parts:
+        p_.name = "b_" + p_.name
+        p_.parent = "b_" + p_.parent if p_.parent else "seat"
+    seat = Part("seat", "body", (-20, -150), None, scale=(0.62, 0.62))
+    rig = side("g", 97)
+    rig = Rig(rig.parts + [seat] + boy.parts)
+    rig.by_name["b_body"].parent = "seat"
+    a = Anim(44)
+    a.key(1, **REST, body=0, b_leg_l=-30, b_leg_r=30, b_leg_l__sy=0.85, b_leg_r__sy=0.85,
+          b_arm_l=-28, b_fore_l=-30, b_arm_r=28, b_fore_r=30, b_body__y=0)
+    a.key(1, b_mouth__sym="child_mouth")
+    a.key(12, **trunk(-60, -10, 0), head=-4)
+    trumpet(a, 29, 42)
+    a.key(22, b_arm_r=-40, b_fore_r=-20, b_body__y=0, ease="out")
+    a.key(26, b_arm_r=-150, b_fore_r=10, b_arm_l=30, b_fore_l=0, b_body__y=-10)
+    a.key(29, b_arm_r=-160, b_fore_r=-30, b_body__y=-14, b_head=-6)
+    a.key(29, b_mouth__sym="child_mouth_open", b_eyes__sym="child_eyes_happy", eyes__sym="e_eye_happy")
+    for i, f in enumerate(range(31, 40, 2)):
+        a.key(f, b_fore_r=(20 if i % 2 else -30), b_head=(4 if i % 2 else -4))
+    a.key(38, b_mouth__sym="child_mouth", b_eyes__sym=blink(83, "child_eyes_closed", "child_eyes"), eyes__sym=blink(97))
+    a.key(44, b_arm_l=-28, b_fore_l=-30, b_arm_r=28, b_fore_r=30, b_body__y=0, b_head=0, **REST)
+    kids = a.children(rig)
+    kids.append(tap_area(10, -150, 150, 130))
+    return clip("e_rider3", 44, kids)
+
+
+def swan():
+    """scene 3 duck, "swan": glides forward, lifts its wings and calls on 20, glides back. 40 frames.
+    Faces left; origin at the waterline under its body."""
+    rig = Rig([Part("body", None, (0, 0), "e_swan_body"),
+               Part("neck", "body", (-34, -40), "e_swan_neck"),
+               Part("wing", "body", (14, -46), "e_swan_wing")])
+    a = Anim(40)
+    a.key(1, root__x=0, root__y=0, neck=0, wing=0, wing__sy=1, body=0)
+    a.key(1, neck__sym="e_swan_neck")
+    a.key(14, root__x=-40, neck=-8, root__y=2)
+    a.key(17, neck=16, wing=-20, wing__sy=1.2, root__y=-2)
+    a.key(20, neck=-14, wing=-50, wing__sy=1.35, root__y=-6, ease="out")
+    a.key(20, neck__sym="e_swan_neck_open").key(26, neck__sym="e_swan_neck")
+    a.key(24, wing=-10, wing__sy=1.1).key(27, wing=-40, wing__sy=1.3).key(30, wing=0, wing__sy=1, neck=0, root__y=0)
+    a.key(40, root__x=0, root__y=0, neck=0, wing=0, body=0)
+    a.key(1, body=0).key(10, body=2).key(34, body=-2)
+    kids = a.children(rig)
+    kids.append({"symbol": "ripple_ring", "x": 0, "y": 4, "scale": 0.9})
+    kids.append(tap_area(-10, -40, 80, 60))
+    return clip("e_swan", 40, kids)
+
+
+def fish():
+    """scene 3 water_fish: a fish peeping out of the water leaps in an arc, dives with a splash and
+    peeps out again on its last frame (30), which it holds. No sound."""
+    rig = Rig([Part("fish", None, (0, 0), "e_fish"), Part("water", None, (0, 10), "e_water_small")])
+    a = Anim(30)
+    a.key(1, fish__x=0, fish__y=0, fish=-24, fish__alpha=1)
+    a.key(4, fish__y=20, fish=-16, ease="in")
+    a.key(8, fish__x=20, fish__y=-80, fish=-60, ease="out")
+    a.key(12, fish__x=60, fish__y=-120, fish=0, ease="lin")
+    a.key(16, fish__x=100, fish__y=-80, fish=60, ease="in")
+    a.key(19, fish__x=120, fish__y=30, fish=90, ease="in")
+    a.key(19, fish__alpha=1).key(20, fish__alpha=0, ease="hold").key(21, fish__x=0, fish__y=40, fish=-24, ease="hold")
+    a.key(24, fish__alpha=0).key(25, fish__alpha=1, fish__y=30).key(30, fish__x=0, fish__y=0, fish=-24, fish__alpha=1, ease="out")
+    kids = a.children(rig)
+    kids.append({"symbol": "e_splash", "frames": "19-30", "x": 120, "y": 20, "scale": 0.9, "plays": True})
+    kids.append({"symbol": "ripple_ring", "x": 0, "y": 12, "scale": 0.7})
+    kids.append(tap_area(20, -30, 80, 60))
+    return clip("e_fish_jump", 30, kids)
+
+
+def singer():
+    """scene 3 bird: sings from its branch from frame 2, notes rising. 30 frames."""
+    note = Part("note", None, (40, -110), None)
+    rig = kc.songbird_rig("sun").extended([note])
+    a = Anim(30)
+    a.key(1, body=0, wing=0, root__y=0, note__y=0, note__alpha=1, note__s=0.6)
+    a.key(1, beak__sym="songbird_sun_beak", note__sym=None)
+    a.key(2, beak__sym="songbird_sun_beak_open", note__sym="notes")
+    a.key(2, body=-10, root__y=-4, ease="out").key(5, wing=-30).key(8, wing=0).key(11, wing=-25).key(14, wing=0)
+    a.key(2, note__y=0, note__x=0, note__alpha=1, note__s=0.6)
+    a.key(20, note__y=-60, note__x=20, note__alpha=0, note__s=1, ease="out")
+    a.key(21, note__sym=None)
+    for f in (6, 10, 14, 18):
+        a.key(f, beak__sym="songbird_sun_beak").key(f + 2, beak__sym="songbird_sun_beak_open")
+    a.key(22, beak__sym="songbird_sun_beak").key(24, body=0, root__y=0)
+    a.key(30, body=0, wing=0, root__y=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -50, 70, 60))
+    return clip("e_bird3", 30, kids)
+
+
+def raincloud():
+    """scene 3 cloud: a sleepy evening cloud that wakes on frame 2 with a little shower, then smiles. 36 frames."""
+    drops = [Part(f"d{i}", None, (x, 30), "drop") for i, x in enumerate((-60, -20, 20, 60, -40, 40))]
+    rig = Rig([Part("cloud", None, (0, 0), "e_cloud"), Part("face", "cloud", (0, 0), "e_cloud_sleepy")] + drops)
+    a = Anim(36)
+    a.key(1, cloud__sx=1, cloud__sy=1, root__y=0).key(1, face__sym="e_cloud_sleepy")
+    a.key(2, face__sym="e_cloud_wow").key(10, face__sym="e_cloud_happy").key(30, face__sym="e_cloud_sleepy")
+    a.key(2, cloud__sx=1.08, cloud__sy=0.92, ease="out").key(6, cloud__sx=0.96, cloud__sy=1.05).key(10, cloud__sx=1, cloud__sy=1)
+    for i, p_ in enumerate(drops):
+        n = p_.name
+        f0 = 2 + (i % 4) * 2 + (i // 4) * 7
+        a.key(1, **{n + "__alpha": 0, n + "__y": 0, n + "__s": 0.5})
+        a.key(f0, **{n + "__alpha": 1, n + "__y": 0})
+        a.key(f0 + 10, **{n + "__alpha": 0, n + "__y": 150}, ease="in")
+        a.key(f0 + 11, **{n + "__y": 0})
+    a.key(20, root__y=-6).key(36, root__y=0, cloud__sx=1, cloud__sy=1)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -10, 110, 60))
+    return clip("e_cloud3", 36, kids)
+
+
+def scene3_art():
+    # the swan: swimming, facing left; the neck turns at its base
+    body = "M-40,-20 C-40,-50 0,-62 40,-52 C70,-44 92,-60 100,-78 C106,-50 92,-10 60,0 C20,8 -20,8 -40,0 C-50,-6 -48,-14 -40,-20 Z"
+    art.add("e_swan_body", (-56, -86, 164, 96), path(body, WHITE, w=4) + shade("M-40,0 C-20,8 20,8 60,0 C40,-8 0,-10 -40,-6 Z", 0.14))
+    wing = "M0,0 C20,-14 60,-18 78,-34 C80,-10 60,12 24,14 C8,14 -6,8 0,0 Z"
+    art.add("e_swan_wing", (-10, -42, 96, 62), path(wing, CREAM, w=4) + stroke_path("M20,2 q20,-4 40,-18", 3, INK, 0.35))
+    for key, beak in (("", path("M-62,-92 L-84,-86 L-62,-80 Z", APRICOT, w=3)),
+                      ("_open", path("M-62,-94 L-84,-96 L-62,-86 Z", APRICOT, w=3) + path("M-62,-84 L-82,-78 L-62,-80 Z", APRICOT, w=3))):
+        neck = stroke_path("M0,0 C-22,-20 -22,-44 -8,-62 C4,-80 -8,-96 -30,-92", 20, INK) \
+            + stroke_path("M0,0 C-22,-20 -22,-44 -8,-62 C4,-80 -8,-96 -30,-92", 12, WHITE)
+        head = circle(-46, -90, 15, WHITE, w=4) + beak + eye(-50, -94, 4.5) + ellipse(-42, -82, 4, 2.5, ROSE, stroke=False, opacity=0.8)
+        art.add("e_swan_neck" + key, (-92, -110, 112, 124), neck + head)
+    # a round orange fish
+    f = path("M-30,0 C-30,-22 0,-30 22,-18 C34,-10 34,10 22,18 C0,30 -30,22 -30,0 Z", APRICOT, w=4)
+    f += path("M-28,0 L-50,-18 C-46,-6 -46,6 -50,18 Z", HONEY, w=4) + path("M-6,-24 Q4,-38 14,-22 Z", HONEY, w=3)
+    f += eye(14, -6, 4.5) + stroke_path("M22,6 q4,3 8,0", 3)
+    art.add("e_fish", (-56, -42, 94, 70), f)
+    top = "M-60,0 Q-45,-7 -30,0 Q-15,7 0,0 Q15,-7 30,0 Q45,7 60,0"
+    art.add("e_water_small", (-64, -10, 128, 44), path(top + " C50,40 -50,40 -60,0 Z", WATER, stroke=False)
+            + stroke_path(top, 4, WHITE, 0.8) + stroke_path("M60,0 C50,40 -50,40 -60,0", 3, WHITE, 0.45))
+    top = "M-170,0 Q-145,-10 -120,0 Q-95,10 -70,0 Q-45,-10 -20,0 Q5,10 30,0 Q55,-10 80,0 Q105,10 130,0 Q155,-10 170,0"
+    bottom = "M170,0 C150,104 -150,104 -170,0"
+    art.add("e_water_front", (-174, -14, 348, 104), path(top + bottom[bottom.index(" "):] + " Z", WATER, stroke=False)
+            + stroke_path(top, 5, WHITE, 0.85) + stroke_path(bottom, 4, WHITE, 0.45)
+            + stroke_path("M-120,26 q30,-8 60,0 M30,34 q30,-8 60,0", 5, WHITE, 0.45))
+    # an evening cloud with a face
+    prims = [("c", -58, 4, 30), ("c", -22, -18, 40), ("c", 26, -14, 36), ("c", 62, 6, 26), ("r", -88, 0, 176, 34, 17)]
+    defs, inner = clipped("k", prims, f'<rect x="-94" y="14" width="188" height="40" fill="{LAVENDER}" opacity="0.4"/>')
+    art.add("e_cloud", (-94, -64, 188, 104), union(prims, CREAM, 3.5) + inner, defs=defs)
+    cheeks = ellipse(-34, 16, 8, 5, ROSE, stroke=False, opacity=0.7) + ellipse(34, 16, 8, 5, ROSE, stroke=False, opacity=0.7)
+    art.add("e_cloud_sleepy", (-40, -4, 80, 28), closed_eye(-18, 6, 7, 3.5) + closed_eye(18, 6, 7, 3.5) + cheeks)
+    art.add("e_cloud_wow", (-40, -8, 80, 36), eye(-18, 4, 6) + eye(18, 4, 6) + ellipse(0, 16, 5, 6, INK, w=2) + cheeks)
+    art.add("e_cloud_happy", (-40, -6, 80, 34), closed_eye(-18, 4, 7, 3.5, happy=True) + closed_eye(18, 4, 7, 3.5, happy=True)
+            + stroke_path("M-8,14 Q0,22 8,14", 3.5) + cheeks)
+
+
+def scenery3():
+    # the river across the middle: the far bank, the water with the sunset in it, the near bank
+    far = curve([(-10, 380), (300, 366), (600, 384), (900, 372), (1210, 386)])
+    w = path(far + " L1210,810 L-10,810 Z", "url(#w)", stroke=False) + stroke_path(far, 4)
+    for x, y, ln in ((140, 430, 90), (360, 460, 120), (700, 420, 100), (900, 470, 140), (1040, 430, 80), (520, 520, 110), (260, 560, 90),
+                     (860, 560, 120)):
+        w += stroke_path(f"M{x},{y} q{ln / 2},-8 {ln},0", 6, WHITE, 0.35)
+    for y, ln in ((400, 120), (424, 90), (448, 140), (476, 80), (506, 110)):
+        w += stroke_path(f"M{1000 - ln / 2},{y} L{1000 + ln / 2},{y}", 7, HONEY, 0.55)
+    near = curve([(-10, 600), (200, 584), (460, 610), (760, 600), (1000, 616), (1210, 596)])
+    w += path(near + " L1210,810 L-10,810 Z", SAGE, w=4) + stroke_path(curve([(-10, 610), (200, 594), (460, 620), (760, 610), (1000, 626), (1210, 606)]), 8, SAND)
+    defs = linear("w", [(0, WATER), (1, SEAGREEN)], y1=0.45, y2=1)
+    framed("e_river3", w, defs)
+    # a bank on the left for the showering elephant, and on the right for the diver
+    b = path("M-10,470 C60,440 300,452 420,480 C450,490 440,510 400,512 C260,520 80,520 -10,516 Z", SAGE, w=4)
+    b += stroke_path("M20,470 C100,452 300,462 410,488", 6, WHITE, 0.25)
+    b += path("M1210,440 C1120,426 900,428 820,450 C790,460 800,478 840,482 C960,492 1100,490 1210,488 Z", SAGE, w=4)
+    b += stroke_path("M1200,448 C1100,436 920,438 834,456", 6, WHITE, 0.25)
+    framed("e_banks3", b)
+    # a tree on the left with the singer's branch
+    t = path("M70,470 C84,380 88,260 80,160 L130,160 C124,260 130,380 150,470 C124,480 90,480 70,470 Z", COCOA, w=5)
+    t += shade("M112,160 L130,160 C124,260 130,380 150,470 C140,475 130,476 122,476 C118,380 116,260 112,160 Z", 0.24)
+    t += path("M120,250 C170,236 230,232 290,240 C298,246 296,254 288,256 C230,254 170,262 124,280 Z", COCOA, w=5)
+    defs, leaves = canopy([("c", 100, 100, 100), ("c", 20, 150, 70), ("c", 190, 130, 70), ("c", 60, 40, 70), ("c", 160, 50, 60)],
+                          MOSS, (100, 190), "k")
+    framed("e_tree3", t + leaves + stroke_path("M60,90 q12,-12 26,-4 M150,110 q12,-12 26,-4", 4, INK, 0.3), defs)
+
+
+def scene3():
+    k = [c("sky_evening"), c("star_twinkle", 420, 60, scale=0.7), c("star_twinkle", 620, 40, scale=0.5),
+         c("star_twinkle", 980, 70, scale=0.6), c("star_twinkle", 300, 140, scale=0.5), c("sun_glow", 1000, 370, scale=1.1),
+         c("cloud_drift_3", 520, 170, scale=0.5),
+         c("hills_far", 0, 0), c("tree_round_sage", 300, 384, scale=0.4), c("tree_round_sage", 900, 376, scale=0.36), c("veil_dusk"),
+         c("e_river3"), c("e_banks3"), c("e_tree3")]
+    k += [tappable("e_rider3", "elephant4", 470, 378, 0.5)]
+    k += [tappable("e_bird3", "bird", 250, 238, 0.7)]
+    k += [tappable("e_cloud3", "cloud", 760, 130, 0.9)]
+    k += [tappable("e_dive3", "elephant2", 960, 458, 0.56, sx=-0.56)]
+    k += [tappable("e_bath3", "elephant3", 640, 500, 0.6)]
+    k += [tappable("e_shower3", "elephant1", 330, 494, 0.58)]
+    k += [tappable("e_swan", "duck", 990, 540, 0.62)]
+    k += [{"symbol": "e_fish_jump", "name": "water_fish", "x": 170, "y": 548, "scale": 0.8, "plays": False}]
+    k += [c("grass", 52, 620, scale=1.1), c("flower_rose", 120, 640), c("e_bush", 1110, 660, scale=0.8), c("grass", 720, 640, scale=1.2),
+          c("flower_sun", 560, 660, scale=0.9), c("e_bush_flowers", 330, 700, scale=0.8), c("grass", 880, 720, scale=1.2)]
+    k += [arrow("arrow1", 360, 360, 0), arrow("arrow2", 700, 370, 0), arrow("arrow3", 980, 318, 0), arrow("arrow4", 480, 236, 0, 0.6),
+          arrow("arrow5", 1060, 420, 60), arrow("arrow6", 880, 120, 90), arrow("arrow7", 340, 200, 90, 0.6)]
+    return clip("elephant_sc_3", 1, k)
 
 
 def marks():
@@ -568,18 +831,18 @@ def elephant_art():
     board = rect(-112, -6, 224, 18, COCOA, rx=8, w=4)
     art.add("e_board", (-116, -10, 232, 26), board + stroke_path("M-102,-1 L102,-1", 3, WHITE, 0.3))
     # a fountain of water out of the trunk, pointing along the trunk (down from its origin)
-    sp = path("M-8,0 C-14,40 -34,90 -50,130 M8,0 C14,40 34,90 50,130", "none", w=0, stroke=False)
-    sp = path("M-9,0 C-20,50 -44,100 -60,140 C-30,150 30,150 60,140 C44,100 20,50 9,0 Z", WATER, w=4)
-    sp += stroke_path("M0,6 C-4,50 -14,100 -22,136 M0,6 C6,50 18,100 26,136", 4, WHITE, 0.6)
-    sp += "".join(f'<g transform="translate({x},{y}) scale({sc})">' + path("M0,-18 C6,-8 12,0 12,6 C12,14 6,18 0,18 C-6,18 -12,14 -12,6 C-12,0 -6,-8 0,-18 Z", WATER, w=3) + "</g>"
-                  for x, y, sc in ((-70, 160, 0.8), (-30, 176, 0.7), (10, 170, 0.9), (50, 168, 0.7), (76, 150, 0.6), (-84, 132, 0.6)))
-    art.add("e_spout", (-92, -6, 184, 200), sp)
+    burst = [("c", 0, 130, 34), ("c", -34, 120, 24), ("c", 34, 120, 24), ("c", -22, 152, 22), ("c", 22, 152, 22), ("p", "M-9,0 C-12,40 -16,80 -22,112 L22,112 C16,80 12,40 9,0 Z")]
+    sp = union(burst, WATER, 3.5) + stroke_path("M0,8 C-2,50 -6,90 -8,118", 4, WHITE, 0.7)
+    sp += circle(-10, 124, 10, WHITE, stroke=False, opacity=0.5) + circle(16, 140, 7, WHITE, stroke=False, opacity=0.5)
+    drop = "M0,-18 C6,-8 12,0 12,6 C12,14 6,18 0,18 C-6,18 -12,14 -12,6 C-12,0 -6,-8 0,-18 Z"
+    sp += "".join(f'<g transform="translate({x},{y}) rotate({r}) scale({sc})">' + path(drop, WATER, w=3) + "</g>"
+                  for x, y, r, sc in ((-66, 140, 200, 0.7), (-52, 176, 160, 0.6), (0, 186, 180, 0.7), (52, 176, 200, 0.6), (66, 140, 160, 0.7)))
+    art.add("e_spout", (-84, -6, 168, 206), sp)
     art.add("e_box", (0, 0, 10, 10), rect(0, 0, 10, 10, BERRY, stroke=False))
 
 
 def main():
     elephant_art()
-    pose_test()
     walk()
     kid_clap("e_boy_ride", "boy", 44, (10, 18, 31, 39), 67, sitting=True)
     kid_clap("e_girl_ride", "girl", 44, (11, 18, 30, 38), 59, sitting=True)
@@ -601,8 +864,18 @@ def main():
     flyer()
     scenery2()
     scene2()
-    clip("elephant", 3, [{"symbol": s_, "name": f"elephant_sc_{n}", "frames": n}
-                         for n, s_ in ((1, "elephant_sc_1"), (2, "elephant_sc_2"), (3, "e_test"))])
+    scene3_art()
+    shower()
+    bather()
+    diver()
+    rider()
+    swan()
+    fish()
+    singer()
+    raincloud()
+    scenery3()
+    scene3()
+    clip("elephant", 3, [{"symbol": f"elephant_sc_{n}", "name": f"elephant_sc_{n}", "frames": n} for n in (1, 2, 3)])
     write_scene(os.path.join(SCENES, "elephant.scene.json"), art, symbols, root="elephant", imports=["kit/kit.scene.json"])
     print("elephant:", len(art.symbols), "art,", len(symbols), "clips")
 
