@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "scenes/elephant_act.h"
 #include "scenes/gorilla_act.h"
+#include "scenes/sheep_act.h"
 
 namespace lullabo {
 namespace {
@@ -16,6 +18,8 @@ std::unique_ptr<SceneController> make(Platform& screen) {
 
 // The animals whose scenes exist; the others join as they are drawn.
 constexpr std::pair<std::string_view, Factory> kAnimals[] = {
+    {"sheep", &make<sheep_act>},
+    {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
 };
 
