@@ -436,7 +436,7 @@ def scene1():
     k += [c("e_bush_flowers", 620, 604, scale=0.8), c("grass", 520, 560), c("flower_rose", 760, 600), c("flower_berry", 90, 620, scale=0.9),
           c("stone_small", 860, 580, scale=0.8), c("grass", 1000, 660, scale=1.2), c("e_bush", 1090, 706, scale=0.9),
           c("flower_sun", 430, 700, scale=0.9), c("grass", 280, 740, scale=1.2)]
-    k += [tap_area(190, 180, 140, 130) | {"name": "cover1"}, tap_area(1050, 110, 100, 100) | {"name": "cover2"}]
+    k += [tap_area(190, 180, 140, 130) | {"name": "cover1"}, tap_area(1030, 110, 90, 100) | {"name": "cover2"}]
     k += [arrow("arrow1", 268, 372, 0), arrow("arrow2", 760, 232, -90), arrow("arrow3", 330, 130, 90), arrow("arrow4", 972, 84, -90)]
     return clip("elephant_sc_1", 1, k)
 
@@ -579,6 +579,7 @@ def bather():
     a.key(8, spout__sym="e_spout", spout__s=0.8, eyes__sym="e_eye_happy", mouth__sym="e_mouth_open")
     a.key(13, spout__s=1.5, spout__alpha=1, ease="out").key(16, spout__s=1.6, spout__alpha=0)
     a.key(17, spout__sym=None)
+    a.key(16, **trunk(160, 10, 10), head=-10)
     for i, f in enumerate(range(16, 30, 3)):
         a.key(f, body=(-5 if i % 2 else 5), ear__sx=(0.6 if i % 2 else 1), tail=(30 if i % 2 else -10))
     a.key(24, **trunk(-40, 10, 10))
@@ -673,16 +674,16 @@ def fish():
     peeps out again on its last frame (30), which it holds. No sound."""
     rig = Rig([Part("fish", None, (0, 0), "e_fish"), Part("water", None, (0, 10), "e_water_small")])
     a = Anim(30)
-    a.key(1, fish__x=0, fish__y=0, fish=-24, fish__alpha=1)
-    a.key(4, fish__y=20, fish=-16, ease="in")
+    a.key(1, fish__x=0, fish__y=0, fish=0, fish__alpha=1)
+    a.key(4, fish__y=10, fish=-8, ease="in")
     a.key(8, fish__x=20, fish__y=-80, fish=-60, ease="out")
     a.key(12, fish__x=60, fish__y=-120, fish=0, ease="lin")
     a.key(16, fish__x=100, fish__y=-80, fish=60, ease="in")
-    a.key(19, fish__x=120, fish__y=30, fish=90, ease="in")
-    a.key(19, fish__alpha=1).key(20, fish__alpha=0, ease="hold").key(21, fish__x=0, fish__y=40, fish=-24, ease="hold")
-    a.key(24, fish__alpha=0).key(25, fish__alpha=1, fish__y=30).key(30, fish__x=0, fish__y=0, fish=-24, fish__alpha=1, ease="out")
+    a.key(19, fish__x=120, fish__y=10, fish=90, ease="in")
+    a.key(19, fish__alpha=1).key(20, fish__alpha=0, ease="hold").key(21, fish__x=0, fish__y=10, fish=0, ease="hold")
+    a.key(24, fish__alpha=0).key(25, fish__alpha=1, fish__y=10).key(30, fish__x=0, fish__y=0, fish=0, fish__alpha=1, ease="out")
     kids = a.children(rig)
-    kids.append({"symbol": "e_splash", "frames": "19-30", "x": 120, "y": 20, "scale": 0.9, "plays": True})
+    kids.append({"symbol": "e_splash", "frames": "19-30", "x": 120, "y": 8, "scale": 0.55, "plays": True})
     kids.append({"symbol": "ripple_ring", "x": 0, "y": 12, "scale": 0.7})
     kids.append(tap_area(20, -30, 80, 60))
     return clip("e_fish_jump", 30, kids)
@@ -780,7 +781,7 @@ def scenery3():
     defs = linear("w", [(0, WATER), (1, SEAGREEN)], y1=0.45, y2=1)
     framed("e_river3", w, defs)
     # a bank on the left for the showering elephant, and on the right for the diver
-    b = path("M-10,470 C60,440 300,452 420,480 C450,490 440,510 400,512 C260,520 80,520 -10,516 Z", SAGE, w=4)
+    b = path("M-10,470 C60,440 300,452 420,480 C450,488 440,504 400,506 C300,510 160,494 -10,484 Z", SAGE, w=4)
     b += stroke_path("M20,470 C100,452 300,462 410,488", 6, WHITE, 0.25)
     b += path("M1210,440 C1120,426 900,428 820,450 C790,460 800,478 840,482 C960,492 1100,490 1210,488 Z", SAGE, w=4)
     b += stroke_path("M1200,448 C1100,436 920,438 834,456", 6, WHITE, 0.25)
@@ -807,7 +808,7 @@ def scene3():
     k += [tappable("e_bath3", "elephant3", 640, 500, 0.6)]
     k += [tappable("e_shower3", "elephant1", 330, 494, 0.58)]
     k += [tappable("e_swan", "duck", 990, 540, 0.62)]
-    k += [{"symbol": "e_fish_jump", "name": "water_fish", "x": 170, "y": 548, "scale": 0.8, "plays": False}]
+    k += [{"symbol": "e_fish_jump", "name": "water_fish", "x": 170, "y": 528, "scale": 0.8, "plays": False}]
     k += [c("grass", 52, 620, scale=1.1), c("flower_rose", 120, 640), c("e_bush", 1110, 660, scale=0.8), c("grass", 720, 640, scale=1.2),
           c("flower_sun", 560, 660, scale=0.9), c("e_bush_flowers", 330, 700, scale=0.8), c("grass", 880, 720, scale=1.2)]
     k += [arrow("arrow1", 360, 360, 0), arrow("arrow2", 700, 370, 0), arrow("arrow3", 980, 318, 0), arrow("arrow4", 480, 236, 0, 0.6),
