@@ -72,8 +72,21 @@ def blink(period, closed="e_eye_closed", open_="e_eye"):
     return name
 
 
+def ear_flap(coat, period):
+    """The ear as a clip of its own: a lazy double flap once a period, so a resting elephant looks alive."""
+    name = f"e{coat}_ear_flap_{period}"
+    if name not in symbols:
+        a = Anim(period).key(1, ear__sx=1, ear=0)
+        a.key(period // 3, ear__sx=1, ear=0).key(period // 3 + 4, ear__sx=0.8, ear=-4).key(period // 3 + 8, ear__sx=1, ear=0)
+        a.key(period // 3 + 12, ear__sx=0.84, ear=-3).key(period // 3 + 16, ear__sx=1, ear=0).key(period, ear__sx=1, ear=0)
+        clip(name, period, a.children(Rig([Part("ear", None, (0, 0), f"e{coat}_ear")])))
+    return name
+
+
 def side(coat, period, **kw):
-    return ep.side_rig(coat, eyes=blink(period), **kw)
+    rig = ep.side_rig(coat, eyes=blink(period), **kw)
+    rig.by_name["ear"].symbol = ear_flap(coat, period + 19)
+    return rig
 
 
 def child(key, period):
@@ -683,7 +696,7 @@ def fish():
     a.key(19, fish__alpha=1).key(20, fish__alpha=0, ease="hold").key(21, fish__x=0, fish__y=10, fish=0, ease="hold")
     a.key(24, fish__alpha=0).key(25, fish__alpha=1, fish__y=10).key(30, fish__x=0, fish__y=0, fish=0, fish__alpha=1, ease="out")
     kids = a.children(rig)
-    kids.append({"symbol": "e_splash", "frames": "19-30", "x": 120, "y": 8, "scale": 0.55, "plays": True})
+    kids.append({"symbol": "e_splash", "frames": "19-29", "x": 120, "y": 8, "scale": 0.55, "plays": True})
     kids.append({"symbol": "ripple_ring", "x": 0, "y": 12, "scale": 0.7})
     kids.append(tap_area(20, -30, 80, 60))
     return clip("e_fish_jump", 30, kids)
@@ -812,7 +825,7 @@ def scene3():
     k += [c("grass", 52, 620, scale=1.1), c("flower_rose", 120, 640), c("e_bush", 1110, 660, scale=0.8), c("grass", 720, 640, scale=1.2),
           c("flower_sun", 560, 660, scale=0.9), c("e_bush_flowers", 330, 700, scale=0.8), c("grass", 880, 720, scale=1.2)]
     k += [arrow("arrow1", 360, 360, 0), arrow("arrow2", 700, 370, 0), arrow("arrow3", 980, 318, 0), arrow("arrow4", 480, 236, 0, 0.6),
-          arrow("arrow5", 1060, 420, 60), arrow("arrow6", 880, 120, 90), arrow("arrow7", 340, 200, 90, 0.6)]
+          arrow("arrow5", 936, 512, -90), arrow("arrow6", 880, 120, 90), arrow("arrow7", 340, 200, 90, 0.6)]
     return clip("elephant_sc_3", 1, k)
 
 
