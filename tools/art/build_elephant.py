@@ -162,7 +162,7 @@ def walk():
             for leg in legs:
                 keys[leg] = ang
                 keys[leg + "__y"] = -lift
-            if n == 0:
+            if t < 1:  # the planted pair carries the body
                 keys["body__y"] = L * (1 - math.cos(math.radians(ang)))
         ph = 2 * math.pi * (f - 1) / WALK
         keys.update(head=2 * math.sin(2 * ph), trunk1=8 * math.sin(ph), trunk2=10 * math.sin(ph - 0.8),
@@ -221,11 +221,11 @@ def parade():
 
 
 def L_BOB(f):
-    """The walking elephant's body offset on frame f (as walk() solves it)."""
+    """The walking elephant's body offset on frame f (as walk() solves it: the planted pair's)."""
     half = WALK // 2
     reach = math.hypot(5, 1) / GROUP_SCALE * half / 2
-    t = ((f - 1) % WALK) / half
-    x = reach - 2 * reach * t if t < 1 else -reach + 2 * reach * (3 * (t - 1) ** 2 - 2 * (t - 1) ** 3)
+    t = ((f - 1) % half) / half
+    x = reach - 2 * reach * t
     return 75 * (1 - math.cos(math.asin(-x / 75)))
 
 
