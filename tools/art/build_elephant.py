@@ -364,6 +364,8 @@ def scenery1():
         y = road_y(x) + 4
         hill += stroke_path(f"M{x},{y} q14,-4 28,0", 4, COCOA, 0.25)
     hill += path(curve([(-10, 560), (300, 600), (700, 640), (1210, 610)]) + " L1210,810 L-10,810 Z", LEAF, stroke=False, opacity=0.35)
+    pond = "M700,664 C720,636 860,630 940,646 C990,656 996,690 950,704 C880,722 760,720 716,702 C694,692 690,676 700,664 Z"
+    hill += path(pond, WATER, w=4) + stroke_path("M740,664 q24,-6 48,0 M840,684 q24,-6 48,0", 4, WHITE, 0.6)
     framed("e_hill1", hill)
     # the orange tree at the right, behind the road, with a long branch for the swing
     t = path("M1086,446 C1096,340 1096,220 1088,120 L1140,120 C1140,220 1146,340 1166,446 C1140,456 1106,456 1086,446 Z", COCOA, w=5)
@@ -405,6 +407,12 @@ def scenery2():
     # the pond the sprayer drinks from
     pond = "M214,381 C230,357 330,351 392,363 C430,371 436,395 404,405 C350,419 250,417 222,405 C206,397 206,387 214,381 Z"
     g += path(pond, WATER, w=4) + stroke_path("M250,377 q20,-6 40,0 M320,389 q20,-6 40,0", 4, WHITE, 0.6)
+    blanket = "M300,640 L560,612 L620,700 L340,736 Z"
+    g += path(blanket, CREAM, w=4)
+    for i in range(1, 4):
+        t = i / 4
+        g += stroke_path(f"M{300 + 260 * t},{640 - 28 * t} L{340 + 280 * t},{736 - 36 * t}", 10, ROSE, 0.55)
+        g += stroke_path(f"M{300 + 40 * t},{640 + 96 * t} L{560 + 60 * t},{612 + 88 * t}", 10, ROSE, 0.55)
     framed("e_meadow2", g)
     # a striped tent on the far hill and the bunting of the show
     t = path("M760,320 L820,236 L880,320 Z", CREAM, w=4) + path("M800,320 L820,236 L840,320 Z", ROSE, stroke=False)
@@ -427,8 +435,9 @@ def scene2():
     k += [c("basket", 712, 388, scale=0.55), c("banana_bunch", 700, 364, scale=0.45), c("banana_bunch", 724, 368, scale=0.4)]
     k += [tappable("e_boy_clap", "boy", 300, 502, 0.52), tappable("e_girl_cheer", "girl2", 620, 506, 0.52),
           tappable("e_kid_cheer", "girl1", 940, 502, 0.52)]
-    k += [c("grass", 80, 560, scale=1.1), c("flower_rose", 170, 600), c("flower_sun", 460, 620, scale=0.9), c("e_bush", 1080, 690, scale=0.9),
-          c("grass", 780, 640, scale=1.2), c("flower_berry", 880, 660), c("e_bush_flowers", 240, 720, scale=0.8), c("grass", 600, 760, scale=1.2)]
+    k += [c("grass", 80, 560, scale=1.1), c("flower_rose", 170, 600), c("basket", 450, 676, scale=0.6), c("apple", 420, 650, scale=0.6), c("orange", 470, 646, scale=0.6),
+          c("watermelon_slice", 540, 690, scale=0.5), c("e_bush", 1080, 690, scale=0.9),
+          c("grass", 780, 640, scale=1.2), c("flower_berry", 880, 660), c("e_bush_flowers", 170, 720, scale=0.8), c("grass", 700, 760, scale=1.2)]
     k += [arrow("arrow1", 540, 250, 0), arrow("arrow3", 130, 274, 0), arrow("arrow4", 880, 270, 0), arrow("arrow5", 210, 130, 90),
           arrow("arrow6", 300, 382, 0), arrow("arrow7", 940, 382, 0)]
     return clip("elephant_sc_2", 1, k)
@@ -447,7 +456,8 @@ def scene1():
     k += [c("e_tree_apple"), tappable("e_fruits", "fruits", 190, 180, 0.8)]
     k += [tappable("e_eat1", "elephant2", 350, 540, 0.72, sx=-0.72)]
     k += [c("e_bush_flowers", 620, 604, scale=0.8), c("grass", 520, 560), c("flower_rose", 760, 600), c("flower_berry", 90, 620, scale=0.9),
-          c("stone_small", 860, 580, scale=0.8), c("grass", 1000, 660, scale=1.2), c("e_bush", 1090, 706, scale=0.9),
+          c("stone_small", 860, 580, scale=0.8), c("lily_pad", 780, 686, scale=0.45), c("lily_pad", 900, 668, scale=0.35),
+          c("grass", 1000, 660, scale=1.2), c("flower_rose", 690, 700, scale=0.7), c("e_bush", 1090, 706, scale=0.9),
           c("flower_sun", 430, 700, scale=0.9), c("grass", 280, 740, scale=1.2)]
     k += [tap_area(190, 180, 140, 130) | {"name": "cover1"}, tap_area(1030, 110, 90, 100) | {"name": "cover2"}]
     k += [arrow("arrow1", 268, 372, 0), arrow("arrow2", 760, 232, -90), arrow("arrow3", 330, 130, 90), arrow("arrow4", 972, 84, -90)]
@@ -824,6 +834,8 @@ def scene3():
     k += [{"symbol": "e_fish_jump", "name": "water_fish", "x": 170, "y": 528, "scale": 0.8, "plays": False}]
     k += [c("grass", 52, 620, scale=1.1), c("flower_rose", 120, 640), c("e_bush", 1110, 660, scale=0.8), c("grass", 720, 640, scale=1.2),
           c("flower_sun", 560, 660, scale=0.9), c("e_bush_flowers", 330, 700, scale=0.8), c("grass", 880, 720, scale=1.2)]
+    k += [c("star_twinkle", x, y, scale=sc) for x, y, sc in ((250, 650, 0.3), (440, 690, 0.25), (640, 630, 0.3), (800, 680, 0.22),
+                                                              (1000, 640, 0.28), (1120, 610, 0.22), (160, 700, 0.22))]
     k += [arrow("arrow1", 360, 360, 0), arrow("arrow2", 700, 370, 0), arrow("arrow3", 980, 318, 0), arrow("arrow4", 480, 236, 0, 0.6),
           arrow("arrow5", 936, 512, -90), arrow("arrow6", 880, 120, 90), arrow("arrow7", 340, 200, 90, 0.6)]
     return clip("elephant_sc_3", 1, k)
