@@ -84,7 +84,7 @@ void SceneController::lay_out(DisplayObject& c, const SceneLayout& layout) {
     return;
   }
   const auto& a = std::get<AspectLayout>(layout);
-  const AspectRule& r = W / H <= kWideAspect ? a.narrow : a.wide;
+  const AspectRule& r = narrow_screen() ? a.narrow : a.wide;
   if (r.scale == AspectRule::Scale::kHeight) scalingHeight(c, r.factor); else scalingWidth(c, r.factor);
   const double w = c.width(), h = c.height();
   switch (r.x) {
