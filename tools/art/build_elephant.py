@@ -203,7 +203,6 @@ def parade():
     """boy_girl_elephant: the walking elephant with the boy and the girl on its back; code moves it.
     Its frames bob the children with the elephant's steps (the same 20 frames as the walk)."""
     m = compose(GROUP_FEET[0], GROUP_FEET[1], GROUP_SCALE, GROUP_SCALE, SLOPE)
-    walk_anim = symbols["e_walk"]
     seats = {"girl": (-62, -124), "boy": (12, -130)}
     kids = [{"symbol": "e_box", "visible": False, "scale_x": GROUP_BOX[0] / 10, "scale_y": GROUP_BOX[1] / 10},
             {"symbol": "e_walk", "name": "elephant1", "x": GROUP_FEET[0], "y": GROUP_FEET[1], "scale": GROUP_SCALE,
@@ -211,16 +210,14 @@ def parade():
     for who, sym in (("girl", "e_girl_ride"), ("boy", "e_boy_ride")):
         keys = []
         for f in range(1, WALK + 1):
-            # the back rises and falls with the body: the walk's body offset, in the group's units
-            dy = L_BOB(f)
-            x, y = apply(m, seats[who][0], seats[who][1] + dy)
+            # the back rises and falls with the walk's body offset
+            x, y = apply(m, seats[who][0], seats[who][1] + walk_bob(f))
             keys.append({"frame": f, "x": round(x, 2), "y": round(y, 2), "rotation": round(SLOPE * 0.6, 2), "scale": 0.46})
         kids.append({"symbol": sym, "name": who, "plays": False, "keys": keys})
-    del walk_anim
     return clip("e_parade", WALK, kids)
 
 
-def L_BOB(f):
+def walk_bob(f):
     """The walking elephant's body offset on frame f (as walk() solves it: the planted pair's)."""
     half = WALK // 2
     reach = math.hypot(5, 1) / GROUP_SCALE * half / 2
@@ -465,13 +462,12 @@ def scene1():
 
 
 # ============================================================ scene 2 =====
-def spray(a, f0, cue, f1, aim=-150, dip=True):
+def spray(a, f0, cue, f1, aim=-150):
     """From f0: the trunk dips into the water, comes up and sprays on `cue` (pointing `aim`
     degrees from straight down), and is back at rest on f1."""
-    if dip:
-        a.key(f0 + 6, **trunk(-20, 10, 10), head=16, body=6, ear__sx=0.9, ease="out")
-        a.key(f0 + 12, **trunk(-14, 14, 16), head=18, body=7)
-        a.key(f0 + 12, spout__sym=None)
+    a.key(f0 + 6, **trunk(-20, 10, 10), head=16, body=6, ear__sx=0.9, ease="out")
+    a.key(f0 + 12, **trunk(-14, 14, 16), head=18, body=7)
+    a.key(f0 + 12, spout__sym=None)
     a.key(cue - 6, **trunk(aim + 10, -8, -8), head=-6, body=-2, ease="out")
     a.key(cue - 6, spout__sym=None, spout__s=0.2, spout__alpha=1)
     a.key(cue, **trunk(aim, -4, 0), head=-8, ease="out")
