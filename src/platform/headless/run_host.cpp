@@ -31,9 +31,9 @@ constexpr int kMaxWaitMs = 50;
 // While the frame rate is 0 no tick draws; the window is still redrawn this often.
 constexpr double kFrozenRedrawMs = 100;
 
-std::string asset_root() {
+std::string asset_root(const std::string& program) {
   char* base = SDL_GetBasePath();
-  const std::filesystem::path dir = base ? base : "./";
+  const std::filesystem::path dir = base ? std::filesystem::path(base) : program_dir(program, std::getenv("PATH"));
   SDL_free(base);
   return find_asset_root(dir).string();
 }
@@ -213,7 +213,7 @@ int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, cons
     }
     script = std::move(s.script);
   }
-  const std::string root = asset_root();
+  const std::string root = asset_root(program);
   if (o.headless) {
     if (!script) {
       std::cerr << program << ": --headless needs --script FILE" << std::endl;
