@@ -15,9 +15,12 @@
 namespace lullabo {
 namespace {
 
+// The size the gorilla's scenes are drawn at.
+constexpr double kSceneWidth = 1200, kSceneHeight = 800;
+
 void BM_GorillaSceneFrame(benchmark::State& state) {
   const int scene = int(state.range(0));
-  const Size screen{double(state.range(1)), double(state.range(2))};
+  const Size screen{int(state.range(1)), int(state.range(2))};
   const SceneFileResult file = SceneFileReader(LULLABO_ASSET_DIR).read("gorilla.scene.json");
   if (!file.file || !file.file->root) {
     state.SkipWithError(("gorilla.scene.json: " + file.error).c_str());
@@ -26,9 +29,9 @@ void BM_GorillaSceneFrame(benchmark::State& state) {
   auto root = std::static_pointer_cast<Clip>(file.file->root->instantiate());
   root->goto_and_stop(scene);
   // The scene covers the screen, centred, as the fill layout does.
-  const double k = std::max(screen.width / 1200, screen.height / 800);
+  const double k = std::max(screen.width / kSceneWidth, screen.height / kSceneHeight);
   root->set_scale_x(k), root->set_scale_y(k);
-  root->set_position((screen.width - 1200 * k) / 2, (screen.height - 800 * k) / 2);
+  root->set_position((screen.width - kSceneWidth * k) / 2, (screen.height - kSceneHeight * k) / 2);
   auto stage = std::make_shared<Sprite>();
   stage->add_child(root);
 

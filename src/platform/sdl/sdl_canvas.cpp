@@ -21,6 +21,38 @@ SDL_Color rgba(std::uint32_t rgb, double alpha) {
   return {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
 }
 
+// The area of the convex polygon `p` inside `r` (Sutherland-Hodgman against
+// each edge of the rectangle, then the shoelace formula).
+double area_inside(std::vector<Point> p, const Rect& r) {
+  const auto clip = [&p](auto inside, auto cross) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < p.size(); ++i) {
+      const Point a = p[i], b = p[(i + 1) % p.size()];
+      if (inside(a)) out.push_back(a);
+      if (inside(a) != inside(b)) out.push_back(cross(a, b));
+    }
+    p = std::move(out);
+  };
+  const auto at_x = [](double x) {
+    return [x](Point a, Point b) { return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  const auto at_y = [](double y) {
+    return [y](Point a, Point b) { return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  clip([&](Point q) { return q.x >= r.x; }, at_x(r.x));
+  clip([&](Point q) { return q.x <= r.right(); }, at_x(r.right()));
+  clip([&](Point q) { return q.y >= r.y; }, at_y(r.y));
+  clip([&](Point q) { return q.y <= r.bottom(); }, at_y(r.bottom()));
+  double twice = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+constexpr std::size_t kBytesPerPixel = 4;
+
 }  // namespace
 
 SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
@@ -71,6 +103,18 @@ SdlCanvas::~SdlCanvas() {
   for (auto& [field, e] : text_) SDL_DestroyTexture(e.texture.texture);
 }
 
+SdlCanvas::Texture SdlCanvas::make_texture(SDL_Texture* texture, double scale, int width, int height) {
+  if (texture) stats_.texture_bytes += std::size_t(width) * height * kBytesPerPixel;
+  return {texture, scale, width, height};
+}
+
+void SdlCanvas::destroy(Texture& t) {
+  if (!t.texture) return;
+  SDL_DestroyTexture(t.texture);
+  stats_.texture_bytes -= std::size_t(t.width) * t.height * kBytesPerPixel;
+  t = {};
+}
+
 double SdlCanvas::scale_bucket(double scale) {
   scale = std::max(scale, kMinRasterScale);
   return std::exp2(std::ceil(std::log2(scale) * kBucketsPerOctave - 1e-9) / kBucketsPerOctave);
@@ -93,6 +137,12 @@ void SdlCanvas::pin_art(const DisplayObject& o) {
 
 void SdlCanvas::draw(const DisplayObject& root) {
   ++frame_;
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &w, &h);
+  if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  viewport_ = Rect::from(0, 0, w, h);
+  stats_.quads = 0;
+  covered_ = 0;
   pin_art(root);
   const SDL_Color bg = rgba(kBackground, 1);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -102,13 +152,14 @@ void SdlCanvas::draw(const DisplayObject& root) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   pins_.clear();
   sweep();
+  stats_.screens = w > 0 && h > 0 ? covered_ / (double(w) * h) : 0;
 }
 
 void SdlCanvas::sweep() {
   for (auto it = art_.begin(); it != art_.end();) {
     ArtEntry& e = it->second;
     if (!e.pin || frame_ - e.used >= kKeepUnusedFrames) {
-      for (auto& [s, t] : e.buckets) SDL_DestroyTexture(t.texture);
+      for (auto& [s, t] : e.buckets) destroy(t);
       it = art_.erase(it);
     } else {
       ++it;
@@ -117,7 +168,7 @@ void SdlCanvas::sweep() {
   for (auto it = text_.begin(); it != text_.end();) {
     TextEntry& e = it->second;
     if (e.owner.expired() || frame_ - e.used >= kKeepUnusedFrames) {
-      SDL_DestroyTexture(e.texture.texture);
+      destroy(e.texture);
       it = text_.erase(it);
     } else {
       ++it;
@@ -143,8 +194,9 @@ const SdlCanvas::Texture* SdlCanvas::art_texture(const Art& art, double scale) {
     if (s == bucket) return &t;
   const RgbaImage image = svg->rasterise(bucket);
   ++stats_.rasterisations;
-  Texture t{texture_from_premultiplied(renderer_, image.width, image.height, image.stride, image.pixels.data()),
-            bucket, image.width, image.height};
+  const Texture t =
+      make_texture(texture_from_premultiplied(renderer_, image.width, image.height, image.stride, image.pixels.data()),
+                   bucket, image.width, image.height);
   if (!t.texture) return nullptr;
   e.buckets.emplace_back(bucket, t);
   return &e.buckets.back().second;
@@ -156,11 +208,14 @@ void SdlCanvas::quad(SDL_Texture* texture, const Rect& local, const Matrix& m, S
   static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_Vertex v[4];
+  std::vector<Point> on_screen(4);
   for (int i = 0; i < 4; ++i) {
-    const Point p = m.apply(corners[i]);
-    v[i] = {{float(p.x), float(p.y)}, color, {kUv[i][0], kUv[i][1]}};
+    on_screen[i] = m.apply(corners[i]);
+    v[i] = {{float(on_screen[i].x), float(on_screen[i].y)}, color, {kUv[i][0], kUv[i][1]}};
   }
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+  ++stats_.quads;
+  covered_ += area_inside(std::move(on_screen), clip_ ? clip_->intersect(viewport_) : viewport_);
 }
 
 void SdlCanvas::draw_art(const Art& art, const Matrix& to_screen, double alpha) {
@@ -185,7 +240,7 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
   const auto owner = text.weak_from_this();
   const bool same_owner = !e.owner.owner_before(owner) && !owner.owner_before(e.owner) && !owner.expired();
   if (!same_owner || e.revision != text.revision() || e.point_size != point_size || !e.texture.texture) {
-    SDL_DestroyTexture(e.texture.texture);
+    destroy(e.texture);
     e = TextEntry{owner, text.revision(), point_size, {}, 0};
     const int outline_px = f.outline > 0 ? std::max(1, int(std::lround(f.outline * point_size))) : 0;
     if (SDL_Surface* s = font->render(text.text(), point_size, f.bold, f.color, outline_px, f.outline_color)) {
@@ -193,7 +248,7 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
       if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        e.texture = {t, 1, s->w, s->h};
+        e.texture = make_texture(t, 1, s->w, s->h);
         const Point glyphs = font->glyphs_size(text.text(), point_size, f.bold);
         e.glyphs_width = int(glyphs.x), e.glyphs_height = int(glyphs.y);
       }
@@ -213,6 +268,7 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
 }
 
 void SdlCanvas::set_clip(const std::optional<Rect>& r) {
+  clip_ = r;
   if (!r) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ class SdlCanvas final : public Canvas {
     int rasterisations = 0;  // SVG rasterisations so far
     int text_renders = 0;    // text lines rendered so far
     int art_textures = 0;    // textures held now
+    std::size_t texture_bytes = 0;  // pixels of every texture held now, art and text
+    int quads = 0;          // quads of the last frame drawn
+    double screens = 0;     // their area on the screen (clipped to it) over the screen's area
   };
   Stats stats() const;
 
@@ -75,6 +79,8 @@ class SdlCanvas final : public Canvas {
   void sweep();
   const Texture* art_texture(const Art& art, double scale);
   void quad(SDL_Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color);
+  void destroy(Texture& t);
+  Texture make_texture(SDL_Texture* texture, double scale, int width, int height);
 
   SDL_Renderer* renderer_;
   std::uint64_t frame_ = 0;
@@ -82,6 +88,9 @@ class SdlCanvas final : public Canvas {
   std::unordered_map<const Art*, ArtEntry> art_;
   std::unordered_map<const TextField*, TextEntry> text_;
   Stats stats_;
+  Rect viewport_;               // the screen, in the renderer's logical pixels
+  std::optional<Rect> clip_;    // the clip rectangle in force
+  double covered_ = 0;          // pixels covered by this frame's quads so far
 };
 
 // Draws premultiplied ARGB32 pixels (as cairo makes them) into a texture with
