@@ -14,6 +14,10 @@ printf 'wait 19\nquit\n' >"$out/scene1.script"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 pin=()
-[ -n "$cores" ] && pin=(taskset -c "$cores")
+# Mesa sizes its rasteriser threads by the machine, not by the pinning: tell it.
+if [ -n "$cores" ]; then
+  pin=(taskset -c "$cores")
+  export LP_NUM_THREADS=$(($(tr -cd , <<<"$cores" | wc -c) + 1))
+fi
 xvfb-run -a -s "-screen 0 2560x1440x24" "${pin[@]}" build/lullabo --size 1920x1080 --stats \
   --script "$out/scene1.script" --song gorilla 2>&1 >/dev/null | grep '^stats:'

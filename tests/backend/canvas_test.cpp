@@ -55,6 +55,34 @@ TEST_F(CanvasTest, ArtIsRasterisedOncePerScaleBucketAndSharedByItsInstances) {
   EXPECT_EQ(canvas.stats().art_textures, 3);
 }
 
+TEST_F(CanvasTest, ArtIsRasterisedOnlyWhereItDrawsAndPlacedWhereItDraws) {
+  // A 10x10 red square at (60, 30) of a 100x50 view box, shown at twice its size.
+  const auto art = SvgArt::parse(
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 50'>"
+      "<rect x='60' y='30' width='10' height='10' fill='#ff0000'/></svg>",
+      {}, nullptr);
+  ASSERT_TRUE(art);
+  const RgbaImage ink = art->rasterise_ink(2);
+  EXPECT_EQ(ink.left, 119);  // one pixel of margin round the 20x20 square at (120, 60)
+  EXPECT_EQ(ink.top, 59);
+  EXPECT_EQ(ink.width, 22);
+  EXPECT_EQ(ink.height, 22);
+  // The same pixels as the whole view box's rasterisation, cut.
+  const RgbaImage whole = art->rasterise(2);
+  for (int y = 0; y < ink.height; ++y)
+    for (int x = 0; x < ink.width; ++x) ASSERT_EQ(ink.at(x, y), whole.at(ink.left + x, ink.top + y));
+
+  auto g = add(art, 0, 0);
+  g->set_scale_x(2), g->set_scale_y(2);
+  canvas.draw(*root);
+  EXPECT_EQ(pixel(125, 65), 0xFF0000u);
+  EXPECT_EQ(pixel(118, 65), 0xFFFFFFu);
+  EXPECT_EQ(pixel(141, 65), 0xFFFFFFu);
+  EXPECT_EQ(canvas.stats().texture_bytes, 22u * 22 * 4);
+  EXPECT_NEAR(canvas.stats().screens, 22.0 * 22 / (200 * 100), 1e-9);
+  EXPECT_EQ(canvas.stats().quads, 1);
+}
+
 TEST(ScaleBucket, NeverRasterisesBelowTheShownScaleAndStaysWithinAQuarterOctave) {
   for (double s : {0.1, 0.37, 0.5, 0.99, 1.0, 1.01, 2.2, 7.0}) {
     const double b = SdlCanvas::scale_bucket(s);

@@ -192,11 +192,12 @@ const SdlCanvas::Texture* SdlCanvas::art_texture(const Art& art, double scale) {
   if (longest * bucket > kMaxTextureSide) bucket = kMaxTextureSide / longest;
   for (const auto& [s, t] : e.buckets)
     if (s == bucket) return &t;
-  const RgbaImage image = svg->rasterise(bucket);
+  const RgbaImage image = svg->rasterise_ink(bucket);
   ++stats_.rasterisations;
-  const Texture t =
+  Texture t =
       make_texture(texture_from_premultiplied(renderer_, image.width, image.height, image.stride, image.pixels.data()),
                    bucket, image.width, image.height);
+  t.origin = {b.x + image.left / bucket, b.y + image.top / bucket};
   if (!t.texture) return nullptr;
   e.buckets.emplace_back(bucket, t);
   return &e.buckets.back().second;
@@ -226,8 +227,7 @@ void SdlCanvas::draw_art(const Art& art, const Matrix& to_screen, double alpha) 
   }
   const Texture* t = art_texture(art, axis_scale(to_screen));
   if (!t) return;
-  const Rect& b = art.bounds();
-  quad(t->texture, Rect::from(b.x, b.y, t->width / t->scale, t->height / t->scale), to_screen,
+  quad(t->texture, Rect::from(t->origin.x, t->origin.y, t->width / t->scale, t->height / t->scale), to_screen,
        rgba(0xFFFFFF, alpha));
 }
 

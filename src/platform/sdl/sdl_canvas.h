@@ -1,8 +1,9 @@
 // The canvas of both backends: draws the display tree through an SDL
 // renderer (a window's GPU renderer, or the software renderer of an offscreen
-// surface). Each SVG art is rasterised once per scale bucket and kept as a
-// texture; each text field is rendered once per change. Objects are drawn as
-// textured quads with their full affine transform and opacity, filtered.
+// surface). Each SVG art is rasterised once per scale bucket, cut to where it
+// draws (its ink box), and kept as a texture; each text field is rendered once
+// per change. Objects are drawn as textured quads with their full affine
+// transform and opacity, filtered.
 #pragma once
 
 #include <SDL.h>
@@ -59,6 +60,7 @@ class SdlCanvas final : public Canvas {
     SDL_Texture* texture = nullptr;
     double scale = 1;  // pixels per unit of the art's own coordinates
     int width = 0, height = 0;
+    Point origin;  // where the texture's top-left corner lies, in the art's own coordinates
   };
   struct ArtEntry {
     std::shared_ptr<const Art> pin;  // keeps the address from being reused while cached
