@@ -1,6 +1,8 @@
 // The SDL canvas on an offscreen software renderer: what it caches, and what it draws.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "backend_fixtures.h"
 #include "platform/debug.h"
 #include "platform/graphic.h"
@@ -91,8 +93,10 @@ TEST(ScaleBucket, NeverRasterisesBelowTheShownScaleAndStaysWithinAQuarterOctave)
   }
 }
 
-TEST_F(CanvasTest, TexturesOfArtNoLongerShownAreLetGoWithTheirArt) {
+TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
   std::weak_ptr<const Art> watch;
+  auto kept = test::svg_rect(20, 20, "#00ff00");
+  auto shown_then_hidden = add(kept, 50, 0);
   {
     auto art = test::svg_rect(20, 20, "#0000ff");
     watch = art;
@@ -100,10 +104,55 @@ TEST_F(CanvasTest, TexturesOfArtNoLongerShownAreLetGoWithTheirArt) {
     canvas.draw(*root);
     root->remove_child(g.get());
   }
-  EXPECT_FALSE(watch.expired());  // the cache holds it for a while...
-  for (int i = 0; i < SdlCanvas::kKeepUnusedFrames; ++i) canvas.draw(*root);
-  EXPECT_TRUE(watch.expired());  // ...then lets it go, so its address cannot be mistaken for new art
-  EXPECT_EQ(canvas.stats().art_textures, 0);
+  EXPECT_TRUE(watch.expired());  // the cache never holds art alive
+  canvas.release_unused();       // as when a scene file is let go: at once, no frame needed
+  EXPECT_EQ(canvas.stats().art_textures, 1);
+  EXPECT_EQ(canvas.stats().texture_bytes, 20u * 20 * 4);
+
+  // Art that lives on keeps its texture however many frames it is not drawn.
+  root->remove_child(shown_then_hidden.get());
+  for (int i = 0; i < 500; ++i) canvas.draw(*root);
+  add(kept, 50, 0);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 2);
+}
+
+TEST(CanvasBudget, PastItsBudgetTheTexturesDrawnLeastRecentlyGoFirst) {
+  auto target = Offscreen::create({200, 100});
+  constexpr std::size_t kOne = 20 * 20 * 4;
+  SdlCanvas canvas{target->renderer(), 2 * kOne};
+  auto root = std::make_shared<Sprite>();
+  std::vector<std::shared_ptr<const Art>> arts;
+  for (const char* fill : {"#ff0000", "#00ff00", "#0000ff"}) arts.push_back(test::svg_rect(20, 20, fill));
+  auto show = [&](int i) {
+    root->remove_all_children();
+    root->add_child(std::make_shared<Graphic>(arts[size_t(i)]));
+    canvas.draw(*root);
+  };
+  show(0), show(1);
+  EXPECT_EQ(canvas.stats().texture_bytes, 2 * kOne);
+  show(2);  // over the budget: 0 was drawn least recently
+  EXPECT_EQ(canvas.stats().texture_bytes, 2 * kOne);
+  EXPECT_EQ(canvas.stats().rasterisations, 3);
+  show(1);  // still held
+  EXPECT_EQ(canvas.stats().rasterisations, 3);
+  show(0);  // made again
+  EXPECT_EQ(canvas.stats().rasterisations, 4);
+}
+
+TEST_F(CanvasTest, ARasterisationMadeElsewhereIsUsedAsIfMadeHere) {
+  auto art = test::svg_rect(20, 20, "#ff0000");
+  const double scale = SdlCanvas::raster_scale(*art, 1);
+  canvas.adopt(std::weak_ptr<const Art>(), {});  // nothing happens for art that is gone
+  ArtRaster raster;
+  std::thread([&] { raster = SdlCanvas::rasterise(*art, scale); }).join();  // made on a loading thread
+  canvas.adopt(art, std::move(raster));
+  EXPECT_TRUE(canvas.has_texture(*art, scale));
+  add(art, 10, 10);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 0);
+  EXPECT_EQ(canvas.stats().adopted, 1);
+  EXPECT_EQ(pixel(20, 20), 0xFF0000u);
 }
 
 TEST_F(CanvasTest, DrawsTransformOpacityAndMaskClipping) {

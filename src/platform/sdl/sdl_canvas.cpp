@@ -55,8 +55,7 @@ constexpr std::size_t kBytesPerPixel = 4;
 
 }  // namespace
 
-SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
-                                        const std::uint8_t* pixels) {
+std::vector<std::uint32_t> straight_alpha(int width, int height, int stride, const std::uint8_t* pixels) {
   std::vector<std::uint32_t> straight(size_t(width) * height);
   auto src = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(pixels + size_t(y) * stride)[x]; };
   for (int y = 0; y < height; ++y) {
@@ -87,25 +86,37 @@ SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int h
       straight[size_t(y) * width + x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
+  return straight;
+}
+
+namespace {
+SDL_Texture* upload_straight(SDL_Renderer* renderer, int width, int height, const std::uint32_t* pixels) {
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, straight.data(), width * 4);
+  SDL_UpdateTexture(t, nullptr, pixels, width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
+}  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
+                                        const std::uint8_t* pixels) {
+  return upload_straight(renderer, width, height, straight_alpha(width, height, stride, pixels).data());
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes)
+    : renderer_(renderer), budget_bytes_(budget_bytes) {}
 
 SdlCanvas::~SdlCanvas() {
   for (auto& [art, e] : art_)
-    for (auto& [s, t] : e.buckets) SDL_DestroyTexture(t.texture);
+    for (Texture& t : e.textures) SDL_DestroyTexture(t.texture);
   for (auto& [field, e] : text_) SDL_DestroyTexture(e.texture.texture);
 }
 
 SdlCanvas::Texture SdlCanvas::make_texture(SDL_Texture* texture, double scale, int width, int height) {
   if (texture) stats_.texture_bytes += std::size_t(width) * height * kBytesPerPixel;
-  return {texture, scale, width, height};
+  return {texture, scale, width, height, {}, frame_};
 }
 
 void SdlCanvas::destroy(Texture& t) {
@@ -120,55 +131,62 @@ double SdlCanvas::scale_bucket(double scale) {
   return std::exp2(std::ceil(std::log2(scale) * kBucketsPerOctave - 1e-9) / kBucketsPerOctave);
 }
 
+double SdlCanvas::raster_scale(const Art& art, double scale) {
+  const double bucket = scale_bucket(scale);
+  const double longest = std::max(art.bounds().width, art.bounds().height);
+  return longest * bucket > kMaxTextureSide ? kMaxTextureSide / longest : bucket;
+}
+
+ArtRaster SdlCanvas::rasterise(const SvgArt& art, double scale) {
+  const RgbaImage image = art.rasterise_ink(scale);
+  const Rect& b = art.bounds();
+  return {scale, image.width, image.height, {b.x + image.left / scale, b.y + image.top / scale},
+          straight_alpha(image.width, image.height, image.stride, image.pixels.data())};
+}
+
 SdlCanvas::Stats SdlCanvas::stats() const {
   Stats s = stats_;
   s.art_textures = 0;
-  for (const auto& [art, e] : art_) s.art_textures += int(e.buckets.size());
+  for (const auto& [art, e] : art_) s.art_textures += int(e.textures.size());
   return s;
 }
 
-void SdlCanvas::pin_art(const DisplayObject& o) {
-  if (const auto* g = dynamic_cast<const Graphic*>(&o)) {
-    pins_.emplace(g->art_ptr().get(), g->art_ptr());
-  } else if (const Container* c = o.as_container()) {
-    for (int i = 0; i < c->num_children(); ++i) pin_art(*c->child_at(i));
-  }
+Size SdlCanvas::screen() const {
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &w, &h);
+  if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
 }
 
 void SdlCanvas::draw(const DisplayObject& root) {
   ++frame_;
-  int w = 0, h = 0;
-  SDL_RenderGetLogicalSize(renderer_, &w, &h);
-  if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
-  viewport_ = Rect::from(0, 0, w, h);
+  const Size size = screen();
+  viewport_ = Rect::from(0, 0, size.width, size.height);
   stats_.quads = 0;
   covered_ = 0;
-  pin_art(root);
+  release_unused();
   const SDL_Color bg = rgba(kBackground, 1);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderClear(renderer_);
   draw_tree(root, *this);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  pins_.clear();
-  sweep();
-  stats_.screens = w > 0 && h > 0 ? covered_ / (double(w) * h) : 0;
+  evict_to_budget();
+  stats_.screens = viewport_.width > 0 && viewport_.height > 0 ? covered_ / (viewport_.width * viewport_.height) : 0;
 }
 
-void SdlCanvas::sweep() {
+void SdlCanvas::release_unused() {
   for (auto it = art_.begin(); it != art_.end();) {
-    ArtEntry& e = it->second;
-    if (!e.pin || frame_ - e.used >= kKeepUnusedFrames) {
-      for (auto& [s, t] : e.buckets) destroy(t);
+    if (it->second.art.expired()) {
+      for (Texture& t : it->second.textures) destroy(t);
       it = art_.erase(it);
     } else {
       ++it;
     }
   }
   for (auto it = text_.begin(); it != text_.end();) {
-    TextEntry& e = it->second;
-    if (e.owner.expired() || frame_ - e.used >= kKeepUnusedFrames) {
-      destroy(e.texture);
+    if (it->second.owner.expired()) {
+      destroy(it->second.texture);
       it = text_.erase(it);
     } else {
       ++it;
@@ -176,31 +194,70 @@ void SdlCanvas::sweep() {
   }
 }
 
-const SdlCanvas::Texture* SdlCanvas::art_texture(const Art& art, double scale) {
-  const auto* svg = dynamic_cast<const SvgArt*>(&art);
-  if (!svg) return nullptr;
-  auto [it, fresh] = art_.try_emplace(&art);
-  ArtEntry& e = it->second;
-  if (fresh) {
-    auto pin = pins_.find(&art);
-    if (pin != pins_.end()) e.pin = pin->second;
+void SdlCanvas::evict_to_budget() {
+  std::size_t art_bytes = 0;
+  std::vector<std::pair<std::uint64_t, std::pair<const Art*, double>>> candidates;
+  for (const auto& [art, e] : art_)
+    for (const Texture& t : e.textures) {
+      art_bytes += std::size_t(t.width) * t.height * kBytesPerPixel;
+      if (t.used < frame_) candidates.push_back({t.used, {art, t.scale}});
+    }
+  if (art_bytes <= budget_bytes_) return;
+  std::ranges::sort(candidates);  // least recently drawn first
+  for (const auto& [used, key] : candidates) {
+    if (art_bytes <= budget_bytes_) break;
+    ArtEntry& e = art_.at(key.first);
+    auto t = std::ranges::find(e.textures, key.second, &Texture::scale);
+    art_bytes -= std::size_t(t->width) * t->height * kBytesPerPixel;
+    destroy(*t);
+    e.textures.erase(t);
   }
-  e.used = frame_;
-  double bucket = scale_bucket(scale);
-  const Rect& b = art.bounds();
-  const double longest = std::max(b.width, b.height);
-  if (longest * bucket > kMaxTextureSide) bucket = kMaxTextureSide / longest;
-  for (const auto& [s, t] : e.buckets)
-    if (s == bucket) return &t;
-  const RgbaImage image = svg->rasterise_ink(bucket);
-  ++stats_.rasterisations;
-  Texture t =
-      make_texture(texture_from_premultiplied(renderer_, image.width, image.height, image.stride, image.pixels.data()),
-                   bucket, image.width, image.height);
-  t.origin = {b.x + image.left / bucket, b.y + image.top / bucket};
+}
+
+SdlCanvas::ArtEntry& SdlCanvas::entry(const std::shared_ptr<const Art>& art) {
+  ArtEntry& e = art_[art.get()];
+  if (e.art.owner_before(art) || art.owner_before(e.art) || e.art.expired()) {
+    // New art, or new art at the address of art that is gone.
+    for (Texture& t : e.textures) destroy(t);
+    e = {art, {}};
+  }
+  return e;
+}
+
+SdlCanvas::Texture* SdlCanvas::upload(ArtEntry& e, const ArtRaster& raster) {
+  Texture t = make_texture(upload_straight(renderer_, raster.width, raster.height, raster.pixels.data()),
+                           raster.scale, raster.width, raster.height);
   if (!t.texture) return nullptr;
-  e.buckets.emplace_back(bucket, t);
-  return &e.buckets.back().second;
+  t.origin = raster.origin;
+  e.textures.push_back(t);
+  return &e.textures.back();
+}
+
+bool SdlCanvas::has_texture(const Art& art, double scale) const {
+  const auto it = art_.find(&art);
+  return it != art_.end() && !it->second.art.expired() &&
+         std::ranges::find(it->second.textures, scale, &Texture::scale) != it->second.textures.end();
+}
+
+void SdlCanvas::adopt(const std::weak_ptr<const Art>& weak, ArtRaster raster) {
+  const std::shared_ptr<const Art> art = weak.lock();
+  if (!art || has_texture(*art, raster.scale)) return;
+  if (upload(entry(art), raster)) ++stats_.adopted;
+}
+
+const SdlCanvas::Texture* SdlCanvas::art_texture(const std::shared_ptr<const Art>& art, double scale) {
+  const auto* svg = dynamic_cast<const SvgArt*>(art.get());
+  if (!svg) return nullptr;
+  ArtEntry& e = entry(art);
+  const double raster = raster_scale(*art, scale);
+  auto it = std::ranges::find(e.textures, raster, &Texture::scale);
+  Texture* t = it != e.textures.end() ? &*it : nullptr;
+  if (!t) {
+    t = upload(e, rasterise(*svg, raster));
+    ++stats_.rasterisations;
+  }
+  if (t) t->used = frame_;
+  return t;
 }
 
 void SdlCanvas::quad(SDL_Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) {
@@ -219,10 +276,10 @@ void SdlCanvas::quad(SDL_Texture* texture, const Rect& local, const Matrix& m, S
   covered_ += area_inside(std::move(on_screen), clip_ ? clip_->intersect(viewport_) : viewport_);
 }
 
-void SdlCanvas::draw_art(const Art& art, const Matrix& to_screen, double alpha) {
-  if (const auto* solid = dynamic_cast<const SolidArt*>(&art)) {
+void SdlCanvas::draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) {
+  if (const auto* solid = dynamic_cast<const SolidArt*>(art.get())) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    quad(nullptr, art.bounds(), to_screen, rgba(solid->color(), alpha));
+    quad(nullptr, art->bounds(), to_screen, rgba(solid->color(), alpha));
     return;
   }
   const Texture* t = art_texture(art, axis_scale(to_screen));
@@ -241,7 +298,7 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
   const bool same_owner = !e.owner.owner_before(owner) && !owner.owner_before(e.owner) && !owner.expired();
   if (!same_owner || e.revision != text.revision() || e.point_size != point_size || !e.texture.texture) {
     destroy(e.texture);
-    e = TextEntry{owner, text.revision(), point_size, {}, 0};
+    e = TextEntry{owner, text.revision(), point_size, {}};
     const int outline_px = f.outline > 0 ? std::max(1, int(std::lround(f.outline * point_size))) : 0;
     if (SDL_Surface* s = font->render(text.text(), point_size, f.bold, f.color, outline_px, f.outline_color)) {
       // SDL_ttf's blended lines carry straight alpha over the text colour: no fringe to bleed.
@@ -256,7 +313,7 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
       ++stats_.text_renders;
     }
   }
-  e.used = frame_;
+  e.texture.used = frame_;
   if (!e.texture.texture) return;
   const Point box = font->measure(text.text(), f.size, f.bold);
   // The texture is the line's box plus the outline all round, in pixels of
