@@ -17,11 +17,13 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "tap Monkey_scene_1.monkey1\n"
       "  shot out/a.png\n"
       "deactivate\n"
+      "draw\n"
+      "memory\n"
       "quit\n",
       "run.txt");
   ASSERT_EQ(p.error, "");
   const auto& c = p.script.commands;
-  ASSERT_EQ(c.size(), 6u);
+  ASSERT_EQ(c.size(), 8u);
   EXPECT_EQ(c[0].kind, Kind::kWait);
   EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
   EXPECT_EQ(c[0].line, 2);
@@ -33,8 +35,10 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[3].kind, Kind::kShot);
   EXPECT_EQ(c[3].text, "out/a.png");
   EXPECT_EQ(c[4].kind, Kind::kDeactivate);
-  EXPECT_EQ(c[5].kind, Kind::kQuit);
-  EXPECT_EQ(c[5].line, 8);
+  EXPECT_EQ(c[5].kind, Kind::kDraw);
+  EXPECT_EQ(c[6].kind, Kind::kMemory);
+  EXPECT_EQ(c[7].kind, Kind::kQuit);
+  EXPECT_EQ(c[7].line, 10);
 }
 
 TEST(ScriptParsing, FaultsNameTheFileAndLine) {
@@ -46,7 +50,8 @@ TEST(ScriptParsing, FaultsNameTheFileAndLine) {
       {"tap\n", "s:1: tap needs X Y or a NAME"},
       {"shot\n", "s:1: shot needs one FILE.png"},
       {"quit now\n", "s:1: quit takes nothing after it"},
-      {"wait 1\njump 3\n", "s:2: unknown command \"jump\" (wait, tap, shot, deactivate, quit)"},
+      {"memory 3\n", "s:1: memory takes nothing after it"},
+      {"wait 1\njump 3\n", "s:2: unknown command \"jump\" (wait, tap, shot, draw, memory, deactivate, quit)"},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(parse_script(text, "s").error, error) << text;
 }

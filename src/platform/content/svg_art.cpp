@@ -120,12 +120,16 @@ RgbaImage SvgArt::rasterise_ink(double scale) const {
 void SvgArt::make_hit_image() const {
   std::call_once(hit_once_, [this] {
     hit_scale_ = kHitImageMaxSide / std::max(bounds().width, bounds().height);
-    hit_image_ = rasterise(hit_scale_);
-    int left = hit_image_.width, right = -1, top = hit_image_.height, bottom = -1;
-    for (int y = 0; y < hit_image_.height; ++y)
-      for (int x = 0; x < hit_image_.width; ++x)
-        if (hit_image_.at(x, y) >> 24)
-          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+    const RgbaImage image = rasterise(hit_scale_);
+    hit_width_ = image.width, hit_height_ = image.height;
+    hit_alpha_.resize(size_t(image.width) * image.height);
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const std::uint8_t a = image.at(x, y) >> 24;
+        hit_alpha_[size_t(y) * image.width + x] = a;
+        if (a) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+      }
     if (right < 0) return;
     // A hit pixel more on every side: a pixel of the finer image may be drawn
     // where the coarse one rounded to nothing.
@@ -149,9 +153,9 @@ void SvgArt::render(cairo_t* cr) const {
 bool SvgArt::covers(Point p) const {
   if (!bounds().contains(p)) return false;
   make_hit_image();
-  const int px = std::clamp(int((p.x - bounds().x) * hit_scale_), 0, hit_image_.width - 1);
-  const int py = std::clamp(int((p.y - bounds().y) * hit_scale_), 0, hit_image_.height - 1);
-  return (hit_image_.at(px, py) >> 24) > 0;
+  const int px = std::clamp(int((p.x - bounds().x) * hit_scale_), 0, hit_width_ - 1);
+  const int py = std::clamp(int((p.y - bounds().y) * hit_scale_), 0, hit_height_ - 1);
+  return hit_alpha_[size_t(py) * hit_width_ + px] > 0;
 }
 
 }  // namespace lullabo

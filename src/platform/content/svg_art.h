@@ -66,7 +66,9 @@ class SvgArt final : public Art {
 
   std::unique_ptr<Handle> handle_;
   mutable std::once_flag hit_once_;
-  mutable RgbaImage hit_image_;
+  // The hit test's rasterisation, alpha only, hit_width_ pixels a row.
+  mutable std::vector<std::uint8_t> hit_alpha_;
+  mutable int hit_width_ = 0, hit_height_ = 0;
   mutable double hit_scale_ = 1;
   mutable Rect ink_;  // own coordinates; empty for art that draws nothing
 };

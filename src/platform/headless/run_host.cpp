@@ -2,6 +2,10 @@
 // window on the real clock, both with the same services and script runner.
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +55,7 @@ class ShotWriter {
  public:
   explicit ShotWriter(Stage& stage) : stage_(stage) {}
   std::string operator()(const std::string& file) {
-    if (const std::string why = draw(); !why.empty()) return why;
+    if (const std::string why = draw(); !why.empty() || file.empty()) return why;
     return target_->save_png(file);
   }
   // "" or why it could not draw.
@@ -123,6 +127,17 @@ int run_headless(const HostOptions& o, std::optional<Script> script, const Scree
   }
   app.reset();
   return runner.failed() ? 1 : 0;
+}
+
+// Pixel buffers (rasterised art, software textures) come and go with every
+// scene file. glibc raises its threshold for serving large blocks by mmap each
+// time such a block is freed, after which they come from the heap and stay
+// there when freed; a fixed threshold gives them back to the system at once.
+void return_large_blocks_when_freed() {
+#if defined(__GLIBC__)
+  constexpr int kMmapThresholdBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+#endif
 }
 
 // Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland compositor can be
@@ -212,6 +227,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
 
 int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start) {
   const std::string program = argc > 0 ? argv[0] : "lullabo";
+  return_large_blocks_when_freed();
   const ParsedOptions parsed = parse_host_options(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   if (!parsed.error.empty()) {
     std::cerr << program << ": " << parsed.error << "\n" << host_usage(program) << std::endl;

@@ -4,6 +4,8 @@
 //   tap NAME        the same at the centre of the topmost visible, tappable
 //                   object whose instance name, dotted path or symbol is NAME
 //   shot FILE.png   write a screenshot
+//   draw            draw a frame as a shot does, and write nothing
+//   memory          print the resident size of the run ("memory: N MB resident")
 //   deactivate      send the app to the background
 //   quit            end the run
 // '#' starts a comment; blank lines are skipped.
@@ -18,7 +20,7 @@
 namespace lullabo {
 
 struct ScriptCommand {
-  enum class Kind { kWait, kTapPoint, kTapName, kShot, kDeactivate, kQuit };
+  enum class Kind { kWait, kTapPoint, kTapName, kShot, kDraw, kMemory, kDeactivate, kQuit };
   Kind kind = Kind::kQuit;
   int line = 0;
   double seconds = 0;  // kWait
