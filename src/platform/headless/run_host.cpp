@@ -16,6 +16,7 @@
 #include "platform/headless/host_services.h"
 #include "platform/headless/script_runner.h"
 #include "platform/host.h"
+#include "platform/sdl/art_preparer.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/pointer_input.h"
@@ -179,10 +180,13 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     std::cerr << program << ": no sound, not even SDL's dummy driver: " << SDL_GetError() << std::endl;
     audio = make_virtual_audio(loop, root);
   }
+  // The canvas and its preparer outlive the scene files, whose loading threads use them.
+  SdlCanvas canvas(window->renderer());
+  SceneArtPreparer preparer(canvas, loop);
   HostServices services(loop, screen, std::move(device), std::move(audio), root,
                         SceneFiles::Mode::kBackground, std::random_device{}());
+  services.platform().scene_files.set_preparer(&preparer);
   Stage& stage = services.stage();
-  SdlCanvas canvas(window->renderer());
   StatsProbe probe(o.stats);
   Micros last_present = 0;
   auto present = [&] {
@@ -190,6 +194,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     SDL_RenderPresent(window->renderer());
     last_present = loop.now();
     probe.drew();
+    preparer.after_frame();
   };
   stage.set_presenter(present);
   PointerInput input(stage);

@@ -1,7 +1,8 @@
 // What `--stats` prints every few seconds of a run: frames a second, the work
-// of a frame (median and 90th percentile), the quads the canvas drew, the
-// area they covered in screens, the bytes of its textures and the process's
-// resident size.
+// of a frame (median, 90th percentile and longest), the processor time of the
+// whole process a frame (every thread, the GL driver's included), the quads
+// the canvas drew, the area they covered in screens, the bytes of its
+// textures and the process's resident size.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,8 @@
 
 namespace lullabo {
 
+// Processor time this process has used, every thread, in ms.
+double cpu_ms();
 // The resident size of this process in bytes (0 where the system does not say).
 std::size_t resident_bytes();
 
@@ -28,6 +31,7 @@ class FrameStats {
   const SdlCanvas& canvas_;
   std::ostream& out_;
   Micros since_;
+  double cpu_since_;
   std::vector<double> work_ms_;
   double quads_ = 0, screens_ = 0;
 };
