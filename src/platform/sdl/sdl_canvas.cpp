@@ -106,7 +106,10 @@ SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int h
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes)
-    : renderer_(renderer), budget_bytes_(budget_bytes) {}
+    : renderer_(renderer), budget_bytes_(budget_bytes) {
+  SDL_RendererInfo info;
+  gather_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlCanvas::~SdlCanvas() {
   for (auto& [art, e] : art_)
@@ -140,8 +143,10 @@ double SdlCanvas::raster_scale(const Art& art, double scale) {
 ArtRaster SdlCanvas::rasterise(const SvgArt& art, double scale) {
   const RgbaImage image = art.rasterise_ink(scale);
   const Rect& b = art.bounds();
-  return {scale, image.width, image.height, {b.x + image.left / scale, b.y + image.top / scale},
-          straight_alpha(image.width, image.height, image.stride, image.pixels.data())};
+  ArtRaster out{scale, image.width, image.height, {b.x + image.left / scale, b.y + image.top / scale},
+                straight_alpha(image.width, image.height, image.stride, image.pixels.data()), nullptr};
+  out.tiles = std::make_shared<const TileGrid>(TileGrid::of(out.pixels, out.width, out.height));
+  return out;
 }
 
 SdlCanvas::Stats SdlCanvas::stats() const {
@@ -170,6 +175,7 @@ void SdlCanvas::draw(const DisplayObject& root) {
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderClear(renderer_);
   draw_tree(root, *this);
+  if (gather_) draw_visible();
   SDL_RenderSetClipRect(renderer_, nullptr);
   evict_to_budget();
   stats_.screens = viewport_.width > 0 && viewport_.height > 0 ? covered_ / (viewport_.width * viewport_.height) : 0;
@@ -229,6 +235,7 @@ SdlCanvas::Texture* SdlCanvas::upload(ArtEntry& e, const ArtRaster& raster) {
                            raster.scale, raster.width, raster.height);
   if (!t.texture) return nullptr;
   t.origin = raster.origin;
+  t.tiles = raster.tiles;
   e.textures.push_back(t);
   return &e.textures.back();
 }
@@ -260,31 +267,71 @@ const SdlCanvas::Texture* SdlCanvas::art_texture(const std::shared_ptr<const Art
   return t;
 }
 
-void SdlCanvas::quad(SDL_Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) {
-  const Point corners[4] = {{local.x, local.y}, {local.right(), local.y}, {local.right(), local.bottom()},
-                            {local.x, local.bottom()}};
-  static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_Vertex v[4];
-  std::vector<Point> on_screen(4);
-  for (int i = 0; i < 4; ++i) {
-    on_screen[i] = m.apply(corners[i]);
-    v[i] = {{float(on_screen[i].x), float(on_screen[i].y)}, color, {kUv[i][0], kUv[i][1]}};
+void SdlCanvas::quad(const Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) {
+  FrameQuad q{texture ? texture->texture : nullptr,
+              texture ? texture->width : 1,
+              texture ? texture->height : 1,
+              texture ? texture->tiles : nullptr,
+              local,
+              m,
+              color,
+              clip_};
+  if (gather_) {
+    frame_quads_.push_back(std::move(q));
+    return;
   }
-  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+  draw_parts(q, {{0, 0, q.texture_width, q.texture_height}});
+}
+
+void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts) {
+  if (parts.empty()) return;
+  std::vector<SDL_Vertex> v;
+  std::vector<int> indices;
+  const double sx = q.local.width / q.texture_width, sy = q.local.height / q.texture_height;
+  const Rect visible = q.clip ? q.clip->intersect(viewport_) : viewport_;
+  for (const TexelRect& t : parts) {
+    const int first = int(v.size());
+    std::vector<Point> on_screen;
+    for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+      const int tx = t.x + cx * t.width, ty = t.y + cy * t.height;
+      const Point p = q.to_screen.apply(Point{q.local.x + tx * sx, q.local.y + ty * sy});
+      on_screen.push_back(p);
+      v.push_back({{float(p.x), float(p.y)}, q.color,
+                   {float(tx) / float(q.texture_width), float(ty) / float(q.texture_height)}});
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+    covered_ += area_inside(std::move(on_screen), visible);
+  }
+  if (!q.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, q.texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
   ++stats_.quads;
-  covered_ += area_inside(std::move(on_screen), clip_ ? clip_->intersect(viewport_) : viewport_);
+}
+
+void SdlCanvas::draw_visible() {
+  const auto parts = visible_parts(frame_quads_, viewport_);
+  std::optional<Rect> in_force;
+  for (size_t i = 0; i < frame_quads_.size(); ++i) {
+    if (parts[i].empty()) continue;
+    const FrameQuad& q = frame_quads_[i];
+    if (q.clip.has_value() != in_force.has_value() ||
+        (q.clip && (q.clip->x != in_force->x || q.clip->y != in_force->y || q.clip->width != in_force->width ||
+                    q.clip->height != in_force->height))) {
+      apply_clip(q.clip);
+      in_force = q.clip;
+    }
+    draw_parts(q, parts[i]);
+  }
+  frame_quads_.clear();
 }
 
 void SdlCanvas::draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) {
   if (const auto* solid = dynamic_cast<const SolidArt*>(art.get())) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     quad(nullptr, art->bounds(), to_screen, rgba(solid->color(), alpha));
     return;
   }
   const Texture* t = art_texture(art, axis_scale(to_screen));
   if (!t) return;
-  quad(t->texture, Rect::from(t->origin.x, t->origin.y, t->width / t->scale, t->height / t->scale), to_screen,
+  quad(t, Rect::from(t->origin.x, t->origin.y, t->width / t->scale, t->height / t->scale), to_screen,
        rgba(0xFFFFFF, alpha));
 }
 
@@ -320,12 +367,16 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
   // the size it was drawn at.
   const double rim_x = box.x * (e.texture.width - e.glyphs_width) / 2 / std::max(1, e.glyphs_width);
   const double rim_y = box.y * (e.texture.height - e.glyphs_height) / 2 / std::max(1, e.glyphs_height);
-  quad(e.texture.texture, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y), to_screen,
+  quad(&e.texture, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y), to_screen,
        rgba(0xFFFFFF, alpha));
 }
 
 void SdlCanvas::set_clip(const std::optional<Rect>& r) {
   clip_ = r;
+  if (!gather_) apply_clip(r);
+}
+
+void SdlCanvas::apply_clip(const std::optional<Rect>& r) {
   if (!r) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

@@ -18,6 +18,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "platform/sdl/occlusion.h"
 
 namespace lullabo {
 
@@ -30,6 +31,7 @@ struct ArtRaster {
   int width = 0, height = 0;
   Point origin;  // the top-left corner, in the art's own coordinates
   std::vector<std::uint32_t> pixels;
+  std::shared_ptr<const TileGrid> tiles;
   std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
 };
 
@@ -90,6 +92,7 @@ class SdlCanvas final : public Canvas {
     int width = 0, height = 0;
     Point origin;  // where the texture's top-left corner lies, in the art's own coordinates
     std::uint64_t used = 0;  // the frame it was last drawn in
+    std::shared_ptr<const TileGrid> tiles;  // art only
   };
   struct ArtEntry {
     std::weak_ptr<const Art> art;  // the textures go with their art
@@ -108,7 +111,11 @@ class SdlCanvas final : public Canvas {
   const Texture* art_texture(const std::shared_ptr<const Art>& art, double scale);
   Texture* upload(ArtEntry& e, const ArtRaster& raster);
   void evict_to_budget();
-  void quad(SDL_Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color);
+  void quad(const Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color);
+  // Draws the frame's gathered quads, leaving out what would not show.
+  void draw_visible();
+  void draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts);
+  void apply_clip(const std::optional<Rect>& screen_rect);
   void destroy(Texture& t);
   Texture make_texture(SDL_Texture* texture, double scale, int width, int height);
 
@@ -121,6 +128,10 @@ class SdlCanvas final : public Canvas {
   Rect viewport_;               // the screen, in the renderer's logical pixels
   std::optional<Rect> clip_;    // the clip rectangle in force
   double covered_ = 0;          // pixels covered by this frame's quads so far
+  // GPU renderers gather a frame's quads and draw only what shows; SDL's
+  // software renderer draws each whole quad as it comes (what shots show).
+  bool gather_ = false;
+  std::vector<FrameQuad> frame_quads_;
 };
 
 // Turns premultiplied ARGB32 pixels (as cairo makes them) into straight alpha;
