@@ -26,10 +26,12 @@ void BM_SceneFrame(benchmark::State& state, const std::string& key) {
   }
   auto root = std::static_pointer_cast<Clip>(file.file->root->instantiate());
   root->goto_and_stop(scene);
-  // The scene covers the screen, centred, as the fill layout does.
-  const double k = std::max(screen.width / 1200, screen.height / 800);
+  // The scene covers the screen, centred, as the fill layout does (a scene
+  // drawn about its centre as well as one drawn from its top-left corner).
+  const Rect b = root->bounds_in(nullptr);
+  const double k = std::max(screen.width / b.width, screen.height / b.height);
   root->set_scale_x(k), root->set_scale_y(k);
-  root->set_position((screen.width - 1200 * k) / 2, (screen.height - 800 * k) / 2);
+  root->set_position((screen.width - b.width * k) / 2 - b.x * k, (screen.height - b.height * k) / 2 - b.y * k);
   auto stage = std::make_shared<Sprite>();
   stage->add_child(root);
 
