@@ -1,11 +1,12 @@
-// One frame of the real app's busiest content: each of the gorilla's three
-// scenes, every clip playing, drawn with the software renderer (the fallback
+// One frame of the real app's busiest content: each of an animal's three
+// scenes (the gorilla's, the sheep's, the elephant's, the moose's), every clip playing, drawn with the software renderer (the fallback
 // when there is no GPU) at a common tablet size and at 1080p. A frame is a
 // tick's advance plus the draw; the clock is 41.7 ms a frame at 24 fps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/clip.h"
 #include "platform/content/scene_file.h"
@@ -15,20 +16,22 @@
 namespace lullabo {
 namespace {
 
-void BM_GorillaSceneFrame(benchmark::State& state) {
+void BM_SceneFrame(benchmark::State& state, const std::string& key) {
   const int scene = int(state.range(0));
-  const Size screen{double(state.range(1)), double(state.range(2))};
-  const SceneFileResult file = SceneFileReader(LULLABO_ASSET_DIR).read("gorilla.scene.json");
+  const Size screen{int(state.range(1)), int(state.range(2))};
+  const SceneFileResult file = SceneFileReader(LULLABO_ASSET_DIR).read(key + ".scene.json");
   if (!file.file || !file.file->root) {
-    state.SkipWithError(("gorilla.scene.json: " + file.error).c_str());
+    state.SkipWithError(file.error.c_str());
     return;
   }
   auto root = std::static_pointer_cast<Clip>(file.file->root->instantiate());
   root->goto_and_stop(scene);
-  // The scene covers the screen, centred, as the fill layout does.
-  const double k = std::max(screen.width / 1200, screen.height / 800);
+  // The scene covers the screen, centred, as the fill layout does (a scene
+  // drawn about its centre as well as one drawn from its top-left corner).
+  const Rect b = root->bounds_in(nullptr);
+  const double k = std::max(screen.width / b.width, screen.height / b.height);
   root->set_scale_x(k), root->set_scale_y(k);
-  root->set_position((screen.width - 1200 * k) / 2, (screen.height - 800 * k) / 2);
+  root->set_position((screen.width - b.width * k) / 2 - b.x * k, (screen.height - b.height * k) / 2 - b.y * k);
   auto stage = std::make_shared<Sprite>();
   stage->add_child(root);
 
@@ -43,11 +46,16 @@ void BM_GorillaSceneFrame(benchmark::State& state) {
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GorillaSceneFrame)
-    ->ArgNames({"scene", "w", "h"})
-    ->ArgsProduct({{1, 2, 3}, {1280}, {800}})
-    ->ArgsProduct({{1, 2, 3}, {1920}, {1080}})
-    ->Unit(benchmark::kMillisecond);
+void frames_of(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"scene", "w", "h"})
+      ->ArgsProduct({{1, 2, 3}, {1280}, {800}})
+      ->ArgsProduct({{1, 2, 3}, {1920}, {1080}})
+      ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_SceneFrame, Gorilla, std::string("gorilla"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Sheep, std::string("sheep"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Elephant, std::string("elephant"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Moose, std::string("moose"))->Apply(frames_of);
 
 }  // namespace
 }  // namespace lullabo

@@ -1,15 +1,13 @@
 // build/lullabo: the app on the host (a window, or a headless scripted run).
-//   --song KEY            straight to that song (a development aid)
-//   --scene FILE          shows a scene file instead of the app (a development aid)
-//   --symbol NAME         shows one symbol of FILE or of the screens' library
-//   --version             prints the app's version and exits
-//   --no-reporting        keeps, writes and sends no analytics event
+// The host reads its own options (host.h); these are the app's (kAppHelp).
+// `--help` lists both.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/home_screen.h"
 #include "app/lullabo_doc.h"
 #include "app/scene_viewer.h"
 #include "app/version.h"
@@ -21,6 +19,13 @@ namespace {
 
 using namespace lullabo;
 
+constexpr const char* kAppHelp =
+    "  --song KEY              straight into the player at that song (no splash, no home screen)\n"
+    "  --scene FILE            shows a scene file's root clip instead of the app\n"
+    "  --symbol NAME           with --scene, one symbol of FILE (or of the screens' library)\n"
+    "  --version               prints the app's version and exits\n"
+    "  --no-reporting          keeps, writes and sends no analytics event\n";
+
 // The app and what it reports to, kept alive together for the host.
 struct App {
   std::unique_ptr<AnalyticsClient> analytics;
@@ -30,10 +35,27 @@ struct App {
       : analytics(make_analytics(p.loop, reporting_wanted)), doc(p, reporting, song) {}
 };
 
-std::string song_arg(const std::vector<std::string>& args) {
-  for (size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == "--song") return args[i + 1];
-  return "";
+std::string keys() {
+  std::string out;
+  for (const char* key : kSongList) out += (out.empty() ? "" : ", ") + std::string(key);
+  return out;
+}
+
+// The song asked for with --song ("" for none), or why it cannot be had.
+struct SongArg {
+  std::string key, error;
+};
+
+SongArg song_arg(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--song") continue;
+    if (i + 1 == argc) return {"", "--song needs a KEY, one of " + keys()};
+    const std::string key = argv[i + 1];
+    for (const char* k : kSongList)
+      if (key == k) return {key, ""};
+    return {"", "--song: \"" + key + "\" is not one of " + keys()};
+  }
+  return {};
 }
 
 bool has_flag(const std::vector<std::string>& args, std::string_view flag) {
@@ -48,9 +70,17 @@ int main(int argc, char** argv) {
       std::printf("lullabo %.*s\n", int(kAppVersion.size()), kAppVersion.data());
       return 0;
     }
-  return run_host(argc, argv, window_size, [](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
-    if (const SceneViewerArgs viewer = read_scene_viewer_args(args); viewer.wanted())
-      return std::make_shared<SceneViewer>(p, viewer);
-    return std::make_shared<App>(p, song_arg(args), !has_flag(args, "--no-reporting"));
-  });
+  const SongArg song = song_arg(argc, argv);
+  if (!song.error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "lullabo", song.error.c_str());
+    return 2;
+  }
+  return run_host(
+      argc, argv, window_size,
+      [key = song.key](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
+        if (const SceneViewerArgs viewer = read_scene_viewer_args(args); viewer.wanted())
+          return std::make_shared<SceneViewer>(p, viewer);
+        return std::make_shared<App>(p, key, !has_flag(args, "--no-reporting"));
+      },
+      kAppHelp);
 }

@@ -15,7 +15,7 @@ void HomeScreen::setHomeScreen() {
   app_.scalingheight(*helpBtn, kHelpHeight);
   helpBtn->set_position(app_._width - helpBtn->width() / 2 - LullaboDocClassAndroid::kMargin,
                         helpBtn->height() / 2 + LullaboDocClassAndroid::kMargin);
-  helpBtn->on_tap("gotoParentalLock", [this](const TapEvent&) { gotoParentalLock(); });
+  helpBtn->on_tap("gotoParentalLock", [this](const TapEvent&) { app_.gate().gotoParentalLock(); });
   if (chkIns) {
     debug_line("Music Playing Multiple Times");
     play_home_music();
@@ -31,7 +31,8 @@ void HomeScreen::addAnimalButton() {
   for (const char* key : kSongList) {
     DisplayObject* button = group ? group->child_by_name(key) : nullptr;
     if (!button) {
-      debug_line(std::string("animalSongsBtn has no button named ") + key);
+      // An empty group stands in for a missing symbol, which has been reported.
+      if (group && group->num_children() > 0) debug_line(std::string("animalSongsBtn has no button named ") + key);
       continue;
     }
     button->on_tap("animationSongsLoad", [this](const TapEvent& e) { animationSongsLoad(e); });
@@ -70,10 +71,6 @@ void HomeScreen::play_home_music() {
 void HomeScreen::animInsComp() {
   animInsSoundChan->on_complete(nullptr);
   play_home_music();
-}
-
-void HomeScreen::gotoParentalLock() {
-  // The parental gate opens over the home screen here; until it exists the tap does nothing.
 }
 
 }  // namespace lullabo

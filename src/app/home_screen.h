@@ -31,7 +31,6 @@ class HomeScreen {
   void removeAnimalButton();
   void animationSongsLoad(const TapEvent& event);
   void animInsComp();
-  void gotoParentalLock();
   // Starts the home music from its beginning; it loops until all sound stops.
   void play_home_music();
 

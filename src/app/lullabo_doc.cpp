@@ -9,6 +9,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
     : platform_(platform), reporting_(reporting) {
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
   timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
+  timeline_.bind(kSceneMain, kFrameHelp, [this] { help_.setHelpScreen(); });
   timeline_.bind(kScenePlayer, kFramePlayer, [this] { player_.setup(); });
   // The app lays everything out itself in screen pixels from the top-left corner.
   size_ = compute_screen_size(platform_.device);
@@ -21,19 +22,12 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   platform_.device.keep_awake();
   if (platform_.device.info().cpu_architecture == "ARM")
     platform_.device.on_deactivate([this] { handleDeactivate(); });
-  if (!start_song.empty()) {
-    preview_ = std::make_unique<SongPreview>(*this, start_song);
-    return;
-  }
-  timeline_.go_to(kSceneMain, kFrameSplash);
+  if (start_song.empty()) timeline_.go_to(kSceneMain, kFrameSplash);
+  else enter_player(start_song);
 }
 
 DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {
-  DisplayPtr o = platform_.library.create(symbol);
-  if (!o) {
-    debug_line("Library symbol " + symbol + " is missing");
-    o = std::make_shared<Sprite>();
-  }
+  DisplayPtr o = platform_.library.create_or_stand_in(symbol);
   stage().root().add_child(o);
   return o;
 }

@@ -7,11 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "app/help_screen.h"
 #include "app/home_screen.h"
 #include "app/layout.h"
+#include "app/parental_gate.h"
 #include "app/screen_size.h"
 #include "app/screen_timeline.h"
-#include "app/song_preview.h"
 #include "app/splash.h"
 #include "platform/platform.h"
 #include "player/player_controller.h"
@@ -25,7 +26,7 @@ class LullaboDocClassAndroid {
   static constexpr double kBackButtonHeight = 0.1;   // of the screen height
   static constexpr double kAnimalBgCover = 1.05;
 
-  // With `start_song`, a development aid: no splash, straight to that song.
+  // With `start_song`, a development aid: no splash, straight into the player at that song.
   LullaboDocClassAndroid(Platform& platform, Reporting& reporting, const std::string& start_song = "");
   LullaboDocClassAndroid(const LullaboDocClassAndroid&) = delete;
   LullaboDocClassAndroid& operator=(const LullaboDocClassAndroid&) = delete;
@@ -54,6 +55,8 @@ class LullaboDocClassAndroid {
   const ScreenSize& size() const { return size_; }
   Reporting& reporting() { return reporting_; }
   HomeScreen& home() { return home_; }
+  ParentalGate& gate() { return gate_; }
+  HelpScreen& help() { return help_; }
   PlayerController& player() { return player_; }
 
   static constexpr const char* kSceneFileExtension = ".scene.json";
@@ -71,8 +74,9 @@ class LullaboDocClassAndroid {
   ScreenTimeline timeline_;
   Splash splash_{*this};
   HomeScreen home_{*this};
+  ParentalGate gate_{*this};
+  HelpScreen help_{*this};
   PlayerController player_{*this};
-  std::unique_ptr<SongPreview> preview_;
 };
 
 }  // namespace lullabo

@@ -20,24 +20,21 @@ animal_lyrics::animal_lyrics(Platform& screen)
       lyrics_highlight(std::make_shared<TextField>(format2)),
       lyrics_mclip(std::make_shared<Sprite>()),
       lyrics_mclip2(std::make_shared<Sprite>()),
-      mc(screen.library.create("mask_mc")) {
-  if (!mc) {
-    debug_line("Library symbol mask_mc is missing: the lyric wipe uses a plain mask");
-    mc = std::make_shared<Sprite>();
-  }
-}
+      mc(screen.library.create_or_stand_in("mask_mc")) {}
 
 animal_lyrics::~animal_lyrics() { lyrics_stage.stage.off_frame(step_); }
 
 void animal_lyrics::addLyrics(const std::string& key) {
   click_btn = key;
-  const auto script = lyrics_stage.read_asset(lyric_script_file(key));
-  if (!script) debug_line("Lyric script not found: " + lyric_script_file(key));
+  const std::string script_file = lyric_script_file(key);
+  const auto script = lyrics_stage.read_asset(script_file);
+  if (!script) debug_line("Lyric script not found: " + script_file);
   _lyrics = script.value_or("");
   if (!_lyrics.empty() && _lyrics.back() == '\n') _lyrics.pop_back();
   lyrics_arr = split_fields(_lyrics);
-  _sound = lyrics_stage.audio.load(song_file(key));
-  if (!_sound) debug_line("Song not found: " + song_file(key));
+  if (const std::string fault = script ? script_fault(lyrics_arr) : ""; !fault.empty())
+    debug_line("Lyric script " + script_file + ": " + fault);
+  _sound = lyrics_stage.audio.load(song_file(key));  // a file it cannot load, the audio names
   sound_channel_lyrics = _sound ? _sound->play(0, 1) : nullptr;
   attach_step();
 }

@@ -56,6 +56,30 @@ double field_number(const std::vector<std::string>& fields, std::size_t index) {
   return ec == std::errc{} && end == s.data() + s.size() ? v : kNaN;
 }
 
+namespace {
+
+// A field as a debug line can show it: printable, and not too long to read.
+std::string quoted(std::string_view field) {
+  constexpr std::size_t kShown = 24;
+  std::string out = "\"";
+  for (const char c : field.substr(0, kShown)) out += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+  return out + (field.size() > kShown ? "...\"" : "\"");
+}
+
+}  // namespace
+
+std::string script_fault(const std::vector<std::string>& fields) {
+  const std::size_t n = fields.size();
+  if (n < 4 || (n - 1) % 3 != 0 || !fields.back().empty())
+    return std::to_string(n - 1) + " fields ending in \"$\", not rows of start$end$text$";
+  for (std::size_t row = 0; row * 3 + 1 < n - 1; ++row)
+    for (const std::size_t i : {row * 3, row * 3 + 1})
+      if (std::isnan(field_number(fields, i)))
+        return "row " + std::to_string(row + 1) + ": the " + (i % 3 ? "end " : "start ") + quoted(fields[i]) +
+               " is not a time";
+  return "";
+}
+
 double lyric_tick(double position_ms) { return std::floor(position_ms / 500.0 + 0.5); }
 
 double start_tick(double start_seconds) { return std::floor(2 * start_seconds); }

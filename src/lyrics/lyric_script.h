@@ -18,6 +18,12 @@ std::vector<std::string> split_fields(std::string_view script);
 // that is no number as NaN (and every comparison with NaN is false).
 double field_number(const std::vector<std::string>& fields, std::size_t index);
 
+// What keeps a script from being rows of start time, end time and text, each
+// field ending in "$" (as "row 2: the start \"1,5\" is not a time"), or ""
+// for a script in good form. A script with a fault still plays by the rules
+// (a time that is no number matches no tick); this is for saying so once.
+std::string script_fault(const std::vector<std::string>& fields);
+
 // The lyric tick of a song position: half seconds, to the nearest whole
 // number with a half going up (249 ms is tick 0, 250 ms tick 1).
 double lyric_tick(double position_ms);

@@ -6,6 +6,9 @@
 namespace lullabo {
 namespace {
 
+// Larger than any screen, and small enough that a surface of it can be made.
+constexpr int kMaxScreenSide = 16384;
+
 std::optional<Size> parse_size(const std::string& text) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
@@ -48,12 +51,16 @@ ParsedOptions parse_host_options(const std::vector<std::string>& args) {
       if (auto v = value()) {
         target = parse_size(*v);
         if (!target) out.error = flag + ": \"" + *v + "\" is not WIDTHxHEIGHT";
+        else if (target->width > kMaxScreenSide || target->height > kMaxScreenSide)
+          out.error = flag + ": \"" + *v + "\" is larger than " + std::to_string(kMaxScreenSide) + " a side";
       }
     };
     if (flag == "--headless" && !inline_value) {
       o.headless = true;
     } else if (flag == "--fullscreen" && !inline_value) {
       o.fullscreen = true;
+    } else if (flag == "--stats" && !inline_value) {
+      o.stats = true;
     } else if (flag == "--help" && !inline_value) {
       o.help = true;
     } else if (flag == "--script") {
@@ -83,9 +90,22 @@ ParsedOptions parse_host_options(const std::vector<std::string>& args) {
 
 std::string host_usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--script FILE] [--size WxH] [--fullscreen]"
+         " [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats]"
          " [--os android|ios|linux|windows|macos] [--arch ARM|x86] [--resolution WxH] [--immersive WxH]"
          " [APP ARGS...]";
+}
+
+std::string host_options_help() {
+  return "  --headless              no window: the virtual clock and an offscreen screen; needs --script\n"
+         "  --script FILE           runs the commands of FILE (wait, tap, shot, deactivate, quit)\n"
+         "  --size WxH              the window's (or the headless screen's) size; default 1280x800\n"
+         "  --fullscreen            the whole screen instead of a window\n"
+         "  --os android|ios|linux|windows|macos   the operating system the app believes it runs on\n"
+         "  --arch ARM|x86          the processor architecture it believes it runs on\n"
+         "  --resolution WxH        the device's screen resolution\n"
+         "  --immersive WxH         Android's immersive size (without it, immersive mode is unsupported)\n"
+         "  --stats                 prints frame statistics every few seconds\n"
+         "  --help                  prints this and exits\n";
 }
 
 DeviceInfo native_device_info() {

@@ -3,7 +3,7 @@
 // library, fonts) for a window or for a headless run, and hands it to the
 // app's start function. Arguments it does not know go on to the app.
 //
-//   build/lullabo [--headless] [--script FILE] [--size WxH] [--fullscreen]
+//   build/lullabo [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats]
 //                 [--os android|ios|linux|windows|macos] [--arch ARM|x86]
 //                 [--resolution WxH] [--immersive WxH] [APP ARGS...]
 #pragma once
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -28,6 +29,7 @@ struct Size {
 struct HostOptions {
   bool headless = false;
   bool help = false;
+  bool stats = false;                 // print frame statistics every few seconds
   std::string script;                 // "" for none
   std::optional<Size> size;           // the window (or offscreen screen area) asked for
   bool fullscreen = false;
@@ -47,6 +49,8 @@ struct ParsedOptions {
 // argument or after '=' (--size 1024x768, --size=1024x768).
 ParsedOptions parse_host_options(const std::vector<std::string>& args);
 std::string host_usage(const std::string& program);
+// One line for each of the host's options, saying what it does.
+std::string host_options_help();
 
 // The facts of the machine this build runs on, as far as they are known
 // without a display: its operating-system family and processor architecture.
@@ -65,7 +69,11 @@ class HostDevice : public Device {
   void keep_awake() override { keeping_awake_ = true; }
   void on_deactivate(std::function<void()> handler) override { on_deactivate_ = std::move(handler); }
   void exit_app() override { exit_requested_ = true; }
-  void open_url(const std::string& url) override { opened_urls_.push_back(url); }
+  // Every link handed on is written as a debug line, so a headless run shows it.
+  void open_url(const std::string& url) override {
+    debug_line("Opening link: " + url);
+    opened_urls_.push_back(url);
+  }
 
   // The app goes to the background: its handler runs, if it set one.
   void deactivate() {
@@ -94,8 +102,9 @@ using ScreenRule = std::function<Point(Device&)>;
 
 // Runs the app until it exits, a headless script ends or a script says quit.
 // Returns the process exit status: 0, or 2 for a bad command line, an
-// unusable script or a window without a display. Defined in the backends'
-// library (lullabo_headless), which links both backends.
-int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start);
+// unusable script or a window without a display. `--help` prints the usage,
+// the host's options and `app_help` (the app's own options, a line each).
+// Defined in the backends' library (lullabo_headless), which links both backends.
+int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, const std::string& app_help = "");
 
 }  // namespace lullabo

@@ -23,12 +23,18 @@ ScrollController::ScrollController(Stage& stage, DisplayPtr content, DisplayPtr 
   mask_->set_position(local.x, local.y);
   if (Container* c = container_->as_container()) c->add_child(mask_);
   content_->set_mask(mask_);
+  const double bar_width = kBarWidthShare * mask_->width();
+  bar_ = std::make_shared<Graphic>(std::make_shared<SolidArt>(Rect::from(0, 0, bar_width, 1), kBarColor));
+  bar_->set_x(local.x + mask_->width() - bar_width - kBarGapShare * mask_->width());
+  bar_->set_visible(false);
+  if (Container* c = container_->as_container()) c->add_child(bar_);
   watch_ = stage_.on_pointer([this](PointerPhase phase, Point p) { on_pointer(phase, p); });
 }
 
 ScrollController::~ScrollController() {
   stage_.off_pointer(watch_);
   stop_glide();
+  stage_.loop().cancel(bar_hide_);
 }
 
 double ScrollController::max_offset() const {
@@ -39,6 +45,24 @@ double ScrollController::max_offset() const {
 void ScrollController::set_offset(double offset) {
   offset_ = std::clamp(offset, 0.0, max_offset());
   content_->set_y(content_top_ - offset_);
+  show_bar();
+}
+
+void ScrollController::show_bar() {
+  const double view = mask_->height(), whole = content_->height();
+  if (whole <= view) return;
+  const double length = std::max(kBarMinLengthShare, view / whole) * view;
+  bar_->set_height(length);
+  bar_->set_y(mask_->y() + (view - length) * offset_ / max_offset());
+  if (Container* c = container_->as_container()) c->set_child_index(bar_.get(), c->num_children() - 1);
+  bar_->set_alpha(kBarAlpha);
+  bar_->set_visible(true);
+  stage_.loop().cancel(bar_hide_);
+}
+
+void ScrollController::rest_bar() {
+  stage_.loop().cancel(bar_hide_);
+  bar_hide_ = stage_.loop().after_ms(kBarHideMs, [this] { bar_->set_visible(false); });
 }
 
 bool ScrollController::takes_press(Point p) {
@@ -79,6 +103,7 @@ void ScrollController::on_pointer(PointerPhase phase, Point p) {
       tracking_ = false;
       if (!dragging_) return;
       dragging_ = false;
+      rest_bar();
       samples_.push_back({stage_.now(), p.y});
       const Sample& first = samples_.front();
       const double seconds = to_seconds(samples_.back().at - first.at);
@@ -91,6 +116,8 @@ void ScrollController::on_pointer(PointerPhase phase, Point p) {
 
 void ScrollController::start_glide(double speed) {
   glide_speed_ = speed;
+  glide_decay_ = kGlideDecayPerSecond;
+  easing_to_end_ = false;
   glide_at_ = stage_.now();
   glide_ = stage_.on_frame([this] { glide_step(); });
 }
@@ -98,15 +125,28 @@ void ScrollController::start_glide(double speed) {
 void ScrollController::glide_step() {
   const double dt = to_seconds(stage_.now() - glide_at_);
   glide_at_ = stage_.now();
-  set_offset(offset_ + glide_speed_ * dt);
-  glide_speed_ *= std::exp(-kGlideDecayPerSecond * dt);
+  // An exponential glide still travels speed / decay. Where the end is nearer,
+  // the glide slows harder so that it comes to rest on the end, not against it.
+  const double room = glide_speed_ > 0 ? max_offset() - offset_ : offset_;
+  if (room > 0 && std::abs(glide_speed_) / glide_decay_ > room) {
+    glide_decay_ = std::abs(glide_speed_) / room;
+    easing_to_end_ = true;
+  }
+  const double decayed = glide_speed_ * std::exp(-glide_decay_ * dt);
+  set_offset(offset_ + (glide_speed_ - decayed) / glide_decay_);
+  glide_speed_ = decayed;
   const bool at_end = offset_ <= 0 || offset_ >= max_offset();
-  if (at_end || std::abs(glide_speed_) < kGlideStopSpeed) stop_glide();
+  if (at_end || std::abs(glide_speed_) < kGlideStopSpeed) {
+    if (easing_to_end_) set_offset(glide_speed_ > 0 ? max_offset() : 0);
+    stop_glide();
+  }
 }
 
 void ScrollController::stop_glide() {
-  if (glide_) stage_.off_frame(glide_);
+  if (!glide_) return;
+  stage_.off_frame(glide_);
   glide_speed_ = 0;
+  rest_bar();
 }
 
 }  // namespace lullabo

@@ -93,8 +93,10 @@ void Stage::set_frame_rate(double fps) {
 void Stage::tick() {
   ++ticks_;
   root_->advance(ticks_);
-  run_listeners();
+  // Motions before listeners: a motion that ended since the last tick is seen
+  // as ended (its end event has run) by this tick's listeners.
   run_motions();
+  run_listeners();
   if (present_) present_();
 }
 

@@ -1,7 +1,8 @@
 // The screen: the stack of objects on it, its frame rate and the tick that
 // moves time on. Every tick, in this order: playing clips move one frame on,
-// the per-frame listeners run and see the new frames, motions move, then the
-// screen is drawn. Taps come in between ticks.
+// motions move (and those that reached their end fire it), the per-frame
+// listeners run and see the new frames and motions, then the screen is drawn.
+// Taps come in between ticks.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "platform/symbol.h"
 
 #include "platform/clip.h"
+#include "platform/debug.h"
 #include "platform/graphic.h"
 
 namespace lullabo {
@@ -43,6 +44,16 @@ DisplayPtr ArtSymbol::instantiate() const {
   return g;
 }
 
+DisplayPtr TextSymbol::instantiate() const {
+  TextFormat format = format_;
+  if (fonts_) format.font = fonts_(font_);
+  if (!format.font) format.font = std::make_shared<FixedPitchFont>();
+  auto t = std::make_shared<TextField>(std::move(format));
+  t->set_text(text_);
+  t->set_symbol_name(name());
+  return t;
+}
+
 void SymbolLibrary::add(SymbolPtr symbol) {
   std::string key = symbol->name();
   symbols_.insert_or_assign(std::move(key), std::move(symbol));
@@ -56,6 +67,12 @@ SymbolPtr SymbolLibrary::find(std::string_view name) const {
 DisplayPtr SymbolLibrary::create(std::string_view name) const {
   SymbolPtr s = find(name);
   return s ? s->instantiate() : nullptr;
+}
+
+DisplayPtr SymbolLibrary::create_or_stand_in(std::string_view name) const {
+  if (DisplayPtr o = create(name)) return o;
+  if (!symbols_.empty()) debug_line("Library symbol " + std::string(name) + " is missing");
+  return std::make_shared<Sprite>();
 }
 
 }  // namespace lullabo

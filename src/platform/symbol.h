@@ -4,6 +4,7 @@
 // by itself. Instances hold only their own state.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "platform/art.h"
 #include "platform/display_object.h"
+#include "platform/text_field.h"
 
 namespace lullabo {
 
@@ -76,6 +78,30 @@ class ArtSymbol final : public Symbol {
   std::shared_ptr<const Art> art_;
 };
 
+// Embedded fonts by name, as the host provides them.
+using FontSource = std::function<std::shared_ptr<const Font>(std::string_view name)>;
+
+// A line of text drawn in an embedded font, made as a text field that code
+// may change. The font is looked up when an instance is made, on the event
+// thread; without a source (or a font of that name) a stand-in measures the text.
+class TextSymbol final : public Symbol {
+ public:
+  TextSymbol(std::string name, std::string text, std::string font, TextFormat format, FontSource fonts)
+      : Symbol(std::move(name)),
+        text_(std::move(text)),
+        font_(std::move(font)),
+        format_(std::move(format)),
+        fonts_(std::move(fonts)) {}
+  const std::string& text() const { return text_; }
+  DisplayPtr instantiate() const override;
+
+ private:
+  std::string text_;
+  std::string font_;
+  TextFormat format_;
+  FontSource fonts_;
+};
+
 // Symbols by name, as a scene file or the app's library provides them.
 class SymbolLibrary {
  public:
@@ -83,6 +109,10 @@ class SymbolLibrary {
   SymbolPtr find(std::string_view name) const;
   // A new instance of the named symbol, or nullptr when there is none.
   DisplayPtr create(std::string_view name) const;
+  // The same, but an empty sprite stands in for a symbol there is none of,
+  // with a debug line naming it; an empty library says nothing, since the
+  // file it comes from is missing and has been reported once already.
+  DisplayPtr create_or_stand_in(std::string_view name) const;
   template <class T>
   std::shared_ptr<T> create_as(std::string_view name) const {
     return std::dynamic_pointer_cast<T>(create(name));

@@ -1,6 +1,7 @@
 #include "player/player_controller.h"
 
 #include "app/home_screen.h"
+#include "app/layout.h"
 #include "app/lullabo_doc.h"
 #include "platform/debug.h"
 #include "scenes/animals.h"
@@ -19,9 +20,14 @@ void PlayerController::empty_lists() {
 
 void PlayerController::setup() {
   checkLoaded = false;
+  has_scenes_.clear();
   for (const char* key : kSongList) {
     keyArr.emplace_back(key);
-    asArr.push_back(make_controller_(key, app_.platform()));
+    std::unique_ptr<SceneController> controller = make_controller_(key, app_.platform());
+    has_scenes_.push_back(controller != nullptr);
+    // An animal whose scenes are not written yet still has its song, its line and its home button.
+    if (!controller) controller = std::make_unique<SceneController>(app_.platform(), AnimalDef{.key = key});
+    asArr.push_back(std::move(controller));
   }
   AnimalLoading();
 }
@@ -52,16 +58,37 @@ void PlayerController::start_next_load() {
   if (checkingCurrState) nextAnimalLoading(); else AnimalLoading();
 }
 
+void PlayerController::drop_slot(std::shared_ptr<Loader>& slot) {
+  if (slot) {
+    slot->unload_and_stop();
+    if (slot->parent()) slot->parent()->remove_child(slot.get());
+  }
+  slot.reset();
+}
+
+void PlayerController::show_plain_scene(Loader& slot) {
+  slot.unload_and_stop();
+  DisplayPtr background = app_.platform().library.create_or_stand_in(kPlainSceneSymbol);
+  cover_fit(*background, 1, app_.size());
+  background->set_position(app_._width / 2, app_._height / 2);
+  slot.add_child(std::move(background));
+}
+
 void PlayerController::onAnimalLoaded() {
-  debug_line("Animal Songs Loaded  " + app_.sceneFileName);
-  load_pending_ = false;
   std::shared_ptr<Loader>& fresh = checkingCurrState ? nextLoader : ldr;
   std::shared_ptr<Loader>& previous = checkingCurrState ? ldr : nextLoader;
+  const int i = index_of(app_.btn_name);
+  // A file that failed has said why in its one line; the song plays on over a
+  // plain background, and so does one whose controller is not written yet.
+  if (fresh->loaded()) debug_line("Animal Songs Loaded  " + app_.sceneFileName);
+  const bool with_scenes = fresh->loaded() && i >= 0 && has_scenes_[i];
+  if (fresh->loaded() && !with_scenes) debug_line("No scene controller for " + app_.btn_name);
+  load_pending_ = false;
   fresh->on_complete(nullptr);
-  if (previous) previous->unload_and_stop();
-  previous.reset();
+  drop_slot(previous);
+  if (!with_scenes) show_plain_scene(*fresh);
   app_.timeline().clip()->add_child(fresh);
-  animalClip = fresh->content();
+  animalClip = with_scenes ? fresh->content() : nullptr;
 
   if (checkLoaded) {
     picker_->arm_auto_hide(SongPicker::kHideAfterPickMs);
@@ -82,12 +109,8 @@ void PlayerController::onAnimalLoaded() {
   }
   picker_->lay_out_at_binding();
 
-  const int i = index_of(app_.btn_name);
-  SceneController* controller = i < 0 ? nullptr : asArr[i].get();
-  if (!controller || !animalClip) {
-    debug_line("No scene controller for " + app_.btn_name);
-    return;
-  }
+  if (i < 0) return;  // every way into the player names one of the keys
+  SceneController* controller = asArr[i].get();
   app_.reporting().logEvent(app_.btn_name + " Song Started.");
   app_.reporting().song_started(i);
   controller->animalLoad(animalClip, app_.btn_name);
@@ -103,12 +126,17 @@ void PlayerController::onAnimalLoaded() {
   picker_->mark(i);
 }
 
+void PlayerController::unbind() {
+  app_.platform().loop.cancel(skip_);
+  if (SceneController* c = controller_of(app_.btn_name)) c->remove_AllStuff();
+  bound_ = nullptr;
+}
+
 void PlayerController::NextAnimalSong() {
   if (!bound_) return;
   if (ChannelPtr song = bound_->animalLyrics->sound_channel_lyrics) song->on_complete(nullptr);
   picker_->song_ended();
-  bound_->remove_AllStuff();
-  bound_ = nullptr;
+  unbind();
   app_.choose_song(keyArr[animalPos < 9 ? animalPos + 1 : 0]);
   start_next_load();
 }
@@ -116,8 +144,7 @@ void PlayerController::NextAnimalSong() {
 void PlayerController::nextAnimSongs(const TapEvent& event) {
   if (load_pending_) return;  // one load at a time
   picker_->picked();
-  if (SceneController* c = controller_of(app_.btn_name)) c->remove_AllStuff();
-  bound_ = nullptr;
+  unbind();
   debug_line("Animal Loading Next TIME");
   app_.choose_song(event.target.name());
   checkLoaded = true;
@@ -144,6 +171,7 @@ void PlayerController::pauseAnimSong() {
 
 void PlayerController::pauseSongs() {
   freeze_ = app_.platform().loop.after_ms(kFreezeAfterMs, lifetime_.guard([this] { fpszero(); }));
+  app_.platform().loop.cancel(skip_);  // a song that is missing waits out the pause too
   animal_lyrics& lyrics = *bound_->animalLyrics;
   if (lyrics.sound_channel_lyrics) {
     anim_Lyrics_pos = lyrics.sound_channel_lyrics->position();
@@ -177,8 +205,14 @@ void PlayerController::resumeSongs() {
 }
 
 void PlayerController::follow_song_end() {
-  if (ChannelPtr song = bound_->animalLyrics->sound_channel_lyrics)
+  if (ChannelPtr song = bound_->animalLyrics->sound_channel_lyrics) {
     song->on_complete(lifetime_.guard([this] { NextAnimalSong(); }));
+    return;
+  }
+  // No song to end (its file is missing, and the audio has said so): the
+  // next one follows after a while, never at once, so that a run whose songs
+  // are all missing goes round the list at a walk and the buttons keep working.
+  skip_ = app_.platform().loop.after_ms(kMissingSongMs, lifetime_.guard([this] { NextAnimalSong(); }));
 }
 
 void PlayerController::dialogBoxPopUp() {
@@ -215,16 +249,10 @@ void PlayerController::closeDialog() { drop_overlay(); }
 
 void PlayerController::gotoHome() {
   if (picker_) picker_->cancel_auto_hide();
-  if (SceneController* c = controller_of(app_.btn_name)) c->remove_AllStuff();
-  bound_ = nullptr;
+  unbind();
   app_.take_off(pauseBtn);
-  for (auto* slot : {&ldr, &nextLoader}) {
-    if (*slot) {
-      (*slot)->unload_and_stop();
-      if ((*slot)->parent()) (*slot)->parent()->remove_child(slot->get());
-    }
-    slot->reset();
-  }
+  drop_slot(ldr);
+  drop_slot(nextLoader);
   load_pending_ = false;
   animalClip.reset();
   if (picker_) picker_->leave();

@@ -8,6 +8,12 @@
 // three promises: no second load starts while one is pending (a pick then is
 // ignored), the screen is never frozen without the pause overlay (a pause tap
 // then is ignored), and the go-home dialog's yes button always leads home.
+//
+// Every load ends in a bound song with its home button, pause button and
+// picker: a scene file that is missing or broken, or an animal whose
+// controller is not written yet, gives the song with its lyric line over a
+// plain background; a song whose file is missing gives way to the next song
+// after kMissingSongMs.
 #pragma once
 
 #include <functional>
@@ -31,6 +37,8 @@ class PlayerController {
   static constexpr double kButtonHeight = 0.1;
   static constexpr double kDialogHeightNarrow = 0.4;
   static constexpr double kDialogWidthWide = 0.6;
+  static constexpr double kMissingSongMs = 3000;
+  static constexpr const char* kPlainSceneSymbol = "HomeBg";
 
   using ControllerFactory = std::function<std::unique_ptr<SceneController>(std::string_view key, Platform&)>;
 
@@ -76,6 +84,11 @@ class PlayerController {
 
  private:
   void load_into(std::shared_ptr<Loader>& slot);
+  // Unloads the slot's content and takes the slot off the screen.
+  void drop_slot(std::shared_ptr<Loader>& slot);
+  void show_plain_scene(Loader& slot);
+  // The bound song's controller lets go of it; a pending skip is cancelled.
+  void unbind();
   void start_next_load();
   // The bound song's end loads the next song.
   void follow_song_end();
@@ -89,7 +102,8 @@ class PlayerController {
   std::unique_ptr<SongPicker> picker_;
   SceneController* bound_ = nullptr;
   bool load_pending_ = false;
-  TimerId freeze_;
+  std::vector<bool> has_scenes_;  // by song-list index: the animal's controller is written
+  TimerId freeze_, skip_;
   FrameListener dialog_front_;
   Lifetime lifetime_;
 };

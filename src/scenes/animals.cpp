@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "scenes/elephant_act.h"
 #include "scenes/gorilla_act.h"
+#include "scenes/moose_act.h"
+#include "scenes/sheep_act.h"
 
 namespace lullabo {
 namespace {
@@ -16,7 +19,10 @@ std::unique_ptr<SceneController> make(Platform& screen) {
 
 // The animals whose scenes exist; the others join as they are drawn.
 constexpr std::pair<std::string_view, Factory> kAnimals[] = {
+    {"sheep", &make<sheep_act>},
+    {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
+    {"moose", &make<moose_act>},
 };
 
 Factory factory_of(std::string_view key) {
@@ -31,7 +37,5 @@ std::unique_ptr<SceneController> make_scene_controller(std::string_view key, Pla
   const Factory f = factory_of(key);
   return f ? f(screen) : nullptr;
 }
-
-bool has_scenes(std::string_view key) { return factory_of(key) != nullptr; }
 
 }  // namespace lullabo

@@ -10,6 +10,5 @@ namespace lullabo {
 
 // The controller of an animal whose scenes exist, or nullptr.
 std::unique_ptr<SceneController> make_scene_controller(std::string_view key, Platform& screen);
-bool has_scenes(std::string_view key);
 
 }  // namespace lullabo

@@ -2,10 +2,12 @@
 // lyric line, show the three scenes of the animal's scene file one after
 // another as the song reaches the advance ticks, let taps play the
 // characters, fire sound cues at given frames, rest finished clips, and tear
-// everything down when the song is left. An animal is its table (AnimalDef)
-// plus a few rules of its own.
+// everything down when the song is left. An animal is its table (AnimalDef),
+// its own rules written as rows in the same table; the controller runs them
+// and holds the animal's state, so an animal holds none of its own.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "app/screen_size.h"
 #include "lyrics/animal_lyrics.h"
 #include "platform/clip.h"
+#include "platform/lifetime.h"
 #include "platform/platform.h"
 #include "scenes/scene_table.h"
 #include "scenes/sound_class_final.h"
@@ -31,6 +34,7 @@ class SceneController {
   SceneController(const SceneController&) = delete;
   SceneController& operator=(const SceneController&) = delete;
 
+  // A null clip (no scene file to show) starts the song and its line only.
   void animalLoad(std::shared_ptr<Clip> clip, const std::string& key);
   void remove_AllStuff();
 
@@ -39,6 +43,8 @@ class SceneController {
   int scene() const { return scene_; }  // 1 to 3 while a song is bound, 0 otherwise
   // Every child and frame count the tables and rules rely on, scene by scene.
   std::vector<Requirement> requirements(int scene) const;
+  // A value of the animal's state (0 for a name it does not hold).
+  double state(const std::string& name) const;
 
   Platform& stage_1;
   double _width, _height;
@@ -50,20 +56,11 @@ class SceneController {
   std::vector<std::string> soundArr;
 
  protected:
-  // Hooks for animals with state of their own.
-  virtual void reset_at_load() {}
-
   // A child of the current scene's container by dotted path; nullptr if absent.
   DisplayObject* child(const std::string& path) const;
   Clip* clip(const std::string& path) const;
-  bool shows(const std::string& path, int frame) const;
-  bool shows_last(const std::string& path) const;
-  void plays(const std::string& path) const;
-  // `tap` is an entry of this animal's table, which outlives the handler.
-  void attach_tap(const TapDef& tap);
-  void detach_tap(const std::string& child, const std::string& handler);
-  // A per-frame rule of the animal's own, detached by remove_AllStuff.
-  void attach_rule(FrameListener& listener, std::function<void()> rule);
+  // The animal's state, for its own C++ rules.
+  double& state_value(const std::string& name) { return state_[name]; }
 
   void scalingWidth(DisplayObject& o, double f) { scale_to_width(o, f, size_); }
   void scalingHeight(DisplayObject& o, double f) { scale_to_height(o, f, size_); }
@@ -76,19 +73,40 @@ class SceneController {
   void chkFrameScene3() { check(3); }
 
  private:
+  // Where a row runs: the container of the scene it belongs to, and its number.
+  struct Here {
+    Container* scene;
+    int n;
+    const SceneDef& def;
+  };
+  struct Armed {
+    std::string name;
+    FrameListener listener;
+  };
+
   void enter_scene(int n);
   void lay_out(DisplayObject& container, const SceneLayout& layout);
   void check(int n);
-  void run(const Step& step, const SceneDef& scene, int n);
-  void fire(const CueDef& cue);
-  void rest(const std::string& path);
+  void run(const Step& step, const Here& here);
+  void run(const std::vector<Step>& steps, const Here& here);
+  bool holds(const Cond& c, const Here& here) const;
+  double eval(const Expr& e, const Here& here) const;
+  void act(const Act& a, const Here& here);
+  void fire(const CueDef& cue, const Here& here);
+  void rest(const std::string& path, const Here& here);
+  void attach_tap(const TapDef& tap, const Here& here);
+  void arm(const std::string& watcher, const Here& here);
+  void disarm_all();
+  bool narrow_screen() const { return _width / _height <= kWideAspect; }
 
   AnimalDef def_;
   ScreenSize size_;
   int scene_ = 0;
   DisplayObject* container_ = nullptr;
   FrameListener frame_check_;
-  std::vector<FrameListener*> rules_;
+  std::map<std::string, double, std::less<>> state_;
+  std::vector<Armed> watchers_;
+  Lifetime lifetime_;  // tap handlers left on old scenes do nothing once the controller is gone
 };
 
 }  // namespace lullabo

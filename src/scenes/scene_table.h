@@ -1,7 +1,8 @@
 // An animal's scenes as data: for each of its three scenes the container, its
 // layout, the advance tick, the hint arrows, the sound list, the clips set at
-// entry, the tap table, the cue table, the resting rules and the order of the
-// frame check's steps. Names are paths relative to the scene's container.
+// entry, the tap table, the cue table, the resting rules, and the animal's own
+// rules as rows (scene_rules.h) in the order of the frame check's steps. Names
+// are paths relative to the scene's container.
 #pragma once
 
 #include <functional>
@@ -10,7 +11,11 @@
 #include <variant>
 #include <vector>
 
+#include "scenes/scene_rules.h"
+
 namespace lullabo {
+
+class Container;
 
 // One scaling followed by up to two position formulas (W, H the screen; w, h
 // the container after scaling). A coordinate without a formula keeps the
@@ -53,17 +58,21 @@ using SceneLayout = std::variant<AspectLayout, FillLayout>;
 inline AspectLayout aspect(AspectRule narrow, AspectRule wide) { return {narrow, wide}; }
 inline FillLayout fill(double f, double g) { return {f, g}; }
 
-// What a tap on a child does. The common effect lets clips play from where
-// they stand; an animal's own effect runs instead when given.
+struct Step;
+
+// What a tap on a child does: the `plays` clips play from where they stand,
+// then the steps of `then` run (rules and actions, on the scene the handler
+// was attached in). Without either, the tapped child plays.
 struct TapDef {
   std::string child;
-  std::vector<std::string> plays;  // default: the tapped child itself
-  std::string handler;             // handlers that share a name are one handler; default sc<N>_<child>_fn
-  std::function<void()> effect;    // an animal's own effect
-  bool at_entry = true;            // false: the animal's rules attach it later
+  std::vector<std::string> plays;
+  std::string handler;      // handlers that share a name are one handler; default sc<N>_<child>_fn
+  std::vector<Step> then;
+  bool at_entry = true;     // false: the animal's rules attach it later
 };
 
-// When any tested clip shows one of the frames, sound `sound` plays for the
+// When any tested clip shows one of the frames (or any condition of `or_when`
+// holds), and every condition of `only_if` holds, sound `sound` plays for the
 // given clip (the first tested clip unless named), `times` passes in a row.
 struct CueDef {
   std::vector<std::string> tested;
@@ -71,22 +80,44 @@ struct CueDef {
   int sound = 1;
   std::string given;
   int times = 1;
+  std::vector<Cond> or_when;
+  std::vector<Cond> only_if;
 };
 
-// One step of a frame check, in the order the animal gives them.
+// One step of a frame check, a scene entry, a tap or a watcher, in the order
+// the animal gives them. An action or a rule is a step of its own.
 struct Step {
-  enum class Kind { kArrows, kCues, kCue, kRest, kRule, kAdvance };
+  enum class Kind { kArrows, kCues, kCue, kRest, kRules, kOwn, kAdvance };
   Kind kind;
-  int index = 0;          // kCue: the cue's place in the cue table, from 0
-  std::string clip;       // kRest
-  std::function<void()> rule;
+  int index = 0;            // kCue: the cue's place in the cue table, from 0
+  std::string name;         // kRest: the clip; kOwn: what the rule does, for the table check
+  std::vector<Rule> rules;  // kRules: the first whose conditions hold runs
+  std::function<void(Container& scene)> rule;  // kOwn
 
-  static Step arrows() { return {Kind::kArrows}; }
-  static Step cues() { return {Kind::kCues}; }
-  static Step cue(int i) { return {Kind::kCue, i}; }
-  static Step rest(std::string clip) { return {Kind::kRest, 0, std::move(clip)}; }
-  static Step own(std::function<void()> rule) { return {Kind::kRule, 0, {}, std::move(rule)}; }
-  static Step advance() { return {Kind::kAdvance}; }
+  Step(Act a) : kind(Kind::kRules), rules{otherwise({std::move(a)})} {}  // NOLINT: an action is a step
+  Step(Rule r) : kind(Kind::kRules), rules{std::move(r)} {}             // NOLINT: so is a rule
+
+  static Step arrows() { return Step(Kind::kArrows); }
+  static Step cues() { return Step(Kind::kCues); }
+  static Step cue(int i) { Step s(Kind::kCue); s.index = i; return s; }
+  static Step rest(std::string clip) { Step s(Kind::kRest); s.name = std::move(clip); return s; }
+  static Step first_of(std::vector<Rule> rules) { Step s(Kind::kRules); s.rules = std::move(rules); return s; }
+  // C++ for what no row can say; it gets the scene it runs in.
+  static Step own(std::string what, std::function<void(Container& scene)> rule) {
+    Step s(Kind::kOwn);
+    s.name = std::move(what), s.rule = std::move(rule);
+    return s;
+  }
+  static Step advance() { return Step(Kind::kAdvance); }
+
+ private:
+  explicit Step(Kind k) : kind(k) {}
+};
+
+// Steps that run on every tick of the scene while armed, after its frame check.
+struct Watcher {
+  std::string name;
+  std::vector<Step> steps;
 };
 
 // A child and the frames an animal's rules need of it.
@@ -98,19 +129,22 @@ struct Requirement {
 struct SceneDef {
   std::string container;
   SceneLayout layout;
-  std::optional<int> advance_tick;  // none for the last scene
+  std::optional<int> advance_tick;   // none for the last scene
   std::vector<std::string> arrows;
   std::vector<std::string> sounds;
   std::vector<std::string> rewind;   // go to frame 1 and stop at entry
   std::vector<std::string> stopped;  // stop where they stand at entry
+  std::vector<std::string> running;  // left running as the scene file starts them, named for the rules
+  std::vector<std::string> markers;  // invisible markers, hidden at entry
+  std::vector<Step> enter;           // the animal's own preparation at entry
   std::vector<TapDef> taps;
   std::vector<CueDef> cues;
   std::vector<std::string> rests;    // the common resting rule, in this order
-  std::function<void()> prepare;     // the animal's own preparation at entry
   // The frame check's steps; empty means the common order: arrows, cues,
   // rests, then the advance.
   std::vector<Step> check;
-  std::vector<Requirement> needs;    // what the animal's own rules rely on beyond the tables
+  std::vector<Watcher> watchers;
+  std::vector<Requirement> needs;    // what `Step::own` rules rely on beyond the rows
 };
 
 // arrows(1, 5) is {"arrow1", ..., "arrow5"}.
@@ -118,6 +152,7 @@ std::vector<std::string> arrows(int first, int last);
 
 struct AnimalDef {
   std::string key;
+  std::vector<std::string> state;    // flags and saved numbers, all 0 at construction and at animalLoad
   SceneDef scenes[3];
 };
 

@@ -98,13 +98,13 @@ TEST_F(LyricsTest, RowOneTickAfterAHeldLineIsLostAndTheNextRowShowsOnTime) {
   EXPECT_DOUBLE_EQ(time_shown(*l, "C", 10), 5.75);
 }
 
-TEST_F(LyricsTest, RowOneTickAfterAShortLineShowsWhenTheWipeEnds) {
-  // "A" wipes for 0.6 s and lets go at 2.35 s, inside "B"'s half second.
-  auto l = start(script({{2.0, 2.6, "A"}, {2.5, 3.0, "B"}, {6.0, 7.0, "C"}}));
-  time_shown(*l, "A", 10);
-  const double b = time_shown(*l, "B", 10);
-  EXPECT_GT(b, 2.35);
-  EXPECT_LT(b, 2.75);
+TEST_F(LyricsTest, RowOneTickAfterAShortLineShowsOnTheFirstTickAfterTheWipeEnds) {
+  // "A" shows at tick 42 (1.75 s), wipes for 0.6 s and lets go at 2.35 s,
+  // inside "B"'s half second: "B" shows at the next tick, 57 (2.375 s).
+  auto l = start("2$2.6$A$2.5$3$B$6$7$C$");
+  EXPECT_DOUBLE_EQ(time_shown(*l, "A", 10), 42.0 / 24);
+  EXPECT_DOUBLE_EQ(time_shown(*l, "B", 10), 57.0 / 24);
+  EXPECT_DOUBLE_EQ(time_shown(*l, "C", 10), 5.75);
 }
 
 TEST_F(LyricsTest, TwoMissedRowsInARowEndTheSongsLines) {

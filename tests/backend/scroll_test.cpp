@@ -84,6 +84,50 @@ TEST_F(ScrollTest, StopsAtEitherEnd) {
   EXPECT_FALSE(scroll->gliding());
 }
 
+TEST_F(ScrollTest, AFlickTowardsAnEndEasesToRestOnIt) {
+  drag(290, 110, 50);  // a strong flick: left to itself it would travel far beyond the end
+  std::vector<double> steps;
+  double last = scroll->offset();
+  while (scroll->gliding()) {
+    run_ticks(1);
+    steps.push_back(scroll->offset() - last);
+    last = scroll->offset();
+  }
+  EXPECT_DOUBLE_EQ(scroll->offset(), scroll->max_offset());
+  ASSERT_GT(steps.size(), 5u);
+  // From the second tick on (the first comes part of a frame after the release).
+  for (size_t i = 2; i + 1 < steps.size(); ++i) EXPECT_LE(steps[i], steps[i - 1] + 1e-9) << "step " << i;
+  EXPECT_LT(steps[steps.size() - 2], 0.1 * steps[1]);  // slow on arrival, not a wall
+}
+
+TEST_F(ScrollTest, TheBarShowsWhereTheViewIsWhileItMovesAndThenGoes) {
+  const DisplayObject& bar = scroll->bar();
+  EXPECT_FALSE(bar.visible());
+  stage.press({250, 280});
+  run_ms(500);
+  stage.move({250, 200});
+  EXPECT_TRUE(bar.visible());
+  const Rect at_drag = bar.bounds_in(nullptr);
+  EXPECT_NEAR(at_drag.height, 200 * 200 / 1000.0, 1e-6);  // the view's share of the content
+  EXPECT_GT(at_drag.x, viewport.x + 0.9 * viewport.width);
+  EXPECT_LE(at_drag.x + at_drag.width, viewport.x + viewport.width);
+  run_ms(300);
+  stage.move({250, 200});
+  stage.release({250, 200});  // at rest: no glide
+  run_ms(ScrollController::kBarHideMs - 50);
+  EXPECT_TRUE(bar.visible());
+  run_ms(100);
+  EXPECT_FALSE(bar.visible());
+
+  for (int i = 0; i < 4; ++i) {
+    drag(290, 110, 50);
+    run_ms(3000);
+  }
+  drag(200, 190, 500);  // at the bottom: the bar touches the viewport's bottom
+  const Rect at_end = scroll->bar().bounds_in(nullptr);
+  EXPECT_NEAR(at_end.y + at_end.height, viewport.y + viewport.height, 1e-6);
+}
+
 TEST_F(ScrollTest, ContentIsClippedToTheViewportAndCoversKeepTheFinger) {
   ASSERT_NE(content->mask(), nullptr);
   const Rect m = content->mask()->bounds_in(nullptr);

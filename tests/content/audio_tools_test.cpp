@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -149,6 +150,24 @@ TEST(EffectRecipes, EveryPartTypeRendersQuietEdgesAndADeterministicResult) {
     EXPECT_LT(std::fabs(a.samples.front()), 1e-3F);
     EXPECT_LT(std::fabs(a.samples.back()), 1e-3F);
     EXPECT_TRUE(content::find_clicks(a).empty());
+}
+
+// Two General MIDI effects of the real recipes, each rendered first and again after the other
+// on the generator's renderer: what came before never changes a sound, so two builds, whose
+// workers take the effects in any order, make the same files.
+TEST(EffectRecipes, GeneralMidiEffectsDoNotDependOnWhatWasRenderedBefore) {
+    std::ifstream in(std::string(LULLABO_SOURCE_DIR) + "/assets/audio/effects.json");
+    const nlohmann::json recipes = nlohmann::json::parse(in).at("recipes");
+    const Recipe woodblock = parse_recipe(recipes, "woodblock");
+    const Recipe harp = parse_recipe(recipes, "harp_gliss");
+    const GmRenderer gm = own_synth_renderer(LULLABO_SOUNDFONT, {}, 1.5);
+    const content::AudioBuffer woodblock_first = render_effect(woodblock, 1, gm);
+    const content::AudioBuffer harp_after = render_effect(harp, 1, gm);
+    const content::AudioBuffer harp_first = render_effect(harp, 1, own_synth_renderer(LULLABO_SOUNDFONT, {}, 1.5));
+    const content::AudioBuffer woodblock_after = render_effect(woodblock, 1, gm);
+    ASSERT_GT(content::peak_of(woodblock_first), 0.01F);
+    EXPECT_EQ(woodblock_first.samples, woodblock_after.samples);
+    EXPECT_EQ(harp_first.samples, harp_after.samples);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ double number(const std::vector<std::string>& fields, std::size_t i) {
 
 std::vector<Row> rows_of(const std::string& script) {
     const std::vector<std::string> f = split_fields(script);
+    EXPECT_EQ(lullabo::script_fault(f), "");  // the player finds nothing to say about it
     std::vector<Row> rows;
     for (std::size_t i = 0; i + 2 < f.size(); i += 3) rows.push_back({number(f, i), number(f, i + 1), f[i + 2]});
     return rows;

@@ -12,6 +12,7 @@
 #include "platform/content/svg_art.h"
 #include "platform/debug.h"
 #include "platform/graphic.h"
+#include "platform/text_field.h"
 
 namespace lullabo {
 namespace {
@@ -100,6 +101,32 @@ TEST_F(SceneFileTest, LibraryFileExportsEverySymbolAndImportsAnother) {
   EXPECT_NE(result.file->symbols.create("square"), nullptr);
 }
 
+TEST_F(SceneFileTest, TextSymbolsAreFieldsInTheNamedFontLookedUpWhenMade) {
+  std::vector<std::string> asked;
+  auto font = std::make_shared<FixedPitchFont>();
+  const SceneFileReader reader(dir.string(), [&](std::string_view name) {
+    asked.emplace_back(name);
+    return font;
+  });
+  const auto result = reader.parse("t.scene.json", R"({"lullabo-scene": 1, "symbols": {
+    "line": {"text": "What is 1 + 2 ?", "font": "Font1", "size": 40, "color": "#3E2F3A"},
+    "Board": {"frames": 1, "children": [{"symbol": "line", "name": "questionTxt", "x": 30}]}}})");
+  ASSERT_TRUE(result.file) << result.error;
+  EXPECT_TRUE(asked.empty());
+  auto board = result.file->symbols.create_as<Clip>("Board");
+  auto* field = dynamic_cast<TextField*>(board->child_by_name("questionTxt"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"Font1"});
+  EXPECT_EQ(field->text(), "What is 1 + 2 ?");
+  EXPECT_EQ(field->format().font, font);
+  EXPECT_EQ(field->format().size, 40);
+  EXPECT_EQ(field->format().color, 0x3E2F3Au);
+  EXPECT_EQ(field->x(), 30);
+  field->set_text("changed");  // an instance's own text: the symbol keeps its own
+  auto again = result.file->symbols.create_as<TextField>("line");
+  EXPECT_EQ(again->text(), "What is 1 + 2 ?");
+}
+
 TEST_F(SceneFileTest, ArtHitTestUsesDrawnPixels) {
   std::string error;
   auto ring = SvgArt::parse(kRing, {}, &error);
@@ -146,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "../outside.svg"}}})", "outside the app's files"},
         BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/missing.svg"}}})", "cannot read \"art/missing.svg\""},
         BadFile{R"({"lullabo-scene": 1, "root": "s", "symbols": {"s": {"svg": "art/square.svg"}}})", "is not a clip symbol"},
-        BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": "many"}}})", "symbols.a.frames: must be a whole number"}));
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": "many"}}})", "symbols.a.frames: must be a whole number"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"t": {"text": "hi"}}})", "symbols.t.font: must name a font"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"t": {"text": "hi", "font": "F", "color": "#12345"}}})",
+                "symbols.t.color: must be a colour"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"t": {"text": "hi", "font": "F", "size": 0}}})",
+                "symbols.t.size: must be above 0"}));
 
 TEST_F(SceneFileTest, SvgThatLibrsvgCannotReadIsReported) {
   write("art/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect");
@@ -181,19 +213,25 @@ TEST_F(SceneFileTest, LoaderDeliversOnTheEventThreadAndUnloadStopsEverything) {
   EXPECT_FALSE(loader->loaded());
 }
 
-TEST_F(SceneFileTest, FailedLoadSaysSoNamingTheFileAndNeverCompletes) {
+TEST_F(SceneFileTest, FailedLoadSaysSoInOneLineNamingTheFileAndCompletesEmpty) {
+  write("library.scene.json", R"({"lullabo-scene": 1, "symbols": {}})");  // valid, but no root to show
   VirtualClock clock;
   EventLoop loop(clock);
   SceneFiles files(loop, dir.string(), SceneFiles::Mode::kNextTurn);
-  Loader loader(files);
-  int completions = 0;
-  loader.on_complete([&] { ++completions; });
-  DebugCapture debug;
-  loader.load("moose.scene.json");
-  loop.advance_ms(clock, 1);
-  EXPECT_EQ(completions, 0);
-  ASSERT_EQ(debug.lines().size(), 1u);
-  EXPECT_NE(debug.lines()[0].find("moose.scene.json"), std::string::npos);
+  for (const char* file : {"moose.scene.json", "library.scene.json"}) {
+    SCOPED_TRACE(file);
+    Loader loader(files);
+    int completions = 0;
+    loader.on_complete([&] { ++completions; });
+    DebugCapture debug;
+    loader.load(file);
+    loop.advance_ms(clock, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(loader.loaded());
+    EXPECT_EQ(loader.num_children(), 0);
+    ASSERT_EQ(debug.lines().size(), 1u);
+    EXPECT_EQ(debug.lines()[0].find(std::string("Scene file not loaded: ") + file + ": "), 0u) << debug.lines()[0];
+  }
 }
 
 }  // namespace

@@ -106,6 +106,22 @@ TEST_F(TickTest, SettingTheSameFrameRateKeepsTheTickPhase) {
   EXPECT_EQ(stage.tick_count(), 1u);
 }
 
+TEST_F(TickTest, AMotionEndingBetweenTwoTicksIsSeenAsEndedByTheNextTicksListeners) {
+  auto box = make_clip(boxed_clip(1));
+  stage.root().add_child(box);
+  // Ends at 0.35 s, between tick 8 (0.333 s) and tick 9 (0.375 s).
+  auto motion = stage.start_motion(box, Property::kX, 0, 100, 0.35);
+  bool ended = false;
+  motion->on_finish([&] { ended = true; });
+  std::vector<std::pair<bool, double>> seen;  // by tick: ended, x
+  stage.on_frame([&] { seen.push_back({ended, box->x()}); });
+  run_ticks(9);
+  ASSERT_EQ(seen.size(), 9u);
+  EXPECT_FALSE(seen[7].first);
+  EXPECT_TRUE(seen[8].first);
+  EXPECT_EQ(seen[8].second, 100);
+}
+
 TEST_F(TickTest, PresenterRunsAfterListenersAndMotions) {
   std::vector<std::string> log;
   stage.on_frame([&] { log.push_back("listener"); });

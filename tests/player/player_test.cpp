@@ -1,8 +1,10 @@
 // The player, the song picker and the home screen, on stand-in scene files
-// for all ten animals, each song 10 s long.
+// for the animals, each song 10 s long. The moose's scene file is missing and
+// the gorilla's is broken: their songs play over the plain background.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "../app/app_harness.h"
 #include "../scenes/scene_file_writer.h"
@@ -28,6 +30,7 @@ class PlayerTest : public ::testing::Test, protected test::AppHarness {
       const std::string containers[3] = {k + "_1", k + "_2", k + "_3"};
       const std::vector<test::FileChild> kids[3] = {{{"hero", 24}}, {{"hero", 24}}, {{"hero", 24}}};
       if (k != "moose") test::write_scene_file(scene_dir, k, containers, kids);
+      if (k == "gorilla") std::ofstream(scene_dir / "gorilla.scene.json") << R"({"lullabo-scene": 1, "symbols": {)";
       lengths[song_file(k)] = kSongMs;
       files[lyric_script_file(k)] = "1$2$la$";
     }
@@ -80,22 +83,133 @@ TEST_F(PlayerTest, SquirrelWrapsToSheep) {
   EXPECT_EQ(player().animalPos, 0);
 }
 
-TEST_F(PlayerTest, SceneFileThatFailsToLoadLeavesThePreviousSceneAndSaysSo) {
-  enter("gorilla");
-  std::shared_ptr<Clip> gorilla_scene = player().animalClip;
-  run_ms(kSongMs + 100);  // moose has no scene file
-  EXPECT_EQ(bound_key(), "");
-  EXPECT_TRUE(gorilla_scene->parent() != nullptr);  // still on the screen
-  EXPECT_EQ(std::ranges::count_if(debug.lines(), [](const std::string& l) {
-              return l.find("moose.scene.json") != std::string::npos && l.find("Scene file not loaded") == 0;
-            }),
-            1);
-  // The go-home dialog still leads home.
-  player().dialogBoxPopUp();
+// The plain background a song without its scenes plays over, if it is on the screen.
+bool plain_scene_shown(PlayerController& player) {
+  const std::shared_ptr<Loader>& slot = player.checkingCurrState ? player.nextLoader : player.ldr;
+  return slot && slot->parent() && slot->num_children() == 1 &&
+         slot->child_at(0)->symbol_name() == PlayerController::kPlainSceneSymbol;
+}
+
+TEST_F(PlayerTest, AnAnimalWhoseControllerIsNotWrittenPlaysItsSongOverThePlainBackground) {
+  player().set_controller_factory([](std::string_view, Platform&) { return nullptr; });
+  enter("pig");
+  EXPECT_EQ(count("Animal Songs Loaded  pig.scene.json"), 1);
+  EXPECT_EQ(count("No scene controller for pig"), 1);
+  EXPECT_EQ(bound_key(), "pig");
+  EXPECT_TRUE(plain_scene_shown(player()));
+  EXPECT_NE(player().bound()->homebtn->parent(), nullptr);
+  run_ms(kSongMs + 100);
+  EXPECT_EQ(bound_key(), "squirrel");
+}
+
+TEST_F(PlayerTest, AMissingSongGivesWayToTheNextAfterAWhile) {
+  lengths.erase(song_file("pig"));
+  enter("pig");
+  EXPECT_EQ(bound_key(), "pig");
+  EXPECT_NE(player().bound()->homebtn->parent(), nullptr);
+  // Paused meanwhile, it waits for the resume.
+  run_ms(1000);
+  tap(centre_of(*player().pauseBtn));
+  run_ms(PlayerController::kMissingSongMs * 2);
+  EXPECT_EQ(bound_key(), "pig");
+  tap(centre_of(*player().resumeBtn));
+  run_ms(PlayerController::kMissingSongMs - 100);
+  EXPECT_EQ(bound_key(), "pig");
+  run_ms(200);
+  EXPECT_EQ(bound_key(), "squirrel");
+}
+
+TEST_F(PlayerTest, WithEverySongMissingThePlayerGoesRoundAtAWalkAndStillGoesHome) {
+  for (const char* key : kSongList) lengths.erase(song_file(key));
+  enter("sheep");
+  constexpr double kRunMs = 60'000;
+  run_ms(kRunMs);
+  const auto bindings = std::ranges::count_if(debug.lines(), [](const std::string& l) { return l.starts_with("Animal Pos:"); });
+  EXPECT_LE(bindings, kRunMs / PlayerController::kMissingSongMs + 1);
+  EXPECT_GE(bindings, kRunMs / PlayerController::kMissingSongMs - 1);
+  ASSERT_NE(player().bound(), nullptr);
+  tap(centre_of(*player().bound()->homebtn));
+  tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogyes")));
+  EXPECT_EQ(app->timeline().current_frame(), 2);
+}
+
+// Into a song whose scene file is missing (moose) or broken (gorilla), by each
+// way there is: a home tile, a pick, the song before it ending. Each time: one
+// line naming the file, then the song with its line over the plain background,
+// the home button, the pause button and the picker working, and at its end the
+// next song.
+struct IntoAFailedScene {
+  const char* key;
+  enum class Way { kHomeTile, kPick, kSongBeforeEnds } way;
+};
+
+class FailedScene : public PlayerTest, public ::testing::WithParamInterface<IntoAFailedScene> {};
+
+TEST_P(FailedScene, SongPlaysOnOverThePlainBackgroundWithEveryButtonWorking) {
+  const std::string key = GetParam().key;
+  const int at = int(std::ranges::find(kSongList, key) - std::begin(kSongList));
+  const std::string before = kSongList[at == 0 ? 9 : at - 1];
+  const std::string after = kSongList[at == 9 ? 0 : at + 1];
+  switch (GetParam().way) {
+    case IntoAFailedScene::Way::kHomeTile:
+      enter(key);
+      break;
+    case IntoAFailedScene::Way::kPick:
+      enter("sheep");
+      run_ms(500);
+      tap_entry(key);
+      run_tick();
+      break;
+    case IntoAFailedScene::Way::kSongBeforeEnds:
+      enter(before);
+      run_ms(kSongMs + 100);
+      break;
+  }
+  const std::string file = key + ".scene.json";
+  EXPECT_EQ(std::ranges::count_if(debug.lines(), [&](const std::string& l) { return l.find(file) != std::string::npos; }), 1);
+  EXPECT_EQ(count("Animal Songs Loaded  " + file), 0);
+  EXPECT_FALSE(player().load_pending());
+  ASSERT_EQ(bound_key(), key);
+  EXPECT_TRUE(plain_scene_shown(player()));
+  EXPECT_EQ(player().animalClip, nullptr);
+  const std::shared_ptr<Loader>& other = player().checkingCurrState ? player().ldr : player().nextLoader;
+  EXPECT_EQ(other, nullptr);  // the scene before is gone
+  animal_lyrics& lyrics = *player().bound()->animalLyrics;
+  ASSERT_NE(lyrics.sound_channel_lyrics, nullptr);
+  EXPECT_TRUE(lyrics.sound_channel_lyrics->playing());
+  run_ms(1000);
+  EXPECT_TRUE(lyrics.line_on_screen());
+
+  tap(centre_of(*player().pauseBtn));
+  ASSERT_NE(player().resumeBtn, nullptr);
+  tap(centre_of(*player().resumeBtn));
+  EXPECT_TRUE(lyrics.sound_channel_lyrics->playing());
+  tap(centre_of(*player().bound()->homebtn));
+  ASSERT_NE(player().dlgbox, nullptr);
+  tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogno")));
+  EXPECT_EQ(player().dlgbox, nullptr);
+
+  run_ms(kSongMs);
+  EXPECT_EQ(bound_key(), after);
+  player().nextAnimSongs(TapEvent{*picker().animals->as_container()->child_by_name("sheep")});
+  run_tick();
+  EXPECT_EQ(bound_key(), "sheep");
+  tap(centre_of(*player().bound()->homebtn));
   tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogyes")));
   EXPECT_EQ(app->timeline().current_frame(), 2);
   EXPECT_EQ(app->timeline().current_scene(), "Main");
 }
+
+using Way = IntoAFailedScene::Way;
+constexpr IntoAFailedScene kFailedScenes[] = {{"moose", Way::kHomeTile},   {"moose", Way::kPick},
+                                              {"moose", Way::kSongBeforeEnds}, {"gorilla", Way::kHomeTile},
+                                              {"gorilla", Way::kPick}, {"gorilla", Way::kSongBeforeEnds}};
+std::string failed_scene_name(const ::testing::TestParamInfo<IntoAFailedScene>& info) {
+  static const char* const kWays[] = {"HomeTile", "Pick", "SongBeforeEnds"};
+  return std::string(info.param.key) + kWays[int(info.param.way)];
+}
+void PrintTo(const IntoAFailedScene& c, std::ostream* os) { *os << failed_scene_name({c, 0}); }
+INSTANTIATE_TEST_SUITE_P(MissingAndBroken, FailedScene, ::testing::ValuesIn(kFailedScenes), failed_scene_name);
 
 TEST_F(PlayerTest, PickingTheBoundSongRestartsItInTheOtherSlot) {
   enter("pig");

@@ -4,11 +4,14 @@
 The art lives in assets/scenes/art/library/*.svg (hand-drawn SVG); this script
 only lays the pieces out and writes the keyframes of the animated title, which
 are easier to keep right as a few loops than by hand. Run it after changing a
-position or a timing:  python3 tools/art-preview/library_scene.py
+position, a timing or a text:  /usr/bin/python3 tools/art-preview/library_scene.py
+(the text labels are measured with python3-fonttools, see text_layout.py).
 """
 import json
 import math
 import os
+
+import text_layout as tl
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "scenes", "library.scene.json")
@@ -29,6 +32,10 @@ def art(name, svg, origin=None):
 
 def clip(name, children, frames=1):
     symbols[name] = {"frames": frames, "children": children}
+
+
+def text(name, line, size, color):
+    symbols[name] = {"text": line, "font": tl.FONT, "size": size, "color": color}
 
 
 def child(symbol, name=None, **pose):
@@ -196,6 +203,148 @@ for i, (sym, _, _, wx) in enumerate(LETTERS):
                              {"frame": w + 4, "y": y - 36, "rotation": -4 if i % 2 else 4},
                              {"frame": w + 8, "y": y, "rotation": 0}]))
 clip("LullaboLogo", title, FRAMES)
+
+
+# ---- the parental gate -------------------------------------------------------
+# The board is 1400 x 800 with its registration at the middle of its bottom
+# edge: the gate is placed at y = H / 2 + half its height, which so puts it in
+# the middle of the screen. Keys in two rows of six: 1-5 and del, 6-0 and OK.
+DARK = "#3E2F3A"
+GATE_W, GATE_H = 1400, 800
+art("lib_gate_board", "gate-board.svg", [GATE_W / 2, GATE_H])
+art("lib_gate_key", "gate-key.svg", "center")
+art("lib_gate_delete", "gate-delete.svg", "center")
+art("lib_gate_ok", "gate-ok.svg", "center")
+art("lib_gate_cover", "cover.svg", "center")
+clip("cover", [child("lib_gate_cover")])
+
+QUESTION_SIZE, ANSWER_SIZE, DIGIT_SIZE = 84, 64, 110
+text("lib_gate_question", "What is 10 + 1 ?", QUESTION_SIZE, DARK)
+text("lib_gate_answer", "Your Answer : ", ANSWER_SIZE, "#6D4C41")
+KEY_LEFT, KEY_TOP, KEY_W, KEY_H, KEY_GAP = 60, 365, 193.3, 178, 24
+DIGITS = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "zero"]
+lock = [child("lib_gate_board"),
+        child("lib_gate_question", "questionTxt", x=215.0 - GATE_W / 2,
+              y=128 - tl.DIGIT_MIDDLE * QUESTION_SIZE - GATE_H),
+        child("lib_gate_answer", "wrongAnsTxt", x=100.0 - GATE_W / 2,
+              y=265 - tl.DIGIT_MIDDLE * ANSWER_SIZE - GATE_H)]
+
+
+def key_centre(col, row):
+    return (KEY_LEFT + KEY_W / 2 + col * (KEY_W + KEY_GAP) - GATE_W / 2,
+            KEY_TOP + KEY_H / 2 + row * (KEY_H + KEY_GAP) - GATE_H)
+
+
+for i, name in enumerate(DIGITS):
+    digit = str((i + 1) % 10)
+    text("lib_gate_digit_" + digit, digit, DIGIT_SIZE, DARK)
+    clip("lib_gate_button_" + digit, [
+        child("lib_gate_key"),
+        child("lib_gate_digit_" + digit, x=-tl.width(digit, DIGIT_SIZE) / 2,
+              y=-tl.DIGIT_MIDDLE * DIGIT_SIZE - 6)])
+    x, y = key_centre(i % 5, i // 5)
+    lock.append(child("lib_gate_button_" + digit, name, x=x, y=y))
+clip("lib_gate_delete_button", [child("lib_gate_delete")])
+clip("lib_gate_ok_button", [child("lib_gate_ok")])
+x, y = key_centre(5, 0)
+lock.append(child("lib_gate_delete_button", "btndel", x=x, y=y))
+x, y = key_centre(5, 1)
+lock.append(child("lib_gate_ok_button", "btnok", x=x, y=y))
+clip("lib_gate", lock)
+clip("parentalLock", [child("lib_gate", "parental_lock")])
+
+# ---- the help screen ------------------------------------------------------------
+# The panel is 1800 x 1000, centred; its window (10-90 % across, 17-87 % down)
+# shows the FAQ, 1000 units wide, registration top-left, its text kept to the
+# left 88 % so that the window never cuts a line at any aspect.
+art("lib_help_panel", "help-panel.svg", "center")
+HEADING_SIZE = 60
+HEADING = "For grown-ups"
+text("lib_help_heading", HEADING, HEADING_SIZE, DARK)
+clip("HelpViewPanel", [child("lib_help_panel"),
+                       child("lib_help_heading", x=-tl.width(HEADING, HEADING_SIZE) / 2,
+                             y=100 - tl.DIGIT_MIDDLE * HEADING_SIZE - 500)])
+
+art("lib_support", "support-button.svg", "center")
+SUPPORT_SIZE = 60
+SUPPORT = "Write to us"
+text("lib_support_label", SUPPORT, SUPPORT_SIZE, DARK)
+clip("supportBtn", [child("lib_support"),
+                    child("lib_support_label", x=160.0 - 300, y=80 - tl.DIGIT_MIDDLE * SUPPORT_SIZE - 85)])
+
+FAQ_W, FAQ_LEFT, FAQ_TEXT_W = 1000, 60, 830
+Q_SIZE, A_SIZE, Q_COLOR, A_COLOR, DETAIL_COLOR = 44, 36, "#C2577A", DARK, "#4A5A9A"
+FAQ = [
+    ("What is Lullabo?", [
+        "Ten animated songs about animals for small children: sheep, elephant, gorilla, "
+        "moose, kangaroo, ox, wolf, zebra, pig and squirrel. Each song plays over three "
+        "picture-book scenes, and the line being sung is shown at the bottom of the screen, "
+        "turning from black to white as it is sung."]),
+    ("How does my child use it?", [
+        "Tap an animal on the home screen to start its song; the other songs follow one "
+        "after another. Tap the animals and things in a scene to make them move and make "
+        "their sounds.",
+        "Pull down the tab at the top of the screen to choose another song. The pause "
+        "button stops song and scene until the play button is tapped. The house button "
+        "asks, in pictures, before it goes home: the tick goes home, the cross carries on."]),
+    ("Does it need the internet? Any ads?", [
+        "No. Everything Lullabo plays is on this device, so it works offline. It shows no "
+        "ads and has nothing to buy."]),
+    ("What does Lullabo record?", [
+        "Only a few named events, kept on this device: the start of the app "
+        "(\u201cLullabo App started.\u201d), the start of each song (\u201cSong Started.\u201d "
+        "with the animal\u2019s name), and the end of a session when the app goes to the "
+        "background.",
+        "Each is one line \u2014 the time, a session number and the event name \u2014 in a "
+        "small file that never grows past a fixed size: ~/.local/state/lullabo/events.jsonl "
+        "(or lullabo/events.jsonl in $XDG_STATE_HOME). Nothing in it identifies your child "
+        "or your device.",
+        "Nothing leaves the device unless whoever built your copy of Lullabo set up a place "
+        "to collect these lines. No social network is told anything: on a computer there is "
+        "none, and nothing is sent.",
+        "To switch it off, start Lullabo with --no-reporting, or build it with "
+        "-DLULLABO_REPORTING=OFF."]),
+    ("Why is help behind a sum?", [
+        "The sum keeps small fingers in the songs. A grown-up types the answer on the keypad "
+        "and taps the tick. A tap beside the keypad, or on the back arrow, goes back to the "
+        "animals."]),
+    ("How do I contact support?", [
+        "Tap \u201c" + SUPPORT + "\u201d under this panel. Your e-mail app opens a new "
+        "message to",
+        ("supportAddressTxt", "support@lullabo.example"),
+        "with the version of Lullabo already written in it. Lullabo stays on this page while "
+        "you write."]),
+    ("Which version is this?", [("versionTxt", "Lullabo")]),
+]
+faq = []
+y = 30.0
+line_no = 0
+
+
+def faq_line(words, size, color, name=None):
+    global y, line_no
+    line_no += 1
+    sym = "lib_faq_line_%d" % line_no
+    text(sym, words, size, color)
+    faq.append(child(sym, name, x=float(FAQ_LEFT), y=y))
+    y += tl.LINE_BOX * size * 1.08
+
+
+for question, answer in FAQ:
+    for line in tl.wrap(question, Q_SIZE, FAQ_TEXT_W):
+        faq_line(line, Q_SIZE, Q_COLOR)
+    y += 6
+    for paragraph in answer:
+        if isinstance(paragraph, tuple):  # a line that the help screen fills in
+            faq_line(paragraph[1], A_SIZE, DETAIL_COLOR, paragraph[0])
+        else:
+            for line in tl.wrap(paragraph, A_SIZE, FAQ_TEXT_W):
+                faq_line(line, A_SIZE, A_COLOR)
+        y += 14
+    y += 40
+# The FAQ's extent: an invisible sheet under the text, its full width and height.
+faq.insert(0, child("lib_wipe", x=0.0, y=0.0, scale_x=FAQ_W / 1000, scale_y=y / 100, alpha=0.0))
+clip("FAQ", faq)
 
 doc = {"lullabo-scene": 1, "symbols": symbols}
 with open(OUT, "w") as fh:

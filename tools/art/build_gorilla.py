@@ -231,12 +231,13 @@ def cheer_left():
     return clip("g_cheer", 24, kids)
 
 
+SLEEPER_Y = 640  # where the sleeper sits in scene 2; the fruit lands on him from the shaker's branch
 FRUIT_FALL = [  # (symbol, hanging x, y on the branch, landing x, y, lands on): on the sleeper's head, belly and around him
-    ("mango", 120, 6, 50, 334, 41),
-    ("banana", 180, 10, -90, 540, 44),
-    ("apple", 240, 4, 40, 440, 49),
-    ("orange", 290, 0, 170, 536, 50),
-    ("mango", 330, -4, -30, 546, 52),
+    ("mango", 120, 6, 50, 309, 41),
+    ("banana", 180, 10, -90, 515, 44),
+    ("apple", 240, 4, 40, 415, 49),
+    ("orange", 290, 0, 170, 511, 50),
+    ("mango", 330, -4, -30, 521, 52),
 ]
 
 
@@ -369,7 +370,7 @@ def cartwheel():
     a.key(3, root__y=8, arm_l=150, arm_r=-150, fore_l=10, fore_r=-10)
     a.key(3, root=0)
     a.key(9, root=360, root__y=0, root__x=60, leg_l=-40, leg_r=40, ease="io")
-    a.key(6, root__y=-110, ease="out")
+    a.key(6, root__y=-170, ease="out")  # upside down above the grass, in view on the widest phones
     a.key(10, root__y=0, leg_l=0, leg_r=0, arm_l=150, arm_r=-150, ease="in")
     a.key(9, mouth__sym="g_mouth_open", eyes__sym="g_eyes_happy").key(18, mouth__sym="g_mouth", eyes__sym=blink(71))
     a.key(1, mouth__sym="g_mouth")
@@ -584,6 +585,43 @@ def tappable(symbol, name, x, y, scale=1.0, sx=None):
     return d
 
 
+# Each scene is drawn on the full canvas, then drawn together towards a point
+# at or near the top so that the characters stand inside the band that every screen
+# shows (the widest phones show only a strip of the canvas). The sky stays as it
+# is; ground bands (named with their top line) keep the full width and stretch
+# down so they still reach the canvas bottom; everything else scales about the
+# point, tappable clips and arrows included, so whatever touches stays touching.
+def framed(children, s, cx, cy, bands):
+    out = []
+    for d in children:
+        d = dict(d)
+        sym = d["symbol"]
+        if sym.startswith("sky_") or sym.startswith("veil_"):
+            pass
+        elif sym in bands:
+            top = bands[sym]
+            a = round((CH - (cy + (top - cy) * s)) / (CH - top), 4)
+            d["y"] = math.floor((CH - CH * a) * 100) / 100  # the bottom edge never past the canvas
+            d["scale_y"] = a
+            d.setdefault("scale_x", d.pop("scale", 1))
+        else:
+            d["x"] = round(cx + (d.get("x", 0) - cx) * s, 2)
+            d["y"] = round(cy + (d.get("y", 0) - cy) * s, 2)
+            if "scale_x" in d:
+                d["scale_x"] = round(d["scale_x"] * s, 4)
+                d["scale_y"] = round(d["scale_y"] * s, 4)
+            else:
+                d["scale"] = round(d.get("scale", 1) * s, 4)
+        out.append(d)
+    return out
+
+
+CW, CH = 1200, 800
+SC1_DRAW = 0.86
+SC3_DRAW, SC3_DRAW_X = 0.87, 300
+KIT_BANDS = {"hills_far": 360, "hills_near": 470, "meadow": 560, "sand_bank": 620}
+
+
 def scene1():
     k = [c("sky_day"),
          c("sun_glow", 1060, 120, scale=0.9),
@@ -591,12 +629,14 @@ def scene1():
          c("hills_far", 0, 0), c("tree_round_sage", 640, 380, scale=0.55), c("tree_round_sage", 880, 370, scale=0.45),
          c("palm", 1030, 430, scale=0.72),
          c("hills_near", 0, 0)]
+    # the bush stands on the far bank: the water covers its foot
+    k += [c("bush", 560, 490, scale=0.8)]
     k += [c("g_river_bed", 0, 0)]
     k += [c("ripple_ring", 900, 560), c("ripple_ring", 1080, 650, scale=1.2)]
     k += [c("g_bank", 0, 0)]
     # the big tree at the left with the swing branch
     k += [c("g_big_tree", 0, 0)]
-    k += [c("bush", 560, 470, scale=0.8), c("grass", 470, 630), c("grass", 60, 640, scale=1.2), c("flower_rose", 120, 660),
+    k += [c("grass", 470, 630), c("grass", 60, 640, scale=1.2), c("flower_rose", 120, 660),
           c("flower_sun", 660, 650, scale=0.9), c("stone_small", 720, 660, scale=0.9)]
     k += [tappable("g_swinger", "monkey3", 432, 142, 0.6)]
     k += [tappable("g_drummer", "monkey2", 262, 612, 0.76)]
@@ -607,6 +647,12 @@ def scene1():
     k += [c("grass", 960, 770, scale=1.3), c("leaves_sway", 40, 650)]
     k += [arrow("arrow1", 620, 430, 0), arrow("arrow2", 262, 424, 0), arrow("arrow3", 474, 300, 70),
           arrow("arrow4", 860, 400, 0), arrow("arrow5", 700, 170, 0)]
+    # drawn together towards the top-left corner, where the big tree's trunk and canopy meet the edges
+    k = framed(k, SC1_DRAW, 0, 0, dict(KIT_BANDS, g_river_bed=470, g_bank=640))
+    # what that brings into view: the right-hand shore and the near bank and water
+    k[1:1] = [c("tree_round", 1120, 380, scale=0.48)]
+    k += [c("grass", 150, 790, scale=1.1), c("flower_sun", 250, 780, scale=0.8), c("grass", 560, 792),
+          c("lily_pad", 1010, 740), c("ripple_ring", 1130, 560)]
     return clip("Monkey_scene_1", 1, k)
 
 
@@ -617,8 +663,10 @@ def scene2():
          c("tree_fruit", 150, 420, scale=0.6), c("tree_fruit", 1050, 410, scale=0.65), c("tree_round_sage", 870, 400, scale=0.5),
          c("meadow", 0, 0)]
     k += [c("g_grove_tree", 0, 0)]
-    k += [c("bush_flowers", 1080, 560, scale=0.8), c("bush", 140, 560, scale=0.7)]
-    k += [tappable("g_sleeper", "monkey3", 560, 660, 0.68)]
+    # the bushes' feet stand in the grass
+    k += [c("bush_flowers", 1080, 560, scale=0.8), c("bush", 140, 560, scale=0.7),
+          c("grass", 1050, 572, scale=0.9), c("grass", 1120, 574, scale=0.8), c("grass", 120, 572, scale=0.8), c("grass", 175, 570, scale=0.7)]
+    k += [tappable("g_sleeper", "monkey3", 560, SLEEPER_Y, 0.68)]
     k += [tappable("g_shaker", "monkey2", 520, 250, 0.8)]
     k += [tappable("g_cheer", "monkey1", 250, 600, 0.7)]
     k += [tappable("g_lifter", "monkey4", 900, 600, 0.7)]
@@ -629,6 +677,11 @@ def scene2():
           c("flower_rose", 180, 740, scale=0.9)]
     k += [arrow("arrow1", 250, 350, 0), arrow("arrow2", 636, 176, 90), arrow("arrow3", 440, 500, 30),
           arrow("arrow4", 900, 420, 0), arrow("arrow5", 946, 214, -90)]
+    # drawn together towards a point above the sleeper: the shaker's head comes down from under the
+    # picker's tab, the sleeper's face up from under the lyric line
+    k = framed(k, 0.8, 600, 300, KIT_BANDS)
+    k += [c("grass", 60, 785, scale=1.1), c("flower_rose", 300, 770, scale=0.9), c("grass", 700, 790),
+          c("flower_sun", 940, 775, scale=0.8), c("grass", 1150, 784, scale=1.1)]
     return clip("Monkey_scene_2", 1, k)
 
 
@@ -644,12 +697,16 @@ def scene3():
     k += [c("watermelon", 790, 600, scale=0.55), c("watermelon", 830, 620, scale=0.45)]
     k += [tappable("g_melon", "monkey3", 680, 600, 0.64)]
     k += [tappable("g_baller", "monkey2", 380, 600, 0.66)]
-    k += [tappable("g_cartwheel", "monkey1", 190, 600, 0.64)]
+    k += [tappable("g_cartwheel", "monkey1", 240, 600, 0.64)]
     k += [tappable("g_stone_sitter", "monkey4", 950, 540, 0.64)]
     k += [tappable("g_parrot3", "parrot", 250, 290, 0.8)]
     k += [tappable("g_eagle", "eagle", 760, 190, 0.7)]
-    k += [arrow("arrow1", 190, 440, 0), arrow("arrow2", 380, 440, 0), arrow("arrow3", 680, 440, 0),
+    k += [arrow("arrow1", 240, 440, 0), arrow("arrow2", 380, 440, 0), arrow("arrow3", 680, 440, 0),
           arrow("arrow4", 950, 380, 0), arrow("arrow5", 320, 170, -30), arrow("arrow6", 880, 190, 90)]
+    # drawn together towards a point on the top edge left of the middle: the evening tree still meets the edges
+    k = framed(k, SC3_DRAW, SC3_DRAW_X, 0, KIT_BANDS)
+    k += [c("bush", 1130, 600, scale=0.6), c("grass", 1100, 612), c("grass", 100, 790, scale=1.1),
+          c("flower_rose", 420, 780, scale=0.8), c("grass", 760, 792), c("flower_sun", 1000, 770, scale=0.8)]
     return clip("Monkey_scene_3", 1, k)
 
 
@@ -659,24 +716,26 @@ def scenery_art():
     river = f'<path d="{d}" fill="url(#w)"/>' + stroke_path("M0,520 C200,500 400,470 620,460 C800,452 1000,440 1200,430", 4)
     for x, y, ln in ((80, 560, 90), (300, 540, 120), (560, 520, 90), (760, 520, 110), (980, 500, 100), (700, 600, 80), (1050, 560, 90), (860, 700, 80)):
         river += stroke_path(f"M{x},{y} q{ln / 2},-8 {ln},0", 6, WHITE, 0.4)
-    art.add("g_river_bed", (0, 0, 1200, 800), river, defs='<linearGradient id="w" gradientUnits="userSpaceOnUse" x1="0" y1="640" x2="0" y2="800">'
+    art.add("g_river_bed", (0, 426, 1200, 374), river, defs='<linearGradient id="w" gradientUnits="userSpaceOnUse" x1="0" y1="640" x2="0" y2="800">'
             f'<stop offset="0" stop-color="{WATER}"/><stop offset="1" stop-color="{SEAGREEN}"/></linearGradient>')
     bank = "M0,640 C250,628 500,620 700,650 C800,666 880,720 900,800 L0,800 Z"
     b = path(bank, SAGE, w=4) + stroke_path("M0,652 C250,640 500,632 696,662 C790,678 866,726 884,800", 8, SAND, 1.0)
     b += light("M0,660 C250,648 500,642 690,670 C600,660 250,660 0,672 Z", 0.25)
-    art.add("g_bank", (0, 0, 1200, 800), b)
+    art.add("g_bank", (0, 616, 1200, 184), b)
     # big tree: trunk on the left, a long branch over the swing
-    t = path("M40,800 C60,600 70,300 60,0 L170,0 C160,300 170,600 200,800 Z", COCOA, w=5)
-    t += shade("M130,0 L170,0 C160,300 170,600 200,800 L160,800 C140,600 136,300 130,0 Z", 0.22)
+    # the scene draws the tree together towards the top-left corner (SC1_DRAW), so it reaches
+    # below the canvas by as much: its trunk still meets the canvas bottom
+    low = math.floor(CH / SC1_DRAW * 100) / 100
+    t = path(f"M40,800 L34,{low} L206,{low} L200,800 C170,600 160,300 170,0 L60,0 C70,300 60,600 40,800 Z", COCOA, w=5)
+    t += shade(f"M130,0 L170,0 C160,300 170,600 200,800 L206,{low} L166,{low} L160,800 C140,600 136,300 130,0 Z", 0.22)
     t += path("M150,150 C260,130 380,120 460,132 C470,140 466,150 456,152 C380,148 260,160 150,190 Z", COCOA, w=5)
     canopy = [("c", 60, 20, 130), ("c", 220, 40, 100), ("c", 360, 70, 80), ("c", 480, 100, 60), ("c", -10, 150, 90), ("c", 160, -40, 110)]
     defs, inner = clipped("k", canopy, f'<ellipse cx="260" cy="200" rx="320" ry="80" fill="{INK}" opacity="0.16"/>'
                           f'<ellipse cx="180" cy="0" rx="160" ry="60" fill="{WHITE}" opacity="0.15"/>')
     t += union(canopy, LEAF, 5) + inner
     t += stroke_path("M100,60 q14,-14 28,-4 M260,60 q14,-14 28,-4 M400,110 q10,-10 22,-2 M20,140 q12,-12 24,-4", 4, INK, 0.35)
-    t += path("M30,800 C10,770 0,760 -10,760 L0,800 Z", COCOA, w=4)
-    art.add("g_big_tree", (0, 0, 1200, 800), f'<g clip-path="url(#frame)">{t}</g>',
-            defs=defs + '<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    art.add("g_big_tree", (0, 0, 1200, low), f'<g clip-path="url(#frame)">{t}</g>',
+            defs=defs + f'<clipPath id="frame"><rect width="1200" height="{low}"/></clipPath>')
     # grove tree for scene 2: the shaker's branch grows out of this trunk at (520, 250)
     g = path("M450,720 C470,600 480,400 470,200 L540,200 C540,400 550,600 590,720 Z", COCOA, w=5)
     g += shade("M510,200 L540,200 C540,400 550,600 590,720 L560,720 C530,600 516,400 510,200 Z", 0.22)
@@ -686,20 +745,24 @@ def scenery_art():
     g += union(canopy, LEAF, 5) + inner
     for x, y in ((400, 150), (460, 90), (560, 120), (620, 180), (500, 200), (380, 220), (600, 60)):
         g += circle(x, y, 13, APRICOT, w=3) + light(f"M{x - 7},{y - 3} a7,7 0 0 1 7,-7 a8,8 0 0 0 -7,7 Z", 0.6)
-    art.add("g_grove_tree", (0, 0, 1200, 800), g, defs=defs)
+    art.add("g_grove_tree", (0, -40, 1200, 840), g, defs=defs)
     # the parrot's perch in scene 2: a stick on a post
     p = rect(1070, 300, 18, 420, COCOA, rx=9, w=4) + rect(940, 296, 160, 16, COCOA, rx=8, w=4)
     p += union([("c", 1080, 300, 30), ("c", 1110, 320, 22)], LEAF, 4)
     art.add("g_perch", (0, 0, 1200, 800), p)
     # evening tree for scene 3 at the left edge; its branch holds the basket and the parrot
-    e = path("M-10,800 C10,600 20,400 10,120 L110,120 C110,400 120,600 160,800 Z", COCOA, w=5)
-    e += shade("M80,120 L110,120 C110,400 120,600 160,800 L130,800 C100,600 90,400 80,120 Z", 0.25)
+    # drawn together towards (SC3_DRAW_X, 0) by SC3_DRAW, the tree reaches as far past the left
+    # edge and the bottom as that takes back, so it still meets both
+    left = math.ceil((SC3_DRAW_X - SC3_DRAW_X / SC3_DRAW) * 100) / 100
+    low = math.floor(CH / SC3_DRAW * 100) / 100
+    e = path(f"M-10,800 L-16,{low} L166,{low} L160,800 C120,600 110,400 110,120 L10,120 C20,400 10,600 -10,800 Z", COCOA, w=5)
+    e += shade(f"M80,120 L110,120 C110,400 120,600 160,800 L166,{low} L136,{low} L130,800 C100,600 90,400 80,120 Z", 0.25)
     e += path("M90,330 C250,300 450,296 640,310 C650,318 646,330 636,332 C450,326 250,334 100,370 Z", COCOA, w=5)
     canopy = [("c", 40, 90, 120), ("c", 190, 70, 90), ("c", -40, 210, 80), ("c", 300, 110, 60), ("c", 600, 300, 44), ("c", 650, 316, 30)]
     defs, inner = clipped("k", canopy, f'<ellipse cx="200" cy="220" rx="320" ry="80" fill="{INK}" opacity="0.2"/>')
     e += union(canopy, MOSS, 5) + inner
-    art.add("g_evening_tree", (0, 0, 1200, 800), f'<g clip-path="url(#frame)">{e}</g>',
-            defs=defs + '<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    art.add("g_evening_tree", (left, 0, 1200 - left, low), f'<g clip-path="url(#frame)">{e}</g>',
+            defs=defs + f'<clipPath id="frame"><rect x="{left}" width="{1200 - left}" height="{low}"/></clipPath>')
 
 
 def main():

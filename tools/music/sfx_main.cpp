@@ -19,7 +19,6 @@
 #include "content/file_util.h"
 #include "content/loudness.h"
 #include "content/mp3.h"
-#include "content/synth.h"
 #include "sfx/effect_renderer.h"
 #include "sfx/recipe.h"
 
@@ -36,6 +35,7 @@ constexpr double kMinSeconds = 0.2;
 constexpr double kMaxSeconds = 3.0;
 constexpr content::Mp3Quality kEffectQuality{4, 2};
 constexpr double kGmTailSeconds = 1.5;
+constexpr double kGmReverbLevel = 0.25;
 
 struct Options {
     std::string recipes, soundfont, out, cache, stamp;
@@ -96,18 +96,9 @@ int run(const Options& o) {
         jobs.push_back(std::move(job));
     }
 
-    std::mutex synth_mutex;
-    std::unique_ptr<content::Synth> synth;
-    const sfx::GmRenderer gm = [&](const std::vector<content::MidiEvent>& events) {
-        std::lock_guard lock(synth_mutex);
-        if (!synth) {
-            content::SynthSettings s;
-            s.reverb.level = 0.25;
-            synth = std::make_unique<content::Synth>(o.soundfont, s);
-        }
-        synth->reset();
-        return synth->render(events, kGmTailSeconds);
-    };
+    content::SynthSettings gm_settings;
+    gm_settings.reverb.level = kGmReverbLevel;
+    const sfx::GmRenderer gm = sfx::own_synth_renderer(o.soundfont, gm_settings, kGmTailSeconds);
 
     std::atomic<std::size_t> next{0};
     std::mutex report_mutex;

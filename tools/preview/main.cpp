@@ -2,10 +2,12 @@
 // Draws one symbol of a scene file into a PNG, for looking at art without the
 // app: the symbol's clip goes to frame N, then every clip inside plays K ticks
 // as it would on the screen; the result is fitted into the picture, centred.
+// Text symbols are drawn in fonts/NAME.ttf beside FILE.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "platform/canvas.h"
@@ -13,6 +15,7 @@
 #include "platform/content/scene_file.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/ttf_font.h"
 
 using namespace lullabo;
 
@@ -29,7 +32,14 @@ int main(int argc, char** argv) {
     else if (flag == "--ticks") ticks = std::atoi(value.c_str());
   }
   const std::filesystem::path file(argv[1]);
-  SceneFileReader reader(file.parent_path().empty() ? "." : file.parent_path().string());
+  const std::string root = file.parent_path().empty() ? "." : file.parent_path().string();
+  // Text in the app's fonts, from fonts/NAME.ttf beside the file (as in build/assets/).
+  std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts;
+  SceneFileReader reader(root, [&](std::string_view name) -> std::shared_ptr<const Font> {
+    auto [it, added] = fonts.try_emplace(std::string(name));
+    if (added) it->second = TtfFont::open(it->first, root + "/fonts/" + it->first + ".ttf");
+    return it->second;
+  });
   const auto result = reader.read(file.filename().string());
   if (!result.file) {
     std::cout << result.error << '\n';
@@ -53,7 +63,7 @@ int main(int argc, char** argv) {
     shown->set_position((width - b.width * s) / 2 - b.x * s, (height - b.height * s) / 2 - b.y * s);
   }
   // Drawn as the app draws it, over a neutral grey.
-  const auto target = Offscreen::create({double(width), double(height)});
+  const auto target = Offscreen::create({int(width), int(height)});
   if (!target) {
     std::cout << "no offscreen renderer: " << SDL_GetError() << '\n';
     return 1;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +99,31 @@ bool flag(const json& j, const char* key, bool fallback, const std::string& plac
   return it->get<bool>();
 }
 
+// The place of a byte in a text: "line L, column C", both from 1.
+std::string line_and_column(const std::string& text, std::size_t byte) {
+  byte = std::min(byte, text.size());
+  const std::size_t newline = byte == 0 ? std::string::npos : text.rfind('\n', byte - 1);
+  const std::size_t column = newline == std::string::npos ? byte + 1 : byte - newline;
+  const auto line = 1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(byte), '\n');
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+json parse_json(const std::string& text) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    // The parser counts the byte it stopped at from 1.
+    fail(line_and_column(text, e.byte == 0 ? 0 : e.byte - 1), "not valid JSON");
+  }
+}
+
+// A parser's message as one line: no trailing newline, no line breaks inside.
+std::string one_line(std::string message) {
+  std::ranges::replace(message, '\n', ' ');
+  while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
+  return message;
+}
+
 class Parser {
  public:
   Parser(const SceneFileReader& reader, std::set<std::string>& open_files, SymbolLibrary& lib)
@@ -104,8 +131,7 @@ class Parser {
 
   std::shared_ptr<const ClipSymbol> parse(const std::string& path, const std::string& text) {
     path_ = path;
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) fail("", "not valid JSON");
+    const json doc = parse_json(text);
     if (!doc.is_object() || !doc.contains(kFormatKey)) fail("", std::string("not a scene file (no \"") + kFormatKey + "\")");
     if (doc[kFormatKey] != 1) fail(kFormatKey, "unknown format version");
     if (auto it = doc.find("import"); it != doc.end()) read_imports(*it);
@@ -163,7 +189,9 @@ class Parser {
     const std::string place = "symbols." + name;
     const json& def = *it->second;
     if (!def.is_object()) fail(place, "must be an object");
-    SymbolPtr made = def.contains("svg") ? build_art(name, def, place) : build_clip(name, def, place);
+    SymbolPtr made = def.contains("svg")    ? build_art(name, def, place)
+                     : def.contains("text") ? build_text(name, def, place)
+                                            : build_clip(name, def, place);
     building_.erase(name);
     built_.insert(name);
     lib_.add(made);
@@ -183,15 +211,37 @@ class Parser {
     const auto art = centred ? SvgArt::parse_centred(*text, &error)
                              : SvgArt::parse(*text, given ? Point{(*o)[0].get<double>(), (*o)[1].get<double>()} : Point{},
                                              &error);
-    if (!art) fail(place + ".svg", "\"" + file.generic_string() + "\": " + error);
+    if (!art) fail(place + ".svg", "\"" + file.generic_string() + "\": " + one_line(error));
     if (o != def.end() && !centred && !given) fail(place + ".origin", "must be [x, y] or \"center\"");
     weights_[name] = 1;
     return std::make_shared<ArtSymbol>(name, std::move(art));
   }
 
+  SymbolPtr build_text(const std::string& name, const json& def, const std::string& place) {
+    if (!def["text"].is_string()) fail(place + ".text", "must be a text");
+    const auto font = def.find("font");
+    if (font == def.end() || !font->is_string()) fail(place + ".font", "must name a font");
+    TextFormat format;
+    format.size = number(def, "size", format.size, place);
+    if (format.size <= 0) fail(place + ".size", "must be above 0");
+    if (auto c = def.find("color"); c != def.end()) format.color = colour(*c, place + ".color");
+    weights_[name] = 1;
+    return std::make_shared<TextSymbol>(name, def["text"].get<std::string>(), font->get<std::string>(), format,
+                                        reader_.fonts());
+  }
+
+  static std::uint32_t colour(const json& j, const std::string& place) {
+    const std::string s = j.is_string() ? j.get<std::string>() : "";
+    std::uint32_t v = 0;
+    const bool ok = s.size() == 7 && s[0] == '#' &&
+                    std::from_chars(s.data() + 1, s.data() + 7, v, 16).ptr == s.data() + 7;
+    if (!ok) fail(place, "must be a colour such as \"#3E2F3A\"");
+    return v;
+  }
+
   SymbolPtr build_clip(const std::string& name, const json& def, const std::string& place) {
     const auto frames_it = def.find("frames");
-    if (frames_it == def.end()) fail(place, "neither \"svg\" art nor a clip with \"frames\"");
+    if (frames_it == def.end()) fail(place, "neither \"svg\" art, \"text\" nor a clip with \"frames\"");
     if (!frames_it->is_number_integer() || frames_it->get<int>() < 1 || frames_it->get<int>() > kMaxFrames)
       fail(place + ".frames", "must be a whole number from 1 to " + std::to_string(kMaxFrames));
     const int total = frames_it->get<int>();

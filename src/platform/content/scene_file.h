@@ -26,16 +26,20 @@ struct SceneFileResult {
 // to the folder of the file that names them and may not leave `root_dir`.
 class SceneFileReader {
  public:
-  explicit SceneFileReader(std::string root_dir) : root_dir_(std::move(root_dir)) {}
+  // Text symbols take their fonts from `fonts` when instances are made.
+  explicit SceneFileReader(std::string root_dir, FontSource fonts = {})
+      : root_dir_(std::move(root_dir)), fonts_(std::move(fonts)) {}
   // `path` is relative to the root folder.
   SceneFileResult read(const std::string& path) const;
   // Parses text already in memory (fuzzing, tests); imports and art files are read from disk.
   SceneFileResult parse(const std::string& path, const std::string& text) const;
 
   const std::string& root_dir() const { return root_dir_; }
+  const FontSource& fonts() const { return fonts_; }
 
  private:
   std::string root_dir_;
+  FontSource fonts_;
 };
 
 }  // namespace lullabo

@@ -4,8 +4,8 @@
 
 namespace lullabo {
 
-SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode)
-    : loop_(loop), reader_(std::move(root_dir)), mode_(mode) {}
+SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode, FontSource fonts)
+    : loop_(loop), reader_(std::move(root_dir), std::move(fonts)), mode_(mode) {}
 
 SceneFiles::~SceneFiles() = default;  // jthreads join
 
@@ -18,7 +18,12 @@ void SceneFiles::read_async(const std::string& path, Done done) {
   auto finished = std::make_shared<std::atomic<bool>>(false);
   workers_.push_back({finished, std::jthread([this, path, done = std::move(done), finished] {
                         auto result = std::make_shared<SceneFileResult>(reader_.read(path));
-                        loop_.post_from_any_thread([result, done] { done(*result); });
+                        std::function<void()> adopt;
+                        if (preparer_ && result->file) adopt = preparer_->prepare(result->file);
+                        loop_.post_from_any_thread([result, done, adopt = std::move(adopt)] {
+                          if (adopt) adopt();
+                          done(*result);
+                        });
                         *finished = true;
                       })});
 }
@@ -36,16 +41,17 @@ Loader::~Loader() { *alive_ = false; }
 void Loader::load(const std::string& path) {
   unload_and_stop();
   const std::uint64_t request = ++request_;
-  files_.read_async(path, [this, alive = alive_, request](const SceneFileResult& result) {
+  files_.read_async(path, [this, path, alive = alive_, request](const SceneFileResult& result) {
     if (!*alive || request != request_) return;  // dropped or superseded meanwhile
     if (!result.file) {
       debug_line("Scene file not loaded: " + result.error);
-      return;
-    }
-    file_ = result.file;
-    if (file_->root) {
+    } else if (!result.file->root) {
+      debug_line("Scene file not loaded: " + path + ": no \"root\" clip to show");
+    } else {
+      file_ = result.file;
       content_ = std::static_pointer_cast<Clip>(file_->root->instantiate());
       add_child(content_);
+      if (ArtPreparer* preparer = files_.preparer()) preparer->bound(content_);
     }
     if (auto handler = on_complete_) handler();
   });
@@ -57,8 +63,10 @@ void Loader::unload_and_stop() {
     stop_all_clips(*content_);
     remove_child(content_.get());
   }
+  const bool held = content_ || file_;
   content_.reset();
   file_.reset();
+  if (ArtPreparer* preparer = files_.preparer(); preparer && held) preparer->released();
 }
 
 }  // namespace lullabo

@@ -16,22 +16,43 @@
 
 namespace lullabo {
 
+// What a backend does with the art of the scene files it loads: make the
+// textures of a file's first scene while the file loads, those of the next
+// scene while one shows, and let go of those whose art a released file took
+// with it.
+class ArtPreparer {
+ public:
+  virtual ~ArtPreparer() = default;
+  // On the loading thread, once the file is read: the work that can be done
+  // there. What it returns runs on the event thread just before the load completes.
+  virtual std::function<void()> prepare(const std::shared_ptr<const SceneFile>& file) = 0;
+  // On the event thread: the instance of the file's root clip, now shown.
+  virtual void bound(const std::shared_ptr<Clip>& root) = 0;
+  // On the event thread: a loaded file was let go.
+  virtual void released() = 0;
+};
+
 class SceneFiles {
  public:
   enum class Mode { kBackground, kNextTurn };
   using Done = std::function<void(const SceneFileResult&)>;
 
-  SceneFiles(EventLoop& loop, std::string root_dir, Mode mode);
+  SceneFiles(EventLoop& loop, std::string root_dir, Mode mode, FontSource fonts = {});
   ~SceneFiles();  // waits for loads in flight
 
   const SceneFileReader& reader() const { return reader_; }
   SceneFileResult read_now(const std::string& path) const { return reader_.read(path); }
   void read_async(const std::string& path, Done done);
 
+  // Backgrounds loads prepare their art with `preparer` (which must outlive the loads); nullptr for none.
+  void set_preparer(ArtPreparer* preparer) { preparer_ = preparer; }
+  ArtPreparer* preparer() const { return preparer_; }
+
  private:
   EventLoop& loop_;
   SceneFileReader reader_;
   Mode mode_;
+  ArtPreparer* preparer_ = nullptr;
   // A finished worker is still joinable; its flag says it can be let go.
   struct Worker {
     std::shared_ptr<std::atomic<bool>> done;
@@ -42,7 +63,8 @@ class SceneFiles {
 
 // A loader slot's content holder: a display object that loads one scene file
 // and then holds an instance of its root clip. Its completion handler runs on
-// the event thread; a load that failed leaves it empty and says why in one
+// the event thread once the load has ended, whether it succeeded or not; a
+// load that failed leaves it empty (`loaded()` false) and says why in one
 // debug line naming the file.
 class Loader final : public Container {
  public:

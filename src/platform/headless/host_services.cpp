@@ -1,5 +1,6 @@
 #include "platform/headless/host_services.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,9 +16,32 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kLibraryFile = "library.scene.json";
 
+// Either backend's audio, with every sound file checked as it is loaded: one
+// cut short plays what it holds, after a line that says so.
+class CheckedAudio final : public Audio {
+ public:
+  CheckedAudio(std::unique_ptr<Audio> audio, std::string root) : audio_(std::move(audio)), root_(std::move(root)) {}
+  SoundPtr library_sound(std::string_view name) override { return audio_->library_sound(name); }
+  void stop_all() override { audio_->stop_all(); }
+  SoundPtr load(const std::string& path) override {
+    const auto length = read_mp3_length((fs::path(root_) / path).string(), nullptr);
+    if (length && length->truncated())
+      debug_line("Sound file cut short: " + path + ": it plays " + seconds(length->ms) + " of the " +
+                 seconds(*length->header_ms) + " its header gives");
+    return audio_->load(path);
+  }
+
+ private:
+  static std::string seconds(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", ms / 1000);
+    return text;
+  }
+  std::unique_ptr<Audio> audio_;
+  std::string root_;
+};
+
 std::shared_ptr<const SceneFile> load_library(const SceneFiles& files) {
-  std::error_code ec;
-  if (!fs::exists(fs::path(files.reader().root_dir()) / kLibraryFile, ec)) return nullptr;
   const SceneFileResult r = files.read_now(kLibraryFile);
   if (!r.file) debug_line("Scene file not loaded: " + r.error);
   return r.file;
@@ -30,8 +54,9 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
     : root_(std::move(root)),
       stage_(loop, screen.width, screen.height),
       device_(std::move(device)),
-      audio_(std::move(audio)),
-      files_(loop, root_, mode),
+      audio_(std::make_unique<CheckedAudio>(std::move(audio), root_)),
+      // Fonts are looked up only when text is made, after construction.
+      files_(loop, root_, mode, [this](std::string_view name) { return font(name); }),
       library_file_(load_library(files_)),
       random_(seed),
       platform_{loop,

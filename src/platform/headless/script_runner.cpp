@@ -1,10 +1,18 @@
 #include "platform/headless/script_runner.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "platform/headless/find_by_name.h"
+#include "platform/sdl/frame_stats.h"
 
 namespace lullabo {
+namespace {
+// A drag moves the finger once a frame, as a finger's moves arrive on a screen.
+constexpr double kDragStepsPerSecond = 24;
+}  // namespace
 
 ScriptRunner::ScriptRunner(Stage& stage, HostDevice& device, Script script, Shot shot)
     : stage_(stage), device_(device), script_(std::move(script)), shot_(std::move(shot)) {}
@@ -18,6 +26,21 @@ void ScriptRunner::start() {
 void ScriptRunner::fault(const ScriptCommand& c, const std::string& what) {
   std::cerr << script_.file << ":" << c.line << ": " << what << std::endl;
   failed_ = true;
+}
+
+void ScriptRunner::drag_step(int step) {
+  timer_ = stage_.loop().after_ms(drag_->seconds * 1000 / drag_steps_, [this, step] {
+    const double t = double(step) / drag_steps_;
+    const Point p{drag_->point.x + (drag_->to.x - drag_->point.x) * t, drag_->point.y + (drag_->to.y - drag_->point.y) * t};
+    stage_.move(p);
+    if (step < drag_steps_) {
+      drag_step(step + 1);
+      return;
+    }
+    stage_.release(p);
+    drag_ = nullptr;
+    run();
+  });
 }
 
 void ScriptRunner::run() {
@@ -40,9 +63,24 @@ void ScriptRunner::run() {
           fault(c, "tap " + c.text + ": nothing visible and tappable is called " + c.text);
         }
         break;
+      case ScriptCommand::Kind::kDrag:
+        drag_ = &c;
+        drag_steps_ = std::max(1, int(std::ceil(c.seconds * kDragStepsPerSecond)));
+        stage_.press(c.point);
+        drag_step(1);
+        return;
       case ScriptCommand::Kind::kShot:
         if (const std::string why = shot_(c.text); !why.empty()) fault(c, "shot " + c.text + ": " + why);
         break;
+      case ScriptCommand::Kind::kDraw:
+        if (const std::string why = shot_(""); !why.empty()) fault(c, "draw: " + why);
+        break;
+      case ScriptCommand::Kind::kMemory: {
+        char line[64];
+        std::snprintf(line, sizeof line, "memory: %.1f MB resident", double(resident_bytes()) / (1024.0 * 1024.0));
+        std::cout << line << std::endl;
+        break;
+      }
       case ScriptCommand::Kind::kDeactivate:
         device_.deactivate();
         break;

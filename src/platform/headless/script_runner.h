@@ -16,7 +16,8 @@ namespace lullabo {
 
 class ScriptRunner {
  public:
-  // Writes a screenshot; returns "" or why it could not.
+  // Draws the screen and writes it to `file` (only draws when `file` is
+  // empty); returns "" or why it could not.
   using Shot = std::function<std::string(const std::string& file)>;
 
   ScriptRunner(Stage& stage, HostDevice& device, Script script, Shot shot);
@@ -26,12 +27,14 @@ class ScriptRunner {
 
   // Runs the first commands at the loop's next turn.
   void start();
-  bool finished() const { return next_ >= script_.commands.size(); }
+  bool finished() const { return next_ >= script_.commands.size() && !drag_; }
   bool quit() const { return quit_; }
   bool failed() const { return failed_; }
 
  private:
   void run();
+  // One step of the drag in hand; the last releases and goes on with the script.
+  void drag_step(int step);
   void fault(const ScriptCommand& c, const std::string& what);
 
   Stage& stage_;
@@ -42,6 +45,8 @@ class ScriptRunner {
   bool quit_ = false;
   bool failed_ = false;
   TimerId timer_;
+  const ScriptCommand* drag_ = nullptr;  // the drag in hand
+  int drag_steps_ = 0;
 };
 
 }  // namespace lullabo

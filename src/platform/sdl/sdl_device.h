@@ -1,7 +1,8 @@
 // The device under SDL: the app's wish to keep awake holds the screen saver
 // off only while a song plays (the host tells it when that changes), and links
-// go to SDL_OpenURL, whose answer means nothing (it succeeds where no mail
-// app exists), so it is not looked at.
+// go to SDL_OpenURL, which on Linux starts xdg-open with the link as its one
+// argument (no shell reads it). Its answer means nothing (it succeeds where no
+// mail app exists), so it is not looked at.
 #pragma once
 
 #include "platform/host.h"

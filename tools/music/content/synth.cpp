@@ -64,10 +64,6 @@ Synth::~Synth() {
     if (impl_->settings != nullptr) delete_fluid_settings(impl_->settings);
 }
 
-void Synth::reset() {
-    fluid_synth_system_reset(impl_->synth);
-}
-
 AudioBuffer Synth::render(const std::vector<MidiEvent>& input, double max_tail) {
     std::vector<MidiEvent> events;
     for (const MidiEvent& e : input)

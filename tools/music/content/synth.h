@@ -34,9 +34,6 @@ public:
     // event, then on until the sound has died away (at most `max_tail` seconds).
     [[nodiscard]] AudioBuffer render(const std::vector<MidiEvent>& events, double max_tail);
 
-    // Silences every voice and resets the channels, so the next render starts fresh.
-    void reset();
-
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -222,6 +224,17 @@ AudioBuffer render_effect(const Recipe& recipe, std::uint32_t seed, const GmRend
     out.samples.resize(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i) out.samples[i] = static_cast<float>(dc.process(lowpass.process(mix[i])));
     return out;
+}
+
+GmRenderer own_synth_renderer(std::filesystem::path soundfont, content::SynthSettings settings, double max_tail) {
+    // FluidSynth shares loaded samples between synthesizers through a cache of its own that
+    // does not hold up to synthesizers made, played and dropped on several threads at once.
+    auto one_at_a_time = std::make_shared<std::mutex>();
+    return [soundfont = std::move(soundfont), settings, max_tail, one_at_a_time](const std::vector<MidiEvent>& events) {
+        std::lock_guard lock(*one_at_a_time);
+        content::Synth synth(soundfont, settings);
+        return synth.render(events, max_tail);
+    };
 }
 
 }  // namespace lullabo::sfx

@@ -1,0 +1,86 @@
+#include "app/help_screen.h"
+
+#include <cmath>
+
+#include "app/lullabo_doc.h"
+#include "app/support.h"
+#include "app/version.h"
+#include "platform/debug.h"
+#include "platform/solid_art.h"
+#include "platform/text_field.h"
+#include "platform/url.h"
+
+namespace lullabo {
+namespace {
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+}  // namespace
+
+HelpScreen::HelpScreen(LullaboDocClassAndroid& app) : appVersion(getAppVersion()), app_(app) {}
+
+std::string HelpScreen::getAppVersion() { return std::string(kAppVersion); }
+
+void HelpScreen::setHelpScreen() {
+  app_.addHomeBg();
+  app_.addBackButton();
+  app_.backBtn->on_tap("gotoMainFromHelp", [this](const TapEvent&) { gotoMainFromHelp(); });
+
+  helpView = app_.add_on_top("HelpViewPanel");
+  if (app_.size().aspect() <= kNarrowMaxAspect) app_.scalingwidth(*helpView, kPanelWidthNarrow);
+  else app_.scalingheight(*helpView, kPanelHeightWide);
+  const double pw = helpView->width(), ph = helpView->height();
+  helpView->set_position(app_._width / 2, app_._height / 2 - kPanelRaise * ph);
+  const double left = helpView->x() - pw / 2, top = helpView->y() - ph / 2;
+
+  faqcontainerViewport = Rect::from(std::trunc(left + kViewLeft * pw), std::trunc(top + kViewTop * ph),
+                                    std::trunc(kViewWidth * pw), std::trunc(kViewHeight * ph));
+  const Rect& view = faqcontainerViewport;
+  faqcontainer = make_filled_rect(view.width, view.height, kWhite, 0);
+  faqcontainer->set_position(view.x, view.y);
+  app_.stage().root().add_child(faqcontainer);
+
+  faqcontent = app_.platform().library.create("FAQ");
+  if (!faqcontent) {
+    debug_line("Library symbol FAQ is missing");
+    faqcontent = std::make_shared<Sprite>();
+  }
+  faqcontainer->add_child(faqcontent);
+  faqcontent->set_position(0, 0);
+  app_.scalingwidth(*faqcontent, kFaqWidth);
+  fill_faq_details();
+  faq_scroll = std::make_unique<ScrollController>(app_.stage(), faqcontent, faqcontainer, view);
+
+  supBtn = app_.add_on_top("supportBtn");
+  app_.scalingheight(*supBtn, kSupportHeight);
+  supBtn->set_position(app_._width / 2, top + ph + kSupportGap * app_._height);
+  supBtn->on_tap("supFun", [this](const TapEvent&) { supFun(); });
+}
+
+void HelpScreen::fill_faq_details() {
+  Container* faq = faqcontent->as_container();
+  if (!faq) return;
+  if (auto* address = dynamic_cast<TextField*>(faq->child_by_name("supportAddressTxt")))
+    address->set_text(std::string(kSupportAddress));
+  if (auto* version = dynamic_cast<TextField*>(faq->child_by_name("versionTxt")))
+    version->set_text("Lullabo " + appVersion);
+}
+
+std::string HelpScreen::support_link() const {
+  return mailto_link(kSupportAddress, kSubject, "(Lullabo Version : " + appVersion + ")");
+}
+
+void HelpScreen::supFun() { app_.platform().device.open_url(support_link()); }
+
+void HelpScreen::gotoMainFromHelp() {
+  app_.removeHomeBg();
+  app_.removeBackButton();
+  app_.take_off(supBtn);
+  faq_scroll.reset();
+  faqcontent.reset();
+  DisplayPtr container = faqcontainer;
+  faqcontainer.reset();
+  app_.take_off(container);
+  app_.take_off(helpView);
+  app_.timeline().go_to(kSceneMain, kFrameHome);
+}
+
+}  // namespace lullabo

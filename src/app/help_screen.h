@@ -1,0 +1,55 @@
+// The help screen, behind the parental gate: questions and answers for
+// parents that scroll under the finger inside the help panel's window, a
+// button that opens an e-mail to support with the app's version in it, and a
+// back button home. The home music plays on. It is the one screen that
+// survives being sent to the background, so a parent can come back from the
+// e-mail app.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display_object.h"
+#include "platform/scroll.h"
+
+namespace lullabo {
+
+class LullaboDocClassAndroid;
+
+class HelpScreen {
+ public:
+  static constexpr double kNarrowMaxAspect = 1.5;  // up to this aspect, included, the narrow rule
+  static constexpr double kPanelWidthNarrow = 0.8;
+  static constexpr double kPanelHeightWide = 0.8;
+  static constexpr double kPanelRaise = 0.1;  // of its own height, above the middle
+  // The window of the panel through which the FAQ is seen, in shares of the panel.
+  static constexpr double kViewLeft = 0.1, kViewTop = 0.17, kViewWidth = 0.8, kViewHeight = 0.7;
+  static constexpr double kFaqWidth = 0.57;
+  static constexpr double kSupportHeight = 0.1;
+  static constexpr double kSupportGap = 0.08;  // of the screen height, below the panel
+  static constexpr const char* kSubject = "Lullabo Support ( For Google Play )";
+
+  explicit HelpScreen(LullaboDocClassAndroid& app);
+
+  void setHelpScreen();
+  void supFun();
+  void gotoMainFromHelp();
+  // The version the build declares, read once when the app is made.
+  static std::string getAppVersion();
+  // The link supFun opens: the support address, the subject and a body with the version.
+  std::string support_link() const;
+
+  std::shared_ptr<DisplayObject> helpView, faqcontent, supBtn;
+  std::shared_ptr<Sprite> faqcontainer;
+  Rect faqcontainerViewport;
+  std::unique_ptr<ScrollController> faq_scroll;
+  std::string appVersion;
+
+ private:
+  // The FAQ's own lines that carry the support address and the version.
+  void fill_faq_details();
+
+  LullaboDocClassAndroid& app_;
+};
+
+}  // namespace lullabo

@@ -1,0 +1,155 @@
+#include "app/parental_gate.h"
+
+#include <cmath>
+
+#include "app/lullabo_doc.h"
+#include "platform/debug.h"
+
+namespace lullabo {
+namespace {
+
+DisplayObject* child_named(DisplayObject* parent, std::string_view name) {
+  Container* c = parent ? parent->as_container() : nullptr;
+  DisplayObject* found = c ? c->child_by_name(name) : nullptr;
+  if (!found) debug_line("parentalLock has no child named " + std::string(name));
+  return found;
+}
+
+TextField* text_named(DisplayObject* parent, std::string_view name) {
+  auto* field = dynamic_cast<TextField*>(child_named(parent, name));
+  if (!field) debug_line("parentalLock has no text field named " + std::string(name));
+  return field;
+}
+
+}  // namespace
+
+void ParentalGate::gotoParentalLock() {
+  app_.btn_name = kDestinationHelp;
+  setParentalLock();
+}
+
+void ParentalGate::setParentalLock() {
+  btnTapCount = 0;
+  minNum1 = 10, maxNum1 = 20, minNum2 = 1, maxNum2 = 9;
+
+  bgTransCover = app_.add_on_top("cover");
+  cover_fit(*bgTransCover, kCoverFit, app_.size());
+  bgTransCover->set_position(app_._width / 2, app_._height / 2);
+  bgTransCover->on_tap("gotoToMain", [this](const TapEvent&) { gotoToMain(); });
+
+  app_.addBackButton();
+  app_.backBtn->on_tap("gotoToMain", [this](const TapEvent&) { gotoToMain(); });
+
+  pLock = app_.add_on_top("parentalLock");
+  if (app_.size().aspect() < kWideAspect) app_.scalingheight(*pLock, kHeightNarrow);
+  else app_.scalingwidth(*pLock, kWidthWide);
+  pLock->set_position(app_._width / 2, app_._height / 2 + pLock->height() / 2);
+
+  createTwoRandomNumbers();
+
+  DisplayObject* lock = child_named(pLock.get(), "parental_lock");
+  for (size_t i = 0; i < kDigitButtons.size(); ++i) btnArray[i] = child_named(lock, kDigitButtons[i]);
+  btndel = child_named(lock, "btndel");
+  btnok = child_named(lock, "btnok");
+  questionTxt = text_named(lock, "questionTxt");
+  wrongAnsTxt = text_named(lock, "wrongAnsTxt");
+  enter_state(0);
+  const std::string question =
+      "What is " + std::to_string(firstNO) + " + " + std::to_string(secondNO) + " ?";
+  if (questionTxt) questionTxt->set_text(question);
+  // Grown-ups driving the app from a script read the question here.
+  debug_line(question);
+
+  for (size_t i = 0; i < kDigitButtons.size(); ++i) {
+    dict[kDigitButtons[i]] = i + 1 == kDigitButtons.size() ? 0 : int(i) + 1;
+    if (btnArray[i]) btnArray[i]->on_tap("checkAnswer", [this](const TapEvent& e) { checkAnswer(e); });
+  }
+}
+
+void ParentalGate::createTwoRandomNumbers() {
+  Random& random = app_.platform().random;
+  firstNO = int(std::floor(random.next() * (maxNum1 - minNum1 + 1))) + minNum1;
+  secondNO = int(std::floor(random.next() * (maxNum2 - minNum2 + 1))) + minNum2;
+}
+
+void ParentalGate::set_button(DisplayObject* button, bool active, const char* action,
+                              void (ParentalGate::*handler)()) {
+  if (!button) return;
+  button->set_alpha(active ? kActive : kInactive);
+  if (active) button->on_tap(action, [this, handler](const TapEvent&) { (this->*handler)(); });
+  else button->off_tap(action);
+}
+
+void ParentalGate::set_answer_line(const std::string& text) {
+  if (wrongAnsTxt) wrongAnsTxt->set_text(text);
+}
+
+void ParentalGate::enter_state(int count) {
+  btnTapCount = count;
+  std::string line = kAnswerLine;
+  if (count == 1) line += std::to_string(tens) + "_";
+  if (count == 2) line += std::to_string(tens) + std::to_string(units);
+  set_answer_line(line);
+  set_button(btndel, count >= 1, "ftndelete", &ParentalGate::ftndelete);
+  set_button(btnok, count == 2, "ftnok", &ParentalGate::ftnok);
+}
+
+void ParentalGate::checkAnswer(const TapEvent& event) {
+  const auto it = dict.find(event.target.name());
+  if (it == dict.end()) return;
+  const int digit = it->second;
+  debug_line(std::to_string(digit));
+  if (btnTapCount == 0) {
+    tens = digit;
+    debug_line("tens place : " + std::to_string(digit));
+    enter_state(1);
+  } else if (btnTapCount == 1) {
+    units = digit;
+    debug_line("units place : " + std::to_string(digit));
+    ans = 10 * tens + units;
+    enter_state(2);
+  }
+}
+
+void ParentalGate::ftndelete() {
+  if (btnTapCount == 1) {
+    debug_line("inside first del");
+    tens = 0, units = 0;
+    enter_state(0);
+  } else if (btnTapCount == 2) {
+    debug_line("inside second del");
+    units = 0;
+    enter_state(1);
+  }
+}
+
+void ParentalGate::ftnok() {
+  if (btnTapCount != 2) return;
+  if (firstNO + secondNO != ans) {
+    enter_state(0);
+    set_answer_line(kWrongAnswer);  // until the next digit
+    return;
+  }
+  if (app_.backBtn) app_.backBtn->off_tap("gotoToMain");
+  take_gate_off();
+  app_.removeBackButton();
+  if (app_.btn_name == kDestinationHelp) {
+    app_.home().removeHomeScreen();
+    app_.timeline().go_to(kSceneMain, kFrameHelp);
+  }
+}
+
+void ParentalGate::gotoToMain() {
+  take_gate_off();
+  app_.removeBackButton();
+}
+
+void ParentalGate::take_gate_off() {
+  btnArray.fill(nullptr);
+  btndel = btnok = nullptr;
+  questionTxt = wrongAnsTxt = nullptr;
+  app_.take_off(bgTransCover);
+  app_.take_off(pLock);
+}
+
+}  // namespace lullabo

@@ -1,0 +1,65 @@
+// The parental gate: an addition question over the home screen, answered on
+// a ten-key keypad and confirmed with OK. The right sum leads to the help
+// screen; a wrong one says so and keeps the question; a tap beside the gate
+// or on the back button closes it and leaves the home screen as it was.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "platform/display_object.h"
+#include "platform/text_field.h"
+
+namespace lullabo {
+
+class LullaboDocClassAndroid;
+
+class ParentalGate {
+ public:
+  static constexpr double kWideAspect = 1.5;  // from this aspect on, the wide rule
+  static constexpr double kHeightNarrow = 0.5;
+  static constexpr double kWidthWide = 0.7;
+  static constexpr double kCoverFit = 1;
+  static constexpr double kInactive = 0.5;  // the opacity of a button that cannot be used
+  static constexpr double kActive = 1;
+  static constexpr const char* kAnswerLine = "Your Answer : ";
+  static constexpr const char* kWrongAnswer = "Incorrect answer. Please try again.";
+  static constexpr const char* kDestinationHelp = "help";
+  static constexpr std::array<const char*, 10> kDigitButtons = {"one", "two",   "three", "four", "five",
+                                                                "six", "seven", "eight", "nine", "zero"};
+
+  explicit ParentalGate(LullaboDocClassAndroid& app) : app_(app) {}
+
+  void gotoParentalLock();
+  void setParentalLock();
+  void createTwoRandomNumbers();
+  void checkAnswer(const TapEvent& event);
+  void ftndelete();
+  void ftnok();
+  void gotoToMain();
+  bool is_open() const { return pLock != nullptr; }
+
+  int minNum1 = 10, maxNum1 = 20, minNum2 = 1, maxNum2 = 9;
+  int firstNO = 0, secondNO = 0;
+  int btnTapCount = 0;  // digits entered: 0, 1 or 2
+  int tens = 0, units = 0, ans = 0;
+  DisplayPtr bgTransCover, pLock;
+  std::array<DisplayObject*, 10> btnArray{};
+  DisplayObject* btndel = nullptr;
+  DisplayObject* btnok = nullptr;
+  TextField* questionTxt = nullptr;
+  TextField* wrongAnsTxt = nullptr;
+  std::map<std::string, int, std::less<>> dict;
+
+ private:
+  // Enters an entry state: its answer line, and delete and OK as its row says.
+  void enter_state(int count);
+  void set_button(DisplayObject* button, bool active, const char* action, void (ParentalGate::*handler)());
+  void set_answer_line(const std::string& text);
+  void take_gate_off();
+
+  LullaboDocClassAndroid& app_;
+};
+
+}  // namespace lullabo

@@ -1,0 +1,155 @@
+#include "scenes/framing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "lyrics/animal_lyrics.h"
+
+namespace lullabo {
+namespace {
+
+constexpr int kStopTicks = 12;          // half a second in one place is a stop
+constexpr int kLastSceneTicks = 24 * 40;  // how long the last scene is followed
+constexpr int kMaxWaitTicks = 24 * 300;   // a scene that has not come by then never will
+
+// The clips that rows move after entry, and so everything inside them.
+std::set<std::string> moved_by_rules(const SceneDef& s) {
+  std::set<std::string> out;
+  auto walk = [&](const std::vector<Step>& steps) {
+    for (const Step& st : steps)
+      for (const Rule& r : st.rules)
+        for (const Act& a : r.then)
+          if (a.kind == Act::Kind::kPlace || a.kind == Act::Kind::kSize) out.insert(a.target);
+  };
+  walk(s.check);
+  for (const TapDef& t : s.taps) walk(t.then);
+  for (const Watcher& w : s.watchers) walk(w.steps);
+  return out;
+}
+
+bool inside(const std::set<std::string>& moved, const std::string& path) {
+  for (size_t dot = 0;; ++dot) {
+    dot = path.find('.', dot);
+    if (moved.contains(path.substr(0, dot))) return true;
+    if (dot == std::string::npos) return false;
+  }
+}
+
+struct Screen {
+  double w, h;
+  double band_top() const { return h * (1 - animal_lyrics::kLineHeight); }
+  double visible(const Rect& b) const {
+    if (b.empty || b.width <= 0 || b.height <= 0) return 0;
+    const double x0 = std::max(b.x, 0.0), x1 = std::min(b.x + b.width, w);
+    const double y0 = std::max(b.y, 0.0), y1 = std::min(b.y + b.height, h);
+    return std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0) / (b.width * b.height);
+  }
+  bool under_lyrics(const Rect& b) const {
+    const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+    return cy >= band_top() && cy <= h && cx >= 0 && cx <= w;
+  }
+};
+
+// A child that stands still: its box on every frame; the band at the frame it shows now.
+FramingVerdict standing(const Screen& screen, DisplayObject& o) {
+  FramingVerdict v{.where = "over its frames", .visible = 1, .under_lyrics = screen.under_lyrics(o.bounds_in(nullptr))};
+  auto* clip = dynamic_cast<Clip*>(&o);
+  if (!clip) {
+    v.visible = screen.visible(o.bounds_in(nullptr));
+    return v;
+  }
+  const int shown = clip->current_frame();
+  const bool playing = clip->is_playing();
+  for (int f = 1; f <= clip->total_frames(); ++f) {
+    clip->goto_and_stop(f);
+    const double share = screen.visible(clip->bounds_in(nullptr));
+    if (share < v.visible) v.visible = share, v.frame = f;
+  }
+  clip->goto_and_stop(shown);
+  if (playing) clip->play();
+  return v;
+}
+
+// A child that rules move, followed tick by tick.
+struct Path {
+  std::string child;
+  Point last{NAN, NAN};
+  int still = 0;
+  std::vector<FramingVerdict> stops;
+  FramingVerdict best{.where = "at its best on its way"};
+
+  void sample(const Screen& screen, const DisplayObject& o) {
+    const Rect b = o.bounds_in(nullptr);
+    const FramingVerdict now{.visible = screen.visible(b), .under_lyrics = screen.under_lyrics(b)};
+    if (now.ok() > best.ok() || (now.ok() == best.ok() && now.visible > best.visible))
+      best.visible = now.visible, best.under_lyrics = now.under_lyrics;
+    // Where its origin is on the screen: a child that a moving group carries
+    // is on its way even when its own position does not change.
+    const Point at = o.transform_to(nullptr).apply(Point{0, 0});
+    still = at.x == last.x && at.y == last.y ? still + 1 : 0;
+    last = at;
+    if (still != kStopTicks) return;
+    char where[64];
+    std::snprintf(where, sizeof where, "where it stops at (%.0f, %.0f)", o.x(), o.y());
+    if (std::ranges::none_of(stops, [&](const FramingVerdict& s) { return s.where == where; }))
+      stops.push_back({.where = where, .visible = now.visible, .under_lyrics = now.under_lyrics});
+  }
+};
+
+}  // namespace
+
+std::string FramingVerdict::text() const {
+  char line[256];
+  std::snprintf(line, sizeof line, "scene %d %s %s: %.0f%% visible%s%s", scene, child.c_str(), where.c_str(),
+                visible * 100, under_lyrics ? ", centre under the lyric line" : "", ok() ? "" : "  FAIL");
+  std::string out = line;
+  if (frame && visible < kMinVisible) out += " (frame " + std::to_string(frame) + ")";
+  return out;
+}
+
+std::vector<FramingVerdict> check_framing(SceneController& c, const std::shared_ptr<Clip>& root,
+                                          const std::function<void()>& tick) {
+  const Screen screen{c._width, c._height};
+  std::vector<FramingVerdict> out;
+  c.animalLoad(root, c.key());
+  for (int n = 1; n <= 3; ++n) {
+    for (int i = 0; i < kMaxWaitTicks && c.scene() != n; ++i) tick();
+    if (c.scene() != n) break;
+    tick();  // the scene's first frame
+    const SceneDef& s = c.def().scenes[n - 1];
+    Container* container = root->child_by_name(s.container) ? root->child_by_name(s.container)->as_container() : nullptr;
+    if (!container) break;
+    const std::set<std::string> moved = moved_by_rules(s);
+    std::vector<Path> paths;
+    std::set<std::string> seen;
+    for (const TapDef& t : s.taps) {
+      DisplayObject* o = container->find(t.child);
+      if (!o || !seen.insert(t.child).second) continue;
+      if (inside(moved, t.child)) {
+        paths.push_back({.child = t.child});
+        continue;
+      }
+      FramingVerdict v = standing(screen, *o);
+      v.scene = n, v.child = t.child;
+      out.push_back(v);
+    }
+    for (int i = 0; c.scene() == n && (s.advance_tick || i < kLastSceneTicks); ++i) {
+      for (Path& p : paths)
+        if (DisplayObject* o = container->find(p.child)) p.sample(screen, *o);
+      tick();
+    }
+    for (Path& p : paths) {
+      if (p.stops.empty()) p.stops.push_back(p.best);
+      for (FramingVerdict& v : p.stops) {
+        v.scene = n, v.child = p.child;
+        out.push_back(v);
+      }
+    }
+  }
+  c.remove_AllStuff();
+  return out;
+}
+
+}  // namespace lullabo

@@ -1,0 +1,248 @@
+// How the controller runs the rows of an animal's table: steps, rules,
+// conditions, numbers and actions, each on the scene it belongs to.
+#include <algorithm>
+
+#include "scenes/scene_controller.h"
+
+namespace lullabo {
+
+Expr operator+(Expr a, const Expr& b) {
+  a.constant += b.constant;
+  a.terms.insert(a.terms.end(), b.terms.begin(), b.terms.end());
+  return a;
+}
+Expr operator-(Expr a) {
+  a.constant = -a.constant;
+  for (Quantity& q : a.terms) q.factor = -q.factor;
+  return a;
+}
+Expr operator-(Expr a, const Expr& b) { return std::move(a) + -b; }
+Expr operator*(Expr a, double k) {
+  a.constant *= k;
+  for (Quantity& q : a.terms) q.factor *= k;
+  return a;
+}
+Expr operator*(double k, Expr a) { return std::move(a) * k; }
+Expr operator/(Expr a, double k) { return std::move(a) * (1 / k); }
+
+Act move(const std::string& clip, double dx, double dy) {
+  return place(clip, dx ? std::optional(x_of(clip) + dx) : std::nullopt, dy ? std::optional(y_of(clip) + dy) : std::nullopt);
+}
+
+Act grow(const std::string& clip, double dw, double dh) { return size(clip, width_of(clip) + dw, height_of(clip) + dh); }
+
+namespace {
+
+DisplayObject* find_in(Container* scene, const std::string& path) {
+  if (!scene || path.empty()) return scene;
+  return scene->find(path);
+}
+
+Clip* clip_in(Container* scene, const std::string& path) { return dynamic_cast<Clip*>(find_in(scene, path)); }
+
+bool shows_one_of(const Clip* c, const std::vector<int>& frames) {
+  if (!c) return false;
+  const int f = c->current_frame();
+  return std::ranges::any_of(frames, [&](int want) { return want == f || (want == kLastFrame && f == c->total_frames()); });
+}
+
+bool compare(double a, Cond::Cmp cmp, double b) {
+  switch (cmp) {
+    case Cond::Cmp::kLess: return a < b;
+    case Cond::Cmp::kAtMost: return a <= b;
+    case Cond::Cmp::kEqual: return a == b;
+    case Cond::Cmp::kNotEqual: return a != b;
+    case Cond::Cmp::kAtLeast: return a >= b;
+    case Cond::Cmp::kMore: return a > b;
+  }
+  return false;
+}
+
+}  // namespace
+
+void SceneController::run(const std::vector<Step>& steps, const Here& here) {
+  for (const Step& s : steps) run(s, here);
+}
+
+void SceneController::run(const Step& step, const Here& here) {
+  const SceneDef& s = here.def;
+  switch (step.kind) {
+    case Step::Kind::kArrows:
+      if (!s.arrows.empty() && shows_one_of(clip_in(here.scene, s.arrows.front()), {kLastFrame}))
+        for (const std::string& a : s.arrows)
+          if (Clip* c = clip_in(here.scene, a)) c->stop();
+      break;
+    case Step::Kind::kCues:
+      for (const CueDef& cue : s.cues) fire(cue, here);
+      break;
+    case Step::Kind::kCue:
+      if (step.index >= 0 && step.index < int(s.cues.size())) fire(s.cues[step.index], here);
+      break;
+    case Step::Kind::kRest:
+      rest(step.name, here);
+      break;
+    case Step::Kind::kRules:
+      for (const Rule& r : step.rules) {
+        if (!std::ranges::all_of(r.when, [&](const Cond& c) { return holds(c, here); })) continue;
+        for (const Act& a : r.then) act(a, here);
+        break;
+      }
+      break;
+    case Step::Kind::kOwn:
+      if (here.scene) step.rule(*here.scene);
+      break;
+    case Step::Kind::kAdvance:
+      if (s.advance_tick && animalLyrics->lyrics_pos == *s.advance_tick) {
+        stage_1.stage.off_frame(frame_check_);
+        disarm_all();
+        _tap_sound.muteAll();
+        enter_scene(here.n + 1);
+      }
+      break;
+  }
+}
+
+bool SceneController::holds(const Cond& c, const Here& here) const {
+  switch (c.kind) {
+    case Cond::Kind::kShows: return shows_one_of(clip_in(here.scene, c.clip), c.frames);
+    case Cond::Kind::kCompare: return compare(eval(c.left, here), c.cmp, eval(c.right, here));
+    case Cond::Kind::kNarrow: return narrow_screen();
+    case Cond::Kind::kWide: return !narrow_screen();
+  }
+  return false;
+}
+
+double SceneController::eval(const Expr& e, const Here& here) const {
+  double sum = e.constant;
+  for (const Quantity& q : e.terms) {
+    double v = 0;
+    using K = Quantity::Kind;
+    if (q.kind == K::kScreenWidth) {
+      v = _width;
+    } else if (q.kind == K::kScreenHeight) {
+      v = _height;
+    } else if (q.kind == K::kValue) {
+      v = state(q.name);
+    } else if (q.kind == K::kFrame) {
+      const Clip* c = clip_in(here.scene, q.name);
+      v = c ? c->current_frame() : 0;
+    } else if (const DisplayObject* o = find_in(here.scene, q.name)) {
+      v = q.kind == K::kX ? o->x() : q.kind == K::kY ? o->y() : q.kind == K::kWidth ? o->width() : o->height();
+    }
+    sum += q.factor * v;
+  }
+  return sum;
+}
+
+void SceneController::act(const Act& a, const Here& here) {
+  using K = Act::Kind;
+  switch (a.kind) {
+    case K::kSet: state_[a.target] = eval(*a.a, here); return;
+    case K::kAdd: state_[a.target] += eval(*a.a, here); return;
+    case K::kArm: arm(a.target, here); return;
+    case K::kDisarm:
+      if (auto it = std::ranges::find(watchers_, a.target, &Armed::name); it != watchers_.end()) {
+        stage_1.stage.off_frame(it->listener);
+        watchers_.erase(it);
+      }
+      return;
+    case K::kAttach:
+    case K::kDetach:
+      for (const TapDef& tap : here.def.taps) {
+        if (tap.child != a.target) continue;
+        if (a.kind == K::kAttach) {
+          attach_tap(tap, here);
+        } else if (DisplayObject* o = find_in(here.scene, tap.child)) {
+          o->off_tap(tap.handler);
+        }
+      }
+      return;
+    case K::kSound:
+      _tap_sound._clipPlayonTap_Sound(find_in(here.scene, a.target), a.sound, a.times);
+      return;
+    default:
+      break;
+  }
+  DisplayObject* o = find_in(here.scene, a.target);
+  if (!o) return;
+  Clip* c = dynamic_cast<Clip*>(o);
+  switch (a.kind) {
+    case K::kPlay: if (c) c->play(); break;
+    case K::kStop: if (c) c->stop(); break;
+    case K::kGotoPlay: if (c) c->goto_and_play(int(eval(*a.a, here))); break;
+    case K::kGotoStop: if (c) c->goto_and_stop(int(eval(*a.a, here))); break;
+    case K::kShow: o->set_visible(true); break;
+    case K::kHide: o->set_visible(false); break;
+    case K::kEnable: o->set_mouse_enabled(true); break;
+    case K::kPlace: {
+      const std::optional<double> x = a.a ? std::optional(eval(*a.a, here)) : std::nullopt;
+      const std::optional<double> y = a.b ? std::optional(eval(*a.b, here)) : std::nullopt;
+      if (x) o->set_x(*x);
+      if (y) o->set_y(*y);
+      break;
+    }
+    case K::kSize: {
+      const double w = eval(*a.a, here), h = eval(*a.b, here);
+      o->set_width(w);
+      o->set_height(h);
+      break;
+    }
+    case K::kMask:
+      if (DisplayObject* m = find_in(here.scene, a.other)) o->set_mask(m->shared_from_this());
+      break;
+    default: break;
+  }
+}
+
+void SceneController::fire(const CueDef& cue, const Here& here) {
+  const bool due = std::ranges::any_of(cue.tested, [&](const std::string& t) {
+                     return shows_one_of(clip_in(here.scene, t), cue.frames);
+                   }) ||
+                   std::ranges::any_of(cue.or_when, [&](const Cond& c) { return holds(c, here); });
+  if (!due || !std::ranges::all_of(cue.only_if, [&](const Cond& c) { return holds(c, here); })) return;
+  _tap_sound._clipPlayonTap_Sound(find_in(here.scene, cue.given.empty() ? cue.tested.front() : cue.given), cue.sound,
+                                  cue.times);
+}
+
+void SceneController::rest(const std::string& path, const Here& here) {
+  Clip* c = clip_in(here.scene, path);
+  if (!c || c->current_frame() != c->total_frames()) return;
+  c->set_mouse_enabled(true);
+  c->goto_and_stop(1);
+}
+
+void SceneController::attach_tap(const TapDef& tap, const Here& here) {
+  DisplayObject* target = find_in(here.scene, tap.child);
+  if (!target) return;
+  // The handler belongs to this scene's clips: it keeps working on them after
+  // the song is left or bound again, while the old scene stays on the screen,
+  // and never reaches into another scene.
+  std::weak_ptr<DisplayObject> scene = here.scene->weak_from_this();
+  target->on_tap(tap.handler, lifetime_.guard([this, &tap, scene, n = here.n](const TapEvent&) {
+    const DisplayPtr c = scene.lock();
+    if (!c) return;
+    const Here at{c->as_container(), n, def_.scenes[n - 1]};
+    if (tap.plays.empty() && tap.then.empty()) act(play(tap.child), at);
+    for (const std::string& p : tap.plays) act(play(p), at);
+    run(tap.then, at);
+  }));
+}
+
+void SceneController::arm(const std::string& watcher, const Here& here) {
+  // Only the scene on show arms watchers: a tap on a scene left behind must not start one.
+  if (here.scene != container_ || std::ranges::find(watchers_, watcher, &Armed::name) != watchers_.end()) return;
+  const auto& ws = here.def.watchers;
+  const auto w = std::ranges::find(ws, watcher, &Watcher::name);
+  if (w == ws.end()) return;
+  const int n = here.n;
+  watchers_.push_back({watcher, stage_1.stage.on_frame([this, steps = &w->steps, n] {
+                         if (container_) run(*steps, {container_->as_container(), n, def_.scenes[n - 1]});
+                       })});
+}
+
+void SceneController::disarm_all() {
+  for (Armed& w : watchers_) stage_1.stage.off_frame(w.listener);
+  watchers_.clear();
+}
+
+}  // namespace lullabo

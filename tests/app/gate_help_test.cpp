@@ -1,0 +1,310 @@
+// The parental gate over the home screen and the help screen behind it, on
+// stand-in symbols and the virtual clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/lullabo_doc.h"
+#include "app/support.h"
+#include "app/version.h"
+#include "app_harness.h"
+#include "platform/debug.h"
+
+namespace lullabo {
+namespace {
+
+constexpr double kHomeMs = 6000;  // the splash is over
+
+class GateHelpTest : public ::testing::Test, protected test::AppHarness {
+ protected:
+  LocalAnalytics analytics;
+  Reporting reporting{analytics};
+  std::unique_ptr<LullaboDocClassAndroid> app;
+
+  GateHelpTest() { add_gate_and_help_symbols(); }
+
+  void add_gate_and_help_symbols() {
+    add_box("cover", 100, 100);
+    std::vector<Placement> keys;
+    double x = 0;
+    for (const char* name : ParentalGate::kDigitButtons) keys.push_back(button(name, x += 110));
+    keys.push_back(button("btndel", x += 110));
+    keys.push_back(button("btnok", x += 110));
+    keys.push_back(test::place("questionTxt", text("question"), 1, 1, {.y = -300}));
+    keys.push_back(test::place("wrongAnsTxt", text("answer"), 1, 1, {.y = -200}));
+    library.add(test::clip_symbol(1, {test::place("parental_lock", test::clip_symbol(1, std::move(keys), "lock"), 1, 1)},
+                                  "parentalLock"));
+    add_box("HelpViewPanel", 1800, 1000);
+    library.add(test::clip_symbol(1, {test::place("", test::box(1000, 3000), 1, 1),
+                                      test::place("supportAddressTxt", text("address"), 1, 1, {.y = 2000}),
+                                      test::place("versionTxt", text("version"), 1, 1, {.y = 2100})},
+                                  "FAQ"));
+    add_box("supportBtn", 600, 170);
+  }
+  Placement button(const std::string& name, double x) {
+    return test::place(name, test::clip_symbol(1, {test::place("", test::centred_box(name + "_key", 100, 100), 1, 1)}, name),
+                       1, 1, {.x = x, .y = -100});
+  }
+  SymbolPtr text(const std::string& name) {
+    return std::make_shared<TextSymbol>(name, "", "Font1", TextFormat{}, [this](std::string_view) { return font; });
+  }
+
+  void start_at_home(Point area = {1024, 768}, const char* arch = "x86") {
+    device.area = area;
+    device.described.cpu_architecture = arch;
+    stage.set_size(area.x, area.y);
+    app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
+    run_ms(kHomeMs);
+    ASSERT_EQ(app->timeline().current_frame(), kFrameHome);
+  }
+  void tap_on(const DisplayObject* o) {
+    ASSERT_NE(o, nullptr);
+    tap(centre_of(*o));
+  }
+  ParentalGate& gate() { return app->gate(); }
+  HelpScreen& help() { return app->help(); }
+  void open_gate() { tap_on(app->home().helpBtn.get()); }
+  // "0"-"9" a digit key, "del", "ok", "sum" the two digits of the right answer
+  // (the right answer passing has its own test below).
+  void press_keys(const std::vector<std::string>& keys) {
+    for (const std::string& k : keys) {
+      if (k == "del") tap_on(gate().btndel);
+      else if (k == "ok") tap_on(gate().btnok);
+      else if (k == "sum") press_keys({std::to_string((gate().firstNO + gate().secondNO) / 10),
+                                       std::to_string((gate().firstNO + gate().secondNO) % 10)});
+      else tap_on(gate().btnArray[(std::stoi(k) + 9) % 10]);
+    }
+  }
+  void pass_gate() {
+    open_gate();
+    press_keys({"sum", "ok"});
+    ASSERT_EQ(app->timeline().current_frame(), kFrameHelp);
+  }
+  std::vector<DisplayObject*> screen_children() {
+    std::vector<DisplayObject*> out;
+    for (int i = 0; i < stage.root().num_children(); ++i) out.push_back(stage.root().child_at(i));
+    return out;
+  }
+};
+
+struct GateCase {
+  const char* what;
+  std::vector<std::string> keys;
+  const char* answer_line;
+  double delete_alpha, ok_alpha;
+  std::vector<std::string> debug;  // after the question line
+};
+
+class GateEntry : public GateHelpTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(GateEntry, TapsGiveTheAnswerLineButtonsAndDebugLinesOfTheTable) {
+  const GateCase& c = GetParam();
+  start_at_home();
+  open_gate();
+  const std::string question = gate().questionTxt->text();
+  DebugCapture debug;
+  press_keys(c.keys);
+  EXPECT_EQ(debug.lines(), c.debug);
+  ASSERT_TRUE(gate().is_open());
+  EXPECT_EQ(app->timeline().current_frame(), kFrameHome);
+  EXPECT_EQ(gate().wrongAnsTxt->text(), c.answer_line);
+  EXPECT_EQ(gate().questionTxt->text(), question);
+  EXPECT_EQ(gate().btndel->alpha(), c.delete_alpha);
+  EXPECT_EQ(gate().btnok->alpha(), c.ok_alpha);
+  // A button can be used exactly when it is opaque.
+  EXPECT_EQ(gate().btndel->has_tap_handler(), c.delete_alpha == 1);
+  EXPECT_EQ(gate().btnok->has_tap_handler(), c.ok_alpha == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GateEntry,
+    ::testing::Values(
+        GateCase{"opened", {}, "Your Answer : ", 0.5, 0.5, {}},
+        GateCase{"delete and OK do nothing yet", {"del", "ok"}, "Your Answer : ", 0.5, 0.5, {}},
+        GateCase{"one digit", {"4"}, "Your Answer : 4_", 1, 0.5, {"4", "tens place : 4"}},
+        GateCase{"OK waits for a second digit", {"4", "ok"}, "Your Answer : 4_", 1, 0.5, {"4", "tens place : 4"}},
+        GateCase{"leading zero", {"0", "7"}, "Your Answer : 07", 1, 1,
+                 {"0", "tens place : 0", "7", "units place : 7"}},
+        GateCase{"third digit ignored", {"1", "2", "3"}, "Your Answer : 12", 1, 1,
+                 {"1", "tens place : 1", "2", "units place : 2", "3"}},
+        GateCase{"delete takes the last digit", {"1", "2", "del"}, "Your Answer : 1_", 1, 0.5,
+                 {"1", "tens place : 1", "2", "units place : 2", "inside second del"}},
+        GateCase{"two deletes clear the entry", {"1", "2", "del", "del"}, "Your Answer : ", 0.5, 0.5,
+                 {"1", "tens place : 1", "2", "units place : 2", "inside second del", "inside first del"}},
+        GateCase{"a wrong answer says so", {"0", "7", "ok"}, "Incorrect answer. Please try again.", 0.5, 0.5,
+                 {"0", "tens place : 0", "7", "units place : 7"}},
+        GateCase{"the message stays until the next digit", {"0", "7", "ok", "5"}, "Your Answer : 5_", 1, 0.5,
+                 {"0", "tens place : 0", "7", "units place : 7", "5", "tens place : 5"}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+      return name;
+    });
+
+TEST_F(GateHelpTest, TheRightAnswerLeavesHomeForHelpWithTheMusicPlaying) {
+  start_at_home();
+  const ChannelPtr music = app->home().animInsSoundChan;
+  open_gate();
+  EXPECT_EQ(app->btn_name, "help");
+  EXPECT_EQ(gate().questionTxt->text(),
+            "What is " + std::to_string(gate().firstNO) + " + " + std::to_string(gate().secondNO) + " ?");
+  press_keys({"sum", "ok"});
+  EXPECT_EQ(app->timeline().current_scene(), "Main");
+  EXPECT_EQ(app->timeline().current_frame(), kFrameHelp);
+  EXPECT_EQ(on_screen("cover"), nullptr);
+  EXPECT_EQ(on_screen("parentalLock"), nullptr);
+  EXPECT_EQ(on_screen("AnimalBackground"), nullptr);
+  EXPECT_EQ(on_screen("animalSongsBtn"), nullptr);
+  EXPECT_NE(on_screen("HelpViewPanel"), nullptr);
+  EXPECT_EQ(app->home().animInsSoundChan, music);
+  EXPECT_TRUE(music->playing());
+}
+
+TEST_F(GateHelpTest, CancelLeavesTheHomeScreenAsItWasAndReopeningAsksAgain) {
+  start_at_home();
+  const std::vector<DisplayObject*> home = screen_children();
+  const ChannelPtr music = app->home().animInsSoundChan;
+  std::vector<std::pair<int, int>> questions;
+  for (const char* how : {"cover", "back"}) {
+    open_gate();
+    questions.push_back({gate().firstNO, gate().secondNO});
+    tap_on(app->home().animalBtn.get());  // under the cover: no song starts
+    EXPECT_EQ(app->timeline().current_frame(), kFrameHome) << how;
+    press_keys({"1"});
+    if (std::string(how) == "cover") tap({5, app->_height - 5});
+    else tap_on(app->backBtn.get());
+    EXPECT_FALSE(gate().is_open()) << how;
+    EXPECT_EQ(app->backBtn, nullptr) << how;
+    EXPECT_EQ(screen_children(), home) << how;
+    EXPECT_EQ(app->home().animInsSoundChan, music) << how;
+    EXPECT_TRUE(music->playing()) << how;
+    EXPECT_EQ(app->timeline().current_frame(), kFrameHome) << how;
+  }
+  EXPECT_NE(questions[0], questions[1]);  // a new question each time (as this seed draws them)
+}
+
+TEST_F(GateHelpTest, OperandsCoverTheirRangesEvenly) {
+  start_at_home();
+  std::map<int, int> first, second;
+  constexpr int kDraws = 19'800;
+  for (int i = 0; i < kDraws; ++i) {
+    gate().createTwoRandomNumbers();
+    ++first[gate().firstNO];
+    ++second[gate().secondNO];
+  }
+  ASSERT_EQ(first.size(), 11u);
+  ASSERT_EQ(second.size(), 9u);
+  EXPECT_EQ(first.begin()->first, 10);
+  EXPECT_EQ(first.rbegin()->first, 20);
+  EXPECT_EQ(second.begin()->first, 1);
+  EXPECT_EQ(second.rbegin()->first, 9);
+  for (const auto& [value, n] : first) EXPECT_NEAR(n, kDraws / 11.0, 0.1 * kDraws / 11.0) << value;
+  for (const auto& [value, n] : second) EXPECT_NEAR(n, kDraws / 9.0, 0.1 * kDraws / 9.0) << value;
+}
+
+struct PanelCase {
+  const char* what;
+  Point screen;
+  double panel_width;  // the panel is 1800 x 1000 here
+};
+
+class HelpPanel : public GateHelpTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(HelpPanel, TakesItsRuleAndPlacesTheWindowTheFaqAndTheSupportButton) {
+  const PanelCase& c = GetParam();
+  start_at_home(c.screen);
+  pass_gate();
+  const DisplayObject& panel = *help().helpView;
+  const double pw = panel.width(), ph = panel.height();
+  EXPECT_NEAR(pw, c.panel_width, 1e-6) << c.what;
+  EXPECT_NEAR(ph, pw * 1000 / 1800, 1e-6) << c.what;
+  EXPECT_NEAR(panel.x(), c.screen.x / 2, 1e-9);
+  EXPECT_NEAR(panel.y(), c.screen.y / 2 - 0.1 * ph, 1e-9);
+  const double left = panel.x() - pw / 2, top = panel.y() - ph / 2;
+  const Rect view = help().faqcontainerViewport;
+  EXPECT_EQ(view.x, std::trunc(left + 0.1 * pw));
+  EXPECT_EQ(view.y, std::trunc(top + 0.17 * ph));
+  EXPECT_EQ(view.width, std::trunc(0.8 * pw));
+  EXPECT_EQ(view.height, std::trunc(0.7 * ph));
+  EXPECT_EQ(help().faqcontainer->x(), view.x);
+  EXPECT_EQ(help().faqcontainer->y(), view.y);
+  EXPECT_NEAR(help().faqcontent->width(), 0.57 * c.screen.x, 1e-6);
+  EXPECT_EQ(help().faqcontent->y(), 0);
+  EXPECT_NEAR(help().supBtn->height(), 0.1 * c.screen.y, 1e-6);
+  EXPECT_NEAR(help().supBtn->y(), top + ph + 0.08 * c.screen.y, 1e-9);
+  // Stacked home background, back button, panel, the FAQ's container, support button.
+  const std::vector<DisplayObject*> want = {app->timeline().clip().get(), app->homeBg.get(), app->backBtn.get(),
+                                            help().helpView.get(),        help().faqcontainer.get(),
+                                            help().supBtn.get()};
+  EXPECT_EQ(screen_children(), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, HelpPanel,
+                         ::testing::Values(PanelCase{"4:3 narrow", {1024, 768}, 0.8 * 1024},
+                                           PanelCase{"1.5 still narrow", {1200, 800}, 0.8 * 1200},
+                                           PanelCase{"16:9 wide", {1920, 1080}, 0.8 * 1080 * 1.8}));
+
+TEST_F(GateHelpTest, TheFaqScrollsUnderTheFingerWithinItsEndsAndStartsAtTheTopEachVisit) {
+  start_at_home();
+  pass_gate();
+  const Rect view = help().faqcontainerViewport;
+  const Point start{view.x + view.width / 2, view.y + view.height - 10};
+  stage.press(start);
+  for (int i = 1; i <= 10; ++i) {
+    run_ms(20);
+    stage.move({start.x, start.y - 30.0 * i});
+  }
+  stage.release({start.x, start.y - 300});
+  EXPECT_GT(help().faq_scroll->offset(), 0);
+  run_ms(5000);  // the flick has glided on and come to rest
+  const double offset = help().faq_scroll->offset();
+  EXPECT_GT(offset, 290);
+  EXPECT_LE(offset, help().faq_scroll->max_offset());
+  EXPECT_NEAR(help().faqcontent->y(), -offset, 1e-9);
+
+  tap_on(app->backBtn.get());
+  EXPECT_EQ(app->timeline().current_frame(), kFrameHome);
+  EXPECT_EQ(on_screen("HelpViewPanel"), nullptr);
+  EXPECT_EQ(on_screen("HomeBg"), nullptr);
+  EXPECT_EQ(app->backBtn, nullptr);
+  EXPECT_EQ(help().faq_scroll, nullptr);
+  pass_gate();
+  EXPECT_EQ(help().faq_scroll->offset(), 0);
+  EXPECT_EQ(help().faqcontent->y(), 0);
+}
+
+TEST_F(GateHelpTest, SupportOpensTheMailLinkWithTheVersionEncodedAndTheFaqNamesBoth) {
+  start_at_home();
+  EXPECT_EQ(help().appVersion, kAppVersion);
+  help().appVersion = "2.0 beta+1 (é)";
+  pass_gate();
+  auto* faq = help().faqcontent->as_container();
+  EXPECT_EQ(dynamic_cast<TextField*>(faq->child_by_name("versionTxt"))->text(), "Lullabo 2.0 beta+1 (é)");
+  EXPECT_EQ(dynamic_cast<TextField*>(faq->child_by_name("supportAddressTxt"))->text(), kSupportAddress);
+  tap_on(help().supBtn.get());
+  ASSERT_EQ(device.urls.size(), 1u);
+  EXPECT_EQ(device.urls[0], "mailto:" + std::string(kSupportAddress) +
+                                "?subject=Lullabo%20Support%20%28%20For%20Google%20Play%20%29"
+                                "&body=%28Lullabo%20Version%20%3A%202.0%20beta%2B1%20%28%C3%A9%29%29");
+}
+
+TEST_F(GateHelpTest, OnArmTheHelpScreenOutlivesTheBackgroundButItsMusicDoesNot) {
+  start_at_home({1024, 768}, "ARM");
+  pass_gate();
+  const std::vector<DisplayObject*> help_screen = screen_children();
+  device.deactivate();
+  EXPECT_EQ(device.exits, 0);
+  EXPECT_EQ(audio.playing_count(), 0);
+  EXPECT_EQ(screen_children(), help_screen);
+  run_ms(1000);
+  tap_on(app->backBtn.get());
+  EXPECT_EQ(app->timeline().current_frame(), kFrameHome);
+  run_ms(1000);
+  EXPECT_EQ(audio.playing_count(), 0);  // the home music waits for a visit to the player
+  open_gate();
+  device.deactivate();  // the gate counts as the home screen
+  EXPECT_EQ(device.exits, 1);
+}
+
+}  // namespace
+}  // namespace lullabo
