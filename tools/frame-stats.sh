@@ -19,5 +19,5 @@ if [ -n "$cores" ]; then
   pin=(taskset -c "$cores")
   export LP_NUM_THREADS=$(($(tr -cd , <<<"$cores" | wc -c) + 1))
 fi
-xvfb-run -a -s "-screen 0 2560x1440x24" "${pin[@]}" build/lullabo --size 1920x1080 --stats \
+XDG_STATE_HOME="$PWD/$out/state" xvfb-run -a -s "-screen 0 2560x1440x24" "${pin[@]}" build/lullabo --size 1920x1080 --stats \
   --script "$out/scene1.script" --song gorilla 2>&1 >/dev/null | grep '^stats:'

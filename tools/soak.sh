@@ -24,6 +24,6 @@ mkdir -p "$out"
   done
   echo "quit"
 } >"$out/soak.script"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/lullabo --headless --size "$size" --script "$out/soak.script" |
+XDG_STATE_HOME="$PWD/$out/state" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/lullabo --headless --size "$size" --script "$out/soak.script" |
   awk '/^memory: / { mb = $2; if (n++ == 0) start = mb; if (mb > peak) peak = mb; end = mb }
        END { if (!n) exit 1; printf "soak: %d picks, resident %.1f MB start, %.1f MB peak, %.1f MB end\n", n, start, peak, end }'
