@@ -1,0 +1,454 @@
+#!/usr/bin/env python3
+"""Writes the kangaroo's scene file: assets/scenes/kangaroo.scene.json and
+assets/scenes/art/kangaroo/*.svg. Run from anywhere: python3 tools/art/build_kangaroo.py
+
+Scene 1: a river in the outback at midday. Scene 2: sports day by a lotus
+pond in the afternoon. Scene 3: a game of ball at dusk.
+
+The wide screens show only the top of each canvas (the container is scaled by
+width and stays at the top), down to y 537 at 19.5:9, so every tappable
+character stands with its middle above y 470; the narrow screens show x 30 to
+1076 of scene 1 and the bottom of the canvas, drawn as foreground.
+
+What the controller relies on (checked with build/lullabo-scene-tree and
+build/lullabo-framing):
+- root `kangaroo` with three frames holding `kangaroo_scene_1`, `_2`, `_3`.
+- Scene 1: groups `kangaroo1_2` > `kangaroo1_1` > `kangaroo1` and
+  `kangaroo2_2` > `kangaroo2_1` > `kangaroo2` (outer and inner clips run by
+  themselves; the tap clip rests on frame 1 and holds its inner clip on
+  frame 1; eating cue at 11, falling cue at 22); `kangaroo3` (spit 1-56, cue
+  32; frame 57 is the resting pose; laugh 58-84, cue 71); `kangaroo4` (snore
+  on 5); `crocodile` (snap on 6; frame 8 sets `kangaroo3` laughing); `car`
+  (a tractor, toot on 2) and `birds1`, `birds2` (flying loops) with their
+  origin at their left edge, moved by code leftwards from `marker2` (near
+  the right edge, invisible) to off the left edge; `fish1` (splash on 25)
+  and `fish2`, hidden at rest; `water` a tap area over the river;
+  `arrow1`..`arrow4`.
+- Scene 2: `kangaroo1` (boxers: punch 6, hit back 24, push away 43),
+  `kangaroo2` (golf: swing 20, ball rolls 40), `kangaroo3` (goggles on 14),
+  group `kangaroo4_2` > `kangaroo4_1` > `kangaroo4` (falling on 21),
+  `kangaroo5` (joey peeks on 5), `board` (banner flaps on 2), `lotus`
+  (opens on 2), `fish1` (21) and `fish2` (19), hidden at rest; `water`;
+  `arrow1`..`arrow7`.
+- Scene 3: `kangaroo1` (stands up on 2), `kangaroo2_2` (runs by itself) >
+  `kangaroo2` (binoculars 2-56 with its cue on 2; frame 57 resting; sits down
+  58-80 with its cue on 72), `parrot1` (a toucan flying up, wing beats on 4,
+  20, 30), `parrot2` (a toucan calling on a leaf phone, 14 and 30),
+  `kangaroo3_2` > `kangaroo3_1` (96-frame ball loop; frame 25 is a catch)
+  and `kangaroo4_2` > `kangaroo4_1` (96 frames in step; frame 65 is a
+  catch), their outer clips resting on 1-10 and bumped by the ball from 11
+  (`kangaroo3_2`) and 12 (`kangaroo4_2`) with the bump on 21; `fish1` (21),
+  hidden at rest; `water`; `arrow1`..`arrow6`.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import kangaroo_parts as kp
+import kit_characters as kc
+from rig import Anim, Part, Rig
+from svgkit import *  # noqa: F401,F403
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
+art = ArtWriter(os.path.join(SCENES, "art", "kangaroo"), "art/kangaroo")
+symbols = {}
+CW, CH = 1200, 800
+K_SCALE = 0.62  # a grown kangaroo in its scenes
+
+
+def clip(name, frames, children):
+    symbols[name] = {"frames": frames, "children": children}
+    return name
+
+
+def c(symbol, x=0, y=0, **kw):
+    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
+    d.update(kw)
+    return d
+
+
+def tap_area(cx, cy, rx, ry):
+    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
+
+
+def tappable(symbol, name, x, y, scale=K_SCALE, sx=None):
+    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
+    if sx is not None:
+        d["scale_x"], d["scale_y"] = sx * scale, scale
+    elif scale != 1:
+        d["scale"] = scale
+    return d
+
+
+def running(symbol, name, x, y, scale=K_SCALE, sx=None):
+    d = tappable(symbol, name, x, y, scale, sx)
+    del d["plays"]
+    return d
+
+
+def arrow(name, x, y, rot=0):
+    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.7}
+
+
+def blink(period):
+    name = f"k_blink_{period}"
+    if name not in symbols:
+        clip(name, period, [{"symbol": "k_eyes", "frames": f"1-{period - 4}"},
+                            {"symbol": "k_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
+                            {"symbol": "k_eyes", "frames": f"{period}"}])
+    return name
+
+
+def rig(period, **kw):
+    r = kp.side_rig(**kw)
+    r.by_name["eyes"].symbol = blink(period)
+    return r
+
+
+def head_loop(period):
+    """A head that blinks and flicks an ear by itself: the inner clip of a kangaroo group."""
+    name = f"k_head_loop_{period}"
+    if name not in symbols:
+        a = Anim(period).key(1, head=0).key(period // 2, head=-4).key(period // 2 + 6, head=2).key(period, head=0)
+        r = Rig([Part("head", None, (0, 0), "k_head"), Part("eyes", "head", (0, 0), blink(period))])
+        clip(name, period, a.children(r))
+    return name
+
+
+def sway(name, inner, inner_name, frames, lift=3):
+    """An outer clip that breathes by itself around its tap clip."""
+    a = Anim(frames).key(1, t__sy=1, t__y=0).key(frames // 2, t__sy=1.025, t__y=-lift).key(frames, t__sy=1, t__y=0)
+    kids = a.children(Rig([Part("t", None, (0, 0), inner)]), names={"t": inner_name})
+    kids[0]["plays"] = False
+    return clip(name, frames, kids)
+
+
+STAND = dict(body=0, head=0, tail=0, leg_f=0, leg_b=0, arm_f=0, arm_b=0, root__y=0, root__x=0, root=0)
+
+
+def still(a, f, **extra):
+    a.key(f, **dict(STAND, **extra))
+
+
+# ============================================================ scene 1 =====
+def eater():
+    """kangaroo1_2 > kangaroo1_1 > kangaroo1, "eating kangaroo": picks a tuft and munches it on 11. 34 frames."""
+    tuft = Part("tuft", "arm_f", (12, 44), "k_tuft")
+    r = kp.side_rig(extra_top=(tuft,))
+    r.by_name["head"].symbol = head_loop(67)
+    r.by_name["eyes"].symbol = None
+    a = Anim(34)
+    still(a, 1)
+    a.key(1, tuft__s=0.01, tuft__alpha=0)
+    a.key(6, body=24, head=10, arm_f=-20, arm_b=-10, tail=-6, root__y=6)
+    a.key(6, tuft__s=0.01, tuft__alpha=0).key(7, tuft__s=1, tuft__alpha=1)
+    a.key(10, body=0, head=-8, arm_f=-118, arm_b=-40, tail=0, root__y=0, ease="out")
+    a.key(10, tuft__s=1)
+    a.key(11, mouth__sym="k_mouth_chew", tuft__s=0.7).key(13, mouth__sym="k_mouth", tuft__s=0.5)
+    for f in (15, 19, 23):
+        a.key(f, mouth__sym="k_mouth_chew", head=-4).key(f + 2, mouth__sym="k_mouth", head=-8)
+    a.key(14, arm_f=-118, tuft__s=0.5, tuft__alpha=1).key(16, arm_f=-40, tuft__s=0.01, tuft__alpha=0)
+    a.key(26, head=-8, arm_b=-40).key(30, head=6, body=-3, arm_f=-10, arm_b=0).key(34, **STAND)
+    a.key(1, mouth__sym="k_mouth").key(34, mouth__sym="k_mouth")
+    kids = a.children(r, names={"head": "kangaroo1"})
+    kids.append(tap_area(10, -110, 90, 110))
+    clip("k_eater_tap", 34, kids)
+    return sway("k_eater", "k_eater_tap", "kangaroo1_1", 58)
+
+
+def faller():
+    """kangaroo2_2 > kangaroo2_1 > kangaroo2, "falling kangaroo": a big hop, a tumble, on its bottom on 22. 42 frames."""
+    stars = Part("stars", "head", (0, -70), None)
+    r = kp.side_rig(extra_top=(stars,))
+    r.by_name["head"].symbol = head_loop(73)
+    r.by_name["eyes"].symbol = None
+    a = Anim(42)
+    still(a, 1)
+    a.key(5, root__y=0, body=20, leg_f=-10, leg_b=-10, tail=-10, arm_f=-20)
+    a.key(12, root__y=-150, root__x=30, body=-10, leg_f=30, leg_b=30, tail=20, arm_f=-90, arm_b=-80, ease="out")
+    a.key(16, root=-40, root__y=-120, root__x=46, ease="io")
+    a.key(22, root=-70, root__y=-26, root__x=56, body=-20, leg_f=-30, leg_b=-30, arm_f=-120, arm_b=-100, tail=10, ease="in")
+    a.key(24, root=-64, root__y=-30, ease="out").key(26, root=-70, root__y=-26, ease="in")
+    a.key(12, mouth__sym="k_mouth_open").key(22, mouth__sym="k_mouth_open").key(30, mouth__sym="k_mouth")
+    a.key(1, stars__sym=None).key(23, stars__sym="k_stars", stars__s=0.6).key(30, stars__s=1).key(32, stars__sym=None)
+    a.key(30, root=-70, root__x=56, root__y=-26, head=0)
+    a.key(34, root=-10, root__y=-50, root__x=30, body=0, leg_f=10, leg_b=10, arm_f=-30, ease="out")
+    a.key(38, root=0, root__y=0, root__x=8, ease="in")
+    a.key(42, **STAND)
+    a.key(1, mouth__sym="k_mouth")
+    kids = a.children(r, names={"head": "kangaroo2"})
+    kids.append(tap_area(10, -110, 90, 110))
+    clip("k_faller_tap", 42, kids)
+    return sway("k_faller", "k_faller_tap", "kangaroo2_1", 64, lift=4)
+
+
+SPIT_FROM = (60, -154)  # the middle kangaroo's mouth, in its own units, as it leans to the water
+
+
+def middle():
+    """kangaroo3, "middle kangaroo": drinks and spits a jet at the water on 32 (1-56), frame 57 at rest;
+    laughs at the crocodile from 58, loudest on 71. 84 frames."""
+    jet = [Part(f"jet{i}", None, SPIT_FROM, None) for i in range(4)]
+    r = rig(79, extra_top=tuple(jet))
+    a = Anim(84)
+    still(a, 1)
+    # bend down to the water and drink
+    a.key(8, body=38, head=30, arm_f=-30, tail=-8, root__y=4)
+    for f in (12, 17, 22):
+        a.key(f, head=34).key(f + 2, head=28)
+    a.key(26, body=10, head=-6, ease="out")
+    a.key(26, mouth__sym="k_mouth_chew")
+    a.key(30, body=14, head=6)
+    a.key(32, body=4, head=-4, mouth__sym="k_mouth_open", ease="out")
+    for i, p in enumerate(jet):
+        n = p.name
+        a.key(1, **{n + "__sym": None})
+        a.key(32, **{n + "__sym": "drop", n + "__x": 0, n + "__y": 0, n + "__s": 0.7, n + "__alpha": 1})
+        a.key(40 + i, **{n + "__x": 80 + i * 34, n + "__y": -20 + i * 30 + i * i * 6, n + "__s": 1, n + "__alpha": 0.9}, ease="out")
+        a.key(44 + i, **{n + "__y": 60 + i * 30, n + "__alpha": 0}, ease="in")
+        a.key(45 + i, **{n + "__sym": None})
+    a.key(38, mouth__sym="k_mouth", eyes__sym="k_eyes_happy").key(48, eyes__sym=blink(79))
+    a.key(50, body=-4, head=4).key(56, **STAND)
+    still(a, 57)
+    # the laugh: a hop, the paws on the belly, head back
+    a.key(60, body=-10, head=-12, arm_f=-60, arm_b=-50)
+    a.key(60, mouth__sym="k_mouth_open", eyes__sym="k_eyes_happy")
+    for f in (64, 68, 71, 74):
+        a.key(f, root__y=-18, body=-16, head=-20, ease="out").key(f + 2, root__y=0, body=-8, head=-10, ease="in")
+    a.key(71, root__y=-26, head=-24)
+    a.key(78, mouth__sym="k_mouth", eyes__sym=blink(79))
+    a.key(84, **STAND)
+    a.key(1, mouth__sym="k_mouth").key(57, mouth__sym="k_mouth", eyes__sym=blink(79))
+    kids = a.children(r)
+    kids.append(tap_area(10, -110, 90, 110))
+    return clip("k_middle", 84, kids)
+
+
+def sleeper():
+    """kangaroo4, "sleeping kangaroo": asleep against the tree; a big snore on 5. 48 frames."""
+    zzz = Part("zzz", "head", (30, -70), None)
+    r = kp.side_rig(extra_top=(zzz,))
+    a = Anim(48)
+    rest = dict(STAND, body=-14, head=36, arm_f=-30, arm_b=-20, tail=6)
+    a.key(1, **rest, body__sy=1)
+    a.key(1, eyes__sym="k_eyes_closed", mouth__sym="k_mouth", zzz__sym="k_zzz_float", zzz__s=1)
+    a.key(4, body=-20, head=20, body__sy=1.05, ease="out")
+    a.key(5, mouth__sym="k_mouth_open", zzz__sym="k_zzz_big")
+    a.key(12, body=-16, head=28, body__sy=1.02)
+    a.key(20, body=-20, head=24, body__sy=1.05).key(22, mouth__sym="k_mouth")
+    a.key(30, body=-14, head=34, body__sy=1)
+    a.key(36, zzz__sym="k_zzz_float")
+    a.key(48, **rest, body__sy=1)
+    kids = a.children(r)
+    kids.append(tap_area(10, -100, 90, 100))
+    return clip("k_sleeper", 48, kids)
+
+
+def crocodile():
+    """crocodile, "aligator": rises, opens wide and snaps shut on 6; bobs. 30 frames."""
+    r = Rig([Part("jaw", "head", (40, -6), "k_croc_jaw"),
+             Part("head", None, (0, 0), "k_croc_head"),
+             Part("top", "head", (40, -6), "k_croc_top"),
+             Part("eye", "head", (0, 0), "k_croc_eyes"),
+             Part("wave", None, (0, 0), "k_croc_water")])
+    a = Anim(30)
+    a.key(1, head__y=0, head=0, top=0, jaw=0, wave__x=0)
+    a.key(4, head__y=-26, head=-6, top=-34, jaw=10, ease="out")
+    a.key(6, head__y=-20, head=0, top=0, jaw=0, ease="in")
+    a.key(6, eye__sym="k_croc_eyes_happy")
+    a.key(8, head__y=-8).key(12, head__y=-16, head=3).key(18, head__y=-6, head=-2)
+    a.key(22, eye__sym="k_croc_eyes")
+    a.key(1, wave__x=0).key(15, wave__x=-8).key(30, wave__x=0)
+    a.key(30, head__y=0, head=0, top=0, jaw=0)
+    kids = a.children(r)
+    kids.append(tap_area(40, -30, 150, 50))
+    return clip("k_croc", 30, kids)
+
+
+def tractor():
+    """car, a little tractor: a toot and a puff on 2, a happy bounce. 24 frames. Origin: its left edge."""
+    r = Rig([Part("body", None, (90, -60), "k_tractor"),
+             Part("back", "body", (-36, 12), "k_wheel_big_spin"),
+             Part("front", "body", (48, 30), "k_wheel_small_spin"),
+             Part("puff", "body", (26, -66), None)])
+    a = Anim(24)
+    a.key(1, body__y=0, body=0, puff__y=0, puff__s=0.5, puff__alpha=1)
+    a.key(1, puff__sym=None)
+    a.key(2, body__y=-10, body=-4, puff__sym="puff", puff__s=0.6, ease="out")
+    a.key(5, body__y=0, body=0, ease="in").key(7, body__y=-5, body=2).key(9, body__y=0, body=0)
+    a.key(12, puff__y=-60, puff__x=16, puff__s=1.3, puff__alpha=0, ease="out").key(13, puff__sym=None)
+    a.key(24, body__y=0, body=0)
+    kids = a.children(r)
+    kids.append(tap_area(90, -60, 90, 70))
+    return clip("k_car", 24, kids)
+
+
+def flyer(name, key, period, lift):
+    """A songbird flying left, flapping by itself. Origin: its left edge (beak)."""
+    r = kc.songbird_rig(key)
+    a = Anim(period).key(1, root__sx=-1, root__x=70, root__y=0, wing=20, body=-6)
+    a.key(period // 2, wing=-70, root__y=-lift, ease="io").key(period, wing=20, root__y=0)
+    kids = a.children(r)
+    kids.append(tap_area(80, -50, 90, 60))
+    return clip(name, period, kids)
+
+
+def fish(name, frames, splash_at, dx, high):
+    """A fish that leaps from the water and splashes back on splash_at; invisible at rest."""
+    r = Rig([Part("fish", None, (0, 0), "k_fish"), Part("ring", None, (dx, 0), None), Part("up", None, (0, 0), None)])
+    a = Anim(frames)
+    a.key(1, fish__alpha=0, fish__x=0, fish__y=20, fish=-60)
+    a.key(1, up__sym=None, ring__sym=None)
+    a.key(3, fish__alpha=1, fish__y=10, fish=-60)
+    a.key(3, up__sym="splash", up__s=0.6, up__alpha=1).key(9, up__s=1.1, up__alpha=0).key(10, up__sym=None)
+    apex = (3 + splash_at) // 2
+    a.key(apex, fish__x=dx / 2, fish__y=-high, fish=0, ease="out")
+    a.key(splash_at, fish__x=dx, fish__y=10, fish=70, fish__alpha=1, ease="in")
+    a.key(splash_at + 1, fish__alpha=0)
+    a.key(splash_at, ring__sym="splash", ring__s=0.7, ring__alpha=1).key(splash_at + 8, ring__s=1.3, ring__alpha=0)
+    a.key(splash_at + 9, ring__sym=None)
+    a.key(frames, fish__alpha=0, fish__x=0, fish__y=20, fish=-60)
+    return clip(name, frames, a.children(r))
+
+
+def scene1():
+    k = [c("sky_day"), c("sun_glow", 1040, 110, scale=0.8),
+         c("cloud_drift_1", 300, 120, scale=0.7), c("cloud_drift_3", 820, 80, scale=0.6),
+         c("k_land1_back")]
+    k += [c("k_gum_tree", 1000, 330, scale=0.5), c("bush", 120, 330, scale=0.45), c("bush_flowers", 720, 332, scale=0.4)]
+    k += [tappable("k_car", "car", 420, 332, 0.62)]
+    k += [c("k_river1")]
+    k += [tappable("k_croc", "crocodile", 500, 414, 0.7)]
+    k += [tappable("k_fish_a", "fish1", 770, 420, 0.7), tappable("k_fish_b", "fish2", 900, 410, 0.7)]
+    k += [c("ripple_ring", 300, 410, scale=0.7), c("ripple_ring", 1040, 420, scale=0.8)]
+    k += [tap_area_named("water", 560, 400, 500, 44)]
+    k += [c("k_land1_front")]
+    k += [c("k_gum_tree", 1060, 505, scale=0.8)]
+    k += [c("grass", 90, 500, scale=0.8)]
+    k += [running("k_eater", "kangaroo1_2", 170, 500)]
+    k += [running("k_faller", "kangaroo2_2", 360, 510)]
+    k += [tappable("k_middle", "kangaroo3", 700, 500, sx=-1)]
+    k += [tappable("k_sleeper", "kangaroo4", 900, 505, sx=-1)]
+    k += [c("grass", 520, 520, scale=0.9), c("flower_sun", 780, 524, scale=0.7)]
+    # the foreground the narrow screens show below the characters
+    k += [c("stone_flat", 200, 640, scale=0.9), c("grass", 60, 700, scale=1.2), c("flower_rose", 330, 690),
+          c("grass", 620, 730, scale=1.1), c("flower_berry", 860, 660, scale=0.9), c("stone_small", 990, 690),
+          c("grass", 1130, 700, scale=1.2), c("flower_sun", 480, 770, scale=0.8)]
+    k += [running("k_bird_a", "birds1", 560, 150, 0.7), running("k_bird_b", "birds2", 760, 210, 0.6)]
+    k += [{"symbol": "k_marker", "name": "marker2", "x": 1160, "y": 200, "visible": False}]
+    k += [arrow("arrow1", 190, 300), arrow("arrow2", 380, 300), arrow("arrow3", 690, 300), arrow("arrow4", 880, 330)]
+    return clip("kangaroo_scene_1", 1, k)
+
+
+def tap_area_named(name, cx, cy, rx, ry):
+    d = tap_area(cx, cy, rx, ry)
+    d["name"] = name
+    return d
+
+
+# ============================================================ art =====
+def props_art():
+    art.add("k_marker", (-4, -4, 8, 8), circle(0, 0, 4, BERRY, stroke=False))
+    t = "".join(path(f"M0,0 C{dx * 0.4},-10 {dx},-{h * 0.6} {dx * 1.2},-{h}", "none", w=5) for dx, h in ((-10, 30), (0, 36), (10, 30)))
+    tuft = "".join(stroke_path(f"M0,0 C{dx * 0.4},-10 {dx},-{h * 0.6} {dx * 1.2},-{h}", 7, INK) + stroke_path(f"M0,0 C{dx * 0.4},-10 {dx},-{h * 0.6} {dx * 1.2},-{h}", 3.5, LEAF)
+                   for dx, h in ((-12, 28), (0, 36), (12, 28)))
+    del t
+    art.add("k_tuft", (-24, -42, 48, 48), tuft + circle(0, 0, 6, SAGE, w=3))
+    stars = "".join(f'<g transform="translate({x},{y}) scale({s})">' + path("M0,-12 L3.5,-4 L12,-3 L5.5,3 L7,12 L0,7 L-7,12 L-5.5,3 L-12,-3 L-3.5,-4 Z", SUN, w=3) + "</g>"
+                    for x, y, s in ((-30, 0, 1), (0, -16, 1.2), (30, 0, 1)))
+    art.add("k_stars", (-48, -36, 96, 56), stars)
+    # fish: a round honey fish with rose fins, facing right
+    f = path("M-30,0 L-44,-14 C-46,-4 -46,4 -44,14 Z", ROSE, w=3.5)
+    f += ellipse(0, 0, 30, 18, HONEY, w=3.5) + path("M-4,-16 C2,-26 12,-24 14,-14 Z", ROSE, w=3)
+    f += eye(16, -4, 4) + stroke_path("M-6,-8 q6,8 0,16", 3, APRICOT) + stroke_path("M24,6 q3,2 5,-1", 2.5)
+    art.add("k_fish", (-50, -30, 90, 52), f)
+    # crocodile: a friendly green head resting in the water, facing right
+    head = path("M-110,10 C-110,-30 -70,-44 -30,-40 C0,-38 30,-26 40,-10 L40,16 L-110,16 Z", SEAGREEN, w=4)
+    head += "".join(ellipse(x, -36 + abs(x + 60) * 0.05, 10, 7, LEAF, w=3) for x in (-90, -64, -38))
+    head += shade("M-110,4 C-60,-6 0,-6 40,2 L40,16 L-110,16 Z", 0.14)
+    art.add("k_croc_head", (-116, -50, 162, 72), head)
+    art.add("k_croc_eyes", (-30, -64, 56, 40), circle(-14, -40, 13, SEAGREEN, w=3.5) + circle(12, -38, 12, SEAGREEN, w=3.5)
+            + eye(-12, -42, 6) + eye(14, -40, 5.5))
+    art.add("k_croc_eyes_happy", (-30, -64, 56, 40), circle(-14, -40, 13, SEAGREEN, w=3.5) + circle(12, -38, 12, SEAGREEN, w=3.5)
+            + closed_eye(-14, -42, 7, 3.5, happy=True) + closed_eye(12, -40, 6, 3.5, happy=True))
+    top = path("M-4,-14 C30,-22 80,-20 104,-10 C114,-6 114,4 104,6 L-4,6 Z", SEAGREEN, w=4)
+    top += "".join(path(f"M{x},5 l5,8 l5,-8 Z", WHITE, w=2.5) for x in (20, 44, 68, 90))
+    top += circle(100, -10, 3, INK, stroke=False) + circle(92, -11, 3, INK, stroke=False)
+    top += ellipse(34, -4, 8, 4, ROSE, stroke=False, opacity=0.7)
+    art.add("k_croc_top", (-8, -26, 128, 44), top)
+    jaw = path("M-4,4 L100,6 C110,8 110,18 100,20 C70,24 30,22 -4,16 Z", SEAGREEN, w=4) + path("M6,8 L96,9 C90,14 40,15 6,12 Z", ROSE, stroke=False)
+    art.add("k_croc_jaw", (-8, 0, 120, 26), jaw)
+    wave = f'<path d="M-140,0 C-120,-8 -100,8 -80,0 C-60,-8 -40,8 -20,0 C0,-8 20,8 40,0 C60,-8 80,8 100,0 C120,-8 140,8 160,0 L160,30 L-140,30 Z" fill="{WATER}" stroke="none"/>'
+    wave += stroke_path("M-140,0 C-120,-8 -100,8 -80,0 C-60,-8 -40,8 -20,0 C0,-8 20,8 40,0 C60,-8 80,8 100,0 C120,-8 140,8 160,0", 3.5, WHITE, 0.7)
+    art.add("k_croc_water", (-144, -10, 308, 44), f'<g transform="translate(0,6)">{wave}</g>')
+    # the little tractor: honey bonnet, berry cab, a chimney; wheels are separate to spin
+    t = path("M-60,-30 L-60,-86 C-60,-94 -54,-98 -46,-98 L-6,-98 C2,-98 6,-92 6,-84 L6,-30 Z", BERRY, w=4)
+    t += rect(-52, -90, 50, 34, DAYSKY, rx=8, w=3.5) + light("M-46,-84 l18,0 l-18,20 Z", 0.5)
+    t += path("M-70,-30 L-70,10 C-70,20 -62,26 -52,26 L70,26 C80,26 84,18 84,8 L80,-24 C78,-30 72,-34 64,-34 L-60,-34 C-66,-34 -70,-32 -70,-30 Z", HONEY, w=4)
+    t += rect(18, -74, 14, 40, SLATE, rx=5, w=3.5) + rect(14, -80, 22, 10, SLATE, rx=4, w=3)
+    t += stroke_path("M46,-20 L46,10 M58,-20 L58,10 M70,-18 L70,10", 3, INK, 0.35) + circle(80, -12, 6, SUN, w=3)
+    t += shade("M-70,8 C-70,20 -62,26 -52,26 L70,26 C80,26 84,18 84,8 Z", 0.15)
+    art.add("k_tractor", (-76, -104, 166, 136), t)
+    for key, r, hub in (("big", 38, 14), ("small", 22, 8)):
+        w = circle(0, 0, r, SLATE, w=4) + circle(0, 0, r - 10, CREAM, w=3) + circle(0, 0, hub * 0.6, BERRY, w=3)
+        w += "".join(stroke_path(f"M{(r - 10) * math.cos(t_)},{(r - 10) * math.sin(t_)} L{r * 0.3 * math.cos(t_)},{r * 0.3 * math.sin(t_)}", 3) for t_ in (0, 2.09, 4.19))
+        art.add(f"k_wheel_{key}", (-r - 4, -r - 4, 2 * r + 8, 2 * r + 8), w)
+        spin = Anim(24).key(1, w=0, ease="lin").key(24, w=-345, ease="lin")
+        clip(f"k_wheel_{key}_spin", 24, spin.children(Rig([Part("w", None, (0, 0), f"k_wheel_{key}")])))
+    # snoring: a small zzz floating by itself, a big one on the snore
+    a = Anim(48).key(1, z__y=0, z__x=0, z__alpha=0, z__s=0.5).key(8, z__alpha=1).key(40, z__alpha=1)
+    a.key(48, z__y=-50, z__x=24, z__alpha=0, z__s=0.9, ease="lin")
+    clip("k_zzz_float", 48, a.children(Rig([Part("z", None, (0, 0), "zzz")])))
+    a = Anim(31).key(1, z__y=0, z__x=0, z__alpha=1, z__s=0.8).key(30, z__y=-70, z__x=40, z__alpha=0, z__s=1.5, ease="out")
+    clip("k_zzz_big", 31, a.children(Rig([Part("z", None, (0, 0), "zzz")])))
+
+
+def gum_tree_art():
+    """A gum tree with a pale trunk and a cloud of sage leaves; origin at the foot of the trunk."""
+    t = path("M-22,0 C-14,-80 -20,-160 -40,-240 L-20,-246 C0,-180 6,-200 20,-250 L40,-244 C20,-160 16,-80 24,0 Z", WOOL, w=5)
+    t += shade("M6,0 C10,-80 14,-160 30,-246 L40,-244 C20,-160 16,-80 24,0 Z", 0.18)
+    t += stroke_path("M-6,-60 q6,-6 0,-14 M4,-130 q-6,-6 0,-14", 3, LIGHTFUR)
+    crown = [("c", -60, -270, 70), ("c", 40, -290, 80), ("c", -10, -340, 70), ("c", 110, -250, 50), ("c", -120, -240, 46)]
+    defs, inner = clipped("k", crown, f'<ellipse cx="0" cy="-200" rx="200" ry="50" fill="{INK}" opacity="0.18"/>'
+                          f'<ellipse cx="-30" cy="-380" rx="90" ry="30" fill="{WHITE}" opacity="0.2"/>')
+    t += union(crown, SAGE, 5) + inner
+    art.add("k_gum_tree", (-174, -416, 340, 420), t, defs=defs)
+
+
+def land1_art():
+    back = path("M0,300 C150,250 320,276 480,262 C640,248 800,280 960,258 C1060,246 1140,262 1200,270 L1200,800 L0,800 Z", SAGE, w=4)
+    back += path("M0,330 C300,316 600,320 900,322 C1000,322 1100,318 1200,316 L1200,800 L0,800 Z", SAND, w=4)
+    back += stroke_path("M0,342 C300,332 600,336 900,338 C1000,338 1100,334 1200,332", 6, HONEY, 0.7)
+    art.add("k_land1_back", (0, 240, 1200, 560), back)
+    river = "M0,352 C300,340 600,344 900,346 C1000,346 1100,342 1200,340 L1200,800 L0,800 Z"
+    r = f'<path d="{river}" fill="url(#w)" stroke="{INK}" stroke-width="4"/>'
+    for x, y, ln in ((60, 380, 90), (260, 372, 110), (620, 384, 80), (820, 376, 120), (1060, 380, 90), (420, 410, 70), (980, 420, 80)):
+        r += stroke_path(f"M{x},{y} q{ln / 2},-6 {ln},0", 5, WHITE, 0.45)
+    art.add("k_river1", (0, 336, 1200, 464), r, defs='<linearGradient id="w" gradientUnits="userSpaceOnUse" x1="0" y1="350" x2="0" y2="470">'
+            f'<stop offset="0" stop-color="{WATER}"/><stop offset="1" stop-color="{SEAGREEN}"/></linearGradient>')
+    bank = "M0,446 C150,432 300,452 460,446 C620,440 760,458 920,450 C1040,444 1130,440 1200,446 L1200,800 L0,800 Z"
+    f = path(bank, "url(#g)", w=4) + stroke_path("M0,458 C150,444 300,464 460,458 C620,452 760,470 920,462 C1040,456 1130,452 1200,458", 8, SAND, 0.9)
+    f += light("M0,470 C300,470 600,480 900,476 C1000,474 1100,470 1200,472 L1200,490 C900,496 300,490 0,488 Z", 0.16)
+    art.add("k_land1_front", (0, 426, 1200, 374), f, defs='<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="450" x2="0" y2="800">'
+            f'<stop offset="0" stop-color="{SAGE}"/><stop offset="1" stop-color="{LEAF}"/></linearGradient>')
+
+
+def main():
+    kp.build(art)
+    props_art(); gum_tree_art(); land1_art()
+    eater(); faller(); middle(); sleeper(); crocodile(); tractor()
+    flyer("k_bird_a", "sun", 12, 8); flyer("k_bird_b", "blue", 14, 6)
+    fish("k_fish_a", 36, 25, 70, 110); fish("k_fish_b", 40, 28, -60, 90)
+    scene1()
+    for n in (2, 3):
+        if f"kangaroo_scene_{n}" not in symbols:
+            clip(f"kangaroo_scene_{n}", 1, [c("sky_evening")])
+    clip("kangaroo", 3, [{"symbol": f"kangaroo_scene_{n}", "name": f"kangaroo_scene_{n}", "frames": n} for n in (1, 2, 3)])
+    write_scene(os.path.join(SCENES, "kangaroo.scene.json"), art, symbols, root="kangaroo", imports=["kit/kit.scene.json"])
+    print("kangaroo:", len(art.symbols), "art,", len(symbols), "clips")
+
+
+if __name__ == "__main__":
+    main()
