@@ -158,8 +158,9 @@ def eater():
     return sway("k_eater", "k_eater_tap", "kangaroo1_1", 58)
 
 
-def faller():
-    """kangaroo2_2 > kangaroo2_1 > kangaroo2, "falling kangaroo": a big hop, a tumble, on its bottom on 22. 42 frames."""
+def faller(name="k_faller", inner_name="kangaroo2", tap_name="kangaroo2_1", land=22):
+    """kangaroo2_2 > kangaroo2_1 > kangaroo2 (scene 1, on its back on 22) and kangaroo4_2 > kangaroo4_1 >
+    kangaroo4 (scene 2, on 21), "falling kangaroo": a big hop, a tumble, down on `land`. 42 frames."""
     stars = Part("stars", "head", (0, -70), None)
     r = kp.side_rig(extra_top=(stars,))
     r.by_name["head"].symbol = head_loop(73)
@@ -169,19 +170,19 @@ def faller():
     a.key(5, root__y=0, body=20, leg_f=-10, leg_b=-10, tail=-10, arm_f=-20)
     a.key(12, root__y=-150, root__x=30, body=-10, leg_f=30, leg_b=30, tail=20, arm_f=-90, arm_b=-80, ease="out")
     a.key(16, root=-40, root__y=-120, root__x=46, ease="io")
-    a.key(22, root=-70, root__y=-26, root__x=56, body=-20, leg_f=-30, leg_b=-30, arm_f=-120, arm_b=-100, tail=10, ease="in")
-    a.key(24, root=-64, root__y=-30, ease="out").key(26, root=-70, root__y=-26, ease="in")
-    a.key(12, mouth__sym="k_mouth_open").key(22, mouth__sym="k_mouth_open").key(30, mouth__sym="k_mouth")
-    a.key(1, stars__sym=None).key(23, stars__sym="k_stars", stars__s=0.6).key(30, stars__s=1).key(32, stars__sym=None)
+    a.key(land, root=-70, root__y=-26, root__x=56, body=-20, leg_f=-30, leg_b=-30, arm_f=-120, arm_b=-100, tail=10, ease="in")
+    a.key(land + 2, root=-64, root__y=-30, ease="out").key(land + 4, root=-70, root__y=-26, ease="in")
+    a.key(12, mouth__sym="k_mouth_open").key(land, mouth__sym="k_mouth_open").key(30, mouth__sym="k_mouth")
+    a.key(1, stars__sym=None).key(land + 1, stars__sym="k_stars", stars__s=0.6).key(30, stars__s=1).key(32, stars__sym=None)
     a.key(30, root=-70, root__x=56, root__y=-26, head=0)
     a.key(34, root=-10, root__y=-50, root__x=30, body=0, leg_f=10, leg_b=10, arm_f=-30, ease="out")
     a.key(38, root=0, root__y=0, root__x=8, ease="in")
     a.key(42, **STAND)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r, names={"head": "kangaroo2"})
+    kids = a.children(r, names={"head": inner_name})
     kids.append(tap_area(10, -110, 90, 110))
-    clip("k_faller_tap", 42, kids)
-    return sway("k_faller", "k_faller_tap", "kangaroo2_1", 64, lift=4)
+    clip(name + "_tap", 42, kids)
+    return sway(name, name + "_tap", tap_name, 64, lift=4)
 
 
 SPIT_FROM = (60, -154)  # the middle kangaroo's mouth, in its own units, as it leans to the water
@@ -348,6 +349,205 @@ def tap_area_named(name, cx, cy, rx, ry):
     return d
 
 
+# ============================================================ scene 2 =====
+def boxers():
+    """kangaroo1, two boxers: "boxing kangaroo", the left one's punch lands on 6; "boxing hit back" on 24;
+    "push away kangaroo", a two-paw shove on 43. 56 frames. Origin: between their feet."""
+    left = rig(71, glove=True)
+    right = rig(83, glove=True)
+    parts = [Part("L" + p.name, ("L" + p.parent) if p.parent else "Lroot", p.at, p.symbol, p.rot0) for p in left.parts]
+    parts += [Part("R" + p.name, ("R" + p.parent) if p.parent else "Rroot", p.at, p.symbol, p.rot0) for p in right.parts]
+    parts += [Part("Lroot", None, (-110, 0), None), Part("Rroot", None, (110, 0), None, scale=(-1, 1)), Part("boom", None, (0, -150), None)]
+    r = Rig(parts)
+    a = Anim(56)
+    guard = dict(arm_f=-70, arm_b=-60, body=6)
+    for s in "LR":
+        a.key(1, **{s + k: v for k, v in guard.items()}, **{s + "root__y": 0, s + "root__x": 0, s + "head": 0})
+    a.key(1, boom__sym=None)
+    # the left one jabs: the glove reaches the other's chest on 6
+    a.key(3, Larm_f=-40, Lbody=-4).key(6, Larm_f=-100, Lbody=18, Lroot__x=24, Rroot__x=6, Rhead=-12, Rbody=-8, ease="out")
+    a.key(6, boom__sym="boom", boom__x=-20, boom__s=0.6).key(9, boom__sym=None)
+    a.key(12, **{"L" + k: v for k, v in guard.items()}, Lroot__x=0, Rroot__x=0, Rhead=0, Rbody=6)
+    # a bounce on both feet, then the right one hits back on 24
+    a.key(16, Lroot__y=-14, Rroot__y=-14, ease="out").key(19, Lroot__y=0, Rroot__y=0, ease="in")
+    a.key(21, Rarm_f=-40, Rbody=-4).key(24, Rarm_f=-100, Rbody=18, Rroot__x=-24, Lroot__x=-6, Lhead=-12, Lbody=-8, ease="out")
+    a.key(24, boom__sym="boom", boom__x=20, boom__s=0.6).key(27, boom__sym=None)
+    a.key(24, Lmouth__sym="k_mouth_open", Leyes__sym="k_eyes_closed").key(32, Lmouth__sym="k_mouth", Leyes__sym=blink(71))
+    a.key(30, **{"R" + k: v for k, v in guard.items()}, Rroot__x=0, Lroot__x=0, Lhead=0, Lbody=6)
+    # both lean in, and the left one shoves the other away on 43
+    a.key(38, Larm_f=-60, Larm_b=-50, Lroot__x=10, Lbody=10)
+    a.key(43, Larm_f=-92, Larm_b=-86, Lroot__x=30, Lbody=22, Rroot__x=60, Rroot__y=-20, Rbody=-20, Rhead=-16, ease="out")
+    a.key(43, Rmouth__sym="k_mouth_open", Reyes__sym="k_eyes_wide").key(50, Rmouth__sym="k_mouth", Reyes__sym=blink(83))
+    a.key(47, Rroot__y=0, ease="in")
+    for s in "LR":
+        a.key(56, **{s + k: v for k, v in guard.items()}, **{s + "root__y": 0, s + "root__x": 0, s + "head": 0})
+    a.key(1, Lmouth__sym="k_mouth", Rmouth__sym="k_mouth")
+    kids = a.children(r)
+    kids.append(tap_area(0, -110, 190, 110))
+    return clip("k_boxers", 56, kids)
+
+
+HOLE_X = 150  # the golf flag, right of the golfer
+
+
+def golfer():
+    """kangaroo2, "golfstick": the club hits the ball on 20; "ballroll": the ball drops into the hole on 40. 56 frames."""
+    club = Part("club", "arm_f", (12, 40), "k_club", rot=-20)
+    ball = Part("ball", None, (64, -6), "ball", scale=(0.22, 0.22))
+    r = rig(61, extra_top=(club,))
+    r = Rig([Part("flag", None, (HOLE_X, 0), "k_flag")] + r.parts + [ball])
+    a = Anim(56)
+    still(a, 1, arm_f=-6, arm_b=-4, body=14, head=16)
+    a.key(1, club=0, ball__x=0, ball__y=0, ball=0, ball__alpha=1)
+    a.key(12, arm_f=70, arm_b=60, body=4, head=22, club=20, ease="io")
+    a.key(14, arm_f=76)
+    a.key(20, arm_f=-30, arm_b=-24, body=18, head=18, club=-10, ease="in")
+    a.key(24, arm_f=-90, arm_b=-80, body=2, head=4, club=-40, ease="out")
+    for f, x in ((20, 0), (26, 40), (32, 66), (38, 80), (40, HOLE_X - 64)):
+        a.key(f, ball__x=x, ball=x * 4, ease="out" if f < 40 else "in")
+    a.key(40, ball__y=4, ball__alpha=0.0)
+    a.key(41, ball__alpha=0)
+    a.key(40, flag=-8).key(43, flag=6).key(46, flag=0)
+    a.key(24, eyes__sym="k_eyes_wide", mouth__sym="k_mouth").key(40, eyes__sym="k_eyes_happy", mouth__sym="k_mouth_open")
+    a.key(44, root__y=-20, ease="out").key(47, root__y=0, ease="in").key(50, eyes__sym=blink(61), mouth__sym="k_mouth")
+    a.key(51, ball__x=0, ball__y=0, ball__alpha=0, ball=0).key(56, ball__alpha=1)
+    still(a, 56, arm_f=-6, arm_b=-4, body=14, head=16)
+    a.key(56, club=0)
+    a.key(1, mouth__sym="k_mouth")
+    kids = a.children(r)
+    kids.append(tap_area(20, -110, 90, 110))
+    return clip("k_golfer", 56, kids)
+
+
+def swimmer():
+    """kangaroo3, "kangaroo goggles": pulls the goggles down over its eyes on 14, ready to swim. 40 frames."""
+    gog = Part("gog", "head", (0, 0), "k_goggles")
+    r = rig(57, extra_top=(gog,))
+    a = Anim(40)
+    still(a, 1)
+    a.key(1, gog__y=-26, gog=0)
+    a.key(8, arm_f=-150, arm_b=-140, head=-8, gog__y=-26)
+    a.key(14, arm_f=-120, arm_b=-112, head=4, gog__y=0, ease="in")
+    a.key(14, eyes__sym="k_eyes_happy", mouth__sym="k_mouth_open")
+    a.key(18, arm_f=-30, arm_b=-20, head=0).key(22, root__y=-26, body=-6, ease="out").key(25, root__y=0, body=0, ease="in")
+    a.key(26, mouth__sym="k_mouth").key(30, eyes__sym=blink(57))
+    a.key(32, gog__y=0).key(38, gog__y=-26)
+    still(a, 40)
+    a.key(1, mouth__sym="k_mouth")
+    kids = a.children(r)
+    kids.append(tap_area(10, -110, 90, 110))
+    return clip("k_swimmer", 40, kids)
+
+
+def mother():
+    """kangaroo5, "baby kangaroo": the joey pops out of the pouch on 5, waves and ducks back. 40 frames."""
+    wave = Part("paw", "joey", (18, -16), None)
+    r = rig(89, extra_top=(wave,))
+    a = Anim(40)
+    still(a, 1, arm_f=-20, arm_b=-14)
+    a.key(1, joey__sym="k_joey", joey__y=26, joey__s=0.85, joey=0, paw__sym=None)
+    a.key(4, arm_f=-80, arm_b=-70).key(26, arm_f=-80, arm_b=-70)
+    a.key(5, joey__y=-4, joey=-6, ease="out").key(5, head=10, eyes__sym="k_eyes_happy", mouth__sym="k_mouth_open")
+    a.key(7, paw__sym="k_joey_paw", paw=0).key(10, paw=-40).key(13, paw=0).key(16, paw=-40).key(19, paw=0).key(20, paw__sym=None)
+    a.key(24, joey__y=-4, head=10).key(30, joey__y=26, head=0, ease="in")
+    a.key(26, eyes__sym=blink(89), mouth__sym="k_mouth")
+    still(a, 40, arm_f=-20, arm_b=-14)
+    a.key(1, mouth__sym="k_mouth")
+    kids = a.children(r)
+    kids.append(tap_area(10, -110, 90, 110))
+    return clip("k_mother", 40, kids)
+
+
+def banner_board():
+    """board, "banner": the bunting flaps on 2 and swings. 30 frames. Origin: the foot of the left post."""
+    r = Rig([Part("posts", None, (0, 0), "k_board_posts")] + [Part(f"p{i}", None, (30 + i * 52, -186 + abs(i - 3.5) * 3), "k_pennant_" + PENNANTS[i % 4]) for i in range(8)]
+            + [Part("cloth", None, (0, -130), "k_board_cloth")])
+    a = Anim(30)
+    a.key(1, cloth__sy=1, cloth=0)
+    for i in range(8):
+        a.key(1, **{f"p{i}": 0})
+        a.key(2, **{f"p{i}": 24 if i % 2 else -24}, ease="out").key(8, **{f"p{i}": -14 if i % 2 else 14})
+        a.key(14, **{f"p{i}": 8 if i % 2 else -8}).key(22, **{f"p{i}": 0})
+    a.key(2, cloth__sy=0.9, cloth__y=4, ease="out").key(6, cloth__sy=1.04, cloth__y=-2).key(12, cloth__sy=1, cloth__y=0)
+    a.key(30, cloth__sy=1)
+    kids = a.children(r)
+    kids.append(tap_area(220, -150, 230, 70))
+    return clip("k_board", 30, kids)
+
+
+PENNANTS = ("rose", "sun", "sky", "sea")
+
+
+def lotus():
+    """lotus, "lotus": the bud opens on 2, stays open and closes again. 36 frames. Origin: the middle of its pad."""
+    r = Rig([Part("pad", None, (0, 0), "lily_pad"), Part("bud", None, (0, -6), "k_lotus_bud"), Part("open", None, (0, -6), None),
+             Part("spark", None, (0, -60), None)])
+    a = Anim(36)
+    a.key(1, bud__sym="k_lotus_bud", open__sym=None, spark__sym=None, bud__s=1, open__s=0.6, pad__s=1.2)
+    a.key(2, bud__sym=None, open__sym="k_lotus_open", open__s=0.7, spark__sym="sparkle", spark__s=0.5, spark__alpha=1)
+    a.key(6, open__s=1.08, ease="overshoot").key(8, open__s=1)
+    a.key(12, spark__s=1.2, spark__alpha=0, spark__y=-20).key(13, spark__sym=None)
+    a.key(28, open__s=1).key(32, open__s=0.6).key(33, open__sym=None, bud__sym="k_lotus_bud", bud__s=0.9).key(36, bud__s=1)
+    kids = a.children(r)
+    kids.append(tap_area(0, -20, 70, 50))
+    return clip("k_lotus", 36, kids)
+
+
+def scene2():
+    k = [c("sky_day"), c("sun", 170, 120, scale=0.8), c("cloud_drift_2", 900, 90, scale=0.7), c("cloud_drift_1", 480, 70, scale=0.55),
+         c("k_land2"),
+         c("k_gum_tree", 1000, 300, scale=0.42), c("tree_round_sage", 80, 300, scale=0.45), c("bush_flowers", 300, 302, scale=0.4)]
+    k += [tappable("k_board", "board", 360, 320, 0.8)]
+    k += [tappable("k_mother", "kangaroo5", 730, 360, 0.5)]
+    k += [c("k_pond2", -80)]
+    k += [tappable("k_fish_c", "fish1", 740, 450, 0.6), tappable("k_fish_d", "fish2", 880, 440, 0.6, sx=-1)]
+    k += [tap_area_named("water", 815, 446, 150, 38)]
+    k += [tappable("k_lotus", "lotus", 820, 432, 0.8)]
+    k += [c("k_pond2_rim", -80)]
+    k += [running("k_faller2", "kangaroo4_2", 150, 470, 0.56)]
+    k += [tappable("k_boxers", "kangaroo1", 380, 500, 0.58)]
+    k += [tappable("k_golfer", "kangaroo2", 600, 510, 0.58)]
+    k += [tappable("k_swimmer", "kangaroo3", 960, 500, 0.58, sx=-1)]
+    k += [c("grass", 60, 510, scale=0.8), c("flower_rose", 520, 530, scale=0.7)]
+    k += [c("grass", 80, 700, scale=1.2), c("flower_sun", 260, 650), c("stone_small", 430, 700), c("grass", 600, 760, scale=1.1),
+          c("flower_berry", 760, 690, scale=0.9), c("grass", 980, 700, scale=1.2), c("flower_rose", 1110, 650, scale=0.9)]
+    k += [arrow("arrow1", 380, 330), arrow("arrow2", 610, 340), arrow("arrow3", 950, 330), arrow("arrow4", 160, 300),
+          arrow("arrow5", 730, 230), arrow("arrow6", 620, 160), arrow("arrow7", 820, 370)]
+    return clip("kangaroo_scene_2", 1, k)
+
+
+def scene2_art():
+    land = path("M0,290 C200,262 420,286 640,272 C860,258 1040,280 1200,268 L1200,800 L0,800 Z", SAGE, w=4)
+    land += path("M0,318 C300,306 700,312 1200,300 L1200,800 L0,800 Z", "url(#g)", w=4)
+    for x in range(60, 1200, 160):  # the running track's lanes
+        land += stroke_path(f"M{x},{560 + (x % 3) * 6} q40,-4 80,0", 5, WHITE, 0.25)
+    art.add("k_land2", (0, 250, 1200, 550), land, defs='<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="320" x2="0" y2="800">'
+            f'<stop offset="0" stop-color="{SAGE}"/><stop offset="1" stop-color="{LEAF}"/></linearGradient>')
+    pond = [("e", 895, 444, 178, 56)]
+    defs, inner = clipped("k", pond, f'<ellipse cx="895" cy="500" rx="200" ry="40" fill="{SEAGREEN}" opacity="0.6"/>'
+                          + "".join(stroke_path(f"M{x},{y} q30,-5 60,0", 4, WHITE, 0.5) for x, y in ((760, 430), (980, 420), (860, 470))))
+    art.add("k_pond2", (700, 380, 390, 128), union(pond, WATER, 4) + inner, defs=defs)
+    rim = "M722,452 C760,490 840,504 900,504 C980,504 1040,490 1074,450 C1060,500 980,516 900,516 C820,516 740,504 722,452 Z"
+    art.add("k_pond2_rim", (700, 440, 390, 84), path(rim, SAND, w=4) + "".join(ellipse(x, 508 - abs(x - 900) * 0.04, 10, 6, LIGHTFUR, w=3) for x in (760, 830, 960, 1030)))
+    posts = rect(-8, -200, 16, 200, COCOA, rx=7, w=4) + rect(432, -200, 16, 200, COCOA, rx=7, w=4)
+    posts += stroke_path("M0,-186 C140,-170 300,-170 440,-186", 3.5, COCOA)
+    art.add("k_board_posts", (-12, -210, 464, 214), posts)
+    cloth = path("M10,-44 C140,-54 300,-54 430,-44 L430,40 C300,30 140,30 10,40 Z", CREAM, w=4)
+    cloth += "".join(circle(80 + i * 94, -2, 16, col, w=3) for i, col in enumerate((ROSE, SUN, DAYSKY, SEAGREEN)))
+    cloth += path("M10,30 C140,20 300,20 430,30 L430,40 C300,30 140,30 10,40 Z", INK, stroke=False, opacity=0.12)
+    art.add("k_board_cloth", (4, -60, 432, 106), cloth)
+    for key, col in zip(PENNANTS, (ROSE, SUN, DAYSKY, SEAGREEN)):
+        art.add("k_pennant_" + key, (-18, -4, 36, 44), path("M-14,0 L14,0 L0,36 Z", col, w=3))
+    flag = stroke_path("M0,0 L0,-90", 4.5, COCOA) + path("M0,-90 L40,-78 L0,-64 Z", BERRY, w=3.5) + ellipse(0, 2, 16, 5, INK, stroke=False, opacity=0.5)
+    art.add("k_flag", (-20, -96, 66, 104), flag)
+    art.add("k_lotus_bud", (-22, -50, 44, 56), path("M0,0 C-18,-10 -16,-34 0,-46 C16,-34 18,-10 0,0 Z", ROSE, w=3.5)
+            + path("M0,0 C-6,-12 -6,-28 0,-40 C6,-28 6,-12 0,0 Z", CREAM, stroke=False, opacity=0.6))
+    petals = "".join(f'<g transform="rotate({a_})">' + path("M0,0 C-14,-10 -12,-34 0,-46 C12,-34 14,-10 0,0 Z", ROSE if abs(a_) > 20 else CREAM, w=3.5) + "</g>"
+                     for a_ in (-70, 70, -40, 40, 0))
+    art.add("k_lotus_open", (-52, -54, 104, 60), petals + circle(0, -8, 9, SUN, w=3))
+    art.add("k_joey_paw", (-8, -24, 16, 28), path("M-4,0 C-6,-10 -4,-18 0,-20 C4,-18 6,-10 4,0 Z", APRICOT, w=3))
+
+
 # ============================================================ art =====
 def props_art():
     art.add("k_marker", (-4, -4, 8, 8), circle(0, 0, 4, BERRY, stroke=False))
@@ -442,6 +642,10 @@ def main():
     flyer("k_bird_a", "sun", 12, 8); flyer("k_bird_b", "blue", 14, 6)
     fish("k_fish_a", 36, 25, 70, 110); fish("k_fish_b", 40, 28, -60, 90)
     scene1()
+    scene2_art()
+    faller("k_faller2", "kangaroo4", "kangaroo4_1", 21); boxers(); golfer(); swimmer(); mother(); banner_board(); lotus()
+    fish("k_fish_c", 34, 21, 70, 80); fish("k_fish_d", 32, 19, 60, 70)
+    scene2()
     for n in (2, 3):
         if f"kangaroo_scene_{n}" not in symbols:
             clip(f"kangaroo_scene_{n}", 1, [c("sky_evening")])
