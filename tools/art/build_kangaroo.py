@@ -548,6 +548,218 @@ def scene2_art():
     art.add("k_joey_paw", (-8, -24, 16, 28), path("M-4,0 C-6,-10 -4,-18 0,-20 C4,-18 6,-10 4,0 Z", APRICOT, w=3))
 
 
+# ============================================================ scene 3 =====
+def stander():
+    """kangaroo1, "standing kangaroo": up from a crouch onto its toes and tail from 2, looks about. 36 frames."""
+    r = rig(77)
+    a = Anim(36)
+    crouch = dict(STAND, body=26, head=18, arm_f=-20, arm_b=-14, tail=-4)
+    a.key(1, **crouch)
+    a.key(2, body=12, head=6, root__y=-6, ease="out")
+    a.key(7, body=-12, head=-10, root__y=-34, leg_f=16, leg_b=16, tail=12, arm_f=-40, arm_b=-30, ease="out")
+    a.key(7, eyes__sym="k_eyes_wide", mouth__sym="k_mouth_open")
+    a.key(12, head=-22).key(18, head=4).key(24, head=-10)
+    a.key(22, eyes__sym=blink(77), mouth__sym="k_mouth")
+    a.key(26, body=-12, root__y=-34, leg_f=16, leg_b=16, tail=12)
+    a.key(34, **crouch).key(36, **crouch)
+    a.key(1, mouth__sym="k_mouth")
+    kids = a.children(r)
+    kids.append(tap_area(10, -110, 90, 110))
+    return clip("k_stander", 36, kids)
+
+
+def binocular_mother():
+    """kangaroo2_2 > kangaroo2: "binocularbaby", the joey comes up with binoculars from 2 (1-56), frame 57
+    at rest; "sitting kangaroo", the mother stretches tall and sits down with a bump on 72 (58-80)."""
+    bino = Part("bino", "joey", (12, -10), None)
+    dust = Part("dust", None, (-40, 0), None)
+    r = rig(87, extra_top=(bino, dust))
+    a = Anim(80)
+    still(a, 1, arm_f=-24, arm_b=-16)
+    a.key(1, joey__sym="k_joey", joey__y=30, joey=0, bino__sym=None, dust__sym=None)
+    a.key(2, joey__y=22).key(6, joey__y=-6, ease="out")
+    a.key(9, bino__sym="k_binoculars", bino__s=1)
+    a.key(6, arm_f=-90, arm_b=-80)
+    for f, turn in ((12, -6), (20, 10), (28, -8), (36, 12), (44, 0)):
+        a.key(f, joey=turn)
+    a.key(16, head=8).key(30, head=-6).key(44, head=0)
+    a.key(46, bino__sym=None).key(48, joey__y=-6).key(54, joey__y=30, ease="in")
+    a.key(52, arm_f=-24, arm_b=-16)
+    still(a, 56, arm_f=-24, arm_b=-16)
+    still(a, 57, arm_f=-24, arm_b=-16)
+    a.key(57, joey__y=30)
+    # the sitting: up tall, then down with a bump on 72 and a little dust
+    a.key(60, body=-6, head=-8, root__y=-10)
+    a.key(66, body=-14, head=-14, root__y=-40, leg_f=20, leg_b=20, tail=16, arm_f=-50, arm_b=-40, ease="out")
+    a.key(66, eyes__sym="k_eyes_happy", mouth__sym="k_mouth_open")
+    a.key(72, body=4, head=6, root__y=8, leg_f=-6, leg_b=-6, tail=-4, arm_f=-10, arm_b=-6, body__sy=0.9, ease="in")
+    a.key(72, dust__sym="puff", dust__s=0.5, dust__alpha=1).key(78, dust__s=1.2, dust__alpha=0, dust__x=-30, ease="out").key(79, dust__sym=None)
+    a.key(75, body__sy=1.02, root__y=0).key(78, eyes__sym=blink(87), mouth__sym="k_mouth")
+    still(a, 80, arm_f=-24, arm_b=-16)
+    a.key(1, body__sy=1, mouth__sym="k_mouth").key(60, body__sy=1).key(80, body__sy=1)
+    kids = a.children(r)
+    kids.append(tap_area(10, -110, 90, 110))
+    clip("k_bino_inner", 80, kids)
+    return sway("k_bino", "k_bino_inner", "kangaroo2", 60)
+
+
+def toucan_rig(extra=()):
+    r = kc.parrot_rig()
+    r.by_name["beak"].symbol = "k_toucan_beak"
+    return Rig(r.parts + list(extra))
+
+
+def toucan_flyer():
+    """parrot1, "flying toucan": off the branch with wing beats on 4, 20 and 30, a round and back. 44 frames."""
+    r = toucan_rig()
+    a = Anim(44)
+    a.key(1, root__x=0, root__y=0, wing=0, body=0, root__sx=1)
+    path_ = [(4, 30, -70), (12, 120, -110), (20, 170, -40), (26, 120, 0), (30, 40, -30), (38, 0, -10), (42, 0, 0)]
+    for f, x, y in path_:
+        a.key(f, root__x=x, root__y=y, ease="io")
+    for f in (4, 20, 30):
+        a.key(f - 2, wing=-10).key(f, wing=-110, body=-10, ease="out").key(f + 3, wing=-20, body=-4)
+    a.key(16, wing=-60).key(18, wing=-20).key(24, wing=-70).key(27, wing=-20)
+    a.key(20, root__sx=1, ease="hold").key(21, root__sx=-1, ease="hold").key(37, root__sx=-1, ease="hold").key(38, root__sx=1, ease="hold")
+    a.key(4, beak__sym="k_toucan_beak_open").key(9, beak__sym="k_toucan_beak").key(30, beak__sym="k_toucan_beak_open").key(34, beak__sym="k_toucan_beak")
+    a.key(1, beak__sym="k_toucan_beak")
+    a.key(42, wing=0, body=0).key(44, root__x=0, root__y=0, wing=0, body=0)
+    kids = a.children(r)
+    kids.append(tap_area(0, -70, 70, 100))
+    return clip("k_toucan_fly", 44, kids)
+
+
+def toucan_phone():
+    """parrot2, "phone toucan": lifts a leaf to its ear like a telephone and chatters on 14 and 30. 44 frames."""
+    phone = Part("phone", "wing", (-4, 32), None)
+    r = toucan_rig((phone,))
+    a = Anim(44)
+    a.key(1, wing=0, body=0, phone__sym=None, root__y=0)
+    a.key(1, beak__sym="k_toucan_beak")
+    a.key(4, phone__sym="k_leaf_phone", phone=0)
+    a.key(10, wing=-172, body=-6, phone=200, ease="io")
+    for f in (14, 30):
+        a.key(f, beak__sym="k_toucan_beak_open", body=-10, root__y=-4).key(f + 2, beak__sym="k_toucan_beak", body=-4, root__y=0)
+        a.key(f + 4, beak__sym="k_toucan_beak_open").key(f + 6, beak__sym="k_toucan_beak", body=-6)
+    a.key(22, body=4).key(26, body=-6)
+    a.key(36, wing=-172, phone=200).key(41, wing=0, phone=0, body=0).key(42, phone__sym=None)
+    a.key(44, wing=0, body=0, root__y=0)
+    kids = a.children(r)
+    kids.append(tap_area(0, -70, 70, 100))
+    return clip("k_toucan_phone", 44, kids)
+
+
+BALL_LOOP = 96
+KEEPIE = {  # frame of each touch of the ball and what touches it; the loop's frame 1 is the first touch again
+    3: [(1, "paw"), (18, "knee"), (35, "head"), (52, "paw"), (70, "knee"), (85, "paw")],
+    4: [(1, "paw"), (20, "paw"), (40, "knee"), (57, "paw"), (74, "head")],
+}
+TOUCH = {"paw": (58, -110), "knee": (40, -70), "head": (50, -236)}
+SPOT = (72, -140)  # where the ball would hang between touches, from the kangaroo's feet
+
+
+def keepie(n, period):
+    """kangaroo{n}_2's inner loop kangaroo{n}_1: keeping a ball up with paws, knee and head. 96 frames."""
+    ball = Part("ball", None, (0, 0), "ball", scale=(0.8, 0.8))
+    r = rig(period, extra_top=(ball,))
+    a = Anim(BALL_LOOP)
+    touches = KEEPIE[n] + [(BALL_LOOP + 1, KEEPIE[n][0][1])]
+    pose = {"paw": dict(arm_f=-70, arm_b=-60, body=4, head=10, leg_f=0),
+            "knee": dict(arm_f=-40, arm_b=-30, body=10, head=14, leg_f=-34),
+            "head": dict(arm_f=-30, arm_b=-24, body=-6, head=-16, leg_f=0)}
+    for (f0, w0), (f1, w1) in zip(touches, touches[1:]):
+        x0, y0 = TOUCH[w0]
+        x1, y1 = TOUCH[w1]
+        top = min(y0, y1) - 90
+        for f in range(f0, min(f1, BALL_LOOP + 1)):
+            t = (f - f0) / (f1 - f0)
+            x = x0 + (x1 - x0) * t
+            y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * top + t * t * y1
+            a.key(f, ball__x=x, ball__y=y, ease="lin")
+        if f0 <= BALL_LOOP:
+            a.key(f0, **pose[w0], root__y=0)
+            mid = (f0 + f1) // 2
+            if mid <= BALL_LOOP:
+                a.key(mid, arm_f=-30, arm_b=-24, body=2, head=-6, leg_f=0, root__y=-8)
+    a.key(BALL_LOOP, **pose[touches[0][1]], root__y=0)
+    a.key(1, mouth__sym="k_mouth")
+    head_touch = [f for f, w in KEEPIE[n] if w == "head"][0]
+    a.key(head_touch, mouth__sym="k_mouth_open", eyes__sym="k_eyes_happy").key(head_touch + 6, mouth__sym="k_mouth", eyes__sym=blink(period))
+    return clip(f"k_keepie_{n}", BALL_LOOP, a.children(r))
+
+
+def ball_player(n, hit_from, period):
+    """kangaroo{n}_2 around its loop kangaroo{n}_1: at rest on 1 to hit_from - 1; from hit_from the ball comes
+    down hard on its head ("hurtball" on 21: its loop's head touch then falls on that frame), stars, a wobble. 40 frames."""
+    inner = keepie(n, period)
+    stars = Part("stars", "me", (50, -250), None)
+    r = Rig([Part("me", None, (0, 0), inner), stars])
+    a = Anim(40)
+    a.key(1, me__sy=1, me__sx=1, me=0, me__y=0, stars__sym=None)
+    a.key(hit_from, me__sy=1, me__sx=1, me=0)
+    a.key(19, me__sy=1.03, me__sx=0.98)
+    a.key(21, me__sy=0.84, me__sx=1.1, ease="in").key(21, stars__sym="k_stars", stars__s=0.7)
+    a.key(24, me__sy=1.04, me__sx=0.97, ease="out").key(26, me__sy=1, me__sx=1)
+    for f, t in ((25, -6), (28, 5), (31, -4), (34, 3), (37, 0)):
+        a.key(f, me=t)
+    a.key(30, stars__s=1.1).key(36, stars__s=0.8).key(37, stars__sym=None)
+    a.key(40, me__sy=1, me__sx=1, me=0)
+    kids = a.children(r, names={"me": f"kangaroo{n}_1"})
+    kids.append(tap_area(30, -120, 100, 130))
+    return clip(f"k_player_{n}", 40, kids)
+
+
+def scene3():
+    k = [c("sky_evening"), c("moon", 980, 110, scale=0.8)]
+    k += [c("star_twinkle", x, y, scale=s) for x, y, s in ((220, 70, 0.7), (420, 120, 0.6), (700, 60, 0.8), (860, 170, 0.6), (1100, 210, 0.7))]
+    k += [c("cloud_drift_3", 520, 200, scale=0.5), c("k_land3")]
+    k += [c("k_gum_tree", 1060, 330, scale=0.42), c("bush", 700, 334, scale=0.4)]
+    k += [c("k_creek3")]
+    k += [tappable("k_fish_e", "fish1", 960, 440, 0.6)]
+    k += [tap_area_named("water", 1000, 430, 110, 34)]
+    k += [c("k_creek3_rim"), c("veil_dusk")]
+    k += [c("k_perch_tree", 0, 0)]
+    k += [tappable("k_toucan_fly", "parrot1", 290, 260, 0.6), tappable("k_toucan_phone", "parrot2", 170, 216, 0.6)]
+    k += [tappable("k_stander", "kangaroo1", 190, 510, 0.6)]
+    k += [running("k_bino", "kangaroo2_2", 380, 500, 0.62)]
+    k += [tappable("k_player_3", "kangaroo3_2", 580, 500, 0.6), tappable("k_player_4", "kangaroo4_2", 840, 500, 0.6, sx=-1)]
+    k += [c("grass", 470, 520, scale=0.8), c("flower_sun", 720, 530, scale=0.7), c("grass", 1100, 500, scale=0.9)]
+    k += [c("grass", 90, 700, scale=1.2), c("flower_rose", 280, 660), c("stone_flat", 520, 680), c("grass", 700, 750, scale=1.1),
+          c("flower_berry", 880, 680, scale=0.9), c("grass", 1080, 720, scale=1.2)]
+    k += [arrow("arrow1", 200, 320), arrow("arrow2", 400, 310), arrow("arrow3", 380, 170, 60), arrow("arrow4", 250, 90, 60),
+          arrow("arrow5", 600, 330), arrow("arrow6", 820, 330)]
+    return clip("kangaroo_scene_3", 1, k)
+
+
+def scene3_art():
+    land = path("M0,300 C160,280 360,300 560,288 C760,276 980,300 1200,286 L1200,800 L0,800 Z", SAGE, w=4)
+    land += path("M0,330 C300,320 700,326 1200,316 L1200,800 L0,800 Z", "url(#g)", w=4)
+    art.add("k_land3", (0, 270, 1200, 530), land, defs='<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="330" x2="0" y2="800">'
+            f'<stop offset="0" stop-color="{SAND}"/><stop offset="0.5" stop-color="{SAGE}"/><stop offset="1" stop-color="{LEAF}"/></linearGradient>')
+    creek = [("e", 1010, 432, 150, 46)]
+    defs, inner = clipped("k", creek, f'<ellipse cx="1010" cy="480" rx="170" ry="30" fill="{SEAGREEN}" opacity="0.6"/>'
+                          + "".join(stroke_path(f"M{x},{y} q24,-4 48,0", 4, STAR, 0.5) for x, y in ((920, 420), (1040, 414), (980, 452))))
+    art.add("k_creek3", (850, 380, 320, 104), union(creek, WATER, 4) + inner, defs=defs)
+    rim = "M862,440 C900,470 960,484 1010,484 C1070,484 1130,470 1158,438 C1150,486 1080,500 1010,500 C940,500 870,488 862,440 Z"
+    art.add("k_creek3_rim", (850, 430, 320, 76), path(rim, SAND, w=4) + "".join(ellipse(x, 492 - abs(x - 1010) * 0.05, 9, 5, LIGHTFUR, w=3) for x in (900, 960, 1060, 1120)))
+    # the toucans' tree at the left: a trunk and two branches, canopy above
+    t = path("M20,600 C40,590 50,560 56,520 C60,420 56,320 40,180 L100,180 C96,320 100,420 110,520 C116,560 130,590 150,600 C110,606 60,606 20,600 Z", COCOA, w=5)
+    t += shade("M80,180 L100,180 C96,320 100,420 110,520 C116,560 130,590 150,600 C130,603 110,604 100,603 C96,560 84,440 80,180 Z", 0.22)
+    t += path("M80,270 C160,262 240,258 330,262 C340,268 338,276 330,278 C240,276 160,282 86,300 Z", COCOA, w=5)
+    t += path("M96,226 C130,216 170,212 206,214 C214,218 214,226 206,228 C170,228 130,232 96,246 Z", COCOA, w=5)
+    canopy = [("c", 70, 110, 100), ("c", 190, 120, 70), ("c", -20, 150, 70), ("c", 280, 160, 40)]
+    defs, inner = clipped("k", canopy, f'<ellipse cx="100" cy="190" rx="240" ry="50" fill="{INK}" opacity="0.2"/>')
+    t += union(canopy, MOSS, 5) + inner
+    art.add("k_perch_tree", (0, 0, 360, 610), f'<g clip-path="url(#frame)">{t}</g>',
+            defs=defs + '<clipPath id="frame"><rect width="360" height="610"/></clipPath>')
+    beak = "M0,-14 C24,-22 60,-16 70,-2 C72,4 66,8 60,6 C40,2 20,4 0,8 Z"
+    art.add("k_toucan_beak", (-4, -24, 80, 38), path(beak, APRICOT, w=3.5) + path("M40,-18 C54,-16 66,-10 70,-2 C64,-4 52,-6 40,-6 Z", SUN, stroke=False)
+            + circle(62, -2, 3, BERRY, stroke=False))
+    art.add("k_toucan_beak_open", (-4, -30, 80, 52), path("M0,-16 C24,-26 60,-22 70,-10 C70,-4 64,-2 58,-4 C40,-8 20,-6 0,-2 Z", APRICOT, w=3.5)
+            + path("M0,4 C20,6 44,10 56,18 C46,22 20,18 0,14 Z", HONEY, w=3.5) + ellipse(12, 4, 6, 3, ROSE, stroke=False))
+    art.add("k_leaf_phone", (-24, -30, 48, 40), path("M-18,0 C-18,-20 8,-28 18,-24 C16,-8 6,6 -18,0 Z", LEAF, w=3.5) + stroke_path("M-14,-2 L12,-20", 2.5, MOSS))
+
+
 # ============================================================ art =====
 def props_art():
     art.add("k_marker", (-4, -4, 8, 8), circle(0, 0, 4, BERRY, stroke=False))
@@ -646,9 +858,10 @@ def main():
     faller("k_faller2", "kangaroo4", "kangaroo4_1", 21); boxers(); golfer(); swimmer(); mother(); banner_board(); lotus()
     fish("k_fish_c", 34, 21, 70, 80); fish("k_fish_d", 32, 19, 60, 70)
     scene2()
-    for n in (2, 3):
-        if f"kangaroo_scene_{n}" not in symbols:
-            clip(f"kangaroo_scene_{n}", 1, [c("sky_evening")])
+    scene3_art()
+    stander(); binocular_mother(); toucan_flyer(); toucan_phone(); ball_player(3, 11, 81); ball_player(4, 12, 93)
+    fish("k_fish_e", 34, 21, -70, 80)
+    scene3()
     clip("kangaroo", 3, [{"symbol": f"kangaroo_scene_{n}", "name": f"kangaroo_scene_{n}", "frames": n} for n in (1, 2, 3)])
     write_scene(os.path.join(SCENES, "kangaroo.scene.json"), art, symbols, root="kangaroo", imports=["kit/kit.scene.json"])
     print("kangaroo:", len(art.symbols), "art,", len(symbols), "clips")
