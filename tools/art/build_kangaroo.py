@@ -301,15 +301,17 @@ def fish(name, frames, splash_at, dx, high):
     r = Rig([Part("fish", None, (0, 0), "k_fish"), Part("ring", None, (dx, 0), None), Part("up", None, (0, 0), None)])
     a = Anim(frames)
     a.key(1, fish__alpha=0, fish__x=0, fish__y=20, fish=-60)
-    a.key(1, up__sym=None, ring__sym=None)
+    a.key(1, ring__sym=None)
     a.key(3, fish__alpha=1, fish__y=10, fish=-60)
-    a.key(3, up__sym="splash", up__s=0.6, up__alpha=1).key(9, up__s=1.1, up__alpha=0).key(10, up__sym=None)
+    # the water stirs where the fish comes up: the first frame is what a tap shows at once
+    a.key(1, up__sym="splash", up__s=0.4, up__alpha=1).key(3, up__s=0.6).key(9, up__s=1.1, up__alpha=0).key(10, up__sym=None)
     apex = (3 + splash_at) // 2
     a.key(apex, fish__x=dx / 2, fish__y=-high, fish=0, ease="out")
     a.key(splash_at, fish__x=dx, fish__y=10, fish=70, fish__alpha=1, ease="in")
     a.key(splash_at + 1, fish__alpha=0)
-    a.key(splash_at, ring__sym="splash", ring__s=0.7, ring__alpha=1).key(splash_at + 8, ring__s=1.3, ring__alpha=0)
-    a.key(splash_at + 9, ring__sym=None)
+    # the splash settles into rings that are still fading on the last frame, so something shows on every one
+    a.key(splash_at, ring__sym="splash", ring__s=0.7, ring__alpha=1).key(splash_at + 6, ring__s=1.2, ring__alpha=0.5, ease="out")
+    a.key(splash_at + 7, ring__sym="ripple", ring__s=0.8).key(frames, ring__s=1.4, ring__alpha=0.15, ease="out")
     a.key(frames, fish__alpha=0, fish__x=0, fish__y=20, fish=-60)
     return clip(name, frames, a.children(r))
 
@@ -507,11 +509,11 @@ def scene2():
     k += [running("k_faller2", "kangaroo4_2", 150, 470, 0.56)]
     k += [tappable("k_boxers", "kangaroo1", 380, 500, 0.58)]
     k += [tappable("k_golfer", "kangaroo2", 600, 510, 0.58)]
-    k += [tappable("k_swimmer", "kangaroo3", 960, 500, 0.58, sx=-1)]
+    k += [tappable("k_swimmer", "kangaroo3", 935, 500, 0.58, sx=-1)]
     k += [c("grass", 60, 510, scale=0.8), c("flower_rose", 520, 530, scale=0.7)]
     k += [c("grass", 80, 700, scale=1.2), c("flower_sun", 260, 650), c("stone_small", 430, 700), c("grass", 600, 760, scale=1.1),
           c("flower_berry", 760, 690, scale=0.9), c("grass", 980, 700, scale=1.2), c("flower_rose", 1110, 650, scale=0.9)]
-    k += [arrow("arrow1", 380, 330), arrow("arrow2", 610, 340), arrow("arrow3", 950, 330), arrow("arrow4", 160, 300),
+    k += [arrow("arrow1", 380, 330), arrow("arrow2", 610, 340), arrow("arrow3", 925, 330), arrow("arrow4", 160, 300),
           arrow("arrow5", 730, 230), arrow("arrow6", 620, 160), arrow("arrow7", 820, 370)]
     return clip("kangaroo_scene_2", 1, k)
 
