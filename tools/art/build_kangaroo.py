@@ -328,21 +328,22 @@ def scene1():
     k += [tappable("k_croc", "crocodile", 500, 414, 0.7)]
     k += [tappable("k_fish_a", "fish1", 770, 420, 0.7), tappable("k_fish_b", "fish2", 900, 410, 0.7)]
     k += [c("ripple_ring", 300, 410, scale=0.7), c("ripple_ring", 1040, 420, scale=0.8)]
+    k += [c("lily_pad", 1040, 690), c("lily_pad", 1140, 610, scale=0.8), c("ripple_ring", 1000, 760), c("ripple_ring", 1150, 700, scale=0.7)]
     k += [c("k_land1_front")]
-    k += [c("k_gum_tree", 1060, 505, scale=0.8)]
-    k += [c("grass", 90, 500, scale=0.8)]
-    k += [running("k_eater", "kangaroo1_2", 170, 500)]
-    k += [running("k_faller", "kangaroo2_2", 360, 510)]
+    k += [c("k_gum_tree", 1060, 505, scale=0.8), c("k_big_gum")]
+    k += [c("bush", 262, 480, scale=0.5), c("grass", 240, 490, scale=0.7), c("grass", 110, 505, scale=0.8)]
+    k += [running("k_eater", "kangaroo1_2", 180, 515)]
+    k += [running("k_faller", "kangaroo2_2", 380, 488, 0.58)]
     k += [tappable("k_middle", "kangaroo3", 700, 500, sx=-1)]
     k += [tappable("k_sleeper", "kangaroo4", 900, 505, sx=-1)]
     k += [c("grass", 520, 520, scale=0.9), c("flower_sun", 780, 524, scale=0.7)]
     # the foreground the narrow screens show below the characters
-    k += [c("stone_flat", 200, 640, scale=0.9), c("grass", 60, 700, scale=1.2), c("flower_rose", 330, 690),
-          c("grass", 620, 730, scale=1.1), c("flower_berry", 860, 660, scale=0.9), c("stone_small", 990, 690),
-          c("grass", 1130, 700, scale=1.2), c("flower_sun", 480, 770, scale=0.8)]
+    k += [c("stone_flat", 260, 650, scale=0.9), c("grass", 150, 720, scale=1.2), c("flower_rose", 380, 700),
+          c("grass", 620, 730, scale=1.1), c("flower_berry", 780, 660, scale=0.9), c("grass", 890, 700, scale=1.1),
+          c("flower_sun", 500, 770, scale=0.8), c("stone_small", 840, 770)]
     k += [running("k_bird_a", "birds1", 560, 150, 0.7), running("k_bird_b", "birds2", 760, 210, 0.6)]
     k += [{"symbol": "k_marker", "name": "marker2", "x": 1160, "y": 200, "visible": False}]
-    k += [arrow("arrow1", 190, 300), arrow("arrow2", 380, 300), arrow("arrow3", 690, 300), arrow("arrow4", 880, 330)]
+    k += [arrow("arrow1", 200, 315), arrow("arrow2", 400, 300), arrow("arrow3", 690, 300), arrow("arrow4", 880, 330)]
     return clip("kangaroo_scene_1", 1, k)
 
 
@@ -497,7 +498,7 @@ def lotus():
 
 
 def scene2():
-    k = [c("sky_day"), c("sun", 170, 120, scale=0.8), c("cloud_drift_2", 900, 90, scale=0.7), c("cloud_drift_1", 480, 70, scale=0.55),
+    k = [c("sky_day"), c("k_sky_warm"), c("sun_glow", 170, 190, scale=0.8), c("cloud_drift_2", 900, 90, scale=0.7), c("cloud_drift_1", 480, 70, scale=0.55),
          c("k_land2"),
          c("k_gum_tree", 1000, 300, scale=0.42), c("tree_round_sage", 80, 300, scale=0.45), c("bush_flowers", 300, 302, scale=0.4)]
     k += [tappable("k_board", "board", 360, 320, 0.8)]
@@ -512,8 +513,11 @@ def scene2():
     k += [tappable("k_golfer", "kangaroo2", 600, 510, 0.58)]
     k += [tappable("k_swimmer", "kangaroo3", 935, 500, 0.58, sx=-1)]
     k += [c("grass", 60, 510, scale=0.8), c("flower_rose", 520, 530, scale=0.7)]
-    k += [c("grass", 80, 700, scale=1.2), c("flower_sun", 260, 650), c("stone_small", 430, 700), c("grass", 600, 760, scale=1.1),
-          c("flower_berry", 760, 690, scale=0.9), c("grass", 980, 700, scale=1.2), c("flower_rose", 1110, 650, scale=0.9)]
+    # a picnic beside the track, which the narrow screens show below the games
+    k += [c("k_blanket", 250, 712), c("basket", 200, 700, scale=0.6), c("banana_bunch", 290, 690, scale=0.5),
+          c("apple", 330, 712, scale=0.7), c("watermelon_slice", 250, 730, scale=0.5), c("ball", 640, 660, scale=0.9)]
+    k += [c("grass", 60, 720, scale=1.2), c("flower_sun", 470, 690), c("grass", 560, 770, scale=1.1),
+          c("flower_berry", 800, 700, scale=0.9), c("grass", 960, 730, scale=1.2), c("flower_rose", 1040, 660, scale=0.9)]
     k += [arrow("arrow1", 380, 330), arrow("arrow2", 610, 340), arrow("arrow3", 925, 330), arrow("arrow4", 160, 300),
           arrow("arrow5", 730, 230), arrow("arrow6", 620, 160), arrow("arrow7", 820, 370)]
     return clip("kangaroo_scene_2", 1, k)
@@ -522,8 +526,9 @@ def scene2():
 def scene2_art():
     land = path("M0,290 C200,262 420,286 640,272 C860,258 1040,280 1200,268 L1200,800 L0,800 Z", SAGE, w=4)
     land += path("M0,318 C300,306 700,312 1200,300 L1200,800 L0,800 Z", "url(#g)", w=4)
-    for x in range(60, 1200, 160):  # the running track's lanes
-        land += stroke_path(f"M{x},{560 + (x % 3) * 6} q40,-4 80,0", 5, WHITE, 0.25)
+    # the running track's lanes sweep across the foreground
+    for dy in (0, 46, 92):
+        land += stroke_path(f"M-20,{586 + dy} C300,{560 + dy} 800,{560 + dy * 1.2} 1220,{600 + dy * 1.3}", 6, WHITE, 0.45)
     art.add("k_land2", (0, 250, 1200, 550), land, defs='<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="320" x2="0" y2="800">'
             f'<stop offset="0" stop-color="{SAGE}"/><stop offset="1" stop-color="{LEAF}"/></linearGradient>')
     pond = [("e", 895, 444, 178, 56)]
@@ -548,6 +553,16 @@ def scene2_art():
     petals = "".join(f'<g transform="rotate({a_})">' + path("M0,0 C-14,-10 -12,-34 0,-46 C12,-34 14,-10 0,0 Z", ROSE if abs(a_) > 20 else CREAM, w=3.5) + "</g>"
                      for a_ in (-70, 70, -40, 40, 0))
     art.add("k_lotus_open", (-52, -54, 104, 60), petals + circle(0, -8, 9, SUN, w=3))
+    # the late afternoon: a warm light low in the sky
+    art.add("k_sky_warm", (0, 0, 1200, 800), '<rect width="1200" height="800" fill="url(#sw)"/>',
+            defs=linear("sw", [(0, HONEY, 0), (0.22, HONEY, 0.12), (0.42, APRICOT, 0.42), (1, APRICOT, 0.42)]))
+    blanket = path("M-150,-40 C-60,-52 60,-52 150,-40 L170,30 C60,44 -60,44 -170,30 Z", CREAM, w=4)
+    for i in range(-2, 3):
+        x = i * 56
+        blanket += path(f"M{x - 14},-46 L{x + 14},-46 L{x * 1.14 + 16},36 L{x * 1.14 - 16},36 Z", ROSE, stroke=False, opacity=0.55)
+    blanket += path("M-158,-6 C-60,-14 60,-14 158,-6 L162,8 C60,0 -60,0 -162,8 Z", ROSE, stroke=False, opacity=0.55)
+    blanket += stroke_path("M-150,-40 C-60,-52 60,-52 150,-40 L170,30 C60,44 -60,44 -170,30 Z", 4)
+    art.add("k_blanket", (-176, -58, 352, 104), blanket)
     art.add("k_joey_paw", (-8, -24, 16, 28), path("M-4,0 C-6,-10 -4,-18 0,-20 C4,-18 6,-10 4,0 Z", APRICOT, w=3))
 
 
@@ -727,6 +742,9 @@ def scene3():
     k += [running("k_bino", "kangaroo2_2", 380, 500, 0.62)]
     k += [tappable("k_player_3", "kangaroo3_2", 580, 500, 0.6), tappable("k_player_4", "kangaroo4_2", 840, 500, 0.6, sx=-1)]
     k += [c("grass", 470, 520, scale=0.8), c("flower_sun", 720, 530, scale=0.7), c("grass", 1100, 500, scale=0.9)]
+    # fireflies over the grass
+    k += [c("star_twinkle", x, y, scale=0.5, rotation=r) for x, y, r in ((470, 400, 0), (690, 360, 20), (760, 440, 10), (1110, 380, 30),
+                                                                          (300, 600, 15), (880, 620, 0), (620, 700, 25))]
     k += [c("grass", 90, 700, scale=1.2), c("flower_rose", 280, 660), c("stone_flat", 520, 680), c("grass", 700, 750, scale=1.1),
           c("flower_berry", 880, 680, scale=0.9), c("grass", 1080, 720, scale=1.2)]
     k += [arrow("arrow1", 200, 320), arrow("arrow2", 400, 310), arrow("arrow3", 380, 170, 60), arrow("arrow4", 250, 90, 60),
@@ -795,9 +813,12 @@ def props_art():
     art.add("k_croc_top", (-8, -26, 128, 44), top)
     jaw = path("M-4,4 L100,6 C110,8 110,18 100,20 C70,24 30,22 -4,16 Z", SEAGREEN, w=4) + path("M6,8 L96,9 C90,14 40,15 6,12 Z", ROSE, stroke=False)
     art.add("k_croc_jaw", (-8, 0, 120, 26), jaw)
-    wave = f'<path d="M-140,0 C-120,-8 -100,8 -80,0 C-60,-8 -40,8 -20,0 C0,-8 20,8 40,0 C60,-8 80,8 100,0 C120,-8 140,8 160,0 L160,30 L-140,30 Z" fill="{WATER}" stroke="none"/>'
+    # the water over the crocodile's body: opaque at the surface, fading into the river below, so it has no edge
+    wave = ('<path d="M-140,0 C-120,-8 -100,8 -80,0 C-60,-8 -40,8 -20,0 C0,-8 20,8 40,0 C60,-8 80,8 100,0 C120,-8 140,8 160,0 '
+            'C160,20 120,34 10,34 C-100,34 -140,20 -140,0 Z" fill="url(#cw)" stroke="none"/>')
     wave += stroke_path("M-140,0 C-120,-8 -100,8 -80,0 C-60,-8 -40,8 -20,0 C0,-8 20,8 40,0 C60,-8 80,8 100,0 C120,-8 140,8 160,0", 3.5, WHITE, 0.7)
-    art.add("k_croc_water", (-144, -10, 308, 44), f'<g transform="translate(0,6)">{wave}</g>')
+    art.add("k_croc_water", (-144, -10, 308, 54), f'<g transform="translate(0,6)">{wave}</g>',
+            defs=linear("cw", [(0, WATER), (0.55, WATER, 0.9), (1, WATER, 0)]))
     # the little tractor: honey bonnet, berry cab, a chimney; wheels are separate to spin
     t = path("M-60,-30 L-60,-86 C-60,-94 -54,-98 -46,-98 L-6,-98 C2,-98 6,-92 6,-84 L6,-30 Z", BERRY, w=4)
     t += rect(-52, -90, 50, 34, DAYSKY, rx=8, w=3.5) + light("M-46,-84 l18,0 l-18,20 Z", 0.5)
@@ -832,6 +853,21 @@ def gum_tree_art():
     art.add("k_gum_tree", (-174, -416, 340, 420), t, defs=defs)
 
 
+def big_gum_art():
+    """The gum tree at the left edge of scene 1: its trunk meets the canvas bottom, its crown the top-left corner."""
+    t = path("M10,800 C30,640 44,460 40,300 C36,220 30,160 20,100 L96,100 C100,170 104,240 104,320 C104,480 112,640 130,800 Z", WOOL, w=5)
+    t += shade("M70,100 L96,100 C100,170 104,240 104,320 C104,480 112,640 130,800 L96,800 C84,640 76,480 76,320 C76,240 74,170 70,100 Z", 0.2)
+    t += stroke_path("M56,420 q8,-8 0,-18 M64,600 q-8,-8 0,-18 M50,250 q8,-8 0,-16", 3, LIGHTFUR)
+    t += path("M96,200 C150,180 210,170 270,176 C278,182 276,190 268,192 C212,190 156,200 100,226 Z", WOOL, w=5)
+    crown = [("c", 50, 40, 120), ("c", 200, 30, 90), ("c", -30, 160, 80), ("c", 300, 90, 60), ("c", 130, 110, 70)]
+    defs, inner = clipped("k", crown, f'<ellipse cx="140" cy="170" rx="260" ry="50" fill="{INK}" opacity="0.18"/>'
+                          f'<ellipse cx="120" cy="-20" rx="140" ry="40" fill="{WHITE}" opacity="0.18"/>')
+    t += union(crown, SAGE, 5) + inner
+    t += stroke_path("M90,60 q14,-14 28,-4 M230,40 q12,-12 24,-4 M20,150 q12,-12 24,-4", 4, INK, 0.3)
+    art.add("k_big_gum", (0, 0, 380, 800), f'<g clip-path="url(#frame)">{t}</g>',
+            defs=defs + '<clipPath id="frame"><rect width="380" height="800"/></clipPath>')
+
+
 def land1_art():
     back = path("M0,300 C150,250 320,276 480,262 C640,248 800,280 960,258 C1060,246 1140,262 1200,270 L1200,800 L0,800 Z", SAGE, w=4)
     back += path("M0,330 C300,316 600,320 900,322 C1000,322 1100,318 1200,316 L1200,800 L0,800 Z", SAND, w=4)
@@ -843,8 +879,12 @@ def land1_art():
         r += stroke_path(f"M{x},{y} q{ln / 2},-6 {ln},0", 5, WHITE, 0.45)
     art.add("k_river1", (0, 336, 1200, 464), r, defs='<linearGradient id="w" gradientUnits="userSpaceOnUse" x1="0" y1="350" x2="0" y2="470">'
             f'<stop offset="0" stop-color="{WATER}"/><stop offset="1" stop-color="{SEAGREEN}"/></linearGradient>')
-    bank = "M0,446 C150,432 300,452 460,446 C620,440 760,458 920,450 C1040,444 1130,440 1200,446 L1200,800 L0,800 Z"
-    f = path(bank, "url(#g)", w=4) + stroke_path("M0,458 C150,444 300,464 460,458 C620,452 760,470 920,462 C1040,456 1130,452 1200,458", 8, SAND, 0.9)
+    # the near bank, with the river opening towards the bottom right corner
+    bank = ("M0,446 C150,432 300,452 460,446 C620,440 760,458 920,450 C1040,444 1130,440 1200,446 L1200,540 "
+            "C1100,556 1010,590 960,650 C920,700 900,750 896,800 L0,800 Z")
+    edge = ("M0,458 C150,444 300,464 460,458 C620,452 760,470 920,462 C1040,456 1130,452 1200,458 M1200,552 "
+            "C1104,568 1020,600 974,656 C936,704 916,752 912,800")
+    f = path(bank, "url(#g)", w=4) + stroke_path(edge, 8, SAND, 0.9)
     f += light("M0,470 C300,470 600,480 900,476 C1000,474 1100,470 1200,472 L1200,490 C900,496 300,490 0,488 Z", 0.16)
     art.add("k_land1_front", (0, 426, 1200, 374), f, defs='<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="450" x2="0" y2="800">'
             f'<stop offset="0" stop-color="{SAGE}"/><stop offset="1" stop-color="{LEAF}"/></linearGradient>')
@@ -852,7 +892,7 @@ def land1_art():
 
 def main():
     kp.build(art)
-    props_art(); gum_tree_art(); land1_art()
+    props_art(); gum_tree_art(); big_gum_art(); land1_art()
     eater(); faller(); middle(); sleeper(); crocodile(); tractor()
     flyer("k_bird_a", "sun", 12, 8); flyer("k_bird_b", "blue", 14, 6)
     fish("k_fish_a", 36, 25, 70, 110); fish("k_fish_b", 40, 28, -60, 90)
