@@ -25,7 +25,7 @@ build/lullabo-framing):
   and `fish2`, hidden at rest; `water` a tap area over the river;
   `arrow1`..`arrow4`.
 - Scene 2: `kangaroo1` (boxers: punch 6, hit back 24, push away 43),
-  `kangaroo2` (golf: swing 20, ball rolls 40), `kangaroo3` (goggles on 14),
+  `kangaroo2` (golf: swing 20, the ball rolls from 40), `kangaroo3` (goggles on 14),
   group `kangaroo4_2` > `kangaroo4_1` > `kangaroo4` (falling on 21),
   `kangaroo5` (joey peeks on 5), `board` (banner flaps on 2), `lotus`
   (opens on 2), `fish1` (21) and `fish2` (19), hidden at rest; `water`;
@@ -47,7 +47,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import kangaroo_parts as kp
 import kit_characters as kc
-from rig import Anim, Part, Rig
+from rig import Anim, Part, Rig, apply, compose
 from svgkit import *  # noqa: F401,F403
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -277,7 +277,7 @@ def tractor():
     a = Anim(24)
     a.key(1, body__y=0, body=0, puff__y=0, puff__s=0.5, puff__alpha=1)
     a.key(1, puff__sym=None)
-    a.key(2, body__y=-10, body=-4, puff__sym="puff", puff__s=0.6, ease="out")
+    a.key(2, body__y=-10, body=-4, puff__sym="puff", puff__s=0.6, puff__x=0, ease="out")
     a.key(5, body__y=0, body=0, ease="in").key(7, body__y=-5, body=2).key(9, body__y=0, body=0)
     a.key(12, puff__y=-60, puff__x=16, puff__s=1.3, puff__alpha=0, ease="out").key(13, puff__sym=None)
     a.key(24, body__y=0, body=0)
@@ -394,33 +394,47 @@ def boxers():
 HOLE_X = 150  # the golf flag, right of the golfer
 
 
+def rig_matrix(a, r, part, f):
+    """Where a part of a rig stands on frame f, as a matrix in the clip's units."""
+    _, (x, y, sx, sy, rot), _ = a.world(r, f)[part]
+    return compose(x, y, sx, sy, rot)
+
+
 def golfer():
-    """kangaroo2, "golfstick": the club hits the ball on 20; "ballroll": the ball drops into the hole on 40. 56 frames."""
-    club = Part("club", "arm_f", (12, 40), "k_club", rot=-20)
-    ball = Part("ball", None, (64, -6), "ball", scale=(0.22, 0.22))
+    """kangaroo2, "golfstick": the club hits the ball on 20, a lob onto the green; "ballroll": from 40 the ball
+    rolls the last bit and drops into the hole on 47. 60 frames."""
+    club = Part("club", "arm_f", (12, 40), "k_club", rot=-20, scale=(0.8, 0.8))
+    ball = Part("ball", None, (0, 0), "ball", scale=(0.22, 0.22))
     r = rig(61, extra_top=(club,))
     r = Rig([Part("flag", None, (HOLE_X, 0), "k_flag")] + r.parts + [ball])
-    a = Anim(56)
+    a = Anim(60)
     still(a, 1, arm_f=-6, arm_b=-4, body=14, head=16)
     a.key(1, club=0, ball__x=0, ball__y=0, ball=0, ball__alpha=1)
     a.key(12, arm_f=70, arm_b=60, body=4, head=22, club=20, ease="io")
     a.key(14, arm_f=76)
-    a.key(20, arm_f=-30, arm_b=-24, body=18, head=18, club=-10, ease="in")
+    a.key(20, arm_f=-6, arm_b=-4, body=14, head=16, club=0, ease="in")  # back through the address: the club meets the ball
     a.key(24, arm_f=-90, arm_b=-80, body=2, head=4, club=-40, ease="out")
-    for f, x in ((20, 0), (26, 40), (32, 66), (38, 80), (40, HOLE_X - 64)):
-        a.key(f, ball__x=x, ball=x * 4, ease="out" if f < 40 else "in")
-    a.key(40, ball__y=4, ball__alpha=0.0)
-    a.key(41, ball__alpha=0)
-    a.key(40, flag=-8).key(43, flag=6).key(46, flag=0)
-    a.key(24, eyes__sym="k_eyes_wide", mouth__sym="k_mouth").key(40, eyes__sym="k_eyes_happy", mouth__sym="k_mouth_open")
-    a.key(44, root__y=-20, ease="out").key(47, root__y=0, ease="in").key(50, eyes__sym=blink(61), mouth__sym="k_mouth")
-    a.key(51, ball__x=0, ball__y=0, ball__alpha=0, ball=0).key(56, ball__alpha=1)
-    still(a, 56, arm_f=-6, arm_b=-4, body=14, head=16)
-    a.key(56, club=0)
+    # the ball waits just in front of the club's head as it stands at rest
+    m = rig_matrix(a, r, "club", 1)
+    hx, hy = apply(m, 22, 114)
+    ball.at = (round(hx + 8, 1), round(min(hy, 0) - 6, 1))
+    hole = HOLE_X - ball.at[0]
+    for f in range(20, 37):  # the lob
+        t = (f - 20) / 16
+        a.key(f, ball__x=min(56, hole - 30) * t, ball__y=-4 * 56 * t * (1 - t), ball=360 * t, ease="lin")
+    a.key(38, ball__x=62, ball__y=-12, ease="out").key(40, ball__x=min(66, hole - 24), ball__y=0, ease="in")
+    a.key(47, ball__x=hole, ball__y=0, ball=720, ease="out")
+    a.key(47, ball__alpha=1).key(48, ball__y=6, ball__alpha=0)
+    a.key(1, flag=0).key(46, flag=0).key(47, flag=-8).key(50, flag=6).key(53, flag=0)
+    a.key(24, eyes__sym="k_eyes_wide", mouth__sym="k_mouth").key(47, eyes__sym="k_eyes_happy", mouth__sym="k_mouth_open")
+    a.key(47, root__y=0).key(49, root__y=-20, ease="out").key(52, root__y=0, ease="in").key(55, eyes__sym=blink(61), mouth__sym="k_mouth")
+    a.key(55, ball__x=0, ball__y=0, ball__alpha=0, ball=0).key(60, ball__alpha=1)
+    still(a, 60, arm_f=-6, arm_b=-4, body=14, head=16)
+    a.key(60, club=0)
     a.key(1, mouth__sym="k_mouth")
     kids = a.children(r)
     kids.append(tap_area(20, -110, 90, 110))
-    return clip("k_golfer", 56, kids)
+    return clip("k_golfer", 60, kids)
 
 
 def swimmer():
@@ -433,7 +447,7 @@ def swimmer():
     a.key(8, arm_f=-150, arm_b=-140, head=-8, gog__y=-26)
     a.key(14, arm_f=-120, arm_b=-112, head=4, gog__y=0, ease="in")
     a.key(14, eyes__sym="k_eyes_happy", mouth__sym="k_mouth_open")
-    a.key(18, arm_f=-30, arm_b=-20, head=0).key(22, root__y=-26, body=-6, ease="out").key(25, root__y=0, body=0, ease="in")
+    a.key(18, arm_f=-30, arm_b=-20, head=0, root__y=0, body=0).key(22, root__y=-26, body=-6, ease="out").key(25, root__y=0, body=0, ease="in")
     a.key(26, mouth__sym="k_mouth").key(30, eyes__sym=blink(57))
     a.key(32, gog__y=0).key(38, gog__y=-26)
     still(a, 40)
@@ -453,7 +467,7 @@ def mother():
     a.key(4, arm_f=-80, arm_b=-70).key(26, arm_f=-80, arm_b=-70)
     a.key(5, joey__y=-4, joey=-6, ease="out").key(5, head=10, eyes__sym="k_eyes_happy", mouth__sym="k_mouth_open")
     a.key(7, paw__sym="k_joey_paw", paw=0).key(10, paw=-40).key(13, paw=0).key(16, paw=-40).key(19, paw=0).key(20, paw__sym=None)
-    a.key(24, joey__y=-4, head=10).key(30, joey__y=26, head=0, ease="in")
+    a.key(24, joey__y=-4, joey=-6, head=10).key(30, joey__y=26, joey=0, head=0, ease="in")
     a.key(26, eyes__sym=blink(89), mouth__sym="k_mouth")
     still(a, 40, arm_f=-20, arm_b=-14)
     a.key(1, mouth__sym="k_mouth")
@@ -467,7 +481,7 @@ def banner_board():
     r = Rig([Part("posts", None, (0, 0), "k_board_posts")] + [Part(f"p{i}", None, (30 + i * 52, -186 + abs(i - 3.5) * 3), "k_pennant_" + PENNANTS[i % 4]) for i in range(8)]
             + [Part("cloth", None, (0, -130), "k_board_cloth")])
     a = Anim(30)
-    a.key(1, cloth__sy=1, cloth=0)
+    a.key(1, cloth__sy=1, cloth=0, cloth__y=0)
     for i in range(8):
         a.key(1, **{f"p{i}": 0})
         a.key(2, **{f"p{i}": 24 if i % 2 else -24}, ease="out").key(8, **{f"p{i}": -14 if i % 2 else 14})
@@ -488,7 +502,7 @@ def lotus():
              Part("spark", None, (0, -60), None)])
     a = Anim(36)
     a.key(1, bud__sym="k_lotus_bud", open__sym=None, spark__sym=None, bud__s=1, open__s=0.6, pad__s=1.2)
-    a.key(2, bud__sym=None, open__sym="k_lotus_open", open__s=0.7, spark__sym="sparkle", spark__s=0.5, spark__alpha=1)
+    a.key(2, bud__sym=None, open__sym="k_lotus_open", open__s=0.7, spark__sym="sparkle", spark__s=0.5, spark__alpha=1, spark__y=0)
     a.key(6, open__s=1.08, ease="overshoot").key(8, open__s=1)
     a.key(12, spark__s=1.2, spark__alpha=0, spark__y=-20).key(13, spark__sym=None)
     a.key(28, open__s=1).key(32, open__s=0.6).key(33, open__sym=None, bud__sym="k_lotus_bud", bud__s=0.9).key(36, bud__s=1)
@@ -655,7 +669,7 @@ def toucan_phone():
     a.key(1, wing=0, body=0, phone__sym=None, root__y=0)
     a.key(1, beak__sym="k_toucan_beak")
     a.key(4, phone__sym="k_leaf_phone", phone=0)
-    a.key(10, wing=-172, body=-6, phone=200, ease="io")
+    a.key(10, wing=-172, body=-6, phone=200, ease="io").key(12, root__y=0)
     for f in (14, 30):
         a.key(f, beak__sym="k_toucan_beak_open", body=-10, root__y=-4).key(f + 2, beak__sym="k_toucan_beak", body=-4, root__y=0)
         a.key(f + 4, beak__sym="k_toucan_beak_open").key(f + 6, beak__sym="k_toucan_beak", body=-6)
