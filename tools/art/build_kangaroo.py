@@ -533,7 +533,7 @@ def scene2():
     k += [c("grass", 60, 720, scale=1.2), c("flower_sun", 470, 690), c("grass", 560, 770, scale=1.1),
           c("flower_berry", 800, 700, scale=0.9), c("grass", 960, 730, scale=1.2), c("flower_rose", 1040, 660, scale=0.9)]
     k += [arrow("arrow1", 380, 330), arrow("arrow2", 610, 340), arrow("arrow3", 925, 330), arrow("arrow4", 160, 300),
-          arrow("arrow5", 730, 230), arrow("arrow6", 620, 160), arrow("arrow7", 820, 370)]
+          arrow("arrow5", 740, 205), arrow("arrow6", 620, 160), arrow("arrow7", 820, 370)]
     return clip("kangaroo_scene_2", 1, k)
 
 
@@ -761,7 +761,7 @@ def scene3():
                                                                           (300, 600, 15), (880, 620, 0), (620, 700, 25))]
     k += [c("grass", 90, 700, scale=1.2), c("flower_rose", 280, 660), c("stone_flat", 520, 680), c("grass", 700, 750, scale=1.1),
           c("flower_berry", 880, 680, scale=0.9), c("grass", 1080, 720, scale=1.2)]
-    k += [arrow("arrow1", 200, 320), arrow("arrow2", 400, 310), arrow("arrow3", 380, 170, 60), arrow("arrow4", 250, 90, 60),
+    k += [arrow("arrow1", 200, 320), arrow("arrow2", 400, 310), arrow("arrow3", 380, 170, 60), arrow("arrow4", 232, 112, 60),
           arrow("arrow5", 600, 330), arrow("arrow6", 820, 330)]
     return clip("kangaroo_scene_3", 1, k)
 
