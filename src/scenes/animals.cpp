@@ -4,6 +4,7 @@
 
 #include "scenes/elephant_act.h"
 #include "scenes/gorilla_act.h"
+#include "scenes/kangaroo_act.h"
 #include "scenes/moose_act.h"
 #include "scenes/sheep_act.h"
 
@@ -23,6 +24,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
     {"moose", &make<moose_act>},
+    {"kangaroo", &make<kangaroo_act>},
 };
 
 Factory factory_of(std::string_view key) {
