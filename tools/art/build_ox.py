@@ -209,7 +209,7 @@ def sun_clip(name, frames, glow_at):
     return clip(name, frames, a.children(Rig([rays, face])))
 
 
-def bird_flight(name, wing_name, color, frames, path_, chirps, sx_keys=(), glide=()):
+def bird_flight(name, wing_name, color, frames, path_, chirps, sx_keys=(), flap=None):
     """A songbird flying along `path_` [(frame, dx, dy, tilt)] from its perch at 0,0; beak open at `chirps`."""
     rig = kc.songbird_rig(color)
     rig.by_name["wing"].symbol = wing_name
@@ -222,6 +222,8 @@ def bird_flight(name, wing_name, color, frames, path_, chirps, sx_keys=(), glide
         a.key(f, root__x=x, root__y=y, body=tilt)
     for f, v in sx_keys:
         a.key(f, root__sx=v, ease="hold")
+    if flap:  # a bird that no rule stops: its wings beat only while it flies
+        a.key(1, wing__sym=f"songbird_{color}_wing").key(flap[0], wing__sym=wing_name).key(flap[1] + 1, wing__sym=f"songbird_{color}_wing")
     kids = a.children(rig, names={"wing": wing_name.split("ox_")[-1]})
     kids.append(follow(a, rig, "body", "tap_area", (-10, -46), frames, scale_x=1.4, scale_y=1.2, alpha=0))
     return clip(name, frames, kids)
@@ -400,6 +402,289 @@ def scene1_art():
     art.add("ox_cloud_mouth", (-12, -6, 24, 14), stroke_path("M-6,0 Q0,5 6,0", 3))
     art.add("ox_cloud_blow", (-14, -10, 28, 20), ellipse(0, 0, 7, 7, INK, w=2) + ellipse(-20, 0, 10, 6, CREAM, stroke=False, opacity=0.6))
 
+# ============================================================ scene 2 =====
+FLYER_LIFT = 360          # bird1 is drawn this far above its origin: its climb ends (y at most -height) above the sky
+FLYER_START = (-560, 230) # marker1: bird1 starts one own width left of it
+FLYER_CLIMB_X = -100      # marker: from here on it climbs
+GROUP_START_X = 590       # marker3: the riders start at its x (and half their width further on when they come round)
+LANE_Y = 22               # where the riders' ox walks
+TEAM_SCALE_MAN, TEAM_SCALE_OX = 0.5, 0.55
+TEAM_DX = 170             # the oxen walk this far ahead of the ploughman
+RUN = 260                 # frames of one ploughing run (man, oxes and dig_line)
+SUN2 = (300, -176)
+SUNBIRD_HOME = (478, -52)
+
+
+def hips_to_feet(scale):
+    return 82 * scale
+
+
+def team_path():
+    """Per frame of a run: the ploughman's hips, his facing, the oxen's feet and their facing.
+    Out to the right on the upper furrow, a turn, back on the lower furrow, a turn home."""
+    y1, y2 = 130, 176
+    feet = hips_to_feet(TEAM_SCALE_MAN)
+    man = [(1, -430, y1), (110, 90, y1), (120, 100, y1 + 20), (130, 110, y2), (230, -230, y2), (245, -300, y1 + 30), (RUN, -430, y1)]
+    oxen = [(1, -430 + TEAM_DX, y1 + feet), (110, 90 + TEAM_DX, y1 + feet), (116, 320, y1 + feet + 30), (122, 250, y2 + feet + 20),
+            (127, 60, y2 + feet + 10), (130, 110 - TEAM_DX, y2 + feet), (230, -230 - TEAM_DX, y2 + feet),
+            (238, -470, y2 + feet - 30), (246, -420, y1 + feet - 20), (252, -300, y1 + feet - 20), (RUN, -430 + TEAM_DX, y1 + feet)]
+    man_face = [(1, 1), (120, 1), (121, -1), (245, -1), (246, 1)]
+    ox_face = [(1, 1), (121, 1), (122, -1), (245, -1), (246, 1)]
+    return man, oxen, man_face, ox_face
+
+
+def keyed(points, faces, scale):
+    keys = []
+    for f, x, y in points:
+        sx = [v for g, v in faces if g <= f][-1]
+        keys.append({"frame": f, "x": x, "y": y, "scale_x": sx * scale, "scale_y": scale})
+    # a facing changes from one frame to the next, never through zero
+    for g, v in faces[1:]:
+        for h in (g - 1, g):
+            if not any(k["frame"] == h for k in keys):
+                keys.append({"frame": h})
+    keys.sort(key=lambda k: k["frame"])
+    pts = {k["frame"]: k for k in keys if "x" in k}
+    frames = sorted(pts)
+    for k in keys:
+        if "x" in k:
+            continue
+        f = k["frame"]
+        a = max(g for g in frames if g < f)
+        b = min(g for g in frames if g > f)
+        t = (f - a) / (b - a)
+        sx = [v for g, v in faces if g <= f][-1]
+        k.update(x=round(pts[a]["x"] + (pts[b]["x"] - pts[a]["x"]) * t, 2), y=round(pts[a]["y"] + (pts[b]["y"] - pts[a]["y"]) * t, 2),
+                 scale_x=sx * scale, scale_y=scale)
+    return keys
+
+
+def ploughman():
+    """man.man_1: holds the plough; calls "hey!" on 13 (hand to his mouth), takes the handles by 49;
+    walks behind the plough from 50 to 65 (looped by the rules during a run). 65 frames."""
+    plough = Part("plough", "body", (0, 0), "ox_plough")
+    rig = adult("ploughman", 93, extra_top=(plough,))
+    a = Anim(65)
+    hold = dict(arm_r=-20, fore_r=-5, arm_l=14, fore_l=4, body=0, head=0, body__y=0, leg_l=0, leg_r=0, leg_l__y=0, leg_r__y=0)
+    a.key(1, **hold).key(1, mouth__sym="ad_mouth")
+    a.key(7, arm_l=150, fore_l=60, head=-8).key(11, arm_l=160, fore_l=80)
+    a.key(13, mouth__sym="ad_mouth_open", eyes__sym="ad_eyes_happy").key(24, mouth__sym="ad_mouth", eyes__sym=blink(93, "ad_eyes", "ad_eyes_closed"))
+    a.key(20, arm_l=150, fore_l=60).key(28, arm_l=14, fore_l=4, head=0)
+    a.key(44, body=0).key(49, **dict(hold, body=4))
+    for f in range(50, 66, 8):
+        a.key(f, leg_l=8, leg_r=-2, leg_l__y=-8, leg_r__y=0, body__y=0, body=4)
+        a.key(min(65, f + 4), body__y=-3)
+        if f + 8 <= 65:
+            a.key(f + 8, leg_l=2, leg_r=-8, leg_l__y=0, leg_r__y=-8, body__y=0)
+    a.key(65, leg_l=6, leg_r=-4, leg_l__y=-6, leg_r__y=-2, body__y=-1, body=4)
+    kids = a.children(rig)
+    kids.append(tap_area(20, -150, 110, 170))
+    return clip("ox_ploughman", 65, kids)
+
+
+def ox_pair():
+    """oxes.oxes_1: two yoked oxen. Bells ring on 2 and 16 (heads toss), at rest by 31; 32-44 at rest;
+    a walking loop from 45 to 60 (looped by the rules during a run). 60 frames."""
+    bell = Part("bell", "head", (34, 44), "ox_bell")
+    yoke = Part("yoke", "body", (70, -176), "ox_yoke", scale=(1.4, 1.4))
+    near = ox("brown", 91, head_top=(bell,), extra_top=(yoke,))
+    far = ox("black", 77, head_top=(Part("bell", "head", (34, 44), "ox_bell"),))
+    # the far ox stands a little behind and higher, drawn first
+    parts = []
+    for p in far.parts:
+        q = Part("f_" + p.name, ("f_" + p.parent) if p.parent else "f_root", p.at, p.symbol, p.rot0, p.scale0, p.alpha0)
+        parts.append(q)
+    rig = Rig([Part("f_root", None, (52, -26), None, scale=(0.94, 0.94))] + parts + near.parts)
+    a = Anim(60)
+    for pre in ("", "f_"):
+        still(a, 60, {pre + k: v for k, v in OX_STAND.items() if not k.startswith("root")}, 31, 44, 45)
+        a.key(1, **{pre + "mouth__sym": "ox_mouth", pre + "bell": 0})
+    for f, pre, lift in ((2, "", -18), (4, "f_", -14), (16, "", -18), (18, "f_", -14)):
+        a.key(f, **{pre + "head": lift, pre + "bell": 30, pre + "mouth__sym": "ox_mouth_open"}, ease="out")
+        a.key(f + 4, **{pre + "head": 6, pre + "bell": -30})
+        a.key(f + 8, **{pre + "head": 0, pre + "bell": 10, pre + "mouth__sym": "ox_mouth"})
+    for pre in ("", "f_"):
+        a.key(28, **{pre + "bell": 0})
+        ox_walk_pre(a, 45, 60, pre)
+    kids = a.children(rig)
+    kids.append(tap_area(40, -110, 150, 100))
+    return clip("ox_pair", 60, kids)
+
+
+def ox_walk_pre(a, f0, f1, pre, step=8, swing=22):
+    for f in range(f0, f1 + 1, step):
+        s = swing if ((f - f0) // step) % 2 == 0 else -swing
+        a.key(f, **{pre + "leg_f": s, pre + "leg_bf": s, pre + "leg_b": -s, pre + "leg_ff": -s, pre + "body__y": 0, pre + "head": 3})
+        a.key(min(f1, f + step // 2), **{pre + "body__y": -4, pre + "head": -2})
+    a.key(f1, **{pre + "leg_f": swing * 0.8, pre + "leg_bf": swing * 0.8, pre + "leg_b": -swing * 0.8, pre + "leg_ff": -swing * 0.8,
+                 pre + "body__y": -1})
+
+
+def team():
+    """man and oxes, 260 frames each, and dig_line: the run the rules start on man_1's frame 50."""
+    man, oxen, man_face, ox_face = team_path()
+    clip("ox_team_man", RUN, [{"symbol": "ox_ploughman", "name": "man_1", "plays": False, "keys": keyed(man, man_face, TEAM_SCALE_MAN)}])
+    clip("ox_team_oxen", RUN, [{"symbol": "ox_pair", "name": "oxes_1", "plays": False, "keys": keyed(oxen, ox_face, TEAM_SCALE_OX)}])
+    # the furrows follow the share (at the ploughman's feet, 63 ahead of him)
+    share = 126 * TEAM_SCALE_MAN
+    feet = hips_to_feet(TEAM_SCALE_MAN)
+    (f0, x0, y0), (f1, x1, _) = man[0], man[1]
+    (g0, u0, v0), (g1, u1, _) = man[3], man[4]
+    l1, l2 = (x1 - x0), (u0 - u1)
+    furrow1 = {"symbol": "ox_furrow", "x": x0 + share, "y": y0 + feet - 4,
+               "keys": [{"frame": 1, "scale_x": 0.01, "scale_y": 1}, {"frame": f1, "scale_x": l1 / 100, "scale_y": 1}]}
+    furrow2 = {"symbol": "ox_furrow", "frames": f"{g0}-{RUN}", "x": u0 - share, "y": v0 + feet - 4,
+               "keys": [{"frame": g0, "scale_x": -0.01, "scale_y": 1}, {"frame": g1, "scale_x": -l2 / 100, "scale_y": 1}]}
+    clip("ox_dig_line", RUN, [furrow1, furrow2])
+
+
+def stride(name, coat, frames=16, swing=20):
+    """A walking ox's legs on the spot, looping by itself."""
+    rig = Rig([Part(n, None, at, f"ox_{coat}_{sym}") for n, at, sym in
+               (("leg_bf", (-38, -80), "leg_far"), ("leg_ff", (90, -80), "leg_far"), ("leg_b", (-74, -80), "leg"), ("leg_f", (54, -80), "leg"))])
+    a = Anim(frames)
+    half = frames // 2
+    a.key(1, leg_f=swing, leg_bf=swing, leg_b=-swing, leg_ff=-swing).key(half + 1, leg_f=-swing, leg_bf=-swing, leg_b=swing, leg_ff=swing)
+    a.key(frames, leg_f=swing * 0.8, leg_bf=swing * 0.8, leg_b=-swing * 0.8, leg_ff=-swing * 0.8)
+    return clip(name, frames, a.children(rig))
+
+
+def walking_white_ox():
+    """boy_girl.ox1: walks on its legs' own loop (the code carries the group); moos on 2. 30 frames."""
+    rig = ox("white", 87, under=(Part("stride", None, (0, 0), stride("ox_white_stride", "white")),))
+    for n in ("leg_f", "leg_b", "leg_ff", "leg_bf"):
+        rig.by_name[n].symbol = None
+    a = Anim(30)
+    still(a, 30, dict(head=0, tail=0, body=0))
+    a.key(1, mouth__sym="ox_mouth")
+    moo(a, 2, 12, 87)
+    a.key(10, tail=30).key(18, tail=-20).key(26, tail=0)
+    kids = a.children(rig)
+    kids.append(tap_area(20, -100, 140, 80))
+    return clip("ox_walking_white", 30, kids)
+
+
+def sitting(key, period):
+    rig = child(key, period)
+    rig.by_name["leg_l"].rot0, rig.by_name["leg_r"].rot0 = 6, -6
+    rig.by_name["leg_l"].scale0, rig.by_name["leg_r"].scale0 = (-1, 0.7), (1, 0.7)  # the thighs come towards us
+    return rig
+
+
+def bubble_boy():
+    """boy_girl.boy: blows a bubble (14-30) that floats up and pops on 47. 60 frames."""
+    bub = Part("bubble", None, (30, -150), None)
+    rig = sitting("boy", 79).extended([bub])
+    a = Anim(60)
+    rest = dict(arm_l=16, fore_l=4, arm_r=-16, fore_r=-4, head=0)
+    a.key(1, **rest).key(1, mouth__sym="child_mouth", bubble__sym=None)
+    a.key(10, arm_r=-150, fore_r=-150, head=-4).key(12, mouth__sym="child_mouth_open")
+    a.key(14, bubble__sym="ox_bubble", bubble__s=0.2, bubble__x=0, bubble__y=0, bubble__alpha=1)
+    a.key(30, bubble__s=1, bubble__x=10, bubble__y=-10, ease="out")
+    a.key(31, arm_r=-16, fore_r=-4).key(36, mouth__sym="child_mouth")
+    a.key(46, bubble__x=30, bubble__y=-60, bubble__s=1.05)
+    a.key(47, bubble__sym="ox_bubble_pop", bubble__s=1.1, eyes__sym="child_eyes_happy", mouth__sym="child_mouth_open")
+    a.key(52, bubble__s=1.5, bubble__alpha=0, ease="out").key(53, bubble__sym=None)
+    a.key(56, mouth__sym="child_mouth", eyes__sym=blink(79, "child_eyes", "child_eyes_closed"))
+    a.key(60, **rest)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -60, 50, 80))
+    return clip("ox_bubble_boy", 60, kids)
+
+
+def balloon_girl():
+    """boy_girl.girl: her balloon bobs high on its string on 11; she laughs. 40 frames."""
+    string = Part("string", "fore_l", (0, 32), "ox_balloon_string", rot=-150)
+    ball = Part("ball", "string", (0, -110), "ox_balloon")
+    rig = sitting("girl", 73).extended([string, ball], before="arm_l")
+    a = Anim(40)
+    rest = dict(arm_l=150, fore_l=10, arm_r=-16, fore_r=-4, head=0, string=0, string__sy=1, ball=0)
+    a.key(1, **rest).key(1, mouth__sym="child_mouth")
+    a.key(7, arm_l=130, string__sy=0.9).key(11, arm_l=165, string__sy=1.25, ball=-10, ease="out")
+    a.key(11, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy")
+    a.key(18, string__sy=0.95, ball=8, arm_l=150).key(24, string__sy=1.08, ball=-4).key(30, string__sy=1, ball=0)
+    a.key(28, mouth__sym="child_mouth", eyes__sym=blink(73, "child_eyes", "child_eyes_closed"))
+    a.key(40, **rest)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -60, 50, 80))
+    return clip("ox_balloon_girl", 40, kids)
+
+
+def riders():
+    """The group boy_girl: its origin at the ox's nose, the riders on its back."""
+    walking_white_ox(); bubble_boy(); balloon_girl()
+    return clip("ox_riders", 1, [
+        {"symbol": "ox_walking_white", "name": "ox1", "x": 110, "y": 0, "scale_x": -0.5, "scale_y": 0.5, "plays": False},
+        tappable("ox_balloon_girl", "girl", 128, -76, 0.36),
+        tappable("ox_bubble_boy", "boy", 88, -82, 0.37)])
+
+
+def flyer():
+    """scene 2 bird1: flaps by itself, drawn FLYER_LIFT above its origin. 12 frames."""
+    lift = -FLYER_LIFT
+    kids = [c("songbird_blue_body", 0, lift), c("songbird_blue_beak", 48, lift - 72),
+            c("ox_flap", -2, lift - 52), tap_area(-10, lift - 46, 70, 60)]
+    return clip("ox_flyer", 12, kids)
+
+
+def sunbird():
+    """scene 2 bird2: flies a loop round the sun from its post and back, singing on 2 and 36. 72 frames."""
+    s = 1 / 0.55
+    dx, dy = SUN2[0] - SUNBIRD_HOME[0], SUN2[1] - SUNBIRD_HOME[1]
+    pts = [(1, 0, 0, 0), (2, 0, 0, 0), (10, -60, -60, -20), (20, dx - 90, dy + 30, -10), (30, dx - 40, dy - 100, 10),
+           (40, dx + 80, dy - 60, 20), (50, dx + 70, dy + 60, 10), (62, 20, -40, 0), (72, 0, 0, 0)]
+    pts = [(f, x * s, y * s, t) for f, x, y, t in pts]
+    return bird_flight("ox_sunbird", "ox_flap", "sun", 72, pts, (2, 36), sx_keys=((1, 1), (2, -1), (30, -1), (31, 1)),
+                       flap=(2, 66))
+
+
+def scene2_clips():
+    sun_clip("ox_sun2", 36, 2)
+    wing_loop("ox_flap", "songbird_blue_wing")
+    ploughman(); ox_pair(); team(); riders(); flyer(); sunbird()
+    for i, (sym, n) in enumerate((("cloud_1", 40), ("cloud_2", 36), ("cloud_3", 44), ("cloud_1", 38))):
+        puff_cloud(f"ox_cloud2_{i + 1}", sym, n)
+    clip("ox_clouds2", 1, [tappable("ox_cloud2_1", "cloud1", -420, -170, 0.6), tappable("ox_cloud2_2", "cloud2", -170, -205, 0.6),
+                           tappable("ox_cloud2_3", "cloud3", 90, -176, 0.55), tappable("ox_cloud2_4", "cloud4", 446, -150, 0.5)])
+
+
+def scene2():
+    O = (-600, -400)
+    man, oxen, _, _ = team_path()
+    k = [c("sky_day", *O), tappable("ox_sun2", "sun", *SUN2, 0.38)]
+    k += [c("ox_clouds2", 0, 0, name="clouds")]
+    k += [band("hills_far", -110, 322.21, *O), c("tree_round_sage", -250, -70, scale=0.3), c("tree_round", 200, -84, scale=0.34)]
+    k += [band("hills_near", -50, 445.74, *O), c("ox_signpost", *SUNBIRD_HOME)]
+    k += [tappable("ox_sunbird", "bird2", *SUNBIRD_HOME, 0.55)]
+    k += [c("ox_lane2", 0, 0)]
+    k += [{"symbol": "ox_riders", "name": "boy_girl", "x": 300, "y": LANE_Y}]
+    k += [{"symbol": "ox_flyer", "name": "bird1", "x": -300, "y": FLYER_START[1], "scale": 0.5}]
+    k += [c("ox_field", 0, 0)]
+    k += [{"symbol": "ox_dig_line", "name": "dig_line", "plays": False}]
+    k += [tappable("ox_team_man", "man", 0, 0), tappable("ox_team_oxen", "oxes", 0, 0)]
+    k += [c("grass", -560, 330), c("flower_sun", -420, 360, scale=0.7), c("grass", 540, 320), c("flower_rose", 300, 372, scale=0.7),
+          c("grass", -100, 390), c("bush_flowers", 520, 300, scale=0.5), c("flower_berry", 120, 380, scale=0.7)]
+    k += [marker("marker", FLYER_CLIMB_X, FLYER_START[1]), marker("marker1", *FLYER_START),
+          marker("marker2", GROUP_START_X, LANE_Y - 40), marker("marker3", GROUP_START_X, LANE_Y)]
+    k += [arrow("arrow1", man[0][1], man[0][2] - 136), arrow("arrow2", oxen[0][1] + 40, oxen[0][2] - 124)]
+    return clip("ox_sc_2", 1, k)
+
+
+def scene2_art():
+    art.add("ox_lane2", (-600, LANE_Y - 26, 1200, 44), path(f"M-600,{LANE_Y - 20} C-200,{LANE_Y - 26} 200,{LANE_Y - 14} 600,{LANE_Y - 22} "
+                                                          f"L600,{LANE_Y + 12} C200,{LANE_Y + 16} -200,{LANE_Y + 8} -600,{LANE_Y + 14} Z", SAND, w=3))
+    f = path("M-560,70 C-300,56 300,56 560,70 C574,140 580,240 566,300 C300,316 -300,316 -566,300 C-580,240 -574,140 -560,70 Z", SAND, w=4)
+    f += path("M-560,70 C-300,56 300,56 560,70 C574,140 580,240 566,300 C300,316 -300,316 -566,300 C-580,240 -574,140 -560,70 Z", FUR, stroke=False, opacity=0.3)
+    for y in (110, 150, 250, 290):
+        f += stroke_path(f"M-540,{y} C-200,{y - 6} 200,{y - 6} 540,{y}", 4, COCOA, 0.22)
+    art.add("ox_field", (-590, 50, 1180, 272), f)
+    art.add("ox_furrow", (0, -10, 100, 20), rect(0, -7, 100, 14, COCOA, rx=7, stroke=False) + rect(0, -7, 100, 5, INK, rx=2, stroke=False, opacity=0.3))
+    art.add("ox_bubble", (-22, -22, 44, 44), circle(0, 0, 18, DAYSKY, w=2.5, opacity=0.55) + light("M-10,-6 a10,10 0 0 1 8,-8 a12,12 0 0 0 -8,8 Z", 0.9))
+    art.add("ox_bubble_pop", (-26, -26, 52, 52), stroke_path("M0,-22 L0,-12 M0,12 L0,22 M-22,0 L-12,0 M12,0 L22,0 M-15,-15 L-9,-9 M9,9 L15,15 M15,-15 L9,-9 M-9,9 L-15,15", 4, DAYSKY))
+    art.add("ox_balloon_string", (-4, -112, 8, 114), stroke_path("M0,0 C-4,-40 4,-70 0,-110", 2.5))
+    art.add("ox_balloon", (-30, -66, 60, 72), path("M0,0 C-30,-8 -30,-60 0,-60 C30,-60 30,-8 0,0 Z", BERRY, w=3)
+            + light("M-14,-44 a12,14 0 0 1 10,-10 a14,16 0 0 0 -10,10 Z", 0.5) + path("M-4,4 L4,4 L0,-2 Z", BERRY, w=2))
+
 
 W4 = 4
 
@@ -409,7 +694,10 @@ def main():
     scene1_art()
     scene1_clips()
     scene1()
-    clip("ox", 3, [{"symbol": f"ox_sc_{n}", "name": f"ox_sc_{n}", "frames": n} for n in (1,)])
+    scene2_art()
+    scene2_clips()
+    scene2()
+    clip("ox", 3, [{"symbol": f"ox_sc_{n}", "name": f"ox_sc_{n}", "frames": n} for n in (1, 2)])
     write_scene(os.path.join(SCENES, "ox.scene.json"), art, symbols, root="ox", imports=["kit/kit.scene.json"])
     print("ox:", len(art.symbols), "art,", len(symbols), "clips")
 

@@ -24,6 +24,7 @@ COATS = {
     "gray": (LIGHTFUR, CREAM, FUR, CREAM),
     "patched": (CREAM, PEACH, FUR, HONEY),
 }
+PLOUGH_YOKE = (422, -112)  # where the beam meets the yoke, in the ploughman's units
 BODY = [("e", 0, -112, 108, 58), ("c", 62, -140, 50), ("c", -72, -116, 46), ("e", 0, -82, 84, 34)]
 
 
@@ -97,11 +98,12 @@ def props_art(art, P="ox_"):
     # a cow bell on a strap, hanging from its top
     b = stroke_path("M0,-6 L0,4", 3) + path("M-10,4 C-10,-2 10,-2 10,4 L14,24 L-14,24 Z", SUN, w=3) + circle(0, 26, 4, INK, stroke=False)
     art.add(P + "bell", (-18, -10, 36, 42), b)
-    # plough: handles from the hands down to the share, the beam forward to the yoke
-    p = stroke_path("M0,0 L34,92", 8, INK) + stroke_path("M0,0 L34,92", 4, COCOA)
-    p += stroke_path("M34,92 L200,40", 9, INK) + stroke_path("M34,92 L200,40", 5, COCOA)
-    p += path("M22,88 L58,92 L64,112 L30,108 Z", SLATE, w=3)
-    art.add(P + "plough", (-8, -6, 214, 124), p)
+    # plough, drawn in the ploughman's own units (his hips at 0,0): the handle in his right hand,
+    # the share at his feet, the beam up to the oxen's yoke
+    p = stroke_path(f"M112,40 L{PLOUGH_YOKE[0]},{PLOUGH_YOKE[1]}", 11, INK) + stroke_path(f"M112,40 L{PLOUGH_YOKE[0]},{PLOUGH_YOKE[1]}", 6, COCOA)
+    p += stroke_path("M80,-54 L126,76", 11, INK) + stroke_path("M80,-54 L126,76", 6, COCOA)
+    p += path("M108,66 L150,74 L160,92 L114,90 Z", SLATE, w=3) + rect(70, -62, 22, 12, COCOA, rx=5, w=3)
+    art.add(P + "plough", (60, PLOUGH_YOKE[1] - 10, PLOUGH_YOKE[0] - 50, 112 - PLOUGH_YOKE[1]), p)
     # painter's easel with a canvas; the picture grows on it in strokes
     e = stroke_path("M-40,90 L0,-70 L40,90 M0,-70 L0,90", 6, COCOA) + rect(-54, -56, 108, 84, CREAM, rx=4, w=W)
     art.add(P + "easel", (-60, -76, 120, 172), e)
