@@ -685,6 +685,200 @@ def scene2_art():
     art.add("ox_balloon", (-30, -66, 60, 72), path("M0,0 C-30,-8 -30,-60 0,-60 C30,-60 30,-8 0,0 Z", BERRY, w=3)
             + light("M-14,-44 a12,14 0 0 1 10,-10 a14,16 0 0 0 -10,10 Z", 0.5) + path("M-4,4 L4,4 L0,-2 Z", BERRY, w=2))
 
+# ============================================================ scene 3 =====
+BOAT_MARKER = (780, 482)     # the boat starts half its width right of it, its keel on this line
+BOAT_LINE_Y = 342            # marker1: the far shore, where it starts over
+BOAT_SCALE = 0.8
+FRONT_Y = 628                # where the front row of oxen stands
+BUMPERS = (262, FRONT_Y)
+PAINTER = (520, FRONT_Y - 6)
+EATER = (900, FRONT_Y - 2)
+WALKER = (420, 540)          # ox4, at the back by the water
+OX3_SCALE = 0.62
+
+
+def bumpers():
+    """scene 3 ox1: the black ox bumps the grey one head to head on 17, the grey one bumps back on 38. 52 frames."""
+    b = ox("black", 81)
+    g = ox("gray", 75)
+    boom = Part("boom", None, (0, -118), None)
+    parts = []
+    for pre, rig, at, sx in (("b_", b, (-192, 0), 1), ("g_", g, (192, 0), -1)):
+        parts.append(Part(pre + "root", None, at, None, scale=(sx, 1)))
+        for p in rig.parts:
+            parts.append(Part(pre + p.name, pre + (p.parent or "root"), p.at, p.symbol, p.rot0, p.scale0, p.alpha0))
+    rig = Rig(parts + [boom])
+    a = Anim(52)
+    for pre in ("b_", "g_"):
+        still(a, 52, {pre + k: v for k, v in OX_STAND.items() if not k.startswith("root")})
+        a.key(1, **{pre + "root__x": 0, pre + "mouth__sym": "ox_mouth"})
+    a.key(1, boom__sym=None, boom__s=0.6)
+    fwd = {"b_": 1, "g_": -1}  # which way each ox faces
+    for f, hit, hurt in ((17, "b_", "g_"), (38, "g_", "b_")):
+        h, u = fwd[hit], fwd[hurt]
+        a.key(f - 9, **{hit + "root__x": 0, hit + "head": 0})
+        a.key(f - 4, **{hit + "root__x": -16 * h, hit + "head": -10, hit + "body": -3}, ease="out")
+        a.key(f, **{hit + "root__x": 30 * h, hit + "head": 18, hit + "body": 2}, ease="in")
+        a.key(f + 6, **{hit + "root__x": 0, hit + "head": 0, hit + "body": 0})
+        a.key(f, **{hurt + "root__x": 0}).key(f + 3, **{hurt + "root__x": -22 * u, hurt + "body": -3}, ease="out")
+        a.key(f + 10, **{hurt + "root__x": 0, hurt + "body": 0})
+        a.key(f, boom__sym="ox_bump_star", boom__s=0.6).key(f + 4, boom__s=1.2).key(f + 6, boom__sym=None)
+        for pre in ("b_", "g_"):
+            a.key(f + 2, **{pre + "eyes__sym": "ox_eyes_happy", pre + "mouth__sym": "ox_mouth_open"})
+            a.key(f + 12, **{pre + "eyes__sym": blink(81 if pre == "b_" else 75, "ox_eyes", "ox_eyes_closed"), pre + "mouth__sym": "ox_mouth"})
+    kids = a.children(rig)
+    kids.append(tap_area(0, -100, 320, 90))
+    return clip("ox_bumpers", 52, kids)
+
+
+def painter():
+    """scene 3 ox2: the white ox paints with a brush in its mouth: a sun on 14, a heart on 34, a hill on 54;
+    stamps a front hoof on 64, pleased. 72 frames."""
+    brush = Part("brush", "head", (40, 36), "ox_brush", rot=-8)
+    rig = ox("white", 85, head_top=(brush,))
+    rig = rig.extended([Part("easel", None, (244, -60), "ox_easel", scale=(1.1, 1.1))], before="leg_bf")
+    marks = [Part(n, None, at, None) for n, at in (("m_sun", (266, -108)), ("m_heart", (214, -96)), ("m_hill", (240, -62)))]
+    rig = rig.extended(marks, before="leg_bf")
+    a = Anim(72)
+    still(a, 72, dict(OX_STAND, **{"head.x": 0}))
+    a.key(1, mouth__sym="ox_mouth", m_sun__sym=None, m_heart__sym=None, m_hill__sym=None)
+    for f, m in ((14, "m_sun"), (34, "m_heart"), (54, "m_hill")):
+        a.key(f - 6, head=0, head__x=0, body=0)
+        a.key(f - 2, head=-6, head__x=18, body=-2)
+        a.key(f, head=4, head__x=26, body=-3, ease="in")
+        a.key(f + 4, head=0, head__x=0, body=0)
+        a.key(f, **{m + "__sym": "ox_stroke_" + m[2:], m + "__s": 0.7}).key(f + 3, **{m + "__s": 1.1}, ease="out").key(f + 5, **{m + "__s": 1})
+    a.key(56, eyes__sym="ox_eyes_happy").key(68, eyes__sym=blink(85, "ox_eyes", "ox_eyes_closed"))
+    a.key(58, leg_f=0, body__y=0).key(61, leg_f=-40, body__y=-6, ease="out").key(64, leg_f=0, body__y=2, ease="in").key(67, body__y=0)
+    for m in ("m_sun", "m_heart", "m_hill"):
+        a.key(66, **{m + "__alpha": 1}).key(71, **{m + "__alpha": 0}).key(72, **{m + "__sym": None})
+    kids = a.children(rig)
+    kids.append(tap_area(80, -110, 230, 100))
+    return clip("ox_painter", 72, kids)
+
+
+def eater():
+    """scene 3 ox3: the patched ox lowers its head to the hay and munches from 16 (on 20 with a straw). 48 frames."""
+    straw = Part("straw", "head", (30, 40), None)
+    rig = ox("patched", 79, head_top=(straw,))
+    rig = rig.extended([Part("hay", None, (176, 2), "ox_hay", scale=(0.9, 0.9))], before="leg_bf")
+    a = Anim(48)
+    still(a, 48, OX_STAND)
+    a.key(1, mouth__sym="ox_mouth", straw__sym=None, head__y=0)
+    a.key(6, head=0, head__y=0).key(14, head=40, head__y=30, body=2, ease="io").key(18, head=30, straw__sym="ox_straw")
+    a.key(34, head__y=30).key(40, head__y=0).key(48, head__y=0)
+    for f in range(16, 34, 4):
+        a.key(f, mouth__sym="ox_mouth_chew" if (f // 4) % 2 else "ox_mouth").key(f + 2, head=34 if (f // 4) % 2 else 30)
+    a.key(20, mouth__sym="ox_mouth_chew")
+    a.key(34, head=30).key(40, head=0, body=0, mouth__sym="ox_mouth", eyes__sym="ox_eyes_happy")
+    a.key(44, straw__sym=None, eyes__sym=blink(79, "ox_eyes", "ox_eyes_closed"))
+    kids = a.children(rig)
+    kids.append(tap_area(40, -100, 170, 90))
+    return clip("ox_eater", 48, kids)
+
+
+def walker_legs():
+    """scene 3 ox4.ox4_1: standing on 1; a stride from 2 to 17, looped by the rules while ox4 plays. 17 frames."""
+    rig = ox("brown", 73)
+    a = Anim(17)
+    still(a, 17, OX_STAND)
+    ox_walk(a, 2, 17)
+    a.key(17, **OX_STAND)
+    kids = a.children(rig)
+    return clip("ox_walker_legs", 17, kids)
+
+
+def walker():
+    """scene 3 ox4: a brown ox walks a few steps along the shore (from 2) and turns home; 36 frames, ending as it began."""
+    keys = [{"frame": 1, "x": 0, "y": 0, "scale_x": 1, "scale_y": 1}, {"frame": 17, "x": 70, "y": 0, "scale_x": 1, "scale_y": 1},
+            {"frame": 18, "x": 72, "scale_x": -1}, {"frame": 34, "x": 2, "scale_x": -1}, {"frame": 35, "x": 0, "scale_x": 1},
+            {"frame": 36, "x": 0, "scale_x": 1}]
+    return clip("ox_walker", 36, [{"symbol": "ox_walker_legs", "name": "ox4_1", "plays": False, "keys": keys},
+                                  {"symbol": "tap_area", "x": 40, "y": -100, "scale_x": 3.4, "scale_y": 1.8, "alpha": 0}])
+
+
+def boat():
+    """scene 3 boat: the boatman breathes in (8-13) and sneezes on 15; the boat rocks. Its bounds are the
+    same on every frame (the tap area holds everything), so the code's shrinking reads evenly. 36 frames."""
+    hull = Part("hull", None, (0, 0), "ox_boat_hull")
+    sail = Part("sail", "hull", (22, -40), "ox_boat_sail")
+    man = adult("boatman", 67)
+    for p in man.parts:
+        if p.parent is None:
+            p.parent = "hull"
+            p.at = (-46, -40)
+            p.scale0 = (0.42, 0.42)
+    man.by_name["leg_l"].symbol = man.by_name["leg_r"].symbol = None
+    sneeze = Part("sneeze", "hull", (-2, -120), None)
+    rig = Rig([sail] + man.parts + [hull, sneeze])
+    rig.parts.insert(0, rig.parts.pop(rig.parts.index(hull)))
+    rig = Rig([rig.parts[0]] + [p for p in rig.parts[1:]])
+    a = Anim(36)
+    a.key(1, hull=0, sail=0, head=0, body=0, arm_l=10, fore_l=4, arm_r=-10, fore_r=-4).key(1, mouth__sym="ad_mouth", sneeze__sym=None)
+    a.key(4, hull=2).key(8, hull=0, head=0).key(13, head=-14, body=-4, ease="out")
+    a.key(8, eyes__sym="ad_eyes_closed", mouth__sym="ad_mouth_o")
+    a.key(15, head=12, body=6, arm_l=40, arm_r=-40, hull=-3, ease="in").key(15, mouth__sym="ad_mouth_open")
+    a.key(15, sneeze__sym="puff", sneeze__s=0.5, sneeze__alpha=1).key(21, sneeze__s=1.2, sneeze__x=30, sneeze__alpha=0, ease="out").key(22, sneeze__sym=None)
+    a.key(22, head=0, body=0, arm_l=10, arm_r=-10, hull=2).key(24, eyes__sym="ad_eyes_happy", mouth__sym="ad_mouth")
+    a.key(30, hull=0, eyes__sym=blink(67, "ad_eyes", "ad_eyes_closed")).key(36, hull=0, sail=0, head=0, body=0)
+    a.key(18, sail=2).key(30, sail=0)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -100, 112, 110))
+    return clip("ox_boat", 36, kids)
+
+
+def scene3_clips():
+    bumpers(); painter(); eater(); walker_legs(); walker(); boat()
+    for i, (sym, n) in enumerate((("cloud_2", 40), ("cloud_1", 36), ("cloud_3", 44))):
+        puff_cloud(f"ox_cloud3_{i + 1}", sym, n)
+    clip("ox_clouds3", 1, [tappable("ox_cloud3_1", "cloud1", 250, 230, 0.55), tappable("ox_cloud3_2", "cloud2", 470, 220, 0.6),
+                           tappable("ox_cloud3_3", "cloud3", 780, 250, 0.6)])
+
+
+def scene3():
+    k = [c("sky_evening"), c("star_twinkle", 120, 180, scale=0.6), c("star_twinkle", 360, 160, scale=0.5), c("star_twinkle", 660, 170, scale=0.6),
+         c("star_twinkle", 1060, 200, scale=0.5)]
+    k += [c("ox_sunset", 0, 0)]
+    k += [c("ox_clouds3", 0, 0, name="clouds")]
+    k += [band("hills_far", 280, 322.21)]
+    k += [c("ox_lake", 0, 0)]
+    k += [tappable("ox_boat", "boat", BOAT_MARKER[0] + 90, BOAT_MARKER[1], BOAT_SCALE)]
+    k += [c("ox_shore", 0, 0), c("tree_round_sage", 60, 520, scale=0.42), c("tree_round", 1110, 540, scale=0.6)]
+    k += [tappable("ox_walker", "ox4", *WALKER, 0.5)]
+    k += [tappable("ox_bumpers", "ox1", *BUMPERS, 0.6)]
+    k += [tappable("ox_painter", "ox2", *PAINTER, 0.6)]
+    k += [tappable("ox_eater", "ox3", *EATER, OX3_SCALE, flip=True)]
+    k += [c("grass", 50, 700, scale=1.1), c("flower_rose", 170, 720, scale=0.8), c("grass", 620, 760), c("flower_sun", 820, 740, scale=0.8),
+          c("grass", 1080, 720, scale=1.1), c("flower_berry", 420, 770, scale=0.8)]
+    k += [marker("marker", *BOAT_MARKER), marker("marker1", BOAT_MARKER[0], BOAT_LINE_Y)]
+    k += [arrow("arrow1", BUMPERS[0], 480), arrow("arrow2", PAINTER[0] + 70, 470), arrow("arrow3", EATER[0] - 70, 480),
+          arrow("arrow4", WALKER[0] + 50, 418)]
+    return clip("ox_sc_3", 1, k)
+
+
+def scene3_art():
+    art.add("ox_sunset", (0, 0, 1200, 800), circle(990, 300, 90, APRICOT, w=4) + circle(990, 300, 60, HONEY, stroke=False, opacity=0.6)
+            + f'<circle cx="990" cy="300" r="260" fill="url(#g)"/>', defs=radial("g", [(0.3, HONEY, 0.35), (1, HONEY, 0)]))
+    lake = path("M0,330 C300,322 900,322 1200,330 L1200,640 L0,640 Z", "url(#w)", stroke=False)
+    lake += stroke_path("M0,330 C300,322 900,322 1200,330", 4)
+    for x, y, ln in ((120, 380, 90), (400, 360, 120), (700, 400, 100), (960, 370, 110), (300, 450, 80), (840, 470, 90), (560, 500, 100)):
+        lake += stroke_path(f"M{x},{y} q{ln / 2},-6 {ln},0", 5, WHITE, 0.35)
+    lake += stroke_path("M900,340 L1080,340 M920,356 L1060,356 M950,372 L1030,372", 6, HONEY, 0.6)
+    art.add("ox_lake", (0, 318, 1200, 324), lake, defs=linear("w", [(0, LAVENDER), (0.5, WATER), (1, SEAGREEN)]))
+    shore = "M0,498 C200,486 420,500 640,512 C800,520 1000,532 1200,524 L1200,800 L0,800 Z"
+    sh = path(shore, SAGE, stroke=False) + stroke_path("M0,498 C200,486 420,500 640,512 C800,520 1000,532 1200,524", 4)
+    sh += stroke_path("M0,508 C200,496 420,510 640,522 C800,530 1000,542 1200,534", 9, SAND)
+    sh += f'<path d="{shore}" fill="{INDIGO}" stroke="none" opacity="0.12"/>'
+    art.add("ox_shore", (0, 480, 1200, 320), sh)
+    h = path("M-100,-40 L100,-40 C96,-10 70,0 50,0 L-50,0 C-70,0 -96,-10 -100,-40 Z", COCOA, w=4)
+    h += stroke_path("M-92,-28 L92,-28", 3, HONEY, 0.8) + shade("M-50,0 L50,0 C70,0 96,-10 100,-40 L80,-40 C70,-16 40,-8 0,-8 Z", 0.2)
+    art.add("ox_boat_hull", (-104, -44, 208, 48), h)
+    sl = rect(-4, -160, 8, 160, COCOA, rx=4, w=3) + path("M6,-156 C60,-120 80,-70 84,-18 L6,-18 Z", CREAM, w=3)
+    sl += path("M6,-156 C30,-130 40,-90 42,-18 L6,-18 Z", ROSE, stroke=False, opacity=0.5)
+    art.add("ox_boat_sail", (-8, -164, 96, 168), sl)
+    star = path("M0,-20 L6,-6 L20,-4 L9,5 L12,19 L0,11 L-12,19 L-9,5 L-20,-4 L-6,-6 Z", SUN, w=3)
+    art.add("ox_bump_star", (-24, -24, 48, 48), star)
+
 
 W4 = 4
 
@@ -697,7 +891,10 @@ def main():
     scene2_art()
     scene2_clips()
     scene2()
-    clip("ox", 3, [{"symbol": f"ox_sc_{n}", "name": f"ox_sc_{n}", "frames": n} for n in (1, 2)])
+    scene3_art()
+    scene3_clips()
+    scene3()
+    clip("ox", 3, [{"symbol": f"ox_sc_{n}", "name": f"ox_sc_{n}", "frames": n} for n in (1, 2, 3)])
     write_scene(os.path.join(SCENES, "ox.scene.json"), art, symbols, root="ox", imports=["kit/kit.scene.json"])
     print("ox:", len(art.symbols), "art,", len(symbols), "clips")
 
