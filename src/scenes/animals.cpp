@@ -4,6 +4,7 @@
 
 #include "scenes/elephant_act.h"
 #include "scenes/gorilla_act.h"
+#include "scenes/ox_act.h"
 #include "scenes/sheep_act.h"
 
 namespace lullabo {
@@ -21,6 +22,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"sheep", &make<sheep_act>},
     {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
+    {"ox", &make<ox_act>},
 };
 
 Factory factory_of(std::string_view key) {

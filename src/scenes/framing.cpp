@@ -85,9 +85,11 @@ struct Path {
     const FramingVerdict now{.visible = screen.visible(b), .under_lyrics = screen.under_lyrics(b)};
     if (now.ok() > best.ok() || (now.ok() == best.ok() && now.visible > best.visible))
       best.visible = now.visible, best.under_lyrics = now.under_lyrics;
+    // Still on the screen, not only in its parent: a child of a moving group moves with it.
+    const Point on_screen = o.transform_to(nullptr).apply(Point{0, 0});
+    still = on_screen.x == last.x && on_screen.y == last.y ? still + 1 : 0;
+    last = on_screen;
     const Point at{o.x(), o.y()};
-    still = at.x == last.x && at.y == last.y ? still + 1 : 0;
-    last = at;
     if (still != kStopTicks) return;
     char where[64];
     std::snprintf(where, sizeof where, "where it stops at (%.0f, %.0f)", at.x, at.y);

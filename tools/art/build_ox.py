@@ -411,7 +411,7 @@ LANE_Y = 22               # where the riders' ox walks
 TEAM_SCALE_MAN, TEAM_SCALE_OX = 0.5, 0.55
 TEAM_DX = 170             # the oxen walk this far ahead of the ploughman
 RUN = 260                 # frames of one ploughing run (man, oxes and dig_line)
-SUN2 = (300, -176)
+SUN2 = (300, -164)
 SUNBIRD_HOME = (478, -52)
 
 
@@ -424,10 +424,10 @@ def team_path():
     Out to the right on the upper furrow, a turn, back on the lower furrow, a turn home."""
     y1, y2 = 130, 176
     feet = hips_to_feet(TEAM_SCALE_MAN)
-    man = [(1, -430, y1), (110, 90, y1), (120, 100, y1 + 20), (130, 110, y2), (230, -230, y2), (245, -300, y1 + 30), (RUN, -430, y1)]
+    man = [(1, -430, y1), (110, 90, y1), (120, 100, y1 + 20), (130, 110, y2), (230, -210, y2), (245, -300, y1 + 30), (RUN, -430, y1)]
     oxen = [(1, -430 + TEAM_DX, y1 + feet), (110, 90 + TEAM_DX, y1 + feet), (116, 320, y1 + feet + 30), (122, 250, y2 + feet + 20),
-            (127, 60, y2 + feet + 10), (130, 110 - TEAM_DX, y2 + feet), (230, -230 - TEAM_DX, y2 + feet),
-            (238, -470, y2 + feet - 30), (246, -420, y1 + feet - 20), (252, -300, y1 + feet - 20), (RUN, -430 + TEAM_DX, y1 + feet)]
+            (127, 60, y2 + feet + 10), (130, 110 - TEAM_DX, y2 + feet), (230, -210 - TEAM_DX, y2 + feet),
+            (238, -400, y2 + feet - 30), (246, -370, y1 + feet - 20), (252, -300, y1 + feet - 20), (RUN, -430 + TEAM_DX, y1 + feet)]
     man_face = [(1, 1), (120, 1), (121, -1), (245, -1), (246, 1)]
     ox_face = [(1, 1), (121, 1), (122, -1), (245, -1), (246, 1)]
     return man, oxen, man_face, ox_face
