@@ -403,7 +403,8 @@ def scene1_art():
     art.add("ox_cloud_blow", (-14, -10, 28, 20), ellipse(0, 0, 7, 7, INK, w=2) + ellipse(-20, 0, 10, 6, CREAM, stroke=False, opacity=0.6))
 
 # ============================================================ scene 2 =====
-FLYER_LIFT = 360          # bird1 is drawn this far above its origin: its climb ends (y at most -height) above the sky
+FLYER_SCALE = 0.5
+FLYER_LIFT = 360          # bird1 is drawn this far above its origin (in the scene): its climb ends (y at most -height) above the sky
 FLYER_START = (-560, 230) # marker1: bird1 starts one own width left of it
 FLYER_CLIMB_X = -100      # marker: from here on it climbs
 GROUP_START_X = 590       # marker3: the riders start at its x (and half their width further on when they come round)
@@ -621,7 +622,7 @@ def riders():
 
 def flyer():
     """scene 2 bird1: flaps by itself, drawn FLYER_LIFT above its origin. 12 frames."""
-    lift = -FLYER_LIFT
+    lift = -FLYER_LIFT / FLYER_SCALE
     kids = [c("songbird_blue_body", 0, lift), c("songbird_blue_beak", 48, lift - 72),
             c("ox_flap", -2, lift - 52), tap_area(-10, lift - 46, 70, 60)]
     return clip("ox_flyer", 12, kids)
@@ -658,7 +659,7 @@ def scene2():
     k += [tappable("ox_sunbird", "bird2", *SUNBIRD_HOME, 0.55)]
     k += [c("ox_lane2", 0, 0)]
     k += [{"symbol": "ox_riders", "name": "boy_girl", "x": 300, "y": LANE_Y}]
-    k += [{"symbol": "ox_flyer", "name": "bird1", "x": -300, "y": FLYER_START[1], "scale": 0.5}]
+    k += [{"symbol": "ox_flyer", "name": "bird1", "x": -300, "y": FLYER_START[1], "scale": FLYER_SCALE}]
     k += [c("ox_field", 0, 0)]
     k += [{"symbol": "ox_dig_line", "name": "dig_line", "plays": False}]
     k += [tappable("ox_team_man", "man", 0, 0), tappable("ox_team_oxen", "oxes", 0, 0)]
