@@ -224,7 +224,8 @@ def bird_flight(name, wing_name, color, frames, path_, chirps, sx_keys=(), flap=
         a.key(f, root__sx=v, ease="hold")
     if flap:  # a bird that no rule stops: its wings beat only while it flies
         a.key(1, wing__sym=f"songbird_{color}_wing").key(flap[0], wing__sym=wing_name).key(flap[1] + 1, wing__sym=f"songbird_{color}_wing")
-    kids = a.children(rig, names={"wing": wing_name.split("ox_")[-1]})
+    # the rules drive a wing clip by name; a bird no rule stops keeps its wings to itself
+    kids = a.children(rig, names={} if flap else {"wing": wing_name.split("ox_")[-1]})
     kids.append(follow(a, rig, "body", "tap_area", (-10, -46), frames, scale_x=1.4, scale_y=1.2, alpha=0))
     return clip(name, frames, kids)
 
