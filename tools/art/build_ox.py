@@ -568,8 +568,8 @@ def walking_white_ox():
 
 def sitting(key, period):
     rig = child(key, period)
-    rig.by_name["leg_l"].rot0, rig.by_name["leg_r"].rot0 = 6, -6
-    rig.by_name["leg_l"].scale0, rig.by_name["leg_r"].scale0 = (-1, 0.7), (1, 0.7)  # the thighs come towards us
+    rig.by_name["leg_l"].rot0, rig.by_name["leg_r"].rot0 = 28, -28  # astride: the legs hang down the ox's sides
+    rig.by_name["leg_l"].scale0, rig.by_name["leg_r"].scale0 = (-1, 0.8), (1, 0.8)
     return rig
 
 
@@ -617,8 +617,8 @@ def riders():
     walking_white_ox(); bubble_boy(); balloon_girl()
     return clip("ox_riders", 1, [
         {"symbol": "ox_walking_white", "name": "ox1", "x": 110, "y": 0, "scale_x": -0.5, "scale_y": 0.5, "plays": False},
-        tappable("ox_balloon_girl", "girl", 128, -76, 0.36),
-        tappable("ox_bubble_boy", "boy", 88, -82, 0.37)])
+        tappable("ox_balloon_girl", "girl", 128, -70, 0.36),
+        tappable("ox_bubble_boy", "boy", 88, -76, 0.37)])
 
 
 def flyer():
@@ -705,8 +705,9 @@ def bumpers():
     g = ox("gray", 75)
     boom = Part("boom", None, (0, -118), None)
     parts = []
-    for pre, rig, at, sx in (("b_", b, (-192, 0), 1), ("g_", g, (192, 0), -1)):
-        parts.append(Part(pre + "root", None, at, None, scale=(sx, 1)))
+    # the grey ox stands a little further off, drawn first, so the black one's face stays in front
+    for pre, rig, at, s in (("g_", g, (192, -12), (-0.94, 0.94)), ("b_", b, (-192, 0), (1, 1))):
+        parts.append(Part(pre + "root", None, at, None, scale=s))
         for p in rig.parts:
             parts.append(Part(pre + p.name, pre + (p.parent or "root"), p.at, p.symbol, p.rot0, p.scale0, p.alpha0))
     rig = Rig(parts + [boom])
