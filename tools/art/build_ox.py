@@ -462,16 +462,18 @@ def keyed(points, faces, scale):
 
 
 def ploughman():
-    """man.man_1: holds the plough; calls "hey!" on 13 (hand to his mouth), takes the handles by 49;
+    """man.man_1: holds the plough; calls "hey!" on 13 (waving his free hand), takes the handles by 49;
     walks behind the plough from 50 to 65 (looped by the rules during a run). 65 frames."""
     plough = Part("plough", "body", (0, 0), "ox_plough")
     rig = adult("ploughman", 93, extra_top=(plough,))
     a = Anim(65)
     hold = dict(arm_r=-20, fore_r=-5, arm_l=14, fore_l=4, body=0, head=0, body__y=0, leg_l=0, leg_r=0, leg_l__y=0, leg_r__y=0)
     a.key(1, **hold).key(1, mouth__sym="ad_mouth")
-    a.key(7, arm_l=150, fore_l=60, head=-8).key(11, arm_l=160, fore_l=80)
+    # a wave of the free hand high over his head with the call
+    a.key(7, arm_l=124, fore_l=10, head=-8).key(10, arm_l=132, fore_l=-24).key(13, arm_l=128, fore_l=26)
+    a.key(16, fore_l=-24).key(19, fore_l=26).key(22, fore_l=-16)
     a.key(13, mouth__sym="ad_mouth_open", eyes__sym="ad_eyes_happy").key(24, mouth__sym="ad_mouth", eyes__sym=blink(93, "ad_eyes", "ad_eyes_closed"))
-    a.key(20, arm_l=150, fore_l=60).key(28, arm_l=14, fore_l=4, head=0)
+    a.key(28, arm_l=14, fore_l=4, head=0)
     a.key(44, body=0).key(49, **dict(hold, body=4))
     for f in range(50, 66, 8):
         a.key(f, leg_l=8, leg_r=-2, leg_l__y=-8, leg_r__y=0, body__y=0, body=4)
