@@ -1,6 +1,8 @@
 // What a frame leaves out: transparent tiles, and tiles that opaque tiles drawn later hide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sdl/occlusion.h"
 
 namespace lullabo {
@@ -24,9 +26,16 @@ FrameQuad square(double x, double y, int drawn_columns = 2) {
   return q;
 }
 
+// The tile column of each tile the parts draw, row by row (parts may join tiles).
 std::vector<int> columns(const std::vector<TexelRect>& parts) {
+  std::vector<std::pair<int, int>> tiles;
+  constexpr int kT = TileGrid::kTileSide;
+  for (const TexelRect& t : parts)
+    for (int r = t.y / kT; r < (t.y + t.height + kT - 1) / kT; ++r)
+      for (int c = t.x / kT; c < (t.x + t.width + kT - 1) / kT; ++c) tiles.push_back({r, c});
+  std::ranges::sort(tiles);
   std::vector<int> out;
-  for (const TexelRect& t : parts) out.push_back(t.x / TileGrid::kTileSide);
+  for (auto [r, c] : tiles) out.push_back(c);
   return out;
 }
 
@@ -68,6 +77,11 @@ TEST(Occlusion, OnlyOpaqueUprightTilesDrawnLaterHideWhatLiesWhollyUnderThem) {
     EXPECT_EQ(columns(parts[0]), c.below_kept) << c.what;
     EXPECT_FALSE(parts[1].empty()) << c.what;
   }
+}
+
+TEST(Occlusion, TilesThatShowAreJoinedIntoFewQuads) {
+  EXPECT_EQ(visible_parts({square(10, 10)}, kScreen)[0].size(), 1u);
+  EXPECT_EQ(visible_parts({square(40, 40), big(72, 8)}, kScreen)[0].size(), 1u);  // the left column
 }
 
 TEST(Occlusion, WhatLiesOffTheScreenIsLeftOut) {
