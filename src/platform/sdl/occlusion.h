@@ -18,7 +18,7 @@ namespace lullabo {
 
 // A texture cut into square tiles, each empty, partly drawn or opaque.
 struct TileGrid {
-  static constexpr int kTileSide = 64;  // texels
+  static constexpr int kTileSide = 16;  // texels: finer tiles hide more, and cost more to walk
   enum State : std::uint8_t { kEmpty, kPartial, kOpaque };
 
   int cols = 0, rows = 0;
