@@ -74,7 +74,10 @@ void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SD
       if (!texture_) return;
       width_ = w, height_ = h;
       SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+      // Pixel for pixel on the screen; filtered where the window is drawn smaller.
+      int out_w = 0, out_h = 0;
+      SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+      SDL_SetTextureScaleMode(texture_, out_w == w && out_h == h ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       TileGrid all;
       all.cols = (w + TileGrid::kTileSide - 1) / TileGrid::kTileSide;
       all.rows = (h + TileGrid::kTileSide - 1) / TileGrid::kTileSide;
