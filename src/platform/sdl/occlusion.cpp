@@ -122,7 +122,7 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
     const double ux = q.local.width / std::max(1, q.texture_width), uy = q.local.height / std::max(1, q.texture_height);
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
-        const std::uint8_t state = q.tiles ? q.tiles->state[size_t(r) * cols + c] : TileGrid::kPartial;
+        const std::uint8_t state = q.tiles ? q.tiles->state[size_t(r) * cols + c] : std::uint8_t(TileGrid::kPartial);
         if (state == TileGrid::kEmpty) continue;
         TexelRect t{c * side_x, r * side_y, 0, 0};
         t.width = std::min(side_x, std::max(1, q.texture_width) - t.x);
