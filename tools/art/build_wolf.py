@@ -1,0 +1,526 @@
+#!/usr/bin/env python3
+"""Writes the wolf's scene file: assets/scenes/wolf.scene.json and
+assets/scenes/art/wolf/*.svg. Run from anywhere: python3 tools/art/build_wolf.py
+
+Scene 1 (wolf_sc_1, aspect layout, origin top-left, kept where the file puts
+it): a forest path on a summer morning. Scene 2 (wolf_sc_2, fill layout, drawn
+about its centre): a hillside at night. Scene 3 (wolf_sc_3, fill, about its
+centre): a snowy clearing by a cabin.
+
+What the controller relies on (check with build/lullabo-scene-tree):
+- root `wolf`, 3 frames, frame N holding `wolf_sc_N`.
+- Scene 1: `wolf1` the rock wolf with a guitar (80 frames: first song 1-44,
+  strum on 14, back on its rest pose at 44; second song 54-80, a leap onto the
+  rock and a big strum on 66); `crow1` the toucan on the left (36, squawk on
+  9); `crow2` the toucan on the right (48, squawk on 2, a loop round its tree
+  back onto its branch, last frame the pose of frame 1) with its wing clip
+  `crow2.crow2_1` (frame 1 folded, 2-12 a beat that loops); `wolf2` throws a
+  stick (100: throw on 15, frame 27 starts `wolf3`, back at rest from 70 and
+  still there at 87, where `wolf3` ends); `wolf3` catches it and buries it
+  (60); `wolf4` bounces on a mushroom (96: first bounce on 6, lands in the
+  puddle on 80); `wolf5` the walker (36: frame 1 walks in place; 2-35 one leap
+  over the log, take-off on 7; frames 35 and 36 stand at the landing, drawn so
+  that with the code's walk the landing is (-280, +42) from where the leap
+  began); `sun` (36, glows on 2); `fish` (36, out of the pond at the top of
+  its leap on 17); tap area `water`; markers `marker` (walkers start one own
+  width right of it) and `marker1` (the leap); `arrow1`-`arrow7`.
+- Scene 2: `wolf1` howls (48, on 11); `moon` (36, smiles on 6); `clouds` (40,
+  puff on 2); `wolf4` on a tricycle (40: frame 1 pedals in place; rings its bell
+  on 15; walked by the code -5, +1.5 a tick); `wolf3` the cub (110: cries on
+  25, frame 30 starts `wolf2`, soothed and at rest by 96, still at rest at
+  its end); `wolf2` the mother (64: sings on 17, hugs, back at rest by 60);
+  `wolf5` on a rubber ring in the stream (48: spits water on 28; floated by
+  the code -1.4, +1.1 a tick); `bird` (60, chirps on 2, a flight back to its
+  branch, last frame its rest pose) with `bird.bird_1` (wings: 1 folded, 2-12
+  a beat); markers `marker`, `marker1`, `marker1_1`; `arrow1`-`arrow4`.
+- Scene 3: `wolf1` at the cabin window (40: opens the shutters, waves on 22);
+  `wolf2` at the grill (64: gulps on 38, 45 and 55); `snow` (40: a clump falls
+  from the branch on 2, onto `wolf5`); `wolf5` (96: snowed under on 8, shakes
+  on 63 and 83); `wolf6` the walker (24, a walking loop that plays by itself;
+  walked by the code -5, +0.5 a tick); `wolf_tug` (90: the left wolf wins
+  1-46, tug on 8; the right one wins 47-90, tug on 51; 1, 46, 47 and 90 the
+  same rest pose) under tap areas `cover1` (left wolf) and `cover2` (right);
+  `snow_man` (36, hat hop on 18); `tree1`-`tree4` each holding `tree1_1` (30,
+  shakes off its snow on 2); marker `marker`; `arrow1`-`arrow7`.
+Every tappable clip rests on frame 1 and ends on its frame-1 pose.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import kit_characters as kc
+import wolf_parts as wp
+from rig import Anim, Part, Rig
+from svgkit import *  # noqa: F401,F403
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
+art = ArtWriter(os.path.join(SCENES, "art", "wolf"), "art/wolf")
+symbols = {}
+CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
+CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
+ARROW_SCALE = 0.6
+W1 = 4
+
+
+def clip(name, frames, children):
+    symbols[name] = {"frames": frames, "children": children}
+    return name
+
+
+def c(symbol, x=0, y=0, **kw):
+    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
+    d.update(kw)
+    return d
+
+
+def tap_area(cx, cy, rx, ry, **kw):
+    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0, **kw}
+
+
+def marker(name, x, y):
+    return {"symbol": "wf_marker", "name": name, "x": x, "y": y, "visible": False}
+
+
+def arrow(name, x, y, rot=0, scale=ARROW_SCALE):
+    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
+
+
+def tappable(symbol, name, x, y, scale=1.0, flip=False, plays=False):
+    d = {"symbol": symbol, "name": name, "x": round(x, 2), "y": round(y, 2), "plays": plays}
+    if flip:
+        d["scale_x"], d["scale_y"] = -scale, scale
+    elif scale != 1:
+        d["scale"] = scale
+    return d
+
+
+def blink(P, period):
+    name = f"{P}blink_{period}"
+    if name not in symbols:
+        clip(name, period, [{"symbol": P + "eyes", "frames": f"1-{period - 4}"},
+                            {"symbol": P + "eyes_closed", "frames": f"{period - 3}-{period - 1}"},
+                            {"symbol": P + "eyes", "frames": f"{period}"}])
+    return name
+
+
+def wolf(P, period, **kw):
+    rig = wp.wolf_rig(P, **kw)
+    rig.by_name["eyes"].symbol = blink(P, period)
+    return rig
+
+
+STRIDE = 12       # frames of one walking step cycle
+SWING = 24        # degrees each leg swings either way
+
+
+def walk_legs(P):
+    """Self-playing leg clips for walkers: each leg swings about its hip, near and far legs in opposite phase."""
+    names = {}
+    for leg, art_, phase in (("leg_f", "leg", 0), ("leg_bf", "leg_far", 0), ("leg_b", "leg", 1), ("leg_ff", "leg_far", 1)):
+        name = f"{P}walk_{leg}"
+        if name not in symbols:
+            s = SWING if phase == 0 else -SWING
+            a = Anim(STRIDE).key(1, l=s).key(STRIDE // 2 + 1, l=-s).key(STRIDE, l=s * 0.8)
+            clip(name, STRIDE, a.children(Rig([Part("l", None, (0, 0), P + art_)])))
+        names[leg] = name
+    return names
+
+
+def walking(a, f, P, on=True):
+    """From frame f the legs walk by themselves (on) or stand still (off)."""
+    legs = walk_legs(P)
+    for leg, name in legs.items():
+        art_ = P + ("leg_far" if leg in ("leg_bf", "leg_ff") else "leg")
+        a.key(f, **{leg + "__sym": name if on else art_, leg: 0})
+
+
+STAND = dict(root__x=0, root__y=0, root=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
+
+
+def still(a, *frames):
+    for f in frames:
+        a.key(f, **STAND)
+
+
+def wag(a, f0, f1, step=4, amp=18):
+    for f in range(f0, f1, step):
+        a.key(f, tail=amp if (f - f0) // step % 2 == 0 else -amp * 0.5)
+    a.key(f1, tail=0)
+
+
+def hop(a, crouch, takeoff, land, height, settle=6, dx=0.0):
+    """A four-legged hop in place (or `dx` forwards): crouch, stretch, tuck, land, settle."""
+    x0 = a.value("root.x", crouch, 0.0)
+    a.key(crouch, root__y=0, body__sy=1).key(takeoff - 1, body__sy=0.86, leg_f=16, leg_b=-16, root__y=4)
+    a.key(takeoff, root__y=0, body__sy=1.05, ease="out")
+    mid = (takeoff + land) // 2
+    a.key(mid, root__y=-height, root__x=x0 + dx / 2, leg_f=-40, leg_b=40, leg_ff=-30, leg_bf=30, body=-6, ease="out")
+    a.key(land, root__y=0, root__x=x0 + dx, body__sy=0.88, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0, body=0, ease="in")
+    a.key(land + settle, body__sy=1)
+
+
+def say(a, f, length, P, period, mouth="wf_mouth_open", head=-14, eyes="eyes_happy"):
+    """Mouth open from f for `length` frames, head lifted, eyes happy."""
+    a.key(max(1, f - 4), head=0).key(f, head=head, mouth__sym=mouth, eyes__sym=P + eyes)
+    a.key(f + length, head=0, mouth__sym="wf_mouth", eyes__sym=blink(P, period))
+
+
+def wolf_clip(name, a, rig, tap=(0, -90, 100, 80), extra=()):
+    kids = a.children(rig) + list(extra)
+    if tap:
+        kids.append(tap_area(*tap))
+    return clip(name, a.frames, kids)
+
+
+# ============================================================ scene 1 =====
+def path_y(x):
+    """The walking line of scene 1: the code walks wolf5 -5, +1 a tick from `marker`'s y."""
+    return WALK_Y + (WALK_START - x) / 5
+
+
+MARKER = (1180, 170)
+WALK_Y = MARKER[1]
+WALKER_SCALE = 0.72
+WALKER_WIDTH = 112        # wolf5's width in the container (measured: its own 156 x the scale)
+WALK_START = MARKER[0] + WALKER_WIDTH
+MARKER1_X = 720
+JUMP_FRAMES = 36
+LAND = (-280, 42)         # the code's landing offset from where the leap began
+LOG_X = 585
+
+
+def rock_wolf():
+    """scene 1 wolf1: sits on its rock with a guitar. First song 1-44 (strum on 14, rest at 44); second 54-80
+    (hops up, the big strum on 66, sits again by 80)."""
+    P = "wf_"
+    guitar = Part("guitar", "body", (52, -70), "wf_guitar", rot=-24)
+    paw = Part("paw", "body", (36, -84), P + "leg", rot=-60)
+    notes = [Part(f"n{i}", None, (40 + 36 * i, -200), None) for i in range(3)]
+    rig = wolf(P, 91, extra_top=(guitar, paw) + tuple(notes))
+    a = Anim(80)
+    rest = dict(STAND, paw=-30, guitar=0)
+    a.key(1, **rest, body__sym="wf_body_sit").key(1, mouth__sym="wf_mouth")
+    a.key(1, leg_f__sym=None, leg_ff__sym=None, leg_b__sym=None, leg_bf__sym=None)
+    # first song: a few strums, a sway, a sung note
+    for i, f in enumerate(range(8, 38, 6)):
+        a.key(f, paw=-48, body=-3 if i % 2 else 3).key(f + 3, paw=-8)
+    say(a, 14, 20, P, 91)
+    a.key(14, eyes__sym=P + "eyes_happy")
+    wag(a, 10, 40, 5, 20)
+    a.key(40, **rest).key(44, **rest)
+    a.key(54, **rest)
+    # second song: up onto its feet on the rock, a big swing of the paw on 66 with sparkles
+    a.key(58, root__y=6, body__sy=0.9).key(63, root__y=-40, body__sy=1.06, paw=-70, head=-10, ease="out")
+    a.key(66, paw=6, root__y=-44, guitar=10, head=-22, ease="in")
+    a.key(66, mouth__sym="wf_mouth_howl", eyes__sym=P + "eyes_happy")
+    a.key(72, root__y=-20, paw=-30, guitar=0, head=-8).key(76, root__y=0, body__sy=0.92, head=0).key(80, **rest)
+    a.key(76, mouth__sym="wf_mouth", eyes__sym=blink(P, 91))
+    for i, n in enumerate(notes):
+        for start in (15 + 6 * i, 66 + 2 * i):
+            a.key(start - 1, **{n.name + "__sym": None})
+            a.key(start, **{n.name + "__sym": "note", n.name + "__alpha": 1, n.name + "__y": 40, n.name + "__x": 0, n.name + "__s": 0.6})
+            a.key(start + 12, **{n.name + "__y": -30, n.name + "__x": 24, n.name + "__alpha": 0, n.name + "__s": 1}, ease="out")
+            a.key(start + 13, **{n.name + "__sym": None})
+    return wolf_clip("wf_rock_wolf", a, rig, tap=(20, -100, 90, 80))
+
+
+def toucan_rig():
+    rig = kc.parrot_rig()
+    rig.by_name["beak"].symbol = "wf_toucan_beak"
+    return rig
+
+
+def toucan_left():
+    """scene 1 crow1: leans out and squawks on 9, flaps, settles. 36 frames."""
+    a = Anim(36).key(1, body=0, wing=0, root__y=0).key(1, beak__sym="wf_toucan_beak")
+    a.key(6, body=-12).key(9, body=8, ease="out").key(9, beak__sym="wf_toucan_beak_open").key(18, beak__sym="wf_toucan_beak")
+    for f in (10, 16, 22):
+        a.key(f, wing=-60, root__y=-8).key(f + 3, wing=10, root__y=0)
+    a.key(28, body=0, wing=0).key(36, body=0, wing=0, root__y=0)
+    return clip("wf_toucan_l", 36, a.children(toucan_rig()) + [tap_area(10, -70, 60, 90)])
+
+
+def toucan_wings():
+    """crow2.crow2_1: frame 1 folded, 2-12 one beat, looping while the toucan flies."""
+    a = Anim(12).key(1, w=0).key(2, w=-80).key(7, w=30).key(12, w=-70)
+    return clip("wf_toucan_wings", 12, a.children(Rig([Part("w", None, (0, 0), "parrot_wing")])))
+
+
+def toucan_right():
+    """scene 1 crow2: squawks on 2 and flies a loop round its tree, back onto the branch by 44. 48 frames."""
+    rig = toucan_rig()
+    rig.by_name["wing"].symbol = "wf_toucan_wings"
+    a = Anim(48).key(1, root__x=0, root__y=0, body=0, root__sx=1).key(1, beak__sym="wf_toucan_beak")
+    a.key(2, beak__sym="wf_toucan_beak_open").key(10, beak__sym="wf_toucan_beak")
+    loop = [(2, 0, 0), (8, 60, -70), (16, 150, -40), (24, 120, 60), (30, 0, 40), (36, -80, -30), (42, -20, -10), (45, 0, 0)]
+    for f, x, y in loop:
+        a.key(f, root__x=x, root__y=y, ease="io" if f in (2, 45) else "lin")
+    a.key(1, root__sx=1, ease="hold").key(20, root__sx=-1, ease="hold").key(38, root__sx=1, ease="hold")
+    a.key(2, body=0).key(8, body=-20).key(30, body=-10).key(42, body=10).key(45, body=0).key(48, body=0, root__x=0, root__y=0)
+    kids = a.children(rig, names={"wing": "crow2_1"})
+    kids.append(tap_area(10, -70, 60, 90))
+    return clip("wf_toucan_r", 48, kids)
+
+
+def stick_thrower():
+    """scene 1 wolf2: picks up the stick, throws it on 15 (it lands at wolf3's feet by 27), watches, rests from 70."""
+    P = "wf_"
+    stick = Part("stick", "head", (52, -2), "wf_stick")
+    flying = Part("fly", None, MOUTH, None)
+    rig = wolf(P, 83, in_mouth=(stick,), extra_top=(flying,))
+    a = Anim(100)
+    still(a, 1, 100)
+    a.key(1, stick__sym=None, fly__sym=None, mouth__sym="wf_mouth")
+    a.key(4, head=30, body=4).key(7, head=36).key(8, stick__sym="wf_stick", stick=0)
+    a.key(10, head=10, body=0).key(13, head=-30, body=-6, root__y=4).key(15, head=-40, ease="out")
+    a.key(15, stick__sym=None, fly__sym="wf_stick", fly=0, fly__x=0, fly__y=0, mouth__sym="wf_mouth_open", eyes__sym=P + "eyes_happy")
+    # in the air, turning, down to wolf3's spot (wolf3 stands THROW units to the right)
+    tx, ty = THROW
+    for f in range(16, 28):
+        t = (f - 15) / 12
+        a.key(f, fly__x=tx * t, fly__y=-170 * math.sin(math.pi * t) + ty * t, fly=540 * t, ease="lin")
+    a.key(28, fly__sym=None)
+    a.key(20, head=0, body=0, root__y=0, mouth__sym="wf_mouth")
+    a.key(34, eyes__sym=blink(P, 83))
+    wag(a, 28, 66, 4, 22)
+    a.key(40, root__y=0).key(44, root__y=-14, ease="out").key(48, root__y=0, ease="in").key(52, root__y=-10, ease="out").key(56, root__y=0, ease="in")
+    still(a, 70)
+    return wolf_clip("wf_stick_thrower", a, rig)
+
+
+WOLF2_X, WOLF3_X, PAIR_Y = 360, 560, 470
+WOLF2_SCALE, WOLF3_SCALE = 0.72, 0.66
+MOUTH = (110, -98)    # where a wolf holds a stick, from its feet in its own units
+# from wolf2's mouth to wolf3's (turned round, facing it), in wolf2's own units
+THROW = ((WOLF3_X - MOUTH[0] * WOLF3_SCALE - WOLF2_X) / WOLF2_SCALE - MOUTH[0], (MOUTH[1] * WOLF3_SCALE) / WOLF2_SCALE - MOUTH[1])
+WOLF4_X, WOLF4_SCALE, MUSH_X, PUDDLE_X = 890, 0.72, 790, 690
+
+
+def stick_fetcher():
+    """scene 1 wolf3: catches the stick on 2, hops with joy, digs a hole and buries it, rests by 60."""
+    P = "wp_"
+    stick = Part("stick", "head", (52, -2), "wf_stick")
+    dirt = [Part(f"d{i}", None, (60 + 14 * i, -10), None) for i in range(2)]
+    mound = Part("mound", None, (110, 0), None)
+    rig = wolf(P, 79, in_mouth=(stick,), extra_top=tuple(dirt))
+    rig = rig.extended([mound], before="leg_bf")
+    a = Anim(60)
+    still(a, 1, 60)
+    a.key(1, stick__sym=None, mound__sym=None, mouth__sym="wf_mouth")
+    a.key(2, stick__sym="wf_stick", stick=0, head=-16, eyes__sym=P + "eyes_happy").key(4, head=0)
+    hop(a, 4, 8, 18, 50)
+    wag(a, 6, 28, 3, 24)
+    # digging: the head goes down, front paws scrape, dirt flies back
+    a.key(24, head=0).key(28, head=40, body=8, root__y=4).key(30, stick__sym=None, mound__sym="wf_mound", mound__s=0.4)
+    for f in range(30, 46, 4):
+        a.key(f, leg_f=-40).key(f + 2, leg_f=30)
+    a.key(46, mound__s=1, ease="out")
+    for i, d in enumerate(dirt):
+        for f in (31 + 4 * i, 39 + 4 * i):
+            a.key(f - 1, **{d.name + "__sym": None}).key(f, **{d.name + "__sym": "puff", d.name + "__x": 40, d.name + "__y": -10, d.name + "__s": 0.3, d.name + "__alpha": 1})
+            a.key(f + 6, **{d.name + "__x": -60, d.name + "__y": -50, d.name + "__s": 0.6, d.name + "__alpha": 0}, ease="out").key(f + 7, **{d.name + "__sym": None})
+    a.key(48, head=0, body=0, root__y=0, leg_f=0).key(50, eyes__sym=P + "eyes_happy").key(56, eyes__sym=blink(P, 79))
+    a.key(52, mound__alpha=1).key(58, mound__alpha=0).key(59, mound__sym=None)
+    still(a, 56)
+    return wolf_clip("wf_stick_fetcher", a, rig)
+
+
+def mushroom_wolf():
+    """scene 1 wolf4: jumps onto the mushroom on 6, bounces three times, hops off into the puddle on 80
+    (splash), shakes and stands again by 96."""
+    P = "wf_"
+    splash = Part("splash", "root", (0, 0), None)
+    rig = wolf(P, 87, extra_top=(splash,))
+    a = Anim(96)
+    still(a, 1, 96)
+    a.key(1, splash__sym=None, mouth__sym="wf_mouth")
+    # the wolf stands right of the mushroom, turned to face it: the cap and the puddle are ahead of it
+    MUSH = ((WOLF4_X - MUSH_X) / WOLF4_SCALE, -150 / WOLF4_SCALE)
+    pud = (WOLF4_X - PUDDLE_X) / WOLF4_SCALE
+    a.key(2, root__y=4, body__sy=0.88).key(4, root__y=0, body__sy=1)
+    a.key(6, root__x=MUSH[0] / 2, root__y=MUSH[1] - 60, leg_f=-40, leg_b=40, ease="out")
+    a.key(6, eyes__sym=P + "eyes_happy", mouth__sym="wf_mouth_open")
+    a.key(10, root__x=MUSH[0], root__y=MUSH[1], leg_f=0, leg_b=0, body__sy=0.86, ease="in")
+    for i, f in enumerate((10, 26, 42)):
+        h = 90 + 30 * i
+        a.key(f + 2, body__sy=1.06, root__y=MUSH[1], ease="out").key(f + 8, root__y=MUSH[1] - h, leg_f=-36, leg_b=36, body=-10 + 20 * (i % 2), ease="out")
+        a.key(f + 15, root__y=MUSH[1], leg_f=0, leg_b=0, body=0, body__sy=0.86, ease="in")
+    a.key(62, body__sy=1).key(66, root__y=MUSH[1] + 4)
+    # off the cap and down into the puddle in front
+    a.key(70, root__x=(MUSH[0] + pud) / 2, root__y=MUSH[1] - 60, leg_f=-40, leg_b=40, ease="out")
+    a.key(80, root__x=pud, root__y=0, leg_f=0, leg_b=0, body__sy=0.84, ease="in")
+    a.key(79, splash__sym=None).key(80, splash__sym="splash", splash__s=0.5, splash__alpha=1)
+    a.key(86, splash__s=1.1, splash__alpha=0, ease="out").key(87, splash__sym=None)
+    a.key(80, eyes__sym=P + "eyes_closed", mouth__sym="wf_mouth_open")
+    for f in (84, 86, 88):
+        a.key(f, body=-5, head=-6).key(f + 1, body=5, head=6)
+    a.key(90, body=0, head=0, body__sy=1, eyes__sym=blink(P, 87), mouth__sym="wf_mouth")
+    a.key(92, root__x=pud).key(96, root__x=0, ease="io")
+    return wolf_clip("wf_mushroom_wolf", a, rig)
+
+
+def walker():
+    """scene 1 wolf5: frame 1 walks in place (the code walks it); 2-35 one leap, take-off on 7; 35-36 the landing."""
+    P = "wf_"
+    rig = wolf(P, 77)
+    a = Anim(JUMP_FRAMES)
+    still(a, 1, JUMP_FRAMES)
+    walking(a, 1, P)
+    walking(a, 2, P, on=False)
+    walking(a, JUMP_FRAMES - 1, P)
+    a.key(1, mouth__sym="wf_mouth")
+    # the drawn leap plus the code's walk meet the landing offset on the last drawn frame (35)
+    k = JUMP_FRAMES - 2
+    land_x = -(LAND[0] + 5 * k) / WALKER_SCALE   # the instance is turned round to walk left
+    land_y = (LAND[1] - 1 * k) / WALKER_SCALE
+    a.key(2, root__x=0, root__y=0, body__sy=1).key(6, body__sy=0.86, root__y=4, leg_f=16, leg_b=-16)
+    a.key(7, body__sy=1.06, root__y=0, eyes__sym=P + "eyes_happy", mouth__sym="wf_mouth_open", ease="out")
+    a.key(19, root__x=land_x / 2, root__y=land_y / 2 - 110, leg_f=-50, leg_b=50, leg_ff=-40, leg_bf=40, body=-8, tail=20, ease="out")
+    a.key(31, root__x=land_x, root__y=land_y, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0, body=4, body__sy=0.88, tail=0, ease="in")
+    a.key(34, body=0, body__sy=1, eyes__sym=blink(P, 77), mouth__sym="wf_mouth")
+    a.key(JUMP_FRAMES - 1, **dict(STAND, root__x=land_x, root__y=land_y))
+    a.key(JUMP_FRAMES, **dict(STAND, root__x=land_x, root__y=land_y))
+    return wolf_clip("wf_walker", a, rig)
+
+
+def sun_clip():
+    """scene 1 sun: glows and grows on 2, settles by 36."""
+    a = Anim(36).key(1, s__s=1, s=0).key(2, s__s=1.02).key(8, s__s=1.18, s=10, ease="out").key(16, s__s=1.04, s=-6)
+    a.key(24, s__s=1.1, s=4).key(36, s__s=1, s=0)
+    a.key(1, g__alpha=0, g__s=0.9).key(2, g__alpha=0.2).key(8, g__alpha=0.8, g__s=1.3, ease="out").key(30, g__alpha=0, g__s=1.5)
+    rig = Rig([Part("g", None, (0, 0), "wf_sun_halo"), Part("s", None, (0, 0), "sun_smile")])
+    return clip("wf_sun", 36, a.children(rig))
+
+
+def fish_clip():
+    """scene 1 fish: rises in the pond, leaps out and is at the top of its arc on 17, dives back by 30. 36 frames."""
+    a = Anim(36)
+    a.key(1, f__x=-30, f__y=30, f=40, f__alpha=0).key(8, f__alpha=0).key(9, f__alpha=1, f__x=-40, f__y=10, f=-60)
+    a.key(17, f__x=0, f__y=-110, f=0, ease="out").key(26, f__x=40, f__y=10, f=70, ease="in").key(27, f__alpha=0)
+    a.key(36, f__alpha=0, f__x=-30, f__y=30, f=40)
+    a.key(1, r__alpha=0, r__s=0.4).key(4, r__alpha=1, r__s=0.6).key(10, r__alpha=0, r__s=1.2, ease="out")
+    a.key(26, r__alpha=0, r__s=0.4).key(27, r__alpha=1, r__s=0.6, r__x=40).key(34, r__alpha=0, r__s=1.3, ease="out")
+    a.key(26, p__alpha=0, p__s=0.3, p__x=40).key(27, p__alpha=1, p__s=0.6).key(32, p__alpha=0, p__s=1, ease="out")
+    rig = Rig([Part("r", None, (0, 0), "ripple"), Part("f", None, (0, 0), "wf_fish"), Part("p", None, (0, -10), "splash")])
+    return clip("wf_fish_clip", 36, a.children(rig))
+
+
+def scene1_art():
+    # the ground: far hills, the near slope the path runs down, and the meadow in front
+    g = ""
+    pts = [(x, 250 - 30 * math.sin(x / 210 + 0.6) - 14 * math.sin(x / 90)) for x in range(0, 1201, 20)]
+    g += path("M0,800 " + " ".join(f"L{x:.0f},{y:.0f}" for x, y in pts) + " L1200,800 Z", SAGE, w=W1)
+    pts = [(x, 330 - 0.16 * (x - 600) - 16 * math.sin(x / 130 + 1.2)) for x in range(0, 1201, 20)]
+    g += path("M0,800 " + " ".join(f"L{x:.0f},{y:.0f}" for x, y in pts) + " L1200,800 Z", LEAF, w=W1)
+    g += stroke_path(" ".join(("M" if i == 0 else "L") + f"{x:.0f},{y + 7:.0f}" for i, (x, y) in enumerate(pts)), 6, WHITE, 0.25)
+    # the path, wide under the walker's feet
+    top = [(x, path_y(x) - 20) for x in range(-20, 1221, 40)]
+    bot = [(x, path_y(x) + 20 + 10 * math.sin(x / 80)) for x in range(1220, -21, -40)]
+    d = "M" + " L".join(f"{x:.0f},{y:.0f}" for x, y in top + bot) + " Z"
+    g += path(d, SAND, w=3) + stroke_path("M" + " L".join(f"{x:.0f},{y + 4:.0f}" for x, y in top), 5, WHITE, 0.3)
+    for x in range(40, 1200, 130):
+        g += ellipse(x, path_y(x) + 6, 7, 3, COCOA, stroke=False, opacity=0.25)
+    # the meadow in front, low and round
+    pts = [(x, 560 - 12 * math.sin(x / 150 + 0.3)) for x in range(0, 1201, 20)]
+    g += path("M0,800 " + " ".join(f"L{x:.0f},{y:.0f}" for x, y in pts) + " L1200,800 Z", SAGE, w=W1)
+    art.add("wf_s1_ground", CANVAS, g)
+    # the pond on the left, its water a tap area
+    pond = "M20,470 C30,430 250,424 280,462 C300,500 200,524 130,522 C60,520 10,504 20,470 Z"
+    art.add("wf_pond", CANVAS, path(pond, "url(#w)", w=W1) + stroke_path("M60,462 q40,-8 80,0 M170,500 q30,-6 60,0", 4, WHITE, 0.5),
+            defs=linear("w", [(0, WATER), (1, SEAGREEN)]))
+    # a log lying across the path (the walker leaps it)
+    lg = rect(-70, -34, 140, 34, COCOA, rx=17, w=W1) + ellipse(70, -17, 12, 17, FUR, w=W1) + ellipse(70, -17, 6, 9, COCOA, w=2)
+    lg += stroke_path("M-50,-22 q30,-6 60,0 M-40,-10 q20,-4 40,0", 3, INK, 0.3) + path("M-20,-34 q4,-16 14,-18 q-2,10 -6,18 Z", LEAF, w=3)
+    art.add("wf_log", (-76, -56, 162, 60), lg)
+    # the rock the guitarist sits on
+    rk = path("M-80,0 C-90,-40 -60,-80 -10,-84 C40,-88 84,-56 86,-14 C86,-4 80,0 70,0 Z", LAVENDER, w=W1)
+    rk += shade("M30,-80 C70,-66 88,-40 86,-14 C86,-4 80,0 70,0 L30,0 C50,-30 46,-60 30,-80 Z", 0.2)
+    rk += light("M-60,-50 C-50,-70 -30,-78 -10,-80 C-30,-70 -46,-60 -60,-50 Z", 0.5)
+    art.add("wf_rock", (-94, -92, 186, 96), rk)
+    # the big spotted mushroom
+    m = path("M-22,0 C-18,-40 -16,-80 -14,-100 L14,-100 C16,-80 18,-40 22,0 Z", CREAM, w=W1)
+    m += path("M-90,-96 C-90,-150 -40,-176 0,-176 C40,-176 90,-150 90,-96 C60,-108 -60,-108 -90,-96 Z", BERRY, w=W1)
+    for x, y, r in ((-50, -130, 12), (-8, -154, 10), (40, -132, 13), (68, -108, 7), (-76, -106, 6)):
+        m += circle(x, y, r, CREAM, w=3)
+    m += light("M-70,-130 C-60,-152 -40,-164 -20,-168 C-40,-156 -56,-144 -70,-130 Z", 0.4)
+    art.add("wf_mushroom", (-96, -182, 192, 186), m)
+    art.add("wf_mushroom_small", (-40, -70, 80, 74), path("M-8,0 L-6,-36 L6,-36 L8,0 Z", CREAM, w=3)
+            + path("M-34,-34 C-34,-60 -14,-66 0,-66 C14,-66 34,-60 34,-34 C20,-40 -20,-40 -34,-34 Z", APRICOT, w=3)
+            + circle(-12, -50, 5, CREAM, w=2) + circle(12, -52, 4, CREAM, w=2))
+    art.add("wf_puddle", (-70, -14, 140, 28), ellipse(0, 0, 64, 10, WATER, w=3) + stroke_path("M-30,-2 q20,-4 40,0", 3, WHITE, 0.6))
+    art.add("wf_mound", (-36, -22, 72, 26), path("M-32,0 C-26,-20 26,-20 32,0 Z", COCOA, w=3) + ellipse(-6, -10, 6, 3, FUR, stroke=False))
+    # the fish: origin at its middle, facing right
+    f = path("M-30,0 C-20,-18 16,-20 30,0 C16,20 -20,18 -30,0 Z", APRICOT, w=W1)
+    f += path("M-28,0 L-48,-16 C-44,-6 -44,6 -48,16 Z", HONEY, w=3) + path("M-6,-14 C0,-26 10,-24 12,-16 Z", HONEY, w=3)
+    f += eye(16, -4, 4.5) + stroke_path("M22,6 q4,2 6,-1", 2.5) + stroke_path("M-8,-8 q6,8 0,16", 2.5, INK, 0.4)
+    art.add("wf_fish", (-52, -30, 88, 52), f)
+    art.add("wf_sun_halo", (-110, -110, 220, 220), circle(0, 0, 100, SUN, stroke=False, opacity=0.5)
+            + circle(0, 0, 80, HONEY, stroke=False, opacity=0.4))
+    # the toucan's big beak
+    beak = "M0,-12 C30,-20 64,-12 70,2 C60,8 30,12 0,6 Z"
+    art.add("wf_toucan_beak", (-4, -22, 80, 34), path(beak, APRICOT, w=3.5) + path("M0,-12 C14,-16 24,-14 30,-12 L28,4 C18,6 8,6 0,6 Z", SUN, stroke=False)
+            + stroke_path(beak, 3.5) + circle(62, -2, 3, INK, stroke=False, opacity=0.5))
+    art.add("wf_toucan_beak_open", (-4, -30, 80, 52), path("M0,-14 C30,-26 64,-22 70,-10 C60,-6 30,-4 0,-2 Z", APRICOT, w=3.5)
+            + path("M0,2 C28,4 56,10 62,18 C40,20 18,16 0,10 Z", SUN, w=3.5) + ellipse(12, 2, 8, 4, ROSE, stroke=False))
+    # the guitar: body at its origin, neck up to the right
+    gt = rect(0, -6, 80, 12, COCOA, rx=4, w=3) + rect(76, -10, 16, 20, INK, rx=4, stroke=False)
+    gt += path("M-30,-26 C-14,-30 -6,-20 0,-14 C8,-24 20,-22 22,-8 C24,10 8,26 -14,26 C-40,26 -50,6 -46,-10 C-44,-20 -38,-26 -30,-26 Z", APRICOT, w=W1)
+    gt += circle(-10, 0, 7, INK, stroke=False) + stroke_path("M-30,-2 L90,-2 M-30,2 L90,2", 1.2, CREAM, 0.8)
+    art.add("wf_guitar", (-52, -32, 148, 64), gt)
+    # the sitting body: haunches down at the back, chest up at the front
+    fur, dark, belly = wp.COATS["wf_"]
+    sit = ellipse(-20, -40, 50, 40, fur, w=W) + ellipse(24, -70, 40, 54, fur, w=W)
+    sit += path("M34,-118 C60,-116 70,-90 64,-64 C60,-44 48,-30 36,-26 C46,-56 50,-92 34,-118 Z", belly, w=W)
+    sit += ellipse(-30, -6, 26, 10, fur, w=W) + ellipse(36, -6, 18, 9, fur, w=W) + ellipse(56, -6, 16, 8, fur, w=W)
+    sit += shade("M-60,-30 C-50,-10 0,-4 20,-14 C0,-6 -40,-8 -60,-30 Z", 0.2)
+    art.add("wf_body_sit", (-76, -130, 150, 142), sit)
+
+
+W = 4
+
+
+def scene1_clips():
+    rock_wolf(); toucan_left(); toucan_wings(); toucan_right(); stick_thrower(); stick_fetcher()
+    mushroom_wolf(); walker(); sun_clip(); fish_clip()
+
+
+def scene1():
+    k = [c("sky_day"), c("cloud_drift_1", 330, 110, scale=0.5), c("cloud_drift_3", 1000, 170, scale=0.45)]
+    k += [tappable("wf_sun", "sun", 650, 118, 0.7)]
+    k += [c("wf_s1_ground")]
+    k += [c("tree_round_sage", 1080, 240, scale=0.45), c("tree_round", 930, 226, scale=0.62)]
+    k += [c("tree_round", 118, 420, scale=0.8)]
+    k += [tappable("wf_toucan_l", "crow1", 150, 250, 0.62)]
+    k += [tappable("wf_toucan_r", "crow2", 870, 180, 0.55, flip=True)]
+    k += [c("wf_rock", 300, 330, scale=0.9), tappable("wf_rock_wolf", "wolf1", 290, 268, 0.75)]
+    k += [c("wf_log", LOG_X, path_y(LOG_X) + 8, scale=0.8)]
+    k += [tappable("wf_walker", "wolf5", 1000, path_y(1000), WALKER_SCALE, flip=True)]
+    k += [marker("marker", *MARKER), marker("marker1", MARKER1_X, path_y(MARKER1_X))]
+    k += [c("wf_pond"), c("lily_pad", 220, 490, scale=0.6), c("wf_fish_clip", 130, 486, plays=False, name="fish")]
+    k += [tap_area(150, 478, 130, 46, name="water")]
+    k += [c("wf_mushroom", MUSH_X, 470, scale=0.85), c("wf_puddle", PUDDLE_X, 480, scale=0.8)]
+    k += [tappable("wf_mushroom_wolf", "wolf4", WOLF4_X, 476, WOLF4_SCALE, flip=True)]
+    k += [tappable("wf_stick_thrower", "wolf2", WOLF2_X, PAIR_Y, WOLF2_SCALE)]
+    k += [tappable("wf_stick_fetcher", "wolf3", WOLF3_X, PAIR_Y, WOLF3_SCALE, flip=True)]
+    k += [c("wf_mushroom_small", 300, 480, scale=0.8), c("grass", 470, 560, scale=0.9), 
+          c("flower_rose", 620, 610, scale=0.8), c("grass", 760, 640), c("flower_sun", 980, 620, scale=0.8), c("stone_small", 860, 700, scale=0.7),
+          c("grass", 1150, 690, scale=1.1), c("flower_berry", 240, 690, scale=0.8), c("grass", 420, 740, scale=1.1), c("flower_rose", 1080, 760, scale=0.7)]
+    k += [arrow("arrow1", 220, 140, 90), arrow("arrow2", 800, 120, 90), arrow("arrow3", 330, 150), arrow("arrow4", 410, 340),
+          arrow("arrow5", 600, 350), arrow("arrow6", 880, 330), arrow("arrow7", 200, 420, 90)]
+    return clip("wolf_sc_1", 1, k)
+
+
+def main():
+    art.add("wf_marker", (-4, -4, 8, 8), circle(0, 0, 4, ROSE, stroke=False))
+    wp.build(art)
+    scene1_art(); scene1_clips(); scene1()
+    clip("wolf", 3, [{"symbol": f"wolf_sc_{n}", "name": f"wolf_sc_{n}", "frames": n} for n in (1, 2, 3) if f"wolf_sc_{n}" in symbols])
+    out = os.path.join(SCENES, "wolf.scene.json")
+    write_scene(out, art, symbols, root="wolf", imports=["kit/kit.scene.json"])
+    print("wolf:", len(art.symbols), "art,", len(symbols), "clips")
+
+
+if __name__ == "__main__":
+    main()
