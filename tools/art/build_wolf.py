@@ -512,10 +512,286 @@ def scene1():
     return clip("wolf_sc_1", 1, k)
 
 
+# ============================================================ scene 2 =====
+S2_MARKER = (594, -150)     # the tricycle starts here and rolls down the road, -5, +1.5 a tick
+S2_MARKER1 = (300, -250)    # the ring starts at the spring and floats down the stream, -1.4, +1.1 a tick
+
+
+def road_y(x):
+    return S2_MARKER[1] + (S2_MARKER[0] - x) * 0.3
+
+
+def stream_y(x):
+    return S2_MARKER1[1] + (S2_MARKER1[0] - x) * 1.1 / 1.4
+
+
+BRIDGE_X = (S2_MARKER1[1] - S2_MARKER[1] + 0.3 * S2_MARKER[0] - 1.1 / 1.4 * S2_MARKER1[0]) / (0.3 - 1.1 / 1.4)
+
+
+def howler():
+    """scene 2 wolf1: sits on its rock and howls at the moon from 11 to 36, then settles. 48 frames."""
+    P = "wf_"
+    rig = wolf(P, 97)
+    a = Anim(48)
+    rest = dict(STAND, body=-10)
+    a.key(1, **rest, body__sym="wf_body_sit", leg_f__sym=None, leg_ff__sym=None, leg_b__sym=None, leg_bf__sym=None)
+    a.key(1, mouth__sym="wf_mouth")
+    a.key(8, head=-40, body=-16, root__y=-4).key(11, head=-56, ease="out")
+    a.key(11, mouth__sym="wf_mouth_howl", eyes__sym=P + "eyes_closed")
+    for f in range(14, 36, 6):
+        a.key(f, head=-60).key(f + 3, head=-52)
+    a.key(36, mouth__sym="wf_mouth", eyes__sym=P + "eyes_happy").key(44, eyes__sym=blink(P, 97))
+    wag(a, 12, 36, 6, 14)
+    a.key(40, **rest).key(48, **rest)
+    notes = Part("n", None, (110, -230), None)
+    rig = rig.extended([notes])
+    a.key(12, n__sym=None).key(13, n__sym="notes", n__alpha=1, n__s=0.5, n__x=0, n__y=30).key(34, n__y=-40, n__x=30, n__alpha=0, n__s=1.1, ease="out").key(35, n__sym=None)
+    return wolf_clip("wf_howler", a, rig, tap=(20, -100, 90, 80))
+
+
+def moon_clip():
+    """scene 2 moon: wakes and smiles on 6 (the full moon), glows, nods off again by 36."""
+    a = Anim(36).key(1, m__s=1, m=0, m__sym="moon").key(6, m__sym="moon_full", m__s=1.1, ease="out").key(12, m__s=1.02, m=-6)
+    a.key(20, m=6).key(28, m=0, m__s=1).key(30, m__sym="moon").key(36, m__s=1, m=0)
+    a.key(1, g__alpha=0, g__s=0.9).key(6, g__alpha=0.9, g__s=1.2, ease="out").key(30, g__alpha=0, g__s=1.4)
+    return clip("wf_moon", 36, a.children(Rig([Part("g", None, (0, 0), "wf_moon_halo"), Part("m", None, (0, 0), "moon")])))
+
+
+def clouds_clip():
+    """scene 2 clouds: two clouds puff up on 2 and shed sparkles, bob and settle by 40."""
+    a = Anim(40)
+    for n, d in (("a", 1), ("b", -1)):
+        a.key(1, **{n + "__s": 1, n + "__y": 0, n + "__x": 0}).key(2, **{n + "__s": 1.12, n + "__y": -8}, ease="out")
+        a.key(10, **{n + "__s": 0.96, n + "__x": 10 * d}).key(20, **{n + "__s": 1.04, n + "__x": -6 * d}).key(32, **{n + "__s": 1, n + "__x": 0, n + "__y": 0})
+        a.key(40, **{n + "__s": 1, n + "__x": 0, n + "__y": 0})
+    for i in range(3):
+        n = f"sp{i}"
+        a.key(1, **{n + "__sym": None}).key(2, **{n + "__sym": "sparkle", n + "__alpha": 1, n + "__s": 0.3, n + "__y": 0})
+        a.key(20 + 4 * i, **{n + "__alpha": 0, n + "__s": 0.8, n + "__y": 60 + 10 * i}, ease="out").key(21 + 4 * i, **{n + "__sym": None})
+    rig = Rig([Part("b", None, (130, 24), "cloud_2", scale=(0.7, 0.7)), Part("a", None, (0, 0), "cloud_1")]
+              + [Part(f"sp{i}", None, (-80 + 80 * i, 10), None) for i in range(3)])
+    return clip("wf_clouds", 40, a.children(rig) + [tap_area(50, -40, 170, 70)])
+
+
+def wheel():
+    a = Anim(12).key(1, w=0).key(12, w=330, ease="lin")
+    return clip("wf_wheel_spin", 12, a.children(Rig([Part("w", None, (0, 0), "wf_wheel")])))
+
+
+def tricycle():
+    """scene 2 wolf4: pedals in place on frame 1 (the code rolls it down the road); rings its bell on 15,
+    waves, and pedals on by 40."""
+    P = "wp_"
+    front = Part("front", None, (80, -38), "wf_wheel_spin", scale=(1.3, 1.3))
+    back = Part("back", None, (-58, -26), "wf_wheel_spin", scale=(0.9, 0.9))
+    frame = Part("trike", None, (0, 0), "wf_trike", scale=(1.3, 1.3))
+    bell = Part("bell", None, (74, -150), "wf_bell")
+    ring = Part("ring", None, (70, -150), None)
+    rig = wolf(P, 89)
+    parts = [p for p in rig.parts if p.name not in ("leg_f", "leg_ff", "leg_b", "leg_bf")]
+    rig = Rig([back, front, frame] + parts + [bell, ring])
+    rig.by_name["body"].at = (-14, -58)
+    rig.by_name["body"].symbol = P + "body_sit"
+    a = Anim(40)
+    a.key(1, body=0, head=0, tail=0, bell=0, root__y=0).key(1, ring__sym=None, mouth__sym="wf_mouth")
+    a.key(10, head=-10, body=-4).key(13, bell=-20).key(15, bell=20, head=-16, ease="out").key(17, bell=-16).key(19, bell=12).key(22, bell=0)
+    a.key(14, ring__sym=None).key(15, ring__sym="sparkle", ring__alpha=1, ring__s=0.4).key(26, ring__s=1.2, ring__alpha=0, ease="out").key(27, ring__sym=None)
+    a.key(15, eyes__sym=P + "eyes_happy", mouth__sym="wf_mouth_open").key(28, eyes__sym=blink(P, 89), mouth__sym="wf_mouth")
+    a.key(22, root__y=-6).key(26, root__y=0)
+    wag(a, 14, 34, 5, 20)
+    a.key(32, head=0, body=0).key(40, head=0, body=0, bell=0, root__y=0)
+    return clip("wf_tricycle", 40, a.children(rig) + [tap_area(10, -80, 100, 80)])
+
+
+def cub():
+    """scene 2 wolf3, the cub: sniffs, then cries on 25; its frame 30 starts the mother; rocked in her song from
+    about 47, smiling by 60, at rest from 94 to its end (110)."""
+    P = "wp_"
+    tears = [Part(f"t{i}", "head", (18 + 6 * i, -22), None) for i in range(2)]
+    rig = wolf(P, 71, head_top=tuple(tears))
+    a = Anim(110)
+    rest = dict(STAND)
+    a.key(1, **rest, body__sym=P + "body_sit", leg_f__sym=None, leg_ff__sym=None, leg_b__sym=None, leg_bf__sym=None)
+    a.key(1, mouth__sym="wf_mouth")
+    a.key(8, head=20).key(12, head=10).key(16, head=24).key(20, head=0)
+    a.key(22, head=0, body=0).key(25, head=-26, body=-6, ease="out")
+    a.key(25, mouth__sym="wf_mouth_howl", eyes__sym=P + "eyes_closed")
+    for f in range(27, 46, 4):
+        a.key(f, head=-30, root__y=-4).key(f + 2, head=-22, root__y=0)
+    for i, t in enumerate(tears):
+        n = t.name
+        for f0 in (26 + 3 * i, 36 + 3 * i):
+            a.key(f0 - 1, **{n + "__sym": None}).key(f0, **{n + "__sym": "drop", n + "__alpha": 1, n + "__y": 0, n + "__s": 0.3})
+            a.key(f0 + 8, **{n + "__y": 40, n + "__alpha": 0}, ease="in").key(f0 + 9, **{n + "__sym": None})
+    a.key(48, head=-6, body=0, mouth__sym="wf_mouth", eyes__sym=P + "eyes_closed")
+    for f in range(50, 86, 12):
+        a.key(f, body=-5, head=-10).key(f + 6, body=5, head=-2)
+    a.key(60, eyes__sym=P + "eyes_happy")
+    wag(a, 60, 88, 5, 16)
+    a.key(90, eyes__sym=blink(P, 71))
+    a.key(94, **rest).key(110, **rest)
+    return wolf_clip("wf_cub", a, rig, tap=(20, -70, 70, 60))
+
+
+def mother():
+    """scene 2 wolf2, the mother: leans to her cub, sings on 17, nuzzles and rocks it, at rest again by 60 (64)."""
+    P = "wf_"
+    note = Part("n", None, (130, -200), None)
+    rig = wolf(P, 101, head_top=(Part("flower", "head", (-10, -82), "flower_rose", scale=(0.5, 0.5), rot=-20),), extra_top=(note,))
+    a = Anim(64)
+    still(a, 1, 64)
+    a.key(1, mouth__sym="wf_mouth", n__sym=None)
+    a.key(10, head=20, body=6, leg_f=-10).key(14, head=16)
+    a.key(17, mouth__sym="wf_mouth_open", eyes__sym=P + "eyes_closed", head=10)
+    for f in range(20, 52, 8):
+        a.key(f, head=22, body=8).key(f + 4, head=12, body=4)
+    a.key(17, n__sym="notes", n__alpha=1, n__s=0.5, n__x=0, n__y=20).key(44, n__alpha=0, n__x=-40, n__y=-50, n__s=1, ease="out").key(45, n__sym=None)
+    a.key(50, mouth__sym="wf_mouth", eyes__sym=P + "eyes_happy").key(58, eyes__sym=blink(P, 101))
+    wag(a, 20, 56, 6, 14)
+    still(a, 60)
+    return wolf_clip("wf_mother", a, rig)
+
+
+def ring_float():
+    """scene 2 wolf5 on its rubber ring: bobs; puffs its cheeks and spits a fountain of water on 28; 48 frames
+    (the code floats it down the stream)."""
+    P = "wf_"
+    ring_b = Part("ring_b", None, (0, 0), "wf_ring_back")
+    head = Part("head", None, (-36, 12), P + "head")
+    eyes = Part("eyes", "head", (0, 0), blink(P, 61))
+    mouth = Part("mouth", "head", (0, 0), "wf_mouth")
+    ring_f = Part("ring_f", None, (0, 0), "wf_ring_front")
+    paw_l = Part("paw_l", None, (-30, 14), "wf_paw")
+    paw_r = Part("paw_r", None, (36, 12), "wf_paw")
+    drops = [Part(f"d{i}", "head", (62, -20), None) for i in range(3)]
+    rig = Rig([ring_b, head, eyes, mouth, ring_f, paw_l, paw_r] + drops)
+    a = Anim(48)
+    a.key(1, head=0, head__sx=1, root__y=0, paw_l=0, paw_r=0, paw_l__y=0, paw_r__y=0)
+    a.key(20, paw_l__y=-6, paw_r__y=-6).key(28, paw_l__y=-12, paw_r__y=-12, ease="out").key(40, paw_l__y=0, paw_r__y=0).key(1, mouth__sym="wf_mouth")
+    a.key(16, head=-6).key(18, mouth__sym="wf_mouth_chew", head__sx=1.06).key(26, head__sx=1.1, head=-12)
+    a.key(28, head__sx=1, head=-20, mouth__sym="wf_mouth_howl", eyes__sym=P + "eyes_happy", ease="out")
+    for i, d in enumerate(drops):
+        n = d.name
+        a.key(27, **{n + "__sym": None}).key(28, **{n + "__sym": "drop", n + "__alpha": 1, n + "__x": 0, n + "__y": 0, n + "__s": 0.5})
+        a.key(36, **{n + "__x": 50 + 30 * i, n + "__y": -90 + 20 * i, n + "__s": 0.8}, ease="out")
+        a.key(44, **{n + "__x": 80 + 40 * i, n + "__y": 10, n + "__alpha": 0}, ease="in").key(45, **{n + "__sym": None})
+    a.key(38, mouth__sym="wf_mouth", eyes__sym=blink(P, 61)).key(40, head=0)
+    for f in (4, 16, 30, 40):
+        a.key(f, root__y=-4).key(f + 6, root__y=2)
+    a.key(48, head=0, head__sx=1, root__y=0)
+    return clip("wf_ring_wolf", 48, a.children(rig) + [tap_area(0, -60, 90, 70)])
+
+
+def bird2():
+    """scene 2 bird: chirps on 2, flies a loop over the tree and lands on its branch again by 56; holds 60."""
+    rig = kc.songbird_rig("blue")
+    rig.by_name["wing"].symbol = "wf_bird_wings"
+    a = Anim(60).key(1, root__x=0, root__y=0, body=0, root__sx=1).key(1, beak__sym="songbird_blue_beak")
+    a.key(2, beak__sym="songbird_blue_beak_open").key(9, beak__sym="songbird_blue_beak")
+    for f, x, y in ((3, 0, 0), (12, -80, -60), (22, -200, -20), (32, -140, 60), (42, -20, 30), (52, 20, -10), (56, 0, 0)):
+        a.key(f, root__x=x, root__y=y, ease="io" if f in (3, 56) else "lin")
+    a.key(1, root__sx=1, ease="hold").key(4, root__sx=-1, ease="hold").key(30, root__sx=1, ease="hold")
+    a.key(60, root__x=0, root__y=0, body=0)
+    kids = a.children(rig, names={"wing": "bird_1"}) + [tap_area(0, -46, 60, 50)]
+    return clip("wf_bird", 60, kids)
+
+
+def bird_wings():
+    a = Anim(12).key(1, w=0).key(2, w=-70).key(7, w=30).key(12, w=-60)
+    return clip("wf_bird_wings", 12, a.children(Rig([Part("w", None, (0, 0), "songbird_blue_wing")])))
+
+
+def scene2_art():
+    def band(fill, pts, rim=True):
+        d = "M-620,420 " + " ".join(f"L{x:.0f},{y:.0f}" for x, y in pts) + " L620,420 Z"
+        out = path(d, fill, w=W1)
+        if rim:
+            out += stroke_path("M" + " L".join(f"{x:.0f},{y + 7:.0f}" for x, y in pts), 6, WHITE, 0.2)
+        return out
+    xs = range(-620, 621, 20)
+    g = band(SAGE, [(x, -150 - 40 * math.sin(x / 180 + 0.4) - 12 * math.sin(x / 70)) for x in xs])
+    g += band(LEAF, [(x, road_y(x) - 60 - 14 * math.sin(x / 120 + 1.0)) for x in xs])
+    # the road the tricycle rolls down
+    top = [(x, road_y(x) - 16) for x in range(-640, 761, 40)]
+    bot = [(x, road_y(x) + 18 + 6 * math.sin(x / 60)) for x in range(760, -641, -40)]
+    g += path("M" + " L".join(f"{x:.0f},{y:.0f}" for x, y in top + bot) + " Z", SAND, w=3)
+    # the stream from the spring down to the bottom left, wider as it goes
+    left = [(x, stream_y(x) - 0) for x in range(-700, S2_MARKER1[0] + 1, 40)]
+    sp = [(x - 34 - (S2_MARKER1[0] - x) * 0.05 - 10 * math.sin(x / 70), y) for x, y in left]
+    sq = [(x + 34 + (S2_MARKER1[0] - x) * 0.05 + 10 * math.sin(x / 90 + 1), y) for x, y in reversed(left)]
+    g += path("M" + " L".join(f"{x:.0f},{y:.0f}" for x, y in sp + sq) + " Z", "url(#st)", w=W1)
+    for x in range(-500, S2_MARKER1[0], 90):
+        g += stroke_path(f"M{x - 10},{stream_y(x) - 4:.0f} q12,-6 24,0", 3, WHITE, 0.5)
+    g += ellipse(S2_MARKER1[0] + 10, S2_MARKER1[1] - 6, 70, 26, LAVENDER, w=W1) + ellipse(S2_MARKER1[0] - 50, S2_MARKER1[1] + 4, 30, 16, LAVENDER, w=W1)
+    art.add("wf_s2_ground", CENTRED, g, defs=linear("st", [(0, WATER), (1, SEAGREEN)]))
+    # the bridge where the road crosses the stream
+    b = path("M-80,0 Q0,-40 80,0 L80,14 Q0,-24 -80,14 Z", COCOA, w=W1)
+    for x in range(-60, 80, 30):
+        b += stroke_path(f"M{x},{-20 + abs(x) * 0.24:.0f} l0,18", 3, FUR)
+    b += stroke_path("M-80,-24 Q0,-64 80,-24", 5, COCOA) + stroke_path("M-70,-24 l0,24 M70,-24 l0,24", 5, COCOA)
+    art.add("wf_bridge", (-86, -70, 172, 90), b)
+    fur, dark, belly = wp.COATS["wp_"]
+    for P in ("wp_", "wf_"):
+        fur, dark, belly = wp.COATS[P]
+        if P + "body_sit" in art.symbols:
+            continue
+        sit = ellipse(-20, -40, 50, 40, fur, w=W) + ellipse(24, -70, 40, 54, fur, w=W)
+        sit += path("M34,-118 C60,-116 70,-90 64,-64 C60,-44 48,-30 36,-26 C46,-56 50,-92 34,-118 Z", belly, w=W)
+        sit += ellipse(-30, -6, 26, 10, fur, w=W) + ellipse(36, -6, 18, 9, fur, w=W) + ellipse(56, -6, 16, 8, fur, w=W)
+        sit += shade("M-60,-30 C-50,-10 0,-4 20,-14 C0,-6 -40,-8 -60,-30 Z", 0.2)
+        art.add(P + "body_sit", (-76, -130, 150, 142), sit)
+    # tricycle: the frame between the wheels, the seat under the rider
+    t = stroke_path("M-46,-22 L0,-40 L64,-30 M0,-40 L50,-100", 7, BERRY) + rect(-34, -54, 56, 12, COCOA, rx=6, w=3)
+    t += stroke_path("M40,-104 L70,-108", 6, INK)
+    art.add("wf_trike", (-56, -116, 134, 84), t)
+    art.add("wf_wheel", (-34, -34, 68, 68), circle(0, 0, 28, CREAM, w=6) + circle(0, 0, 20, "none", w=2)
+            + stroke_path("M-20,0 L20,0 M0,-20 L0,20", 2.5, INK, 0.6) + circle(0, 0, 6, SUN, w=2))
+    art.add("wf_bell", (-12, -14, 24, 24), circle(0, 0, 9, SUN, w=3) + circle(0, 6, 3, INK, stroke=False))
+    # the rubber ring, back half and front half, with the wolf between
+    ring = lambda half: ('<g>' + ellipse(0, 0, 70, 26, ROSE, w=W1) + ellipse(0, 0, 40, 12, WATER, w=3) + '</g>')
+    art.add("wf_ring_back", (-76, -32, 152, 64), ellipse(0, 0, 70, 26, ROSE, w=W1) + ellipse(0, -2, 42, 12, SEAGREEN, w=3))
+    front = path("M-70,0 C-70,16 -40,26 0,26 C40,26 70,16 70,0 C60,10 40,14 0,14 C-40,14 -60,10 -70,0 Z", ROSE, w=W1)
+    front += path("M-30,14 L-20,26 L10,26 L20,14 Z", CREAM, stroke=False) + path("M40,10 L50,20 L62,14 L56,6 Z", CREAM, stroke=False)
+    front += light("M-60,4 C-50,12 -30,16 -10,16 C-30,12 -50,8 -60,4 Z", 0.5)
+    art.add("wf_ring_front", (-76, -4, 152, 36), front)
+    fur = wp.COATS["wf_"][0]
+    art.add("wf_paw", (-18, -12, 36, 24), ellipse(0, 0, 14, 8, fur, w=W) + stroke_path("M-4,2 l0,5 M4,2 l0,5", 2.5, INK, 0.5))
+    art.add("wf_moon_halo", (-120, -120, 240, 240), circle(0, 0, 110, STAR, stroke=False, opacity=0.25) + circle(0, 0, 80, STAR, stroke=False, opacity=0.3))
+    art.add("wf_rock_night", (-94, -92, 186, 96), path("M-80,0 C-90,-40 -60,-80 -10,-84 C40,-88 84,-56 86,-14 C86,-4 80,0 70,0 Z", LAVENDER, w=W1)
+            + shade("M30,-80 C70,-66 88,-40 86,-14 C86,-4 80,0 70,0 L30,0 C50,-30 46,-60 30,-80 Z", 0.25))
+
+
+def scene2_clips():
+    howler(); moon_clip(); clouds_clip(); wheel(); tricycle(); cub(); mother(); ring_float(); bird_wings(); bird2()
+
+
+def scene2():
+    O = (-600, -400)
+    k = [c("sky_night", *O)]
+    k += [c("star_twinkle", x, y, scale=0.5) for x, y in ((-480, -330), (-120, -300), (220, -320), (380, -250), (-10, -180), (520, -330))]
+    k += [c("wf_s2_ground"), c("tree_round_sage", 510, -40, scale=0.62), c("bush", -520, 396, scale=0.8), c("bush_flowers", 530, 396, scale=0.7)]
+    k += [c("veil_night", *O)]
+    k += [tappable("wf_moon", "moon", -150, -190, 1.0), tappable("wf_clouds", "clouds", 90, -200, 0.7)]
+    k += [c("star_twinkle", x, y, scale=0.4) for x, y in ((-300, 150), (-120, 260), (40, 160), (-460, 230))]
+    k += [tappable("wf_bird", "bird", 470, -150, 0.7)]
+    k += [c("wf_rock_night", -400, 30, scale=0.9), tappable("wf_howler", "wolf1", -410, -30, 0.75, flip=True)]
+    k += [tappable("wf_ring_wolf", "wolf5", *S2_MARKER1, 0.7)]
+    k += [c("wf_bridge", BRIDGE_X, road_y(BRIDGE_X) + 14)]
+    k += [tappable("wf_tricycle", "wolf4", 420, road_y(420), 0.6, flip=True)]
+    k += [marker("marker", *S2_MARKER), marker("marker1", *S2_MARKER1), marker("marker1_1", S2_MARKER1[0] - 200, stream_y(S2_MARKER1[0] - 200))]
+    k += [tappable("wf_cub", "wolf3", 240, 200, 0.62)]
+    k += [tappable("wf_mother", "wolf2", 420, 210, 0.72, flip=True)]
+    k += [c("grass", -520, 300), c("flower_berry", -420, 330, scale=0.8), c("grass", 560, 320), c("stone_small", 100, 330, scale=0.7),
+          c("grass", -200, 380, scale=1.1), c("flower_rose", 300, 390, scale=0.7)]
+    k += [arrow("arrow1", -420, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
+    return clip("wolf_sc_2", 1, k)
+
+
 def main():
     art.add("wf_marker", (-4, -4, 8, 8), circle(0, 0, 4, ROSE, stroke=False))
     wp.build(art)
     scene1_art(); scene1_clips(); scene1()
+    scene2_art(); scene2_clips(); scene2()
     clip("wolf", 3, [{"symbol": f"wolf_sc_{n}", "name": f"wolf_sc_{n}", "frames": n} for n in (1, 2, 3) if f"wolf_sc_{n}" in symbols])
     out = os.path.join(SCENES, "wolf.scene.json")
     write_scene(out, art, symbols, root="wolf", imports=["kit/kit.scene.json"])
