@@ -787,11 +787,298 @@ def scene2():
     return clip("wolf_sc_2", 1, k)
 
 
+# ============================================================ scene 3 =====
+S3_MARKER = (594, -40)      # the walker starts here and walks -5, +0.5 a tick
+
+
+def walk_y(x):
+    return S3_MARKER[1] + (S3_MARKER[0] - x) * 0.1
+
+
+def window_wolf():
+    """scene 3 wolf1: looks out of the cabin window, ducks, pops up and waves on 22, settles by 40."""
+    P = "wf_"
+    head = Part("head", None, (0, 0), P + "head")
+    eyes = Part("eyes", "head", (0, 0), blink(P, 93))
+    mouth = Part("mouth", "head", (0, 0), "wf_mouth")
+    paw = Part("paw", None, (40, 10), "wf_paw_up")
+    rig = Rig([head, eyes, mouth, paw])
+    a = Anim(40).key(1, head=0, head__y=0, paw=0, paw__y=40, paw__alpha=0).key(1, mouth__sym="wf_mouth")
+    a.key(6, head__y=30, head=10).key(12, head__y=40).key(20, head__y=-10, head=-10, ease="out")
+    a.key(16, paw__alpha=0, paw__y=40).key(17, paw__alpha=1).key(22, paw__y=-40, paw=-20, ease="out")
+    for f in (22, 26, 30):
+        a.key(f, paw=-20).key(f + 2, paw=20)
+    a.key(22, mouth__sym="wf_mouth_open", eyes__sym=P + "eyes_happy").key(32, mouth__sym="wf_mouth", eyes__sym=blink(P, 93))
+    a.key(34, paw=0, paw__y=40, head__y=0, head=0).key(35, paw__alpha=0).key(40, head=0, head__y=0, paw__alpha=0)
+    return clip("wf_window_wolf", 40, a.children(rig))
+
+
+def griller():
+    """scene 3 wolf2 at the grill: sniffs, takes a sausage and gulps it on 38, 45 and 55; new sausages by 62 (64)."""
+    P = "wf_"
+    sausages = [Part(f"s{i}", None, (120 + 26 * i, -66), "wf_sausage") for i in range(3)]
+    grill = Part("grill", None, (150, 0), "wf_grill")
+    smoke = Part("smoke", None, (150, -110), "wf_smoke")
+    rig = wolf(P, 85, head_top=(Part("hat", "head", (10, -74), "wf_chef_hat"),))
+    rig = Rig(rig.parts + [grill] + sausages + [smoke])
+    a = Anim(64)
+    still(a, 1, 64)
+    a.key(1, mouth__sym="wf_mouth", smoke__y=0, smoke__alpha=0.8)
+    for f in range(1, 65, 16):
+        a.key(f, smoke__y=0, smoke__alpha=0.8).key(f + 15, smoke__y=-40, smoke__alpha=0.2, ease="lin")
+    a.key(8, head=20).key(14, head=30, eyes__sym=P + "eyes_happy").key(20, head=10)
+    for i, (f, sz) in enumerate(zip((38, 45, 55), sausages)):
+        n = sz.name
+        a.key(f - 6, head=30, root__x=10).key(f - 3, head=36)
+        a.key(f - 3, **{n + "__x": 0, n + "__y": 0, n + "__alpha": 1}).key(f, **{n + "__x": -40 - 26 * i, n + "__y": -36, n + "__alpha": 0}, ease="in")
+        a.key(f, head=-20, root__x=0, mouth__sym="wf_mouth_open", eyes__sym=P + "eyes_closed", body__sy=1.04)
+        a.key(f + 3, mouth__sym="wf_mouth_chew", body__sy=1).key(f + 5, eyes__sym=P + "eyes_happy")
+        a.key(58, **{n + "__alpha": 0, n + "__y": -30}).key(61 + i, **{n + "__alpha": 1, n + "__y": 0, n + "__x": 0}, ease="in")
+    a.key(58, head=0, mouth__sym="wf_mouth").key(60, eyes__sym=blink(P, 85))
+    wag(a, 40, 60, 5, 18)
+    still(a, 60)
+    return wolf_clip("wf_griller", a, rig, tap=(40, -90, 130, 80))
+
+
+def snow_clip():
+    """scene 3 snow: the clump on the bough falls on 2, bursts on the wolf below by 8, settles on the bough again by 36."""
+    a = Anim(40).key(1, c__y=0, c__alpha=1, c__s=1, c=0).key(2, c__y=10, c=10).key(8, c__y=FALL, c=30, c__s=1.2, ease="in")
+    a.key(9, c__alpha=0).key(28, c__alpha=0, c__y=-10, c__s=0.6, c=0).key(36, c__alpha=1, c__y=0, c__s=1)
+    a.key(1, p__alpha=0, p__s=0.5).key(8, p__alpha=0, p__s=0.6).key(9, p__alpha=1, p__s=1).key(20, p__alpha=0, p__s=1.6, ease="out")
+    rig = Rig([Part("bough", None, (0, 0), "wf_bough"), Part("c", None, (0, -16), "wf_snow_clump"), Part("p", None, (0, FALL - 30), "puff")])
+    return clip("wf_snow", 40, a.children(rig) + [tap_area(0, -10, 80, 40)])
+
+
+FALL = 150     # from the bough down to wolf5's back, in the snow clip's units
+
+
+def snowed_wolf():
+    """scene 3 wolf5: looks up, is snowed under on 8, peeks out, shakes the snow off on 63, shivers on 83, rests by 96."""
+    P = "wp_"
+    pile = Part("pile", None, (0, 0), None)
+    flakes = [Part(f"f{i}", None, (-60 + 50 * i, -90), None) for i in range(4)]
+    rig = wolf(P, 75, head_top=(Part("scarf", "head", (-8, 6), "wf_scarf"),))
+    rig = Rig(rig.parts + [pile] + flakes)
+    a = Anim(96)
+    still(a, 1, 96)
+    a.key(1, pile__sym=None, mouth__sym="wf_mouth")
+    a.key(3, head=-24).key(7, head=-30)
+    a.key(7, pile__sym=None).key(8, pile__sym="wf_snowpile", pile__sy=0.3, pile__sx=0.8).key(12, pile__sy=1, pile__sx=1, ease="out")
+    a.key(8, eyes__sym=P + "eyes_closed", head=0, body__sy=0.9)
+    a.key(30, eyes__sym=P + "eyes", eyes__alpha=1).key(44, eyes__sym=blink(P, 75))
+    a.key(56, pile__sy=1).key(60, pile__sy=1.06).key(62, pile__sy=0.9)
+    a.key(62, pile__sym="wf_snowpile").key(63, pile__sym=None, body__sy=1)
+    for i, fl in enumerate(flakes):
+        n = fl.name
+        for f0 in (63, 83):
+            a.key(f0 - 1, **{n + "__sym": None}).key(f0, **{n + "__sym": "puff", n + "__alpha": 1, n + "__x": 0, n + "__y": 0, n + "__s": 0.4})
+            a.key(f0 + 8, **{n + "__x": (i - 1.5) * 50, n + "__y": -60, n + "__alpha": 0, n + "__s": 0.9}, ease="out").key(f0 + 9, **{n + "__sym": None})
+    for f0 in (63, 83):
+        for f in range(f0, f0 + 8, 2):
+            a.key(f, body=-6, head=-8, tail=20).key(f + 1, body=6, head=8, tail=-20)
+    a.key(63, eyes__sym=P + "eyes_happy", mouth__sym="wf_mouth_open").key(72, body=0, head=0, tail=0, mouth__sym="wf_mouth")
+    a.key(83, mouth__sym="wf_mouth_open").key(92, body=0, head=0, tail=0, mouth__sym="wf_mouth", eyes__sym=blink(P, 75))
+    still(a, 92)
+    return wolf_clip("wf_snowed_wolf", a, rig)
+
+
+def walker3():
+    """scene 3 wolf6: a walking loop of 24 frames that plays by itself (the code walks it across)."""
+    P = "wf_"
+    rig = wolf(P, 69, head_top=(Part("hat", "head", (8, -70), "wf_hat"),))
+    a = Anim(24)
+    still(a, 1)
+    for f0 in (1, 13):
+        a.key(f0, leg_f=SWING, leg_bf=SWING, leg_b=-SWING, leg_ff=-SWING, root__y=0, head=2)
+        a.key(f0 + 3, root__y=-5).key(f0 + 6, leg_f=-SWING, leg_bf=-SWING, leg_b=SWING, leg_ff=SWING, root__y=0, head=-2)
+        a.key(f0 + 9, root__y=-5)
+    a.key(24, leg_f=SWING * 0.8, leg_bf=SWING * 0.8, leg_b=-SWING * 0.8, leg_ff=-SWING * 0.8, root__y=0, head=1)
+    wag(a, 1, 24, 6, 14)
+    return wolf_clip("wf_walker3", a, rig)
+
+
+TUG_GAP = 170    # from each wolf's feet to the middle of the stick, in the clip's units
+
+
+def tug():
+    """scene 3 wolf_tug: two wolves pull a stick. 1-46 the left one wins (the big pull on 8, the right one tumbles
+    and laughs); 47-90 the right one wins (its pull on 51). Frames 1, 46, 47 and 90 the same rest pose."""
+    L, R = "wf_", "wp_"
+    stick_l = Part("stick", "head", (52, -2), "wf_stick_long")
+    left = wp.wolf_rig(L, in_mouth=(stick_l,))
+    right = wp.wolf_rig(R)
+    parts = []
+    for side, rig in (("l", left), ("r", right)):
+        for p in rig.parts:
+            par = None if p.parent is None else f"{side}_{p.parent}"
+            q = Part(f"{side}_{p.name}", par if par else f"{side}_root", p.at, p.symbol, p.rot0, p.scale0)
+            parts.append(q)
+        parts.insert(len(parts) - len(rig.parts), Part(f"{side}_root", None, (-TUG_GAP if side == "l" else TUG_GAP, 0), None,
+                                                        scale=(1, 1) if side == "l" else (-1, 1)))
+    rig = Rig(parts)
+    rig.by_name["l_eyes"].symbol = blink(L, 81)
+    rig.by_name["r_eyes"].symbol = blink(R, 73)
+    a = Anim(90)
+    rest = {}
+    for side in "lr":
+        rest.update({f"{side}_body": 0, f"{side}_head": 0, f"{side}_leg_f": 0, f"{side}_leg_b": 0, f"{side}_tail": 0,
+                     f"{side}_root__x": 0, f"{side}_root__y": 0})
+    for f in (1, 46, 47, 90):
+        a.key(f, **rest)
+    a.key(1, l_mouth__sym="wf_mouth", r_mouth__sym="wf_mouth")
+
+    def contest(start, winner, loser, big):
+        w, l_ = winner, loser
+        back = -1 if w == "l" else 1   # the winner pulls towards its own side
+        for f in range(start + 1, big - 1, 2):
+            a.key(f, **{f"{w}_root__x": 6 * back, f"{l_}_root__x": 6 * back})
+            a.key(f + 1, **{f"{w}_root__x": 0, f"{l_}_root__x": 0})
+        a.key(big - 1, **{f"{w}_body": 8, f"{w}_leg_f": 30, f"{l_}_leg_f": 30})
+        a.key(big, **{f"{w}_root__x": 30 * back, f"{w}_body": -10, f"{w}_head": -16, f"{w}_leg_f": 40, f"{w}_leg_b": -20,
+                      f"{l_}_root__x": 24 * back, f"{l_}_root__y": -20, f"{l_}_body": 16, f"{l_}_head": 20, f"{l_}_leg_f": -40}, ease="out")
+        a.key(big, **{f"{w}_eyes__sym": (L if w == "l" else R) + "eyes_happy"})
+        a.key(big + 8, **{f"{l_}_root__y": 0, f"{l_}_body": 26, f"{l_}_head": 30, f"{l_}_leg_f": -50}, ease="in")
+        a.key(big + 12, **{f"{l_}_mouth__sym": "wf_mouth_open", f"{l_}_eyes__sym": (L if l_ == "l" else R) + "eyes_happy"})
+        for f in range(big + 4, big + 30, 6):
+            a.key(f, **{f"{w}_tail": 24, f"{l_}_tail": 18}).key(f + 3, **{f"{w}_tail": -10, f"{l_}_tail": -8})
+        end = 46 if start == 1 else 90
+        a.key(end - 8, **rest)
+        a.key(end - 8, **{f"{side}_{k}__sym": v for side, P in (("l", L), ("r", R)) for k, v in (("mouth", "wf_mouth"), ("eyes", blink(P, 81 if side == "l" else 73)))})
+    contest(1, "l", "r", 8)
+    contest(47, "r", "l", 51)
+    a.key(46, **rest).key(47, **rest)
+    return clip("wf_tug", 90, a.children(rig))
+
+
+def snowman():
+    """scene 3 snow_man: wiggles, its hat hops off its head and back on 18, a happy face; 36 frames."""
+    a = Anim(36).key(1, hat__y=0, hat=0, b=0, arm_l=0, arm_r=0).key(1, face__sym="wf_snowman_face")
+    a.key(10, b=-4).key(14, b=4).key(16, b=0, hat__y=0).key(18, hat__y=-60, hat=-14, ease="out").key(18, face__sym="wf_snowman_face_happy")
+    a.key(24, hat__y=0, hat=0, ease="in").key(26, hat__y=-8).key(28, hat__y=0)
+    for f in (18, 22, 26):
+        a.key(f, arm_l=-20, arm_r=20).key(f + 2, arm_l=10, arm_r=-10)
+    a.key(32, face__sym="wf_snowman_face", arm_l=0, arm_r=0).key(36, hat__y=0, hat=0, b=0, arm_l=0, arm_r=0)
+    rig = Rig([Part("arm_l", "b", (-40, -110), "wf_twig", scale=(-1, 1)), Part("arm_r", "b", (40, -110), "wf_twig"),
+               Part("b", None, (0, 0), "wf_snowman"), Part("face", "b", (0, 0), "wf_snowman_face"), Part("hat", "b", (0, -196), "wf_snowman_hat")])
+    return clip("wf_snowman_clip", 36, a.children(rig) + [tap_area(0, -110, 70, 110)])
+
+
+def tree_shake():
+    """tree1_1 of each tree: the snowy canopy shakes on 2, snow puffs fall off, it settles by 30."""
+    a = Anim(30).key(1, t=0).key(2, t=-5).key(5, t=5).key(8, t=-4).key(12, t=3).key(17, t=-1).key(24, t=0).key(30, t=0)
+    for i in range(3):
+        n = f"p{i}"
+        a.key(1, **{n + "__sym": None}).key(2, **{n + "__sym": "puff", n + "__alpha": 1, n + "__y": 0, n + "__s": 0.4})
+        a.key(18 + 2 * i, **{n + "__y": 90 + 20 * i, n + "__alpha": 0, n + "__s": 0.8}, ease="in").key(19 + 2 * i, **{n + "__sym": None})
+    rig = Rig([Part("t", None, (0, 0), "wf_pine")] + [Part(f"p{i}", None, (-60 + 60 * i, -120 + 30 * (i % 2)), None) for i in range(3)])
+    inner = clip("wf_pine_shake", 30, a.children(rig))
+    return clip("wf_tree", 1, [c("wf_pine_trunk"), {"symbol": inner, "name": "tree1_1", "plays": False}])
+
+
+def scene3_art():
+    xs = range(-620, 621, 20)
+
+    def band(fill, pts, rim=True):
+        d = "M-620,420 " + " ".join(f"L{x:.0f},{y:.0f}" for x, y in pts) + " L620,420 Z"
+        return path(d, fill, w=W1) + (stroke_path("M" + " L".join(f"{x:.0f},{y + 8:.0f}" for x, y in pts), 8, LAVENDER, 0.35) if rim else "")
+    g = band("#E6E8F2", [(x, -120 - 36 * math.sin(x / 200 + 0.8) - 10 * math.sin(x / 80)) for x in xs])
+    g += band(WHITE, [(x, walk_y(x) - 50 - 12 * math.sin(x / 110 + 0.4)) for x in xs])
+    top = [(x, walk_y(x) - 14) for x in range(-640, 641, 40)]
+    bot = [(x, walk_y(x) + 18 + 5 * math.sin(x / 50)) for x in range(640, -641, -40)]
+    g += path("M" + " L".join(f"{x:.0f},{y:.0f}" for x, y in top + bot) + " Z", "#DADDEB", stroke=False)
+    for x in range(-600, 600, 36):
+        g += ellipse(x, walk_y(x) + 2, 5, 3, LAVENDER, stroke=False, opacity=0.5)
+    g += band(WHITE, [(x, 130 - 10 * math.sin(x / 140 + 2)) for x in xs])
+    art.add("wf_s3_ground", CENTRED, g)
+    # the cabin: origin at its bottom middle, the window at 0,-110
+    h = rect(-110, -170, 220, 170, COCOA, rx=6, w=W1)
+    for y in range(-150, 0, 30):
+        h += stroke_path(f"M-106,{y} L106,{y}", 3, INK, 0.3)
+    h += path("M-140,-160 L0,-270 L140,-160 Z", BERRY, w=W1) + path("M-150,-160 C-120,-190 -60,-240 0,-282 C60,-240 120,-190 150,-160 C120,-150 -120,-150 -150,-160 Z", WHITE, w=W1)
+    h += rect(50, -270, 30, 60, FUR, rx=4, w=W1) + ellipse(65, -272, 20, 9, WHITE, w=3)
+    h += rect(-46, -150, 92, 80, HONEY, rx=8, w=W1)
+    h += rect(-30, -70, 0, 0, INK)
+    art.add("wf_cabin", (-156, -290, 312, 296), h)
+    art.add("wf_cabin_front", (-156, -160, 312, 166), rect(-52, -76, 104, 14, WHITE, rx=7, w=3)
+            + rect(-92, -150, 40, 80, SEAGREEN, rx=4, w=W1) + rect(52, -150, 40, 80, SEAGREEN, rx=4, w=W1)
+            + rect(60, -60, 40, 60, FUR, rx=4, w=W1) + path("M-150,0 C-140,-16 -110,-18 -100,0 Z", WHITE, w=3))
+    # the head in the window is drawn through a frame cut: the wall below the sill is in front (cabin_front)
+    art.add("wf_paw_up", (-14, -50, 28, 60), rect(-9, -46, 18, 50, wp.COATS["wf_"][0], rx=9, w=W) + ellipse(0, -44, 12, 9, wp.COATS["wf_"][0], w=W))
+    # the grill and its sausages
+    gr = rect(-56, -64, 112, 20, SLATE, rx=8, w=W1) + stroke_path("M-40,-44 L-50,0 M40,-44 L50,0 M0,-44 L0,-6", 5, SLATE)
+    gr += path("M-50,-64 L50,-64", SUN, w=0) + stroke_path("M-46,-66 L46,-66", 3, APRICOT)
+    art.add("wf_grill", (-64, -72, 128, 76), gr)
+    art.add("wf_sausage", (-16, -8, 32, 16), rect(-13, -6, 26, 12, BERRY, rx=6, w=3) + stroke_path("M-6,-2 l4,0 M2,2 l4,0", 2, CREAM, 0.7))
+    art.add("wf_smoke", (-30, -40, 60, 50), circle(-6, -10, 14, WHITE, stroke=False, opacity=0.6) + circle(10, -24, 10, WHITE, stroke=False, opacity=0.5))
+    art.add("wf_chef_hat", (-26, -50, 52, 54), union([("c", -12, -30, 14), ("c", 10, -34, 16), ("r", -16, -24, 32, 24, 4)], WHITE, 3)
+            + stroke_path("M-16,-4 L16,-4", 3, INK, 0.4))
+    # snow: a bough, its clump, the heap that buries a wolf
+    art.add("wf_bough", (-96, -40, 190, 70), path("M90,0 C40,-10 -20,-8 -90,10 C-20,14 40,12 90,10 Z", MOSS, w=W1)
+            + stroke_path("M-60,8 l-16,14 M-20,6 l-10,16 M20,4 l-6,18", 4, MOSS))
+    art.add("wf_snow_clump", (-60, -30, 120, 44), union([("e", 0, 0, 50, 18), ("c", -24, -8, 18), ("c", 18, -12, 20)], WHITE, 3))
+    art.add("wf_snowpile", (-110, -160, 220, 164), union([("e", 0, -50, 104, 50), ("c", -30, -100, 46), ("c", 34, -96, 50), ("c", 70, -70, 36)], WHITE, W1)
+            + ellipse(20, -20, 70, 12, LAVENDER, stroke=False, opacity=0.3))
+    art.add("wf_stick_long", (-16, -16, 160, 30), rect(-12, -5, 144, 10, COCOA, rx=5, w=3) + stroke_path("M50,-4 l10,-8 M90,4 l8,8", 4, COCOA))
+    # the snowman: origin at its base
+    sm = circle(0, -56, 60, WHITE, w=W1) + circle(0, -150, 44, WHITE, w=W1)
+    sm += ellipse(-18, -80, 30, 20, LAVENDER, stroke=False, opacity=0.3) + circle(0, -40, 6, INK, stroke=False) + circle(0, -70, 6, INK, stroke=False)
+    sm += path("M-40,-118 C-20,-108 20,-108 40,-118 L44,-106 C20,-96 -20,-96 -44,-106 Z", BERRY, w=3)
+    art.add("wf_snowman", (-66, -200, 132, 206), sm)
+    art.add("wf_snowman_face", (-30, -176, 70, 52), eye(-14, -160, 6) + eye(14, -160, 6) + path("M0,-148 L36,-142 L0,-138 Z", APRICOT, w=3)
+            + stroke_path("M-12,-132 Q0,-124 12,-132", 3))
+    art.add("wf_snowman_face_happy", (-30, -176, 70, 52), closed_eye(-14, -160, 7, 3.5, happy=True) + closed_eye(14, -160, 7, 3.5, happy=True)
+            + path("M0,-148 L36,-142 L0,-138 Z", APRICOT, w=3) + path("M-12,-134 Q0,-118 12,-134 Z", INK, w=2.5))
+    art.add("wf_snowman_hat", (-40, -46, 80, 50), rect(-36, -8, 72, 12, INK, rx=5, stroke=False) + rect(-24, -44, 48, 40, INK, rx=6, stroke=False)
+            + rect(-24, -18, 48, 8, BERRY, stroke=False))
+    art.add("wf_twig", (-6, -20, 70, 30), stroke_path("M0,0 L60,-10 M40,-6 l10,-12", 5, COCOA))
+    # a snowy pine: trunk apart, so the canopy can shake on its own
+    art.add("wf_pine_trunk", (-20, -40, 40, 44), rect(-12, -40, 24, 42, COCOA, rx=5, w=W1))
+    pine = ""
+    for i, (w_, y) in enumerate(((96, -30), (78, -90), (58, -146), (36, -196))):
+        pine += path(f"M{-w_},{y} L0,{y - 90} L{w_},{y} C{w_ // 2},{y + 10} {-w_ // 2},{y + 10} {-w_},{y} Z", LEAF if i % 2 else MOSS, w=W1)
+        pine += path(f"M{-w_ * 0.8:.0f},{y - 10} C{-w_ // 2},{y - 26} {w_ // 2},{y - 26} {w_ * 0.8:.0f},{y - 10} C{w_ // 3},{y - 36} {-w_ // 3},{y - 36} {-w_ * 0.8:.0f},{y - 10} Z", WHITE, w=3)
+    pine += union([("c", -6, -282, 16), ("c", 8, -278, 12)], WHITE, 3)
+    art.add("wf_pine", (-104, -304, 208, 290), pine)
+
+
+def scene3_clips():
+    window_wolf(); griller(); snow_clip(); snowed_wolf(); walker3(); tug(); snowman(); tree_shake()
+
+
+CABIN = (-430, 40)
+TUG_X, TUG_SCALE = 356, 0.56
+SNOWED = (60, 214)
+
+
+def scene3():
+    O = (-600, -400)
+    k = [c("sky_day", *O), c("sun_glow", 330, -250, scale=0.5), c("cloud_drift_2", -200, -230, scale=0.5)]
+    k += [c("wf_s3_ground")]
+    k += [tappable("wf_tree", "tree1", -250, -72, 0.62), tappable("wf_tree", "tree2", -30, -82, 0.66),
+          tappable("wf_tree", "tree4", 450, -92, 0.62)]
+    k += [c("wf_cabin", *CABIN, scale=0.9), tappable("wf_window_wolf", "wolf1", CABIN[0] - 6, CABIN[1] - 90, 0.62),
+          c("wf_cabin_front", *CABIN, scale=0.9)]
+    k += [tappable("wf_walker3", "wolf6", 300, walk_y(300), 0.62, flip=True, plays=True)]
+    k += [marker("marker", *S3_MARKER)]
+    k += [tappable("wf_snow", "snow", SNOWED[0] + 64, SNOWED[1] - FALL * 0.8 - 40, 0.8)]
+    k += [tappable("wf_tree", "tree3", 214, 200, 0.8)]
+    k += [tappable("wf_griller", "wolf2", -400, 214, 0.62)]
+    k += [tappable("wf_snowman_clip", "snow_man", -170, 214, 0.8)]
+    k += [tappable("wf_snowed_wolf", "wolf5", *SNOWED, 0.62)]
+    k += [tappable("wf_tug", "wolf_tug", TUG_X, 220, TUG_SCALE)]
+    k += [tap_area(TUG_X - TUG_GAP * TUG_SCALE, 170, 56, 60, name="cover1"), tap_area(TUG_X + TUG_GAP * TUG_SCALE, 170, 56, 60, name="cover2")]
+    k += [c("grass", -540, 360), c("stone_small", -220, 320, scale=0.7), c("grass", 560, 340)]
+    k += [arrow("arrow1", -436, -130), arrow("arrow2", -370, 70), arrow("arrow3", -170, 20), arrow("arrow4", 64, 60, -90),
+          arrow("arrow5", TUG_X - 64, 90), arrow("arrow6", TUG_X + 64, 90), arrow("arrow7", -170, -160, 90)]
+    return clip("wolf_sc_3", 1, k)
+
+
 def main():
     art.add("wf_marker", (-4, -4, 8, 8), circle(0, 0, 4, ROSE, stroke=False))
     wp.build(art)
     scene1_art(); scene1_clips(); scene1()
     scene2_art(); scene2_clips(); scene2()
+    scene3_art(); scene3_clips(); scene3()
     clip("wolf", 3, [{"symbol": f"wolf_sc_{n}", "name": f"wolf_sc_{n}", "frames": n} for n in (1, 2, 3) if f"wolf_sc_{n}" in symbols])
     out = os.path.join(SCENES, "wolf.scene.json")
     write_scene(out, art, symbols, root="wolf", imports=["kit/kit.scene.json"])
