@@ -5,6 +5,7 @@
 #include "scenes/elephant_act.h"
 #include "scenes/gorilla_act.h"
 #include "scenes/sheep_act.h"
+#include "scenes/wolf_act.h"
 
 namespace lullabo {
 namespace {
@@ -21,6 +22,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"sheep", &make<sheep_act>},
     {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
+    {"wolf", &make<wolf_act>},
 };
 
 Factory factory_of(std::string_view key) {

@@ -553,7 +553,7 @@ def moon_clip():
     """scene 2 moon: wakes and smiles on 6 (the full moon), glows, nods off again by 36."""
     a = Anim(36).key(1, m__s=1, m=0, m__sym="moon").key(6, m__sym="moon_full", m__s=1.1, ease="out").key(12, m__s=1.02, m=-6)
     a.key(20, m=6).key(28, m=0, m__s=1).key(30, m__sym="moon").key(36, m__s=1, m=0)
-    a.key(1, g__alpha=0, g__s=0.9).key(6, g__alpha=0.9, g__s=1.2, ease="out").key(30, g__alpha=0, g__s=1.4)
+    a.key(1, g__alpha=0, g__s=0.8).key(6, g__alpha=0.9, g__s=1, ease="out").key(30, g__alpha=0, g__s=1.1)
     return clip("wf_moon", 36, a.children(Rig([Part("g", None, (0, 0), "wf_moon_halo"), Part("m", None, (0, 0), "moon")])))
 
 
@@ -771,10 +771,10 @@ def scene2():
     k += [c("star_twinkle", x, y, scale=0.5) for x, y in ((-480, -330), (-120, -300), (220, -320), (380, -250), (-10, -180), (520, -330))]
     k += [c("wf_s2_ground"), c("tree_round_sage", 510, -40, scale=0.62), c("bush", -520, 396, scale=0.8), c("bush_flowers", 530, 396, scale=0.7)]
     k += [c("veil_night", *O)]
-    k += [tappable("wf_moon", "moon", -150, -190, 1.0), tappable("wf_clouds", "clouds", 90, -200, 0.7)]
+    k += [tappable("wf_moon", "moon", -150, -172, 0.9), tappable("wf_clouds", "clouds", 90, -200, 0.7)]
     k += [c("star_twinkle", x, y, scale=0.4) for x, y in ((-300, 150), (-120, 260), (40, 160), (-460, 230))]
     k += [tappable("wf_bird", "bird", 470, -150, 0.7)]
-    k += [c("wf_rock_night", -400, 30, scale=0.9), tappable("wf_howler", "wolf1", -410, -30, 0.75, flip=True)]
+    k += [c("wf_rock_night", -370, 30, scale=0.9), tappable("wf_howler", "wolf1", -380, -30, 0.75, flip=True)]
     k += [tappable("wf_ring_wolf", "wolf5", *S2_MARKER1, 0.7)]
     k += [c("wf_bridge", BRIDGE_X, road_y(BRIDGE_X) + 14)]
     k += [tappable("wf_tricycle", "wolf4", 420, road_y(420), 0.6, flip=True)]
@@ -783,7 +783,7 @@ def scene2():
     k += [tappable("wf_mother", "wolf2", 420, 210, 0.72, flip=True)]
     k += [c("grass", -520, 300), c("flower_berry", -420, 330, scale=0.8), c("grass", 560, 320), c("stone_small", 100, 330, scale=0.7),
           c("grass", -200, 380, scale=1.1), c("flower_rose", 300, 390, scale=0.7)]
-    k += [arrow("arrow1", -420, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
+    k += [arrow("arrow1", -390, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
     return clip("wolf_sc_2", 1, k)
 
 
