@@ -1,5 +1,5 @@
 // One frame of the real app's busiest content: each of an animal's three
-// scenes (the gorilla's, the sheep's, the elephant's), every clip playing, drawn with the software renderer (the fallback
+// scenes (the gorilla's, the sheep's, the elephant's, the wolf's), every clip playing, drawn with the software renderer (the fallback
 // when there is no GPU) at a common tablet size and at 1080p. A frame is a
 // tick's advance plus the draw; the clock is 41.7 ms a frame at 24 fps.
 #include <benchmark/benchmark.h>
@@ -53,6 +53,7 @@ void frames_of(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(BM_SceneFrame, Gorilla, std::string("gorilla"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Sheep, std::string("sheep"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Elephant, std::string("elephant"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Wolf, std::string("wolf"))->Apply(frames_of);
 
 }  // namespace
 }  // namespace lullabo

@@ -62,6 +62,7 @@ CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill cont
 CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
 ARROW_SCALE = 0.6
 W1 = 4
+SKYBLUE = "#7FB2E0"   # the toucan's eye ring and feet
 
 
 def clip(name, frames, children):
@@ -227,7 +228,9 @@ def rock_wolf():
 
 
 def toucan_rig():
+    """The kit parrot's joints with the toucan's own body and beak."""
     rig = kc.parrot_rig()
+    rig.by_name["body"].symbol = "wf_toucan_body"
     rig.by_name["beak"].symbol = "wf_toucan_beak"
     return rig
 
@@ -340,11 +343,11 @@ def mushroom_wolf():
     MUSH = ((WOLF4_X - MUSH_X) / WOLF4_SCALE, -150 / WOLF4_SCALE)
     pud = (WOLF4_X - PUDDLE_X) / WOLF4_SCALE
     a.key(2, root__y=4, body__sy=0.88).key(4, root__y=0, body__sy=1)
-    a.key(6, root__x=MUSH[0] / 2, root__y=MUSH[1] - 60, leg_f=-40, leg_b=40, ease="out")
+    a.key(6, root__x=MUSH[0] / 2, root__y=MUSH[1] - 40, leg_f=-40, leg_b=40, ease="out")
     a.key(6, eyes__sym=P + "eyes_happy", mouth__sym="wf_mouth_open")
     a.key(10, root__x=MUSH[0], root__y=MUSH[1], leg_f=0, leg_b=0, body__sy=0.86, ease="in")
     for i, f in enumerate((10, 26, 42)):
-        h = 90 + 30 * i
+        h = 60 + 20 * i
         a.key(f + 2, body__sy=1.06, root__y=MUSH[1], ease="out").key(f + 8, root__y=MUSH[1] - h, leg_f=-36, leg_b=36, body=-10 + 20 * (i % 2), ease="out")
         a.key(f + 15, root__y=MUSH[1], leg_f=0, leg_b=0, body=0, body__sy=0.86, ease="in")
     a.key(62, body__sy=1).key(66, root__y=MUSH[1] + 4)
@@ -458,6 +461,17 @@ def scene1_art():
     art.add("wf_fish", (-52, -30, 88, 52), f)
     art.add("wf_sun_halo", (-110, -110, 220, 220), circle(0, 0, 100, SUN, stroke=False, opacity=0.5)
             + circle(0, 0, 80, HONEY, stroke=False, opacity=0.4))
+    # the toucan: a round indigo body with a cream bib, a blue ring round the eye, a short tail; feet at 0,0
+    shape_ = [("e", 0, -58, 34, 46, -12), ("c", 16, -110, 30)]
+    tb = path("M-20,-26 C-30,6 -34,36 -30,60 C-22,62 -16,60 -12,56 C-10,32 -4,6 4,-18 Z", INDIGO, w=4)
+    tb += stroke_path("M-8,-10 L-10,0 M-18,1 L-2,1 M8,-10 L8,0 M0,1 L16,1", 5, SKYBLUE)
+    defs, inner = clipped("t", shape_, f'<ellipse cx="20" cy="-14" rx="50" ry="24" fill="{INK}" opacity="0.18"/>'
+                          f'<ellipse cx="-4" cy="-144" rx="30" ry="12" fill="{WHITE}" opacity="0.3"/>')
+    tb += union(shape_, TWILIGHT, 4) + inner
+    tb += path("M14,-118 C34,-124 46,-104 40,-84 C34,-64 14,-54 4,-62 C16,-80 14,-100 14,-118 Z", CREAM, stroke=False)
+    tb += path("M6,-60 C14,-54 26,-56 32,-62 C26,-50 14,-48 6,-60 Z", APRICOT, stroke=False)
+    tb += circle(26, -114, 11, SKYBLUE, w=3) + eye(27, -114, 6)
+    art.add("wf_toucan_body", (-50, -160, 100, 228), tb, defs=defs)
     # the toucan's big beak
     beak = "M0,-12 C30,-20 64,-12 70,2 C60,8 30,12 0,6 Z"
     art.add("wf_toucan_beak", (-4, -22, 80, 34), path(beak, APRICOT, w=3.5) + path("M0,-12 C14,-16 24,-14 30,-12 L28,4 C18,6 8,6 0,6 Z", SUN, stroke=False)
@@ -1047,20 +1061,20 @@ def scene3_clips():
 
 CABIN = (-430, 40)
 TUG_X, TUG_SCALE = 356, 0.56
-SNOWED = (60, 214)
+SNOWED = (76, 214)
 
 
 def scene3():
     O = (-600, -400)
-    k = [c("sky_day", *O), c("sun_glow", 330, -250, scale=0.5), c("cloud_drift_2", -200, -230, scale=0.5)]
+    k = [c("sky_day", *O), c("sun_glow", 270, -206, scale=0.5), c("cloud_drift_2", -200, -230, scale=0.5)]
     k += [c("wf_s3_ground")]
-    k += [tappable("wf_tree", "tree1", -250, -72, 0.62), tappable("wf_tree", "tree2", -30, -82, 0.66),
-          tappable("wf_tree", "tree4", 450, -92, 0.62)]
+    k += [tappable("wf_tree", "tree1", -250, -56, 0.6), tappable("wf_tree", "tree2", -30, -60, 0.62),
+          tappable("wf_tree", "tree4", 450, -64, 0.6)]
     k += [c("wf_cabin", *CABIN, scale=0.9), tappable("wf_window_wolf", "wolf1", CABIN[0] - 6, CABIN[1] - 90, 0.62),
           c("wf_cabin_front", *CABIN, scale=0.9)]
     k += [tappable("wf_walker3", "wolf6", 300, walk_y(300), 0.62, flip=True, plays=True)]
     k += [marker("marker", *S3_MARKER)]
-    k += [tappable("wf_snow", "snow", SNOWED[0] + 64, SNOWED[1] - FALL * 0.8 - 40, 0.8)]
+    k += [tappable("wf_snow", "snow", SNOWED[0] + 78, SNOWED[1] - FALL * 0.8 - 40, 0.8)]
     k += [tappable("wf_tree", "tree3", 214, 200, 0.8)]
     k += [tappable("wf_griller", "wolf2", -400, 214, 0.62)]
     k += [tappable("wf_snowman_clip", "snow_man", -170, 214, 0.8)]
@@ -1068,7 +1082,7 @@ def scene3():
     k += [tappable("wf_tug", "wolf_tug", TUG_X, 220, TUG_SCALE)]
     k += [tap_area(TUG_X - TUG_GAP * TUG_SCALE, 170, 56, 60, name="cover1"), tap_area(TUG_X + TUG_GAP * TUG_SCALE, 170, 56, 60, name="cover2")]
     k += [c("grass", -540, 360), c("stone_small", -220, 320, scale=0.7), c("grass", 560, 340)]
-    k += [arrow("arrow1", -436, -130), arrow("arrow2", -370, 70), arrow("arrow3", -170, 20), arrow("arrow4", 64, 60, -90),
+    k += [arrow("arrow1", -436, -130), arrow("arrow2", -370, 70), arrow("arrow3", -170, 20), arrow("arrow4", 80, 60, -90),
           arrow("arrow5", TUG_X - 64, 90), arrow("arrow6", TUG_X + 64, 90), arrow("arrow7", -170, -160, 90)]
     return clip("wolf_sc_3", 1, k)
 
