@@ -815,9 +815,10 @@ def window_wolf():
     head = Part("head", None, (0, 0), P + "head")
     eyes = Part("eyes", "head", (0, 0), blink(P, 93))
     mouth = Part("mouth", "head", (0, 0), "wf_mouth")
-    paw = Part("paw", None, (40, 10), "wf_paw_up")
+    paw = Part("paw", None, (40, 10), "wf_paw_up")   # beside the muzzle, waving
     rig = Rig([head, eyes, mouth, paw])
     a = Anim(40).key(1, head=0, head__y=0, paw=0, paw__y=40, paw__alpha=0).key(1, mouth__sym="wf_mouth")
+    a.key(1, paw__x=56)
     a.key(6, head__y=30, head=10).key(12, head__y=40).key(20, head__y=-10, head=-10, ease="out")
     a.key(16, paw__alpha=0, paw__y=40).key(17, paw__alpha=1).key(22, paw__y=-40, paw=-20, ease="out")
     for f in (22, 26, 30):
@@ -918,8 +919,7 @@ def tug():
     """scene 3 wolf_tug: two wolves pull a stick. 1-46 the left one wins (the big pull on 8, the right one tumbles
     and laughs); 47-90 the right one wins (its pull on 51). Frames 1, 46, 47 and 90 the same rest pose."""
     L, R = "wf_", "wp_"
-    stick_l = Part("stick", "head", (52, -2), "wf_stick_long")
-    left = wp.wolf_rig(L, in_mouth=(stick_l,))
+    left = wp.wolf_rig(L)
     right = wp.wolf_rig(R)
     parts = []
     for side, rig in (("l", left), ("r", right)):
@@ -961,6 +961,23 @@ def tug():
     contest(1, "l", "r", 8)
     contest(47, "r", "l", 51)
     a.key(46, **rest).key(47, **rest)
+    # the stick runs from mouth to mouth while both pull, then stays in the winner's mouth
+    from rig import apply as ap, compose as co
+    at = (-(TUG_GAP - MOUTH[0]) - 6, MOUTH[1])
+    for f in range(1, 91):
+        world = a.world(rig, f)
+        mouths = {side: ap(co(*world[f"{side}_head"][1]), 52, -2) for side in "lr"}
+        (lx, ly), (rx, ry) = mouths["l"], mouths["r"]
+        big, winner = (8, "l") if f < 47 else (51, "r")
+        held_by_both = f < big or f in (46, 90) or f >= (38 if f < 47 else 82)
+        if held_by_both:
+            ang = math.degrees(math.atan2(ry - ly, rx - lx))
+            x0, y0 = lx - 6 * math.cos(math.radians(ang)), ly - 6 * math.sin(math.radians(ang))
+        else:
+            ang = 0.0
+            x0, y0 = (lx - 6, ly) if winner == "l" else (rx - 126, ry)
+        a.key(f, stick__x=x0 - at[0], stick__y=y0 - at[1], stick=ang, ease="lin")
+    rig = Rig(rig.parts + [Part("stick", None, at, "wf_stick_long")])
     return clip("wf_tug", 90, a.children(rig))
 
 
