@@ -49,6 +49,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import bounds
 import kit_characters as kc
 import wolf_parts as wp
 from rig import Anim, Part, Rig
@@ -184,8 +185,7 @@ def path_y(x):
 MARKER = (1180, 170)
 WALK_Y = MARKER[1]
 WALKER_SCALE = 0.72
-WALKER_WIDTH = 112        # wolf5's width in the container (measured: its own 156 x the scale)
-WALK_START = MARKER[0] + WALKER_WIDTH
+WALK_START = MARKER[0] + 184   # marker.x + wolf5's width in the container; main() measures the width
 MARKER1_X = 720
 JUMP_FRAMES = 36
 LAND = (-280, 42)         # the code's landing offset from where the leap began
@@ -1112,6 +1112,14 @@ def main():
     scene3_art(); scene3_clips(); scene3()
     clip("wolf", 3, [{"symbol": f"wolf_sc_{n}", "name": f"wolf_sc_{n}", "frames": n} for n in (1, 2, 3) if f"wolf_sc_{n}" in symbols])
     out = os.path.join(SCENES, "wolf.scene.json")
+    write_scene(out, art, symbols, root="wolf", imports=["kit/kit.scene.json"])
+    # the walking line starts one walker's width right of `marker`: measure the width, draw scene 1 again
+    global WALK_START
+    lib = {}
+    bounds.load(out, lib)
+    x0, _, x1, _ = bounds.extent(bounds.box(lib, "wf_walker", 1))
+    WALK_START = MARKER[0] + (x1 - x0) * WALKER_SCALE
+    scene1_art(); scene1()
     write_scene(out, art, symbols, root="wolf", imports=["kit/kit.scene.json"])
     print("wolf:", len(art.symbols), "art,", len(symbols), "clips")
 
