@@ -16,7 +16,7 @@ What the controller relies on (check with build/lullabo-scene-tree):
   back onto its branch, last frame the pose of frame 1) with its wing clip
   `crow2.crow2_1` (frame 1 folded, 2-12 a beat that loops); `wolf2` throws a
   stick (100: throw on 15, frame 27 starts `wolf3`, back at rest from 70 and
-  still there at 87, where `wolf3` ends); `wolf3` catches it and buries it
+  still there at 86, where `wolf3` ends); `wolf3` catches it and buries it
   (60); `wolf4` bounces on a mushroom (96: first bounce on 6, lands in the
   puddle on 80); `wolf5` the walker (36: frame 1 walks in place; 2-35 one leap
   over the log, take-off on 7; frames 35 and 36 stand at the landing, drawn so
@@ -27,7 +27,7 @@ What the controller relies on (check with build/lullabo-scene-tree):
 - Scene 2: `wolf1` howls (48, on 11); `moon` (36, smiles on 6); `clouds` (40,
   puff on 2); `wolf4` on a tricycle (40: frame 1 pedals in place; rings its bell
   on 15; walked by the code -5, +1.5 a tick); `wolf3` the cub (110: cries on
-  25, frame 30 starts `wolf2`, soothed and at rest by 96, still at rest at
+  25, frame 30 starts `wolf2`, soothed and at rest from 88, still at rest at
   its end); `wolf2` the mother (64: sings on 17, hugs, back at rest by 60);
   `wolf5` on a rubber ring in the stream (48: spits water on 28; floated by
   the code -1.4, +1.1 a tick); `bird` (60, chirps on 2, a flight back to its
@@ -619,7 +619,7 @@ def tricycle():
 
 def cub():
     """scene 2 wolf3, the cub: sniffs, then cries on 25; its frame 30 starts the mother; rocked in her song from
-    about 47, smiling by 60, at rest from 94 to its end (110)."""
+    about 47, smiling by 60, at rest from 88 to its end (110; the mother ends at its 93)."""
     P = "wp_"
     tears = [Part(f"t{i}", "head", (18 + 6 * i, -22), None) for i in range(2)]
     rig = wolf(P, 71, head_top=tuple(tears))
@@ -641,9 +641,9 @@ def cub():
     for f in range(50, 86, 12):
         a.key(f, body=-5, head=-10).key(f + 6, body=5, head=-2)
     a.key(60, eyes__sym=P + "eyes_happy")
-    wag(a, 60, 88, 5, 16)
-    a.key(90, eyes__sym=blink(P, 71))
-    a.key(94, **rest).key(110, **rest)
+    wag(a, 60, 84, 5, 16)
+    a.key(86, eyes__sym=blink(P, 71))
+    a.key(88, **rest).key(110, **rest)
     return wolf_clip("wf_cub", a, rig, tap=(20, -70, 70, 60))
 
 
