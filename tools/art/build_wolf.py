@@ -520,8 +520,9 @@ def scene1():
     k += [tappable("wf_stick_fetcher", "wolf3", WOLF3_X, PAIR_Y, WOLF3_SCALE, flip=True)]
     k += [c("wf_mushroom_small", 300, 480, scale=0.8), c("grass", 470, 560, scale=0.9), 
           c("flower_rose", 620, 610, scale=0.8), c("grass", 760, 640), c("flower_sun", 980, 620, scale=0.8), c("stone_small", 860, 700, scale=0.7),
-          c("grass", 1150, 690, scale=1.1), c("flower_berry", 240, 690, scale=0.8), c("grass", 420, 740, scale=1.1), c("flower_rose", 1080, 760, scale=0.7)]
-    k += [arrow("arrow1", 220, 140, 90), arrow("arrow2", 800, 120, 90), arrow("arrow3", 330, 150), arrow("arrow4", 410, 340),
+          c("grass", 1150, 690, scale=1.1), c("flower_berry", 240, 690, scale=0.8), c("bush_flowers", 120, 796, scale=0.9),
+          c("bush", 700, 797, scale=0.7), c("grass", 420, 740, scale=1.1), c("flower_rose", 1080, 760, scale=0.7)]
+    k += [arrow("arrow1", 146, 140), arrow("arrow2", 788, 126, -90), arrow("arrow3", 330, 150), arrow("arrow4", 410, 340),
           arrow("arrow5", 600, 350), arrow("arrow6", 880, 330), arrow("arrow7", 200, 420, 90)]
     return clip("wolf_sc_1", 1, k)
 
@@ -1070,10 +1071,35 @@ def scene3_art():
         pine += path(f"M{-w_ * 0.8:.0f},{y - 10} C{-w_ // 2},{y - 26} {w_ // 2},{y - 26} {w_ * 0.8:.0f},{y - 10} C{w_ // 3},{y - 36} {-w_ // 3},{y - 36} {-w_ * 0.8:.0f},{y - 10} Z", WHITE, w=3)
     pine += union([("c", -6, -282, 16), ("c", 8, -278, 12)], WHITE, 3)
     art.add("wf_pine", (-104, -304, 208, 290), pine)
+    art.add("wf_flake", (-12, -12, 24, 24), circle(0, 0, 8, WHITE, w=2.5).replace(INK, LAVENDER))
+
+
+SNOW_FRAMES = 144   # one fall of a flake from the top of the canvas to the bottom
+
+
+def snowfall():
+    """Flakes drifting down over the clearing, each on its own phase; a loop that plays by itself."""
+    flakes = []
+    a = Anim(SNOW_FRAMES)
+    top, bottom = -388, 386
+    for i in range(14):
+        n = f"f{i}"
+        x = -560 + 86 * i + (i % 3) * 14
+        phase = (i * 37) % SNOW_FRAMES           # the frame at which this flake is back at the top
+        y_at_1 = top + (bottom - top) * ((SNOW_FRAMES - phase) % SNOW_FRAMES) / SNOW_FRAMES
+        flakes.append(Part(n, None, (x, 0), "wf_flake", scale=(0.6 + 0.1 * (i % 4),) * 2))
+        if phase <= 1:
+            a.key(1, **{n + "__y": top}, ease="lin").key(SNOW_FRAMES, **{n + "__y": bottom})
+        else:
+            a.key(1, **{n + "__y": y_at_1}, ease="lin").key(phase - 1, **{n + "__y": bottom}, ease="hold")
+            a.key(phase, **{n + "__y": top}, ease="lin").key(SNOW_FRAMES, **{n + "__y": y_at_1 - (bottom - top) / SNOW_FRAMES})
+        for f in range(1, SNOW_FRAMES + 1, 24):
+            a.key(f, **{n + "__x": 10 * math.sin((f + 11 * i) / 12)})
+    return clip("wf_snowfall", SNOW_FRAMES, a.children(Rig(flakes)))
 
 
 def scene3_clips():
-    window_wolf(); griller(); snow_clip(); snowed_wolf(); walker3(); tug(); snowman(); tree_shake()
+    snowfall(); window_wolf(); griller(); snow_clip(); snowed_wolf(); walker3(); tug(); snowman(); tree_shake()
 
 
 CABIN = (-430, 40)
@@ -1089,6 +1115,7 @@ def scene3():
           tappable("wf_tree", "tree4", 450, -64, 0.6)]
     k += [c("wf_cabin", *CABIN, scale=0.9), tappable("wf_window_wolf", "wolf1", CABIN[0] - 6, CABIN[1] - 90, 0.62),
           c("wf_cabin_front", *CABIN, scale=0.9)]
+    k += [c("wf_snowfall")]
     k += [tappable("wf_walker3", "wolf6", 300, walk_y(300), 0.62, flip=True, plays=True)]
     k += [marker("marker", *S3_MARKER)]
     k += [tappable("wf_snow", "snow", SNOWED[0] + 78, SNOWED[1] - FALL * 0.8 - 40, 0.8)]
@@ -1099,7 +1126,7 @@ def scene3():
     k += [tappable("wf_tug", "wolf_tug", TUG_X, 220, TUG_SCALE)]
     k += [tap_area(TUG_X - TUG_GAP * TUG_SCALE, 170, 56, 60, name="cover1"), tap_area(TUG_X + TUG_GAP * TUG_SCALE, 170, 56, 60, name="cover2")]
     k += [c("grass", -540, 360), c("stone_small", -220, 320, scale=0.7), c("grass", 560, 340)]
-    k += [arrow("arrow1", -436, -130), arrow("arrow2", -370, 70), arrow("arrow3", -170, 20), arrow("arrow4", 80, 60, -90),
+    k += [arrow("arrow1", -436, -130), arrow("arrow2", -370, 70), arrow("arrow3", -170, 20), arrow("arrow4", 100, 84),
           arrow("arrow5", TUG_X - 64, 90), arrow("arrow6", TUG_X + 64, 90), arrow("arrow7", -170, -160, 90)]
     return clip("wolf_sc_3", 1, k)
 
