@@ -110,23 +110,58 @@ TEST_F(WolfTest, ATapMakesTheWalkerLeapWhereItIsAndItStillLeapsAtMarker1) {
   EXPECT_LE(w->x(), 600);
 }
 
-TEST_F(WolfTest, ATapOnTheFollowerStartsTheLeaderWhichStartsTheFollowerAtFrame27) {
+struct PairCase {
+  int scene;
+  const char *leader, *follower;
+  int start;         // the leader's frame that starts the follower
+  const char* stem;  // the leader's sound, once a pair run
+};
+
+class WolfPair : public WolfTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(WolfPair, ATapOnTheFollowerStartsTheLeaderWhichStartsTheFollowerAndBothRestWhenItEnds) {
   start();
-  tap_clip("wolf3");
-  EXPECT_TRUE(clip("wolf2")->is_playing());
-  EXPECT_FALSE(clip("wolf3")->is_playing());
-  run_to_frame("wolf2", 27);
-  EXPECT_TRUE(clip("wolf3")->is_playing());
+  const PairCase& p = GetParam();
+  if (p.scene > 1) to_scene(p.scene);
+  tap_clip(p.follower);
+  EXPECT_TRUE(clip(p.leader)->is_playing());
+  EXPECT_FALSE(clip(p.follower)->is_playing());
+  run_to_frame(p.leader, p.start - 1);
+  EXPECT_FALSE(clip(p.follower)->is_playing());
   run_tick();
-  run_to_frame("wolf3", 1);
-  EXPECT_EQ(clip("wolf2")->current_frame(), 1);
-  EXPECT_FALSE(clip("wolf2")->is_playing());
-  EXPECT_EQ(sound_plays("anime_wolf_sc1_4_stickwolf"), 1);
+  EXPECT_TRUE(clip(p.follower)->is_playing());
+  run_tick();
+  run_to_frame(p.follower, 1);
+  EXPECT_EQ(clip(p.leader)->current_frame(), 1);
+  EXPECT_FALSE(clip(p.leader)->is_playing());
+  EXPECT_FALSE(clip(p.follower)->is_playing());
+  EXPECT_EQ(sound_plays(p.stem), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WolfPair,
+                         ::testing::Values(PairCase{1, "wolf2", "wolf3", 27, "anime_wolf_sc1_4_stickwolf"},
+                                           PairCase{2, "wolf3", "wolf2", 30, "anime_wolf_sc2_6_cryingbaby"}));
+
+TEST_F(WolfTest, PlayingTheSongAgainStartsScene1WithItsStateAfresh) {
+  start();
+  tap_clip("wolf1");
+  tap_clip("water");
+  EXPECT_TRUE(object("fish")->visible());
+  while (c->state("init_jump") == 0) run_tick();
+  EXPECT_EQ(color(), 2);
+
+  c->remove_AllStuff();
+  root = test::stand_in_root(c->def(), kWolf);
+  stage.root().add_child_bottom(root);
+  c->animalLoad(root, "wolf");
+  EXPECT_EQ(color(), 1);
+  EXPECT_EQ(c->state("init_jump"), 0);
+  EXPECT_FALSE(object("fish")->visible());
 }
 
 struct TugCase {
   const char* cover;
-  int first, cue, last;  // the frame after the tap, the cue frame, where it rests
+  int first, cue;  // the frame after the tap, the cue frame
 };
 
 class WolfTug : public WolfTest, public ::testing::WithParamInterface<TugCase> {};
@@ -154,7 +189,7 @@ TEST_P(WolfTug, BothCoversStayDetachedUntilTheTugRests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, WolfTug,
-                         ::testing::Values(TugCase{"cover1", 2, 8, 46}, TugCase{"cover2", 48, 51, 90}));
+                         ::testing::Values(TugCase{"cover1", 2, 8}, TugCase{"cover2", 48, 51}));
 
 TEST_F(WolfTest, TwoTreesShowingFrame2OnOneTickSoundOnce) {
   start();
