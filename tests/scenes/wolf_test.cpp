@@ -161,7 +161,7 @@ TEST_F(WolfTest, PlayingTheSongAgainStartsScene1WithItsStateAfresh) {
 
 struct TugCase {
   const char* cover;
-  int first, cue;  // the frame after the tap, the cue frame
+  int first, cue, rest;  // the frame after the tap, the cue frame, the frame it rests at
 };
 
 class WolfTug : public WolfTest, public ::testing::WithParamInterface<TugCase> {};
@@ -180,7 +180,10 @@ TEST_P(WolfTug, BothCoversStayDetachedUntilTheTugRests) {
   EXPECT_EQ(clip("wolf_tug")->current_frame(), t.first + 2);  // neither tap restarted it
   run_to_frame("wolf_tug", t.cue + 1);
   EXPECT_EQ(sound_plays("anime_wolf_sc3_2_stickwolf"), 1);
-  run_to_frame("wolf_tug", 1);
+  run_to_frame("wolf_tug", t.rest - 1);
+  EXPECT_TRUE(clip("wolf_tug")->is_playing());
+  run_tick();  // the rest frame: back on frame 1, stopped, both covers attached again
+  EXPECT_EQ(clip("wolf_tug")->current_frame(), 1);
   EXPECT_FALSE(clip("wolf_tug")->is_playing());
   run_ms(test::TraceHarness::kSoundMs + 50);
   tap_clip("cover1");
@@ -189,7 +192,7 @@ TEST_P(WolfTug, BothCoversStayDetachedUntilTheTugRests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, WolfTug,
-                         ::testing::Values(TugCase{"cover1", 2, 8}, TugCase{"cover2", 48, 51}));
+                         ::testing::Values(TugCase{"cover1", 2, 8, 46}, TugCase{"cover2", 48, 51, 90}));
 
 TEST_F(WolfTest, TwoTreesShowingFrame2OnOneTickSoundOnce) {
   start();
