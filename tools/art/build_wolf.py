@@ -294,11 +294,11 @@ def stick_thrower():
 
 
 WOLF2_X, WOLF3_X, PAIR_Y = 360, 560, 470
-WOLF2_SCALE, WOLF3_SCALE = 0.72, 0.66
+WOLF2_SCALE, WOLF3_SCALE = 0.78, 0.72
 MOUTH = (110, -98)    # where a wolf holds a stick, from its feet in its own units
 # from wolf2's mouth to wolf3's (turned round, facing it), in wolf2's own units
 THROW = ((WOLF3_X - MOUTH[0] * WOLF3_SCALE - WOLF2_X) / WOLF2_SCALE - MOUTH[0], (MOUTH[1] * WOLF3_SCALE) / WOLF2_SCALE - MOUTH[1])
-WOLF4_X, WOLF4_SCALE, MUSH_X, PUDDLE_X = 890, 0.72, 790, 690
+WOLF4_X, WOLF4_SCALE, MUSH_X, PUDDLE_X = 890, 0.78, 790, 690
 
 
 def stick_fetcher():
@@ -771,13 +771,33 @@ def scene2_art():
     art.add("wf_ring_front", (-76, -4, 152, 36), front)
     fur = wp.COATS["wf_"][0]
     art.add("wf_paw", (-18, -12, 36, 24), ellipse(0, 0, 14, 8, fur, w=W) + stroke_path("M-4,2 l0,5 M4,2 l0,5", 2.5, INK, 0.5))
+    art.add("wf_fire_glow", (-90, -90, 180, 180), circle(0, 0, 88, "url(#fg)", stroke=False),
+            defs=radial("fg", [(0, SUN, 0.7), (0.5, HONEY, 0.35), (1, HONEY, 0)]))
+    art.add("wf_fire_logs", (-46, -20, 92, 26), rect(-40, -14, 80, 14, COCOA, rx=7, w=3, extra='transform="rotate(-10)"')
+            + rect(-40, -14, 80, 14, FUR, rx=7, w=3, extra='transform="rotate(10)"') + ellipse(0, 2, 40, 4, INK, stroke=False, opacity=0.3))
+    art.add("wf_flames", (-30, -70, 60, 74), path("M0,-64 C18,-44 26,-26 22,-10 C18,2 -18,2 -22,-10 C-26,-26 -14,-34 -8,-48 C-4,-36 2,-36 0,-64 Z", APRICOT, w=3)
+            + path("M0,-40 C10,-28 12,-16 8,-8 C4,-2 -4,-2 -8,-8 C-10,-16 -6,-24 0,-40 Z", SUN, stroke=False))
+    # a little tent with a lantern in its door
+    t = path("M-90,0 L0,-120 L90,0 Z", SEAGREEN, w=W1) + path("M0,-120 L-30,0 L30,0 Z", INK, w=3)
+    t += path("M0,-120 L-30,0 L-48,0 Z", TWILIGHT, stroke=False, opacity=0.8) + circle(0, -24, 10, SUN, w=3) + circle(0, -24, 24, SUN, stroke=False, opacity=0.3)
+    t += stroke_path("M0,-120 L0,-136 M-90,0 L-104,6 M90,0 L104,6", 3)
+    art.add("wf_tent", (-108, -140, 216, 150), t)
     art.add("wf_moon_halo", (-120, -120, 240, 240), circle(0, 0, 110, STAR, stroke=False, opacity=0.25) + circle(0, 0, 80, STAR, stroke=False, opacity=0.3))
     art.add("wf_rock_night", (-94, -92, 186, 96), path("M-80,0 C-90,-40 -60,-80 -10,-84 C40,-88 84,-56 86,-14 C86,-4 80,0 70,0 Z", LAVENDER, w=W1)
             + shade("M30,-80 C70,-66 88,-40 86,-14 C86,-4 80,0 70,0 L30,0 C50,-30 46,-60 30,-80 Z", 0.25))
 
 
+def campfire():
+    """A small fire by the cub and its mother: the flames flicker by themselves, a loop of 24 frames."""
+    a = Anim(24).key(1, f__sy=1, f__sx=1, f=0).key(7, f__sy=1.12, f__sx=0.94, f=3).key(13, f__sy=0.94, f__sx=1.04, f=-2)
+    a.key(19, f__sy=1.08, f__sx=0.97, f=2).key(24, f__sy=1, f__sx=1, f=0)
+    a.key(1, g__s=1, g__alpha=0.8).key(12, g__s=1.06, g__alpha=1).key(24, g__s=1, g__alpha=0.8)
+    rig = Rig([Part("g", None, (0, -20), "wf_fire_glow"), Part("l", None, (0, 0), "wf_fire_logs"), Part("f", None, (0, -6), "wf_flames")])
+    return clip("wf_campfire", 24, a.children(rig))
+
+
 def scene2_clips():
-    howler(); moon_clip(); clouds_clip(); wheel(); tricycle(); cub(); mother(); ring_float(); bird_wings(); bird2()
+    campfire(); howler(); moon_clip(); clouds_clip(); wheel(); tricycle(); cub(); mother(); ring_float(); bird_wings(); bird2()
 
 
 def scene2():
@@ -789,13 +809,14 @@ def scene2():
     k += [tappable("wf_moon", "moon", -150, -172, 0.9), tappable("wf_clouds", "clouds", 90, -200, 0.7)]
     k += [c("star_twinkle", x, y, scale=0.4) for x, y in ((-300, 150), (-120, 260), (40, 160), (-460, 230))]
     k += [tappable("wf_bird", "bird", 470, -150, 0.7)]
-    k += [c("wf_rock_night", -370, 30, scale=0.9), tappable("wf_howler", "wolf1", -380, -30, 0.75, flip=True)]
+    k += [c("wf_tent", -420, 236, scale=0.9), c("wf_campfire", 90, 196, scale=0.8)]
+    k += [c("wf_rock_night", -370, 30, scale=0.9), tappable("wf_howler", "wolf1", -380, -30, 0.8, flip=True)]
     k += [tappable("wf_ring_wolf", "wolf5", *S2_MARKER1, 0.7)]
     k += [c("wf_bridge", BRIDGE_X, road_y(BRIDGE_X) + 14)]
     k += [tappable("wf_tricycle", "wolf4", 420, road_y(420), 0.6, flip=True)]
     k += [marker("marker", *S2_MARKER), marker("marker1", *S2_MARKER1), marker("marker1_1", S2_MARKER1[0] - 200, stream_y(S2_MARKER1[0] - 200))]
-    k += [tappable("wf_cub", "wolf3", 240, 200, 0.62)]
-    k += [tappable("wf_mother", "wolf2", 420, 210, 0.72, flip=True)]
+    k += [tappable("wf_cub", "wolf3", 236, 200, 0.68)]
+    k += [tappable("wf_mother", "wolf2", 424, 210, 0.78, flip=True)]
     k += [c("grass", -520, 300), c("flower_berry", -420, 330, scale=0.8), c("grass", 560, 320), c("stone_small", 100, 330, scale=0.7),
           c("grass", -200, 380, scale=1.1), c("flower_rose", 300, 390, scale=0.7)]
     k += [arrow("arrow1", -390, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
@@ -1116,13 +1137,13 @@ def scene3():
     k += [c("wf_cabin", *CABIN, scale=0.9), tappable("wf_window_wolf", "wolf1", CABIN[0] - 6, CABIN[1] - 90, 0.62),
           c("wf_cabin_front", *CABIN, scale=0.9)]
     k += [c("wf_snowfall")]
-    k += [tappable("wf_walker3", "wolf6", 300, walk_y(300), 0.62, flip=True, plays=True)]
+    k += [tappable("wf_walker3", "wolf6", 300, walk_y(300), 0.66, flip=True, plays=True)]
     k += [marker("marker", *S3_MARKER)]
     k += [tappable("wf_snow", "snow", SNOWED[0] + 78, SNOWED[1] - FALL * 0.8 - 40, 0.8)]
     k += [tappable("wf_tree", "tree3", 214, 200, 0.8)]
-    k += [tappable("wf_griller", "wolf2", -400, 214, 0.62)]
+    k += [tappable("wf_griller", "wolf2", -410, 214, 0.68)]
     k += [tappable("wf_snowman_clip", "snow_man", -170, 214, 0.8)]
-    k += [tappable("wf_snowed_wolf", "wolf5", *SNOWED, 0.62)]
+    k += [tappable("wf_snowed_wolf", "wolf5", *SNOWED, 0.68)]
     k += [tappable("wf_tug", "wolf_tug", TUG_X, 220, TUG_SCALE)]
     k += [tap_area(TUG_X - TUG_GAP * TUG_SCALE, 170, 56, 60, name="cover1"), tap_area(TUG_X + TUG_GAP * TUG_SCALE, 170, 56, 60, name="cover2")]
     k += [c("grass", -540, 360), c("stone_small", -220, 320, scale=0.7), c("grass", 560, 340)]
