@@ -810,7 +810,7 @@ def scene2():
     k += [c("star_twinkle", x, y, scale=0.4) for x, y in ((-300, 150), (-120, 260), (40, 160), (-460, 230))]
     k += [tappable("wf_bird", "bird", 470, -150, 0.7)]
     k += [c("wf_tent", -420, 236, scale=0.9), c("wf_campfire", 90, 196, scale=0.8)]
-    k += [c("wf_rock_night", -370, 30, scale=0.9), tappable("wf_howler", "wolf1", -380, -30, 0.8, flip=True)]
+    k += [c("wf_rock_night", -360, 46, scale=0.9), tappable("wf_howler", "wolf1", -385, -14, 0.8)]
     k += [tappable("wf_ring_wolf", "wolf5", *S2_MARKER1, 0.7)]
     k += [c("wf_bridge", BRIDGE_X, road_y(BRIDGE_X) + 14)]
     k += [tappable("wf_tricycle", "wolf4", 420, road_y(420), 0.6, flip=True)]
@@ -819,7 +819,7 @@ def scene2():
     k += [tappable("wf_mother", "wolf2", 424, 210, 0.78, flip=True)]
     k += [c("grass", -520, 300), c("flower_berry", -420, 330, scale=0.8), c("grass", 560, 320), c("stone_small", 100, 330, scale=0.7),
           c("grass", -200, 380, scale=1.1), c("flower_rose", 300, 390, scale=0.7)]
-    k += [arrow("arrow1", -390, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
+    k += [arrow("arrow1", -340, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
     return clip("wolf_sc_2", 1, k)
 
 
