@@ -8,6 +8,7 @@
 #include "scenes/moose_act.h"
 #include "scenes/ox_act.h"
 #include "scenes/sheep_act.h"
+#include "scenes/wolf_act.h"
 
 namespace lullabo {
 namespace {
@@ -27,6 +28,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"moose", &make<moose_act>},
     {"kangaroo", &make<kangaroo_act>},
     {"ox", &make<ox_act>},
+    {"wolf", &make<wolf_act>},
 };
 
 Factory factory_of(std::string_view key) {
