@@ -1,7 +1,8 @@
 // What `--stats` prints every few seconds of a run: frames a second, the work
 // of a frame (median, 90th percentile and longest), the processor time of the
 // whole process a frame (every thread, the GL driver's included), the quads
-// the canvas drew, the area they covered in screens, the bytes of its
+// the canvas drew, the area they covered in screens, the share of the screen
+// drawn again (the rest kept from the frame before), the bytes of its
 // textures and the process's resident size.
 #pragma once
 
@@ -33,7 +34,7 @@ class FrameStats {
   Micros since_;
   double cpu_since_;
   std::vector<double> work_ms_;
-  double quads_ = 0, screens_ = 0;
+  double quads_ = 0, screens_ = 0, redrawn_ = 0;
 };
 
 }  // namespace lullabo

@@ -112,6 +112,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes)
 }
 
 SdlCanvas::~SdlCanvas() {
+  if (kept_) SDL_DestroyTexture(kept_);
   for (auto& [art, e] : art_)
     for (Texture& t : e.textures) SDL_DestroyTexture(t.texture);
   for (auto& [field, e] : text_) SDL_DestroyTexture(e.texture.texture);
@@ -170,15 +171,50 @@ void SdlCanvas::draw(const DisplayObject& root) {
   stats_.quads = 0;
   covered_ = 0;
   release_unused();
-  const SDL_Color bg = rgba(kBackground, 1);
+  const bool kept = gather_ && target_kept_frame();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-  SDL_RenderClear(renderer_);
+  if (!kept) {
+    dirty_.invalidate();
+    const SDL_Color bg = rgba(kBackground, 1);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(renderer_);
+    stats_.redrawn = 1;
+  }
   draw_tree(root, *this);
-  if (gather_) draw_visible();
+  if (gather_) draw_visible(kept);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (kept) present_kept_frame();
   evict_to_budget();
   stats_.screens = viewport_.width > 0 && viewport_.height > 0 ? covered_ / (viewport_.width * viewport_.height) : 0;
+}
+
+bool SdlCanvas::target_kept_frame() {
+  SDL_RendererInfo info;
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const int w = int(std::ceil(viewport_.width)), h = int(std::ceil(viewport_.height));
+  // Kept only where the frame is drawn pixel for pixel: a scaled window draws at its own size.
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE) || out_w != w ||
+      out_h != h)
+    return false;
+  if (!kept_ || kept_width_ != w || kept_height_ != h) {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!kept_) return false;
+    kept_width_ = w, kept_height_ = h;
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    dirty_.invalidate();
+  }
+  return SDL_SetRenderTarget(renderer_, kept_) == 0;
+}
+
+void SdlCanvas::present_kept_frame() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+  ++stats_.quads;
+  covered_ += viewport_.width * viewport_.height;
 }
 
 void SdlCanvas::release_unused() {
@@ -281,15 +317,14 @@ void SdlCanvas::quad(const Texture* texture, const Rect& local, const Matrix& m,
     frame_quads_.push_back(std::move(q));
     return;
   }
-  draw_parts(q, {{0, 0, q.texture_width, q.texture_height}});
+  draw_parts(q, {{0, 0, q.texture_width, q.texture_height}}, q.clip ? q.clip->intersect(viewport_) : viewport_);
 }
 
-void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts) {
+void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts, const Rect& visible) {
   if (parts.empty()) return;
   std::vector<SDL_Vertex> v;
   std::vector<int> indices;
   const double sx = q.local.width / q.texture_width, sy = q.local.height / q.texture_height;
-  const Rect visible = q.clip ? q.clip->intersect(viewport_) : viewport_;
   for (const TexelRect& t : parts) {
     const int first = int(v.size());
     std::vector<Point> on_screen;
@@ -308,28 +343,51 @@ void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& par
   ++stats_.quads;
 }
 
-void SdlCanvas::draw_visible() {
+void SdlCanvas::draw_visible(bool kept) {
+  const std::vector<Rect> changed = kept ? dirty_.update(frame_quads_, viewport_) : std::vector<Rect>{viewport_};
   background_.take(frame_quads_, viewport_, rgba(kBackground, 1), [this](const FrameQuad& q) {
     const Stats frame_stats = stats_;  // drawing into the layer is not part of the frame's count
     const double covered = covered_;
     apply_clip(q.clip);
-    draw_parts(q, {{0, 0, q.texture_width, q.texture_height}});
+    draw_parts(q, {{0, 0, q.texture_width, q.texture_height}}, q.clip ? q.clip->intersect(viewport_) : viewport_);
     apply_clip(std::nullopt);
     stats_ = frame_stats, covered_ = covered;
   });
   const auto parts = visible_parts(frame_quads_, viewport_);
+  const auto same = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height));
+  };
   std::optional<Rect> in_force;
-  for (size_t i = 0; i < frame_quads_.size(); ++i) {
-    if (parts[i].empty()) continue;
-    const FrameQuad& q = frame_quads_[i];
-    if (q.clip.has_value() != in_force.has_value() ||
-        (q.clip && (q.clip->x != in_force->x || q.clip->y != in_force->y || q.clip->width != in_force->width ||
-                    q.clip->height != in_force->height))) {
-      apply_clip(q.clip);
-      in_force = q.clip;
+  double redrawn = 0;
+  for (const Rect& region : changed) {
+    if (kept) {
+      // The kept frame is cleared and drawn again only here.
+      apply_clip(region);
+      in_force = region;
+      const SDL_Color bg = rgba(kBackground, 1);
+      const SDL_Rect r{int(region.x), int(region.y), int(region.width), int(region.height)};
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+      SDL_RenderFillRect(renderer_, &r);
+      redrawn += region.width * region.height;
     }
-    draw_parts(q, parts[i]);
+    for (size_t i = 0; i < frame_quads_.size(); ++i) {
+      if (parts[i].empty()) continue;
+      const FrameQuad& q = frame_quads_[i];
+      std::optional<Rect> clip = q.clip;
+      if (kept) {
+        clip = q.clip ? q.clip->intersect(region) : region;
+        if (clip->empty || q.to_screen.apply(q.local).intersect(*clip).empty) continue;
+      }
+      if (!same(clip, in_force)) {
+        apply_clip(clip);
+        in_force = clip;
+      }
+      draw_parts(q, parts[i], clip ? clip->intersect(viewport_) : viewport_);
+    }
   }
+  if (kept) stats_.redrawn = viewport_.width > 0 && viewport_.height > 0 ? redrawn / (viewport_.width * viewport_.height) : 0;
   frame_quads_.clear();
 }
 

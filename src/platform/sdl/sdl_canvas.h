@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/host.h"
 #include "platform/sdl/background_layer.h"
+#include "platform/sdl/dirty_region.h"
 #include "platform/sdl/occlusion.h"
 
 namespace lullabo {
@@ -53,7 +54,9 @@ class SdlCanvas final : public Canvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  // Clears the target and draws the tree (without presenting it).
+  // Draws the tree (without presenting it). GPU renderers drawing pixel for
+  // pixel keep the frame in a texture and draw again only where it changed,
+  // then copy it to the target; otherwise the target is cleared and drawn whole.
   void draw(const DisplayObject& root);
 
   void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) override;
@@ -83,6 +86,7 @@ class SdlCanvas final : public Canvas {
     std::size_t texture_bytes = 0;  // pixels of every texture held now, art and text
     int quads = 0;          // quads of the last frame drawn
     double screens = 0;     // their area on the screen (clipped to it) over the screen's area
+    double redrawn = 0;     // the share of the screen drawn again in the last frame (1: all of it)
   };
   Stats stats() const;
 
@@ -114,9 +118,14 @@ class SdlCanvas final : public Canvas {
   Texture* upload(ArtEntry& e, const ArtRaster& raster);
   void evict_to_budget();
   void quad(const Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color);
-  // Draws the frame's gathered quads, leaving out what would not show.
-  void draw_visible();
-  void draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts);
+  // Draws the frame's gathered quads, leaving out what would not show; into
+  // the kept frame where it changed, if `kept`.
+  void draw_visible(bool kept);
+  // Draws parts of a quad; `visible` is where they may draw on the screen.
+  void draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts, const Rect& visible);
+  // Makes the kept frame the target (made anew at the screen's size); false where there can be none.
+  bool target_kept_frame();
+  void present_kept_frame();
   void apply_clip(const std::optional<Rect>& screen_rect);
   void destroy(Texture& t);
   Texture make_texture(SDL_Texture* texture, double scale, int width, int height);
@@ -135,6 +144,9 @@ class SdlCanvas final : public Canvas {
   bool gather_ = false;
   std::vector<FrameQuad> frame_quads_;
   BackgroundLayer background_;
+  SDL_Texture* kept_ = nullptr;  // the last frame, for GPU renderers drawing pixel for pixel
+  int kept_width_ = 0, kept_height_ = 0;
+  DirtyRegion dirty_;
   std::uint64_t next_texture_id_ = 1;
 };
 
