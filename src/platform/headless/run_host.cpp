@@ -218,7 +218,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   Micros last_present = 0;
   auto present = [&] {
     probe.frame(canvas, [&] {
-      canvas.draw(stage.root());
+      canvas.draw(stage.root(), window->back_buffer_age());
       SDL_RenderPresent(window->renderer());
       preparer.after_frame();
     });

@@ -164,14 +164,17 @@ Size SdlCanvas::screen() const {
   return {w, h};
 }
 
-void SdlCanvas::draw(const DisplayObject& root) {
+void SdlCanvas::draw(const DisplayObject& root, int back_buffer_age) {
   ++frame_;
   const Size size = screen();
   viewport_ = Rect::from(0, 0, size.width, size.height);
   stats_.quads = 0;
   covered_ = 0;
   release_unused();
-  const bool kept = gather_ && target_kept_frame();
+  const Kept kept_in = gather_ ? target_kept_frame(back_buffer_age) : Kept::kNowhere;
+  if (kept_in != kept_in_) dirty_.invalidate();
+  kept_in_ = kept_in;
+  const bool kept = kept_in != Kept::kNowhere;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!kept) {
     dirty_.invalidate();
@@ -183,30 +186,33 @@ void SdlCanvas::draw(const DisplayObject& root) {
   draw_tree(root, *this);
   if (gather_) draw_visible(kept);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (kept) present_kept_frame();
+  if (kept_in == Kept::kTexture) present_kept_frame();
   evict_to_budget();
   stats_.screens = viewport_.width > 0 && viewport_.height > 0 ? covered_ / (viewport_.width * viewport_.height) : 0;
 }
 
-bool SdlCanvas::target_kept_frame() {
+SdlCanvas::Kept SdlCanvas::target_kept_frame(int back_buffer_age) {
   SDL_RendererInfo info;
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const int w = int(std::ceil(viewport_.width)), h = int(std::ceil(viewport_.height));
   // Kept only where the frame is drawn pixel for pixel: a scaled window draws at its own size.
-  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE) || out_w != w ||
-      out_h != h)
-    return false;
+  const Size last = last_size_;
+  last_size_ = {w, h};
+  if (out_w != w || out_h != h) return Kept::kNowhere;
+  // The target holds the last frame from the second frame of this size on.
+  if (back_buffer_age == 1) return last.width == w && last.height == h ? Kept::kTarget : Kept::kNowhere;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return Kept::kNowhere;
   if (!kept_ || kept_width_ != w || kept_height_ != h) {
     if (kept_) SDL_DestroyTexture(kept_);
     kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!kept_) return false;
+    if (!kept_) return Kept::kNowhere;
     kept_width_ = w, kept_height_ = h;
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
     dirty_.invalidate();
   }
-  return SDL_SetRenderTarget(renderer_, kept_) == 0;
+  return SDL_SetRenderTarget(renderer_, kept_) == 0 ? Kept::kTexture : Kept::kNowhere;
 }
 
 void SdlCanvas::present_kept_frame() {

@@ -55,9 +55,11 @@ class SdlCanvas final : public Canvas {
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   // Draws the tree (without presenting it). GPU renderers drawing pixel for
-  // pixel keep the frame in a texture and draw again only where it changed,
-  // then copy it to the target; otherwise the target is cleared and drawn whole.
-  void draw(const DisplayObject& root);
+  // pixel draw again only where the frame changed: in the target itself where
+  // `back_buffer_age` is 1 (it still holds the frame drawn last), else in a
+  // texture that keeps the frame and is copied to the target. Otherwise the
+  // target is cleared and drawn whole.
+  void draw(const DisplayObject& root, int back_buffer_age = 0);
 
   void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) override;
   void draw_text(const TextField& text, const Matrix& to_screen, double alpha) override;
@@ -123,8 +125,10 @@ class SdlCanvas final : public Canvas {
   void draw_visible(bool kept);
   // Draws parts of a quad; `visible` is where they may draw on the screen.
   void draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts, const Rect& visible);
-  // Makes the kept frame the target (made anew at the screen's size); false where there can be none.
-  bool target_kept_frame();
+  // Where the last frame is kept, if anywhere.
+  enum class Kept { kNowhere, kTarget, kTexture };
+  // Makes the kept frame the target (made anew at the screen's size) and says where it is.
+  Kept target_kept_frame(int back_buffer_age);
   void present_kept_frame();
   void apply_clip(const std::optional<Rect>& screen_rect);
   void destroy(Texture& t);
@@ -147,6 +151,8 @@ class SdlCanvas final : public Canvas {
   SDL_Texture* kept_ = nullptr;  // the last frame, for GPU renderers drawing pixel for pixel
   int kept_width_ = 0, kept_height_ = 0;
   DirtyRegion dirty_;
+  Kept kept_in_ = Kept::kNowhere;  // where the last frame was kept
+  Size last_size_;                 // the size the last frame was drawn at
   std::uint64_t next_texture_id_ = 1;
 };
 

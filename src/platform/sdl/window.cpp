@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -64,6 +66,42 @@ KeyAction key_action(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_F11) return KeyAction::kToggleFullscreen;
   if (key.keysym.sym == SDLK_ESCAPE) return KeyAction::kLeaveFullscreen;
   return KeyAction::kNone;
+}
+
+int SdlWindow::back_buffer_age() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // GLX_EXT_buffer_age, asked of the GLX drawable that SDL's OpenGL renderer draws to.
+  constexpr int kGlxBackBufferAge = 0x20F4;
+  using QueryDrawable = void (*)(Display*, unsigned long, int, unsigned int*);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::string_view(info.name) != "opengl") return 0;
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(window_, &wm) || wm.subsystem != SDL_SYSWM_X11) return 0;
+  using QueryExtensions = const char* (*)(Display*, int);
+  static const auto query = reinterpret_cast<QueryDrawable>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+  static const auto extensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  if (!query || !extensions) return 0;
+  const char* names = extensions(wm.info.x11.display, DefaultScreen(wm.info.x11.display));
+  if (names && std::string_view(names).find("GLX_EXT_buffer_age") != std::string_view::npos) {
+    unsigned int age = 0;
+    query(wm.info.x11.display, wm.info.x11.window, kGlxBackBufferAge, &age);
+    return int(age);
+  }
+  // Mesa's software rasterisers do not say, but their swap copies the back
+  // buffer to the window and leaves it as it was.
+  static const bool mesa_software = [] {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    const std::string_view n = name ? reinterpret_cast<const char*>(name) : "";
+    return n.find("llvmpipe") != std::string_view::npos || n.find("softpipe") != std::string_view::npos;
+  }();
+  return mesa_software ? 1 : 0;
+#else
+  return 0;
+#endif
 }
 
 bool SdlWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }

@@ -25,6 +25,9 @@ class SdlWindow {
   void set_fullscreen(bool on);
   SDL_Renderer* renderer() const { return renderer_; }
   bool software() const { return software_; }
+  // How many frames old the window's back buffer is (1: it holds the frame
+  // presented last); 0 where the driver does not say.
+  int back_buffer_age() const;
 
  private:
   SdlWindow(SDL_Window* w, SDL_Renderer* r, bool software) : window_(w), renderer_(r), software_(software) {}
