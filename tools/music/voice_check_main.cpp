@@ -5,7 +5,9 @@
 //   - intelligibility: the word error rate of a speech recogniser (PocketSphinx, US English) on
 //     the voice alone, beside the same voice speaking the same words.
 //
-//   lullabo-voice-check [--songs songs.json --midi-dir DIR --phones-script S --voice-cache DIR]
+//   lullabo-voice-check [--song KEY] [--words] [--songs songs.json --midi-dir DIR --phones-script S --voice-cache DIR]
+//
+// --words prints what the recogniser heard in every line, sung and spoken.
 
 #include <aubio/aubio.h>
 #include <pocketsphinx.h>
@@ -47,6 +49,8 @@ constexpr double kTail = 0.5;
 struct Options {
     std::string songs = LULLABO_SONGS_JSON, midi_dir = LULLABO_MIDI_DIR, phones_script = LULLABO_PHONES_SCRIPT_PATH,
                 voice_cache = LULLABO_VOICE_CACHE;
+    std::string only;
+    bool words = false;
 };
 
 double quantile(std::vector<double> v, double q) {
@@ -175,8 +179,11 @@ Row check_song(const Options& o, const std::string& key, voice::HtsSinger& singe
         const std::vector<std::string> ref = words_of(phrases[l].text);
         row.words += static_cast<int>(ref.size());
         const double end = plan.start + plan.boundaries.back() * plan.frame_seconds;
-        row.sung_edits += edits(ref, words_of(ear.hear(cut(track.mono, plan.start, end), content::kSampleRate)));
-        row.spoken_edits += edits(ref, words_of(ear.hear(singer.speak(phones[l]).samples, singer.sample_rate())));
+        const std::string sung = ear.hear(cut(track.mono, plan.start, end), content::kSampleRate);
+        const std::string spoken = ear.hear(singer.speak(phones[l]).samples, singer.sample_rate());
+        row.sung_edits += edits(ref, words_of(sung));
+        row.spoken_edits += edits(ref, words_of(spoken));
+        if (o.words) std::printf("  %s\n    sung:   %s\n    spoken: %s\n", phrases[l].text.c_str(), sung.c_str(), spoken.c_str());
     }
     return row;
 }
@@ -188,6 +195,7 @@ int run(const Options& o) {
     std::printf("| Song | Voice | Notes | Pitch error median / p90 (cents) | Onset error median / p90 (ms) | WER sung | WER spoken |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const auto& entry : catalog["songs"]) {
+        if (!o.only.empty() && entry["key"] != o.only) continue;
         const Row r = check_song(o, entry["key"].get<std::string>(), singer, ear);
         std::printf("| %s | %s | %zu | %.0f / %.0f | %.0f / %.0f | %.0f%% | %.0f%% |\n", r.key.c_str(),
                     r.transpose == 0 ? "as written" : (std::to_string(r.transpose / 12) + " octave").c_str(), r.cents.size(),
@@ -203,12 +211,18 @@ int run(const Options& o) {
 int main(int argc, char** argv) {
     try {
         Options o;
-        for (int i = 1; i + 1 < argc; i += 2) {
+        for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
-            if (a == "--songs") o.songs = argv[i + 1];
-            else if (a == "--midi-dir") o.midi_dir = argv[i + 1];
-            else if (a == "--phones-script") o.phones_script = argv[i + 1];
-            else if (a == "--voice-cache") o.voice_cache = argv[i + 1];
+            if (a == "--words") {
+                o.words = true;
+                continue;
+            }
+            if (i + 1 >= argc) throw std::runtime_error("missing value after " + a);
+            if (a == "--song") o.only = argv[++i];
+            else if (a == "--songs") o.songs = argv[++i];
+            else if (a == "--midi-dir") o.midi_dir = argv[++i];
+            else if (a == "--phones-script") o.phones_script = argv[++i];
+            else if (a == "--voice-cache") o.voice_cache = argv[++i];
             else throw std::runtime_error("unknown option " + a);
         }
         return run(o);

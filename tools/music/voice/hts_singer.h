@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] int sample_rate() const;
     [[nodiscard]] double frame_seconds() const;
+    // Fills in each phone's length in the voice's own speech.
+    void measure(PhoneLine& line);
     [[nodiscard]] Take sing(const PhrasePlan& plan);
     [[nodiscard]] Take speak(const PhoneLine& line);
 

@@ -27,13 +27,16 @@ constexpr double kStopSeconds = 0.055;
 constexpr double kFricativeSeconds = 0.085;
 constexpr double kSonorantSeconds = 0.06;
 
-double consonant_seconds(const std::string& p) {
+double class_seconds(const std::string& p) {
     static const std::vector<std::string> stops{"p", "b", "t", "d", "k", "g", "ch", "jh"};
     static const std::vector<std::string> fricatives{"f", "v", "th", "dh", "s", "z", "sh", "zh", "hh"};
     if (std::find(stops.begin(), stops.end(), p) != stops.end()) return kStopSeconds;
     if (std::find(fricatives.begin(), fricatives.end(), p) != fricatives.end()) return kFricativeSeconds;
     return kSonorantSeconds;
 }
+
+// A consonant as long as the voice says it in speech, or as long as its kind when not measured.
+double consonant_seconds(const Phone& p) { return p.seconds > 0.0 ? p.seconds : class_seconds(p.name); }
 
 bool ends_word(const std::string& syllable) {
     return syllable.empty() || !(std::isalnum(static_cast<unsigned char>(syllable.back())) || syllable.back() == '\'');
@@ -133,7 +136,7 @@ Parts parts_of(const std::vector<Phone>& phones) {
 
 double sum_seconds(const std::vector<Phone>& phones, std::size_t from, std::size_t to) {
     double s = 0.0;
-    for (std::size_t i = from; i < to; ++i) s += consonant_seconds(phones[i].name);
+    for (std::size_t i = from; i < to; ++i) s += consonant_seconds(phones[i]);
     return s;
 }
 
@@ -174,7 +177,7 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
         const double want_onset = sum_seconds(ph, 0, p.first_vowel);
         double t = beat - onset[i];
         for (std::size_t k = 0; k < p.first_vowel; ++k) {
-            t += consonant_seconds(ph[k].name) * (want_onset > 0 ? onset[i] / want_onset : 0.0);
+            t += consonant_seconds(ph[k]) * (want_onset > 0 ? onset[i] / want_onset : 0.0);
             ends.push_back(t);
         }
         const double window = window_end - beat;
@@ -185,7 +188,7 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
         for (std::size_t k = p.first_vowel; k <= p.last_vowel; ++k) ends.push_back(beat + nucleus * static_cast<double>(k - p.first_vowel + 1) / static_cast<double>(nucleus_count));
         t = beat + nucleus;
         for (std::size_t k = p.last_vowel + 1; k < ph.size(); ++k) {
-            t += consonant_seconds(ph[k].name) * (want_coda > 0 ? coda / want_coda : 0.0);
+            t += consonant_seconds(ph[k]) * (want_coda > 0 ? coda / want_coda : 0.0);
             ends.push_back(t);
         }
         plan.phones.insert(plan.phones.end(), ph.begin(), ph.end());

@@ -91,7 +91,9 @@ SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::
     track.transpose = voice_transpose(phrases);
     track.mono.assign(static_cast<std::size_t>(song_seconds * content::kSampleRate), 0.0f);
     for (std::size_t i = 0; i < phrases.size(); ++i) {
-        PhrasePlan plan = plan_phrase(phrases[i], phones[i], track.transpose, singer.frame_seconds());
+        PhoneLine line = phones[i];
+        singer.measure(line);
+        PhrasePlan plan = plan_phrase(phrases[i], line, track.transpose, singer.frame_seconds());
         const Take take = singer.sing(plan);
         const std::vector<float> audio = resample(take.samples, singer.sample_rate(), content::kSampleRate);
         const auto at = static_cast<std::ptrdiff_t>(std::llround(take.start * content::kSampleRate));
