@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "lyrics/lyric_script.h"
 #include "platform/xdg.h"
 
 namespace lullabo {
@@ -40,9 +39,6 @@ std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice 
   return ec ? "cannot keep " + file.string() + ": " + ec.message() : "";
 }
 
-std::string song_file_for(std::string_view key, SongVoice voice) {
-  const std::string file = song_file(key);
-  return voice == SongVoice::kSung && !file.empty() ? kSungFolder + file : file;
-}
+std::string songs_folder(SongVoice voice) { return voice == SongVoice::kSung ? kSungFolder : ""; }
 
 }  // namespace lullabo

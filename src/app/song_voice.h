@@ -24,8 +24,8 @@ SongVoice read_song_voice(const std::filesystem::path& config_dir);
 // else what went wrong.
 std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice voice);
 
-// The song the player loads for `key` with the choice: the hummed songs keep
-// their paths, the sung ones have the same names under "sung/".
-std::string song_file_for(std::string_view key, SongVoice voice);
+// The folder in front of the song names the player loads with the choice: the
+// hummed songs keep their paths, the sung ones have the same names under "sung/".
+std::string songs_folder(SongVoice voice);
 
 }  // namespace lullabo

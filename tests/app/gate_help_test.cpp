@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "app/lullabo_doc.h"
 #include "app/support.h"
@@ -158,6 +160,61 @@ TEST_F(GateHelpTest, TheRightAnswerLeavesHomeForHelpWithTheMusicPlaying) {
   EXPECT_NE(on_screen("HelpViewPanel"), nullptr);
   EXPECT_EQ(app->home().animInsSoundChan, music);
   EXPECT_TRUE(music->playing());
+}
+
+std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(GateHelpTest, TheSongChoiceIsKeptInTheConfigFolderAndReadAtTheNextStart) {
+  test::ScratchDir config;
+  platform.config_dir = config.path() / "xdg/lullabo";
+  start_at_home();
+  EXPECT_EQ(app->song_voice(), kDefaultSongVoice);
+  pass_gate();
+  struct Step {
+    SongVoice choose;
+    const char* file;
+    const char* folder;
+  };
+  for (const Step& step : {Step{SongVoice::kSung, "sung\n", "sung/"}, Step{SongVoice::kHummed, "hummed\n", ""}}) {
+    tap_on(step.choose == SongVoice::kSung ? help().sungBtn.get() : help().hummedBtn.get());
+    EXPECT_EQ(app->song_voice(), step.choose);
+    EXPECT_EQ(platform.songs_folder, step.folder);
+    EXPECT_EQ(read_file(*platform.config_dir / kSongVoiceFile), step.file);
+    // The switch is drawn again with both choices still to hand.
+    ASSERT_NE(help().sungBtn, nullptr);
+    EXPECT_TRUE(help().sungBtn->has_tap_handler());
+    EXPECT_TRUE(help().hummedBtn->has_tap_handler());
+
+    platform.songs_folder = "stale/";
+    app.reset();  // a restart reads the choice again
+    app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
+    EXPECT_EQ(app->song_voice(), step.choose);
+    EXPECT_EQ(platform.songs_folder, step.folder);
+    run_ms(kHomeMs);
+    pass_gate();
+  }
+}
+
+TEST_F(GateHelpTest, ACorruptChoiceFileStartsWithTheDefaultAndAChoiceMendsIt) {
+  test::ScratchDir config;
+  platform.config_dir = config.path() / "lullabo";
+  config.write("lullabo/songs", "sung, please\n");
+  start_at_home();
+  EXPECT_EQ(app->song_voice(), kDefaultSongVoice);
+  pass_gate();
+  tap_on(help().sungBtn.get());
+  EXPECT_EQ(read_file(*platform.config_dir / kSongVoiceFile), "sung\n");
+}
+
+TEST_F(GateHelpTest, WithoutAConfigFolderAChoiceLastsTheRun) {
+  start_at_home();
+  pass_gate();
+  tap_on(help().sungBtn.get());
+  EXPECT_EQ(app->song_voice(), SongVoice::kSung);
+  EXPECT_EQ(platform.songs_folder, "sung/");
 }
 
 TEST_F(GateHelpTest, CancelLeavesTheHomeScreenAsItWasAndReopeningAsksAgain) {

@@ -40,11 +40,5 @@ TEST(SongVoice, AFolderThatCannotBeMadeIsReported) {
   EXPECT_NE(write_song_voice(scratch.path() / "file/lullabo", SongVoice::kSung), "");
 }
 
-TEST(SongVoice, SungSongsHaveTheSameNamesInTheirOwnFolder) {
-  EXPECT_EQ(song_file_for("wolf", SongVoice::kHummed), "Songs/WOLF_Sonds.mp3");
-  EXPECT_EQ(song_file_for("wolf", SongVoice::kSung), "sung/Songs/WOLF_Sonds.mp3");
-  EXPECT_EQ(song_file_for("unicorn", SongVoice::kSung), "");
-}
-
 }  // namespace
 }  // namespace lullabo
