@@ -146,8 +146,10 @@ std::vector<std::string> texts_of(const std::vector<SungPhrase>& phrases) {
 
 // The same song with its words sung: the accompaniment rendered again with the "ooh" softer,
 // the voice added so that it stands kLeadOverAccompanimentLu above it.
-nlohmann::json render_sung(const Options& o, const MidiSong& song, const std::vector<SungPhrase>& phrases, Synth& synth) {
+nlohmann::json render_sung(const Options& o, const MidiSong& song, const std::vector<SungPhrase>& phrases, Synth& synth,
+                           std::size_t frames) {
     AudioBuffer music = synth.render(oohs_under_singer(song.events), kMaxTailSeconds);
+    music.samples.resize(frames * static_cast<std::size_t>(music.channels), 0.0f);  // as long as the hummed song: one script serves both
     const std::vector<voice::PhoneLine> phones =
         voice::festival_phones(texts_of(phrases), o.phones_script, o.voice_cache);
     voice::HtsSinger singer(voice::kDefaultHtsVoice);
@@ -208,7 +210,7 @@ int run(const Options& o) {
         summary["breaks"] = breaks;
         summary["scene_changes"] = {o.changes->first, o.changes->second};
     }
-    if (!o.sung_out.empty()) summary["sung"] = render_sung(o, song, phrases, synth);
+    if (!o.sung_out.empty()) summary["sung"] = render_sung(o, song, phrases, synth, audio.frames());
     if (!o.summary.empty()) write_if_changed(o.summary, summary.dump(2) + "\n");
     std::printf("%s: %.1f s, %.1f LUFS, peak %.1f dBFS\n", o.out.c_str(), audio.seconds(),
                 summary["loudness_lufs"].get<double>(), summary["peak_dbfs"].get<double>());

@@ -86,7 +86,8 @@ struct Recogniser {
         const std::string model = "/usr/share/pocketsphinx/model/en-us/";
         cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", (model + "en-us").c_str(), "-lm",
                                        (model + "en-us.lm.bin").c_str(), "-dict", (model + "cmudict-en-us.dict").c_str(),
-                                       "-logfn", "/dev/null", nullptr);
+                                       // each line normalised on its own, so no line's figure depends on the one before
+                                       "-cmn", "current", "-logfn", "/dev/null", nullptr);
         if (!config || !(ps = ps_init(config))) throw std::runtime_error("cannot start PocketSphinx");
     }
     ~Recogniser() { ps_free(ps); }

@@ -211,7 +211,8 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
     for (std::size_t f = 0; f < frames; ++f) {
         const double t = plan.start + (static_cast<double>(f) + 0.5) * frame_seconds;
         std::size_t n = 0;
-        while (n + 1 < plan.notes.size() && plan.notes[n + 1].onset - kGlideSeconds <= t) ++n;
+        // the step sits half a glide early, so the smoothed pitch arrives as the vowel starts
+        while (n + 1 < plan.notes.size() && plan.notes[n + 1].onset - kGlideSeconds / 2 <= t) ++n;
         step[f] = plan.notes[n].key;
         const double held = t - plan.notes[n].onset - kVibratoDelay;
         const double depth = kVibratoSemitones * std::clamp(held / kVibratoRamp, 0.0, 1.0);

@@ -2,6 +2,8 @@
 
 #include <samplerate.h>
 
+#include "content/biquad.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,6 +28,11 @@ constexpr float kCombDamping = 0.3f;
 constexpr float kAllpassFeedback = 0.5f;
 constexpr float kWet = 0.09f;
 constexpr float kDry = 1.0f;
+// Two low-pass stages soften the voice's top and the bursts of its stops, which would
+// otherwise tick like clicks: a soft voice for small ears.
+constexpr double kSoftenHz = 6500.0;
+constexpr double kButterworthQ = 0.7071;
+constexpr int kSoftenStages = 2;
 
 std::vector<float> room_side(const std::vector<float>& in, int spread) {
     std::vector<float> out(in.size(), 0.0f);
@@ -95,7 +102,12 @@ SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::
         singer.measure(line);
         PhrasePlan plan = plan_phrase(phrases[i], line, track.transpose, singer.frame_seconds());
         const Take take = singer.sing(plan);
-        const std::vector<float> audio = resample(take.samples, singer.sample_rate(), content::kSampleRate);
+        std::vector<float> audio = resample(take.samples, singer.sample_rate(), content::kSampleRate);
+        for (int stage = 0; stage < kSoftenStages; ++stage) {
+            content::Biquad soften;
+            soften.set(content::Biquad::Type::kLowPass, kSoftenHz, kButterworthQ);
+            for (float& x : audio) x = static_cast<float>(soften.process(x));
+        }
         const auto at = static_cast<std::ptrdiff_t>(std::llround(take.start * content::kSampleRate));
         for (std::size_t k = 0; k < audio.size(); ++k) {
             const std::ptrdiff_t j = at + static_cast<std::ptrdiff_t>(k);
