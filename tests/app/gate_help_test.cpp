@@ -289,10 +289,24 @@ TEST_P(HelpPanel, TakesItsRuleAndPlacesTheWindowTheFaqAndTheSupportButton) {
   EXPECT_EQ(help().faqcontent->y(), 0);
   EXPECT_NEAR(help().supBtn->height(), 0.1 * c.screen.y, 1e-6);
   EXPECT_NEAR(help().supBtn->y(), top + ph + 0.08 * c.screen.y, 1e-9);
-  // Stacked home background, back button, panel, the FAQ's container, support button.
+  // The songs switch: whole on the screen, clear of the panel and the support button.
+  const DisplayObject& choice = *help().songChoice;
+  const Rect switch_box = Rect::from(choice.x(), choice.y(), choice.width(), choice.height());
+  const Rect panel_box = Rect::from(left, top, pw, ph);
+  const DisplayObject& sup = *help().supBtn;
+  const Rect support_box = Rect::from(sup.x() - sup.width() / 2, sup.y() - sup.height() / 2, sup.width(), sup.height());
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  EXPECT_GE(switch_box.x, 0);
+  EXPECT_LE(switch_box.x + switch_box.width, c.screen.x);
+  EXPECT_LE(switch_box.y + switch_box.height, c.screen.y);
+  EXPECT_TRUE(apart(switch_box, panel_box)) << c.what;
+  EXPECT_TRUE(apart(switch_box, support_box)) << c.what;
+  // Stacked home background, back button, panel, the FAQ's container, support button, songs switch.
   const std::vector<DisplayObject*> want = {app->timeline().clip().get(), app->homeBg.get(), app->backBtn.get(),
                                             help().helpView.get(),        help().faqcontainer.get(),
-                                            help().supBtn.get()};
+                                            help().supBtn.get(),          help().songChoice.get()};
   EXPECT_EQ(screen_children(), want);
 }
 
