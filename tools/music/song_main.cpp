@@ -161,9 +161,10 @@ nlohmann::json render_sung(const Options& o, const MidiSong& song, const std::ve
     limit_peaks(sung, kTargetLufs + kVoiceCrestDb);
     const double music_lufs = integrated_loudness(music);
     apply_gain(sung, db_to_gain(music_lufs + kLeadOverAccompanimentLu - integrated_loudness(sung)));
+    const double lead_lu = integrated_loudness(sung) - music_lufs;
     for (std::size_t i = 0; i < music.samples.size() && i < sung.samples.size(); ++i) music.samples[i] += sung.samples[i];
     fade_edges(music, kEdgeFadeSeconds, kEndFadeSeconds);
-    // The voice's peaks meet the limiter, which takes a little loudness; a second pass wins it back.
+    // The voice's peaks meet the limiter, which takes a little loudness; further passes win it back.
     double limited_db = 0.0;
     for (int pass = 0; pass < kSungLevelPasses; ++pass) {
         normalise(music, kTargetLufs, kNoCeiling);
@@ -172,7 +173,7 @@ nlohmann::json render_sung(const Options& o, const MidiSong& song, const std::ve
     write_mp3(o.sung_out, music, kSongQuality);
     return {{"file", o.sung_out},
             {"voice_transpose", track.transpose},
-            {"lead_over_accompaniment_lu", kLeadOverAccompanimentLu},
+            {"lead_over_accompaniment_lu", lead_lu},
             {"loudness_lufs", integrated_loudness(music)},
             {"peak_dbfs", peak_dbfs(music)},
             {"limiter_db", limited_db}};
