@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+"""Writes the pig's scene file: assets/scenes/pig.scene.json and
+assets/scenes/art/pig/*.svg. Run from anywhere: python3 tools/art/build_pig.py
+
+Scene 1: a farm lane in the morning. Scene 2: the pigs' yard at noon. Scene 3:
+an evening orchard. Every container is 1200 x 800 with its origin top-left.
+
+What pig_act relies on (checked with build/lullabo-scene-tree):
+- root `pig`, 3 frames, holding `pig_scene_1`, `pig_scene_2`, `pig_scene_3`.
+- Scene 1 (centred on wide screens, left-aligned on narrow ones: tappable art
+  in x < 1040 and y 140..650): `pig1` (40: yoyo; throws it on 22, it bonks
+  its head on 24; its frame 21 starts pig2 at 29), `pig2` (52: frames 1-28
+  pushes the toy car, off on 5, frame 28 = the rest pose; 29-52 looks up at
+  pig1 and laughs at the bonk, pig2's frame f being pig1's f - 8), `pig3`
+  (48: wobbles on the hay bale, falls on 18, climbs back), `pig4` (36:
+  asleep, snores on 11), `pig5` (30: the truck, honks on 2; origin at the
+  truck's left end and bottom, wheels turning by themselves; moved -5 a tick
+  by the code from marker.x + its width), `bird` (runs by itself: a flapping
+  loop; moved by the code from marker.x + its width), `yellow_house` (30: the
+  door opens on 2, shuts on 14), `clouds` (36: the sleepy cloud yawns on 2),
+  `windmill` (100: idle 1-50, a quarter turn, frame 50 = frame 1; spin
+  51-100, starting on 51, frame 100 = frame 1) under the tap area `cover1`;
+  `marker` (1200, right edge); `arrow1`-`arrow7`.
+Every tappable clip starts and ends on its resting pose.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import kit_characters as kc
+import pig_parts as pp
+from rig import Anim, Part, Rig
+from svgkit import *  # noqa: F401,F403
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
+art = ArtWriter(os.path.join(SCENES, "art", "pig"), "art/pig")
+symbols = {}
+CANVAS = (0, 0, 1200, 800)
+W1 = 4          # scenery outline
+PIG_S = 0.7     # pigs' scale in the scenes
+HAND = (0, 44)  # the hoof at the end of an arm
+STAND = pp.STAND
+
+
+def clip(name, frames, children):
+    symbols[name] = {"frames": frames, "children": children}
+    return name
+
+
+def c(symbol, x=0, y=0, **kw):
+    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
+    d.update(kw)
+    return d
+
+
+def tap_area(cx, cy, rx, ry, **kw):
+    return dict({"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}, **kw)
+
+
+def blink(period):
+    name = f"pg_blink_{period}"
+    if name not in symbols:
+        clip(name, period, [{"symbol": "pg_eyes", "frames": f"1-{period - 4}"},
+                            {"symbol": "pg_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
+                            {"symbol": "pg_eyes", "frames": f"{period}"}])
+    return name
+
+
+def pig(period, coat="p", **kw):
+    return pp.rig(coat, eyes=blink(period), **kw)
+
+
+def pose(a, f, base=STAND, **more):
+    a.key(f, **dict(base, **more))
+
+
+def face(a, f, eyes, mouth, back_at=None, period=None):
+    """Eyes and mouth from frame f; back to the resting face at `back_at`."""
+    a.key(f, eyes__sym=eyes, mouth__sym=mouth)
+    if back_at:
+        a.key(back_at, eyes__sym=blink(period), mouth__sym="pg_mouth")
+
+
+def laugh(a, f0, f1, amp=6):
+    """Shaking with laughter between f0 and f1: the body bobs, the head rocks."""
+    for i, f in enumerate(range(f0, f1, 3)):
+        a.key(f, body__y=-amp if i % 2 else 0, head=-8 if i % 2 else -2)
+
+
+# ============================================================ scene 1 =====
+def yoyo_pig():
+    """pig1: plays with its yoyo, flings it out on 22, the yoyo snaps back and bonks its head on 24. 40 frames.
+    Its frame 21 starts pig2's laugh."""
+    rig = pig(70, in_hand_r=[Part("string", "arm_r", HAND, "pg_string"), Part("yoyo", "arm_r", HAND, "pg_yoyo")])
+    a = Anim(40)
+    pose(a, 1, arm_r=-20, string__sy=0.3, yoyo__y=30, yoyo__x=0)
+    for f0 in (2, 10):  # two yoyo drops, the hoof flicking
+        a.key(f0, arm_r=-30, string__sy=0.3, yoyo__y=30, yoyo=0).key(f0 + 4, arm_r=-10, string__sy=1.2, yoyo__y=120, yoyo=360, ease="in")
+        a.key(f0 + 8, arm_r=-30, string__sy=0.3, yoyo__y=30, yoyo=720, ease="out")
+    a.key(2, head=0).key(6, head=8).key(10, head=0).key(14, head=8).key(18, head=0)
+    face(a, 2, "pg_eyes_wide", "pg_mouth_open")
+    # the big throw: the arm swings out, the yoyo flies far out in front
+    a.key(18, arm_r=-30, body=0).key(20, arm_r=-100, body=-4, ease="back").key(22, arm_r=-150, body=-6)
+    a.key(18, string__sy=0.3, yoyo__y=30, yoyo__x=0).key(22, string__sy=1.4, yoyo__y=140, yoyo__x=0, ease="out")
+    a.key(23, string__sy=0.8, yoyo__y=80).key(24, string__sy=0.05, yoyo__y=28, yoyo__x=95, ease="in")  # on the top of its head
+    # bonk: dizzy, rubbing the head
+    face(a, 24, "pg_eyes_dizzy", "pg_mouth_o")
+    a.key(24, head=-14, body=4, arm_l=20).key(28, head=10, arm_l=150).key(32, head=-8).key(36, head=0, arm_l=20, body=0)
+    a.key(26, string__sy=0.3, yoyo__y=30, yoyo__x=0)
+    a.key(36, arm_r=-20)
+    face(a, 34, blink(70), "pg_mouth")
+    pose(a, 40, arm_r=-20, string__sy=0.3, yoyo__y=30, yoyo__x=0, yoyo=720)
+    kids = a.children(rig)
+    kids.append(bump("pg_bump", 24, 34, (-4, -160)))
+    return clip("pg_yoyo_pig", 40, kids)
+
+
+def bump(symbol, f0, f1, at):
+    """A mark that pops up over a character from f0 to f1 (stars on a bonk, a puff)."""
+    return {"symbol": symbol, "frames": f"{f0}-{f1}", "x": at[0], "y": at[1],
+            "keys": [{"frame": f0, "scale": 0.4, "alpha": 1}, {"frame": f0 + 3, "scale": 1.1},
+                     {"frame": f1 - 3, "scale": 1, "alpha": 1}, {"frame": f1, "scale": 0.9, "alpha": 0}]}
+
+
+TOY_AT = (96, 0)  # the toy car in front of the sitting pig
+
+
+def car_toy_pig():
+    """pig2: sits with a toy car; 1-28 pushes it off on 5, it rolls out and back (28 = rest);
+    29-52 looks up at pig1 and laughs at the yoyo's bonk (pig1's 24 = pig2's 32). 52 frames."""
+    rig = pig(58, extra_top=[Part("toy", None, TOY_AT, "pg_toy_car")])
+    a = Anim(52)
+    sit = dict(pp.SIT, arm_l=20, arm_r=-40)
+    pose(a, 1, sit, toy__x=0, toy=0)
+    a.key(2, arm_r=-40, body=0).key(4, arm_r=-70, body=8, toy__x=0).key(5, arm_r=-70, toy__x=6)
+    a.key(14, toy__x=170, toy=0, ease="out").key(16, toy__x=174, toy=-6).key(18, toy__x=170, toy=0)
+    a.key(26, toy__x=0, ease="io").key(28, toy__x=0)
+    a.key(8, arm_r=-40, body=0).key(20, arm_r=-40).key(24, arm_r=-70, body=6).key(28, arm_r=-40, body=0)
+    face(a, 5, "pg_eyes_happy", "pg_mouth_open", 18, 58)
+    a.key(5, head=0).key(10, head=10).key(20, head=10).key(26, head=0)
+    pose(a, 28, sit, toy__x=0, toy=0)
+    # 29-52: looks up to the left at the yoyo pig, then laughs
+    pose(a, 29, sit, toy__x=0, toy=0)
+    a.key(31, head=-12, body=-4)
+    face(a, 29, "pg_eyes_wide", "pg_mouth_o")
+    face(a, 32, "pg_eyes_happy", "pg_mouth_open")
+    a.key(32, arm_l=80, arm_r=-80)
+    laugh(a, 33, 46)
+    face(a, 46, blink(58), "pg_mouth")
+    pose(a, 46, sit, head=-4, arm_l=40, arm_r=-40)
+    pose(a, 52, sit, toy__x=0, toy=0)
+    return clip("pg_car_toy_pig", 52, a.children(rig))
+
+
+BALE_H = 60  # pig units: the hay bale's top above the ground
+
+
+def falling_pig():
+    """pig3: balances on the hay bale, tips over backwards and falls on 18, lands on 22, climbs back. 48 frames."""
+    rig = pig(64)
+    a = Anim(48)
+    pose(a, 1)
+    a.key(2, leg_l=0, arm_l=20, arm_r=-20).key(5, leg_l=-40, arm_l=90, arm_r=-90, root=6).key(8, root=-6, arm_l=110, arm_r=-70)
+    a.key(11, root=8, arm_l=70, arm_r=-110).key(13, root=-4)
+    face(a, 4, "pg_eyes_wide", "pg_mouth_o")
+    a.key(13, root__x=0, root__y=0).key(18, root=-70, root__x=-70, root__y=40, arm_l=150, arm_r=-150, leg_l=-30, leg_r=30, ease="in")
+    a.key(22, root=-90, root__x=-110, root__y=BALE_H - 30, ease="in")
+    face(a, 18, "pg_eyes_wide", "pg_mouth_open")
+    face(a, 22, "pg_eyes_dizzy", "pg_mouth_o")
+    # sits up dazed on the ground, shakes the head, then hops back up
+    a.key(26, root=0, root__x=-110, root__y=BALE_H, body__y=22, leg_l=70, leg_r=-70, arm_l=20, arm_r=-20)
+    a.key(28, head=-12).key(31, head=12).key(34, head=0)
+    face(a, 32, "pg_eyes_happy", "pg_mouth_open")
+    a.key(35, body__y=28, root__x=-110, root__y=BALE_H).key(37, body__y=0, leg_l=0, leg_r=0)
+    a.key(38, root__x=-110, root__y=BALE_H).key(42, root__x=-50, root__y=-40, arm_l=120, arm_r=-120, ease="out")
+    a.key(45, root__x=0, root__y=0, ease="in")
+    face(a, 44, blink(64), "pg_mouth")
+    pose(a, 48)
+    return clip("pg_falling_pig", 48, a.children(rig))
+
+
+def sleeping_pig():
+    """pig4: asleep on straw, tapped: breathes in and snores on 11. 36 frames."""
+    rig = pig(36, extra_top=[Part("zzz", None, (48, -120), "zzz", rot=90)])  # the pig lies turned by -90
+    a = Anim(36)
+    lie = dict(pp.LIE, body__sy=1, zzz__alpha=0.6, zzz__x=0, zzz__s=0.6, eyes__sym="pg_eyes_closed")
+    pose(a, 1, lie)
+    a.key(1, mouth__sym="pg_mouth")
+    a.key(2, body__sy=1).key(10, body__sy=1.1, head=-6, ease="io")
+    a.key(11, mouth__sym="pg_mouth_snore").key(24, mouth__sym="pg_mouth")
+    a.key(11, body__sy=1.1, zzz__alpha=1, zzz__s=0.6, zzz__x=0).key(22, body__sy=0.96, head=2, zzz__s=1.2, zzz__x=60, ease="out")
+    a.key(30, body__sy=1, head=0, zzz__alpha=0.6, zzz__s=0.6, zzz__x=0)
+    pose(a, 36, lie)
+    return clip("pg_sleeping_pig", 36, a.children(rig))
+
+
+def wheel_spin():
+    return clip("pg_wheel_spin", 12, [{"symbol": "pg_wheel", "keys": [{"frame": 1, "rotation": 0}, {"frame": 12, "rotation": -330}]}])
+
+
+TRUCK_W = 300
+
+
+def truck():
+    """pig5: the truck with its pig driver, facing left; honks on 2, the truck hops, the driver waves. 30 frames.
+    Origin: the truck's left end, on the road."""
+    wheel_spin()
+    rig = Rig([Part("truck", None, (0, 0), "pg_truck_back"),
+               Part("body", "truck", (92, -84), "pg_p_head"),
+               Part("eyes", "body", (0, 0), blink(50)), Part("mouth", "body", (0, 0), "pg_mouth"),
+               Part("arm", "truck", (40, -84), "pg_p_arm"),
+               Part("cab", "truck", (0, 0), "pg_truck_front"),
+               Part("wheel_f", "truck", (62, -30), "pg_wheel_spin"), Part("wheel_b", "truck", (236, -30), "pg_wheel_spin"),
+               Part("puff", "truck", (-10, -86), "pg_honk")])
+    a = Anim(30)
+    rest = dict(truck__y=0, truck=0, body=0, arm=60, puff__alpha=0, puff__s=0.4)
+    a.key(1, **rest)
+    a.key(1, body__s=0.62, mouth__sym="pg_mouth")
+    a.key(2, puff__alpha=1, puff__s=0.5, arm=60).key(6, puff__s=1.1, arm=150, ease="out").key(12, puff__alpha=0, puff__s=1.3)
+    face(a, 2, "pg_eyes_happy", "pg_mouth_open", 18, 50)
+    a.key(2, truck__y=0).key(5, truck__y=-14, truck=-3, ease="out").key(8, truck__y=0, truck=0, ease="in")
+    a.key(10, truck__y=-6).key(12, truck__y=0)
+    a.key(12, arm=150).key(15, arm=110).key(18, arm=150).key(21, arm=110).key(26, arm=60)
+    a.key(30, **rest)
+    kids = a.children(rig, names={"wheel_f": "wheel1", "wheel_b": "wheel2"})
+    kids.append(tap_area(150, -70, 160, 80))
+    return clip("pg_truck", 30, kids)
+
+
+def bird_flight():
+    """bird: flies to the left by itself, a 12-frame wing beat (the code moves it)."""
+    rig = kc.songbird_rig("rose")
+    a = Anim(12).key(1, wing=-60, body=-8, root__sx=-1, root__y=0).key(6, wing=30, root__y=-6).key(12, wing=-60, root__y=0)
+    kids = a.children(rig)
+    kids.append(tap_area(-6, -50, 70, 60))
+    return clip("pg_bird", 12, kids)
+
+
+def cloud_face():
+    """clouds: the sleepy cloud yawns on 2 and stretches, then dozes off again. 36 frames."""
+    rig = Rig([Part("body", None, (0, 0), "pg_cloud"), Part("eyes", "body", (0, 0), "pg_cloud_eyes"),
+               Part("mouth", "body", (0, 0), "pg_cloud_mouth"), Part("zzz", None, (110, -110), "zzz")])
+    a = Anim(36)
+    rest = dict(body__sx=1, body__sy=1, body=0, zzz__alpha=0.8, zzz__s=0.5, zzz__y=0)
+    a.key(1, **rest)
+    a.key(2, mouth__sym="pg_cloud_yawn", eyes__sym="pg_cloud_eyes_open", zzz__alpha=0)
+    a.key(2, body__sx=1, body__sy=1).key(8, body__sx=1.12, body__sy=0.94, body=-3).key(14, body__sx=0.96, body__sy=1.06, body=3)
+    a.key(20, body__sx=1.04, body__sy=0.98, body=0).key(26, body__sx=1, body__sy=1)
+    a.key(18, mouth__sym="pg_cloud_mouth", eyes__sym="pg_cloud_eyes").key(24, zzz__alpha=0, zzz__s=0.3)
+    a.key(36, **rest)
+    return clip("pg_sleepy_cloud", 36, a.children(rig))
+
+
+def house():
+    """yellow_house: the door opens on 2 and a piglet waves; the door shuts on 14; the chimney puffs. 30 frames."""
+    rig = Rig([Part("house", None, (0, 0), "pg_house"),
+               Part("piglet", None, (46, -8), "pg_b_head"),
+               Part("eyes", "piglet", (0, 0), "pg_eyes_happy"), Part("mouth", "piglet", (0, 0), "pg_mouth_open"),
+               Part("door", None, (14, 0), "pg_door"),
+               Part("smoke", None, (150, -230), "puff")])
+    a = Anim(30)
+    rest = dict(door__sx=1, piglet__s=0.5, piglet__y=30, piglet__alpha=0, smoke__alpha=0, smoke__s=0.5, smoke__y=0)
+    a.key(1, **rest)
+    a.key(2, door__sx=1).key(5, door__sx=-0.35, ease="out").key(12, door__sx=-0.35).key(14, door__sx=1, ease="in")
+    a.key(3, piglet__y=30, piglet__alpha=1).key(6, piglet__y=0, ease="out").key(11, piglet__y=0).key(13, piglet__y=30, piglet__alpha=1).key(14, piglet__alpha=0)
+    a.key(2, smoke__alpha=0.9, smoke__y=0, smoke__s=0.5).key(20, smoke__alpha=0, smoke__y=-70, smoke__s=1.2)
+    a.key(14, house__sy=1).key(16, house__sy=0.97).key(19, house__sy=1)
+    a.key(30, **rest)
+    return clip("pg_yellow_house", 30, a.children(rig))
+
+
+MILL_HUB = (0, -230)
+
+
+def windmill():
+    """windmill: idles over 1-50 (a quarter turn, frame 50 = frame 1); spins from 51 to 100 (three and a
+    quarter turns, quick in the middle; frame 100 = frame 1)."""
+    a = Anim(100).key(1, s=0, ease="lin").key(50, s=90, ease="hold").key(51, s=94, ease="io").key(100, s=90 + 1080)
+    kids = [c("pg_mill_tower")] + a.children(Rig([Part("s", None, MILL_HUB, "pg_mill_sails")]))
+    return clip("pg_windmill", 100, kids)
+
+
+def scene1_art():
+    # the windmill: a tower with a cap, the sails turning about the hub
+    t = path("M-50,0 L-34,-200 Q0,-214 34,-200 L50,0 Z", CREAM, w=W1)
+    t += shade("M14,-206 Q26,-204 34,-200 L50,0 L24,0 Z", 0.16)
+    t += path("M-44,-198 Q0,-272 44,-198 Q0,-186 -44,-198 Z", BERRY, w=W1)
+    t += rect(-14, -58, 28, 58, COCOA, rx=14, w=W1) + circle(0, -140, 13, SUN, w=3)
+    art.add("pg_mill_tower", (-56, -256, 112, 262), t)
+    s = ""
+    for ang in (0, 90, 180, 270):
+        s += f'<g transform="rotate({ang})">' + rect(-5, -136, 10, 130, COCOA, rx=5, w=3)
+        s += rect(5, -132, 36, 100, WOOL, rx=6, w=3) + stroke_path("M5,-98 L41,-98 M5,-64 L41,-64 M23,-132 L23,-32", 2.5, COCOA, 0.7) + "</g>"
+    s += circle(0, 0, 14, COCOA, w=W1) + circle(-3, -3, 4, WHITE, stroke=False, opacity=0.5)
+    art.add("pg_mill_sails", (-146, -146, 292, 292), s)
+    # the yellow house: origin at the bottom left corner of the wall
+    h = rect(0, -150, 200, 150, SUN, rx=6, w=W1) + shade("M150,-150 L200,-150 L200,0 L150,0 Z", 0.12)
+    h += rect(136, -236, 32, 70, BERRY, rx=4, w=W1)  # chimney
+    h += path("M-22,-140 L100,-238 L222,-140 Q214,-128 204,-132 L100,-214 L-4,-132 Q-14,-128 -22,-140 Z", BERRY, w=W1)
+    h += path("M-4,-132 L100,-214 L204,-132 L204,-150 L-4,-150 Z", SUN, stroke=False)
+    h += circle(100, -170, 16, CREAM, w=3) + circle(100, -170, 9, DAYSKY, stroke=False)
+    h += rect(110, -110, 64, 56, CREAM, rx=8, w=3.5) + rect(116, -104, 52, 44, DAYSKY, rx=5, stroke=False)
+    h += stroke_path("M142,-104 L142,-60 M116,-82 L168,-82", 3.5, CREAM)
+    h += light("M120,-100 l14,0 l-14,14 Z", 0.6)
+    h += rect(106, -56, 72, 12, LEAF, rx=6, w=3) + "".join(circle(x, -60, 6, ROSE, w=2.5) for x in (116, 132, 148, 164))
+    h += rect(14, -104, 64, 104, INK, rx=30, w=W1) + rect(20, -98, 52, 98, COCOA, rx=26, stroke=False, opacity=0.8)
+    h += stroke_path("M-6,0 L206,0", W1)
+    art.add("pg_house", (-28, -244, 256, 250), h)
+    d = rect(0, -104, 64, 104, APRICOT, rx=30, w=W1) + stroke_path("M10,-72 L54,-72 M10,-40 L54,-40", 3.5, COCOA, 0.5)
+    d += circle(52, -52, 4.5, INK, stroke=False)
+    art.add("pg_door", (-6, -110, 76, 114), d)
+    # the sleepy cloud with a face
+    puffs = [("c", -70, -40, 44), ("c", -20, -74, 58), ("c", 44, -66, 50), ("c", 86, -34, 38), ("e", 4, -26, 110, 30)]
+    defs, inner = clipped("cl", puffs, f'<ellipse cx="10" cy="0" rx="130" ry="22" fill="{LAVENDER}" opacity="0.35"/>')
+    art.add("pg_cloud", (-122, -138, 250, 146), union(puffs, WHITE, W1) + inner
+            + ellipse(-44, -26, 12, 7, ROSE, stroke=False, opacity=0.5) + ellipse(52, -26, 12, 7, ROSE, stroke=False, opacity=0.5), defs=defs)
+    art.add("pg_cloud_eyes", (-40, -58, 80, 20), closed_eye(-22, -46, 10, 4) + closed_eye(26, -46, 10, 4))
+    art.add("pg_cloud_eyes_open", (-40, -64, 80, 30), eye(-22, -48, 7.5) + eye(26, -48, 7.5))
+    art.add("pg_cloud_mouth", (-14, -34, 30, 16), stroke_path("M-6,-26 Q2,-20 10,-26", 4))
+    art.add("pg_cloud_yawn", (-18, -40, 40, 34), ellipse(2, -22, 13, 15, INK, w=3) + ellipse(2, -14, 7, 4, ROSE, stroke=False))
+    # the truck: a cab at the left, a flatbed of hay; the front (cab frame, bonnet) goes over the driver
+    back = rect(110, -112, 190, 66, HONEY, rx=10, w=W1)
+    back += "".join(rect(x, -150, 54, 40, SAND, rx=8, w=3.5) + stroke_path(f"M{x + 8},-138 l38,0 M{x + 8},-126 l38,0", 2.5, HONEY) for x in (130, 190, 244))
+    back += rect(44, -150, 70, 70, DAYSKY, rx=14, stroke=False)  # the window behind the driver
+    art.add("pg_truck_back", (0, -160, 306, 116), back)
+    front = path("M0,-40 L0,-84 Q0,-96 14,-98 L44,-100 L44,-156 Q44,-164 54,-164 L112,-164 Q122,-164 122,-154 "
+                 "L122,-40 Z M56,-150 L56,-92 L110,-92 L110,-150 Z", APRICOT, w=W1, extra='fill-rule="evenodd"')
+    front += rect(-6, -58, 22, 14, CREAM, rx=6, w=3) + circle(8, -76, 8, SUN, w=3)
+    front += rect(0, -46, 300, 16, COCOA, rx=8, w=W1)
+    front += light("M60,-158 l46,0 l0,4 l-46,0 Z", 0.6)
+    art.add("pg_truck_front", (-12, -170, 318, 146), front)
+    wl = circle(0, 0, 28, INK, w=W1) + circle(0, 0, 13, LIGHTFUR, w=3) + stroke_path("M0,-13 L0,13 M-13,0 L13,0", 3, INK, 0.6)
+    art.add("pg_wheel", (-34, -34, 68, 68), wl)
+    art.add("pg_honk", (-40, -30, 60, 60), stroke_path("M-8,-18 l-20,-8 M-10,0 l-24,0 M-8,18 l-20,8", 5, INK, 0.8))
+    # props: yoyo, bump, toy car, hay bale, straw
+    art.add("pg_string", (-3, -2, 6, 104), stroke_path("M0,0 L0,100", 2.5))
+    art.add("pg_yoyo", (-20, -20, 40, 40), circle(0, 0, 16, BERRY, w=3.5) + circle(0, 0, 6, SUN, w=2.5) + light("M-10,-6 a12,12 0 0 1 8,-8 Z", 0.6))
+    art.add("pg_bump", (-40, -30, 80, 60), "".join(
+        path(f"M{x},{y - 12} L{x + 4},{y - 4} L{x + 12},{y - 3} L{x + 6},{y + 3} L{x + 8},{y + 11} L{x},{y + 7} "
+             f"L{x - 8},{y + 11} L{x - 6},{y + 3} L{x - 12},{y - 3} L{x - 4},{y - 4} Z", SUN, w=2.5) for x, y in ((-22, 2), (0, -12), (22, 4))))
+    toy = path("M-34,-10 L-34,-26 Q-32,-34 -20,-36 L-10,-50 L18,-50 L28,-36 L34,-34 Q40,-30 38,-10 Z", SEAGREEN, w=3.5)
+    toy += rect(-6, -46, 20, 10, DAYSKY, rx=3, stroke=False)
+    toy += circle(-20, -8, 9, INK, w=3) + circle(22, -8, 9, INK, w=3) + circle(-20, -8, 3, LIGHTFUR, stroke=False) + circle(22, -8, 3, LIGHTFUR, stroke=False)
+    art.add("pg_toy_car", (-42, -56, 86, 70), toy)
+    bale = rect(-70, -60, 140, 60, HONEY, rx=12, w=W1) + stroke_path("M-56,-44 l40,0 M-6,-30 l50,0 M-50,-16 l34,0 M20,-48 l30,0", 3, APRICOT)
+    bale += stroke_path("M-30,-60 L-30,0 M30,-60 L30,0", 4, COCOA, 0.5) + light("M-60,-54 l120,0 l0,6 l-120,0 Z", 0.4)
+    art.add("pg_bale", (-76, -66, 152, 72), bale)
+    straw = ellipse(0, -8, 130, 18, HONEY, w=W1) + stroke_path("M-100,-12 l30,-6 M-40,-18 l26,4 M20,-16 l34,-4 M76,-10 l24,-6", 3, APRICOT)
+    art.add("pg_straw", (-136, -32, 272, 36), straw)
+    # scenery: the lane across the farm, a fence
+    road = path("M-20,452 C300,444 900,446 1220,450 L1220,500 C900,496 300,494 -20,502 Z", SAND, w=W1)
+    road += stroke_path("M40,478 l50,0 M300,474 l60,-2 M620,476 l50,0 M900,474 l56,0 M1120,476 l50,0", 4, WHITE, 0.5)
+    art.add("pg1_road", CANVAS, f'<g clip-path="url(#frame)">{road}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    fence = ""
+    for x in range(330, 700, 62):
+        fence += rect(x - 7, 388, 14, 62, CREAM, rx=6, w=3.5)
+    fence += rect(318, 402, 380, 11, CREAM, rx=5, w=3.5) + rect(318, 426, 380, 11, CREAM, rx=5, w=3.5)
+    art.add("pg1_fence", CANVAS, fence)
+    meadow = path("M-20,500 C300,492 900,494 1220,498 L1220,820 L-20,820 Z", "#A7CF96", w=W1)
+    meadow += ellipse(600, 600, 420, 50, "#BFE0A8", stroke=False, opacity=0.7)
+    art.add("pg1_meadow", CANVAS, f'<g clip-path="url(#frame)">{meadow}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+
+
+def arrow(name, x, y, rot=0):
+    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.7}
+
+
+def tappable(symbol, name, x, y, scale=PIG_S, flip=False, plays=False):
+    d = {"symbol": symbol, "name": name, "x": x, "y": y}
+    if not plays:
+        d["plays"] = False
+    if flip:
+        d["scale_x"], d["scale_y"] = -scale, scale
+    elif scale != 1:
+        d["scale"] = scale
+    return d
+
+
+def marker(name, x, y):
+    return {"symbol": "pg_marker", "name": name, "x": x, "y": y, "visible": False}
+
+
+ROAD_Y = 486
+GROUND_1 = 600
+
+
+def scene1():
+    k = [c("sky_day"), c("sun_glow", 1010, 120, scale=0.7),
+         c("cloud_drift_2", 900, 200, scale=0.5), c("cloud_drift_3", 300, 130, scale=0.45),
+         c("hills_far"), c("tree_round_sage", 1080, 410, scale=0.34), c("tree_round", 700, 400, scale=0.3), c("hills_near")]
+    k += [tappable(cloud_face(), "clouds", 560, 250, 0.8)]
+    k += [tappable(windmill(), "windmill", 180, 452, 0.85, plays=True),
+          tap_area(180, 250, 130, 170, name="cover1")]
+    k += [c("pg1_fence"), tappable(house(), "yellow_house", 780, 456, 0.95)]
+    k += [c("pg1_road")]
+    k += [tappable(truck(), "pig5", 700, ROAD_Y, 0.6), marker("marker", 1200, ROAD_Y)]
+    k += [c("pg1_meadow"), c("bush", 60, 540, scale=0.6), c("bush_flowers", 1140, 540, scale=0.6)]
+    k += [c("pg_straw", 900, 584, scale=0.8), tappable(sleeping_pig(), "pig4", 940, 576)]
+    k += [c("pg_bale", 290, 590, scale=PIG_S)]
+    k += [tappable(falling_pig(), "pig3", 290, 590 - BALE_H * PIG_S)]
+    k += [tappable(yoyo_pig(), "pig1", 450, 636)]
+    k += [tappable(car_toy_pig(), "pig2", 620, 626)]
+    k += [c("grass", 200, 700, scale=1.1), c("flower_rose", 120, 680), c("flower_sun", 1040, 690, scale=0.9),
+          c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2)]
+    k += [tappable(bird_flight(), "bird", 820, 220, 0.6, plays=True)]
+    k += [arrow("arrow1", 450, 440), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 880, 470),
+          arrow("arrow5", 900, 240), arrow("arrow6", 280, 210, 90), arrow("arrow7", 700, 190, 90)]
+    return clip("pig_scene_1", 1, k)
+
+
+def main():
+    pp.build(art)
+    art.add("pg_marker", (-8, -4, 8, 8), circle(-4, 0, 3, INK, stroke=False))  # reaches left only: it may stand on the right edge
+    scene1_art()
+    scene1()
+    clip("pig", 3, [{"symbol": f"pig_scene_{n}", "name": f"pig_scene_{n}", "frames": n} for n in (1,)])
+    symbols["pig"]["frames"] = 1
+    write_scene(os.path.join(SCENES, "pig.scene.json"), art, symbols, root="pig", imports=["kit/kit.scene.json"])
+    print("pig:", len(art.symbols), "art,", len(symbols), "clips")
+
+
+if __name__ == "__main__":
+    main()
