@@ -39,6 +39,7 @@ art = ArtWriter(os.path.join(SCENES, "art", "pig"), "art/pig")
 symbols = {}
 CANVAS = (0, 0, 1200, 800)
 W1 = 4          # scenery outline
+W = pp.W        # outline of the pigs and what they hold
 PIG_S = 0.7     # pigs' scale in the scenes
 HAND = (0, 44)  # the hoof at the end of an arm
 STAND = pp.STAND
@@ -363,6 +364,220 @@ def scene1_art():
     art.add("pg1_meadow", CANVAS, f'<g clip-path="url(#frame)">{meadow}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
 
 
+# ============================================================ scene 2 =====
+PAIR_A, PAIR_B = 120, 96      # frame counts: each pair's two clips end on the same tick
+A_FIRST_END, A_SECOND = 81, 82
+B_FIRST_END, B_SECOND = 49, 56
+
+
+def mud_pig():
+    """pig1: sits in the mud. 1-81 (with pig2): laughs at pig2 tipping its chair (pig2's 27), 81 = rest;
+    82-120 (with pig2): bounces up and lands with a big splash on 104, mud flies to pig2. 120 frames."""
+    rig = pig(66, extra_top=[Part("mud", None, (0, 0), "pg_mud_front"), Part("splash", None, (0, -40), "pg_mud_splash")])
+    a = Anim(PAIR_A)
+    rest = dict(pp.SIT, body__y=40, arm_l=40, arm_r=-40, splash__alpha=0, splash__s=0.4, root__y=0)
+    pose(a, 1, rest)
+    a.key(24, head=0).key(29, head=14, body=4)  # looks over to pig2 on the chair
+    face(a, 28, "pg_eyes_wide", "pg_mouth_o")
+    face(a, 32, "pg_eyes_happy", "pg_mouth_open")
+    a.key(32, arm_l=90, arm_r=-90)
+    laugh(a, 33, 64)
+    face(a, 68, blink(66), "pg_mouth")
+    pose(a, 72, rest)
+    pose(a, A_FIRST_END, rest)
+    pose(a, A_SECOND, rest)
+    a.key(86, body__y=52, arm_l=60, arm_r=-60).key(94, body__y=40, root__y=-90, arm_l=150, arm_r=-150, leg_l=20, leg_r=-20, ease="out")
+    face(a, 90, "pg_eyes_happy", "pg_mouth_open")
+    a.key(98, root__y=-100).key(104, root__y=0, body__y=50, arm_l=100, arm_r=-100, leg_l=70, leg_r=-70, ease="in")
+    a.key(103, splash__alpha=0, splash__s=0.4).key(104, splash__alpha=1, splash__s=0.6).key(110, splash__s=1.2, ease="out")
+    a.key(116, splash__alpha=0, splash__s=1.3)
+    laugh(a, 106, 114)
+    face(a, 114, blink(66), "pg_mouth")
+    pose(a, PAIR_A, rest)
+    return clip("pg_mud_pig", PAIR_A, a.children(rig))
+
+
+def chair_pig():
+    """pig2: sits on a chair. 1-81 (with pig1): leans back, the chair tips onto its back legs on 27 and rocks,
+    81 = rest; 82-120 (with pig1): mud from pig1's splash (pig1's 104) hits it, it wipes its face and laughs. 120 frames."""
+    chair = [Part("chair", None, (0, 0), "pg_chair")]
+    rig = pig(74, extra_under=chair, extra_top=[Part("spots", "head", (0, 0), "pg_mud_spots")])
+    a = Anim(PAIR_A)
+    rest = dict(pp.SIT, body__y=-12, root=0, arm_l=30, arm_r=-30, spots__alpha=0)
+    pose(a, 1, rest)
+    a.key(2, root=0).key(20, root=6, body=-6).key(27, root=22, body=-10, arm_l=120, arm_r=-120, ease="in")
+    face(a, 24, "pg_eyes_wide", "pg_mouth_o")
+    a.key(33, root=12).key(39, root=20).key(45, root=14).key(52, root=18)
+    face(a, 36, "pg_eyes_happy", "pg_mouth_open")
+    a.key(60, root=0, body=0, arm_l=30, arm_r=-30, ease="io")
+    a.key(62, root=0).key(64, root=-2).key(66, root=0)
+    face(a, 64, blink(74), "pg_mouth")
+    pose(a, A_FIRST_END, rest)
+    pose(a, A_SECOND, rest)
+    a.key(96, head=0).key(100, head=-10)  # watches pig1 jump
+    face(a, 96, "pg_eyes_wide", "pg_mouth_o")
+    a.key(105, spots__alpha=0).key(106, spots__alpha=1, head=8, body=6, ease="out")
+    face(a, 106, "pg_eyes_closed", "pg_mouth_open")
+    a.key(106, arm_l=30).key(110, arm_l=150).key(113, arm_l=130).key(116, arm_l=150, spots__alpha=1).key(118, arm_l=30, spots__alpha=0)
+    face(a, 112, "pg_eyes_happy", "pg_mouth_open", 118, 74)
+    pose(a, PAIR_A, rest)
+    return clip("pg_chair_pig", PAIR_A, a.children(rig))
+
+
+LADDER_X = 100             # pig4's units: the ladder's foot, right of pig4
+STEP = (30, -132)          # pig3 stands on this rung (in pig4's units, from the ladder's foot)
+
+
+def ladder_sway(a, f0, f1, amp):
+    for i, f in enumerate(range(f0, f1, 4)):
+        a.key(f, ladder=amp * (1 if i % 2 else -1) * (1 - (f - f0) / (f1 - f0)))
+
+
+def painter():
+    """pig3: on the ladder with a brush. 1-49 (with pig4): paints a heart on the wall, the brush on 7, 49 = rest;
+    56-96 (with pig4): the ladder wobbles, it waves its arms, then steadies and waves. 96 frames."""
+    rig = pig(62, in_hand_r=[Part("brush", "arm_r", HAND, "pg_brush")], extra_under=[Part("heart", None, (120, -130), "pg_paint_heart")])
+    a = Anim(PAIR_B)
+    rest = dict(STAND, arm_r=-60, brush=0, heart__alpha=0, heart__s=0.3, root=0)
+    pose(a, 1, rest)
+    a.key(2, arm_r=-60).key(7, arm_r=-120, body=-4, ease="out")
+    a.key(7, heart__alpha=1, heart__s=0.4).key(10, arm_r=-80).key(14, arm_r=-130, heart__s=0.8).key(18, arm_r=-90).key(22, arm_r=-120, heart__s=1)
+    face(a, 7, "pg_eyes_happy", "pg_mouth_open")
+    a.key(26, arm_r=-60, body=0).key(28, head=0).key(32, head=-10).key(38, head=0)
+    a.key(38, heart__alpha=1).key(46, heart__alpha=0, heart__s=1.1)
+    face(a, 40, blink(62), "pg_mouth")
+    pose(a, B_FIRST_END, rest)
+    pose(a, B_SECOND, rest)
+    ladder_sway(a, 57, 85, 10)
+    for f in range(57, 85, 4):
+        a.key(f, root=a.value("ladder.rot", f, 0) * 1.2)
+    a.tracks.pop("ladder.rot", None)
+    a.key(58, arm_l=150, arm_r=-150).key(62, arm_l=110, arm_r=-170).key(66, arm_l=160, arm_r=-120).key(70, arm_l=120, arm_r=-160)
+    face(a, 58, "pg_eyes_wide", "pg_mouth_o")
+    face(a, 80, "pg_eyes_happy", "pg_mouth_open", 94, 62)
+    a.key(84, root=0, arm_l=20, arm_r=-60).key(86, arm_l=150).key(89, arm_l=120).key(92, arm_l=150).key(94, arm_l=20)
+    pose(a, PAIR_B, rest)
+    return clip("pg_painter", PAIR_B, a.children(rig))
+
+
+def ladder_holder():
+    """pig4: holds the ladder (in its clip) with pig3 on it. 1-49 (with pig3): looks up, cheers the heart, 49 = rest;
+    56-96 (with pig3): the ladder wobbles, it grabs it hard on 61 and steadies it. 96 frames."""
+    rig = pig(54, extra_under=[Part("ladder", None, (LADDER_X, 0), "pg_ladder")])
+    a = Anim(PAIR_B)
+    rest = dict(STAND, arm_l=-40, arm_r=-100, ladder=0, head=-6)
+    pose(a, 1, rest)
+    a.key(6, head=-6).key(10, head=-16)
+    face(a, 10, "pg_eyes_happy", "pg_mouth_open", 36, 54)
+    a.key(24, arm_l=-40).key(28, arm_l=140).key(32, arm_l=100).key(36, arm_l=-40, head=-6)
+    pose(a, B_FIRST_END, rest)
+    pose(a, B_SECOND, rest)
+    ladder_sway(a, 57, 85, 10)
+    a.key(57, arm_l=-40, arm_r=-100, body=0).key(61, arm_l=-70, arm_r=-120, body=10, body__sy=0.94, ease="out")
+    face(a, 61, "pg_eyes_closed", "pg_mouth_o")
+    for f in range(63, 82, 4):
+        a.key(f, body=10 if (f // 4) % 2 else 4)
+    a.key(85, body=0, body__sy=1, arm_l=-40, arm_r=-100, ladder=0)
+    face(a, 85, "pg_eyes_happy", "pg_mouth_open", 94, 54)
+    pose(a, PAIR_B, rest)
+    return clip("pg_ladder_holder", PAIR_B, a.children(rig))
+
+
+def parrot(name, period):
+    """bird1 / bird2: a parrot on the fence; squawks on 6 and 17, flapping. 30 frames."""
+    a = Anim(30).key(1, body=0, wing=0, beak__sym="parrot_beak")
+    for f in (6, 17):
+        a.key(f - 3, body=0, wing=0).key(f, body=-10, wing=-70, beak__sym="parrot_beak_open").key(f + 3, wing=-20)
+        a.key(f + 5, body=0, wing=0, beak__sym="parrot_beak")
+    a.key(30, body=0, wing=0)
+    kids = a.children(kc.parrot_rig())
+    kids.append(tap_area(0, -70, 60, 90))
+    return clip(name, 30, kids)
+
+
+def banner_pig():
+    """board: a piglet holding up a banner; idles 1-20 (frame 20 = frame 1); tapped: 21-48, the banner pops up
+    with hearts on 22, the piglet jumps and cheers. 48 frames."""
+    rig = pig(48, "a", in_hand_l=[Part("pole", "arm_l", HAND, "pg_banner")])
+    a = Anim(48)
+    rest = dict(STAND, arm_l=160, arm_r=-150, pole=-160, root__y=0, pole__sy=1)
+    pose(a, 1, rest)
+    a.key(10, body=3, head=-4).key(20, body=0, head=0)
+    pose(a, 21, rest)
+    a.key(22, pole__sy=1.25, root__y=-20, arm_r=-170, ease="out").key(26, pole__sy=1, root__y=-40, ease="out")
+    face(a, 22, "pg_eyes_happy", "pg_mouth_open", 44, 48)
+    a.key(32, root__y=0, ease="in").key(34, root__y=-6).key(36, root__y=0)
+    a.key(36, pole=-150).key(40, pole=-170).key(44, pole=-160)
+    pose(a, 48, rest)
+    kids = a.children(rig)
+    kids.append(bump("pg_hearts", 22, 40, (0, -290)))
+    return clip("pg_banner_pig", 48, kids)
+
+
+def scene2_art():
+    mud = "M-100,0 C-104,-18 -70,-26 0,-26 C70,-26 104,-18 100,0 C96,16 60,22 0,22 C-60,22 -96,16 -100,0 Z"
+    art.add("pg_mud_back", (-110, -32, 220, 60), path(mud, COCOA, w=W) + ellipse(-30, -10, 40, 7, WHITE, stroke=False, opacity=0.15))
+    front = "M-100,0 C-80,-8 -60,4 -40,-4 C-20,-12 0,2 20,-6 C40,-12 60,2 80,-6 C90,-8 98,-4 100,0 C96,16 60,22 0,22 C-60,22 -96,16 -100,0 Z"
+    art.add("pg_mud_front", (-108, -18, 216, 46), path(front, COCOA, w=W) + ellipse(40, 8, 30, 5, WHITE, stroke=False, opacity=0.15))
+    splash = "".join(ellipse(x, y, r, r * 0.8, COCOA, w=3) for x, y, r in ((-70, -40, 12), (-40, -90, 10), (0, -110, 12), (44, -86, 10), (76, -44, 12), (-20, -60, 8), (26, -56, 8)))
+    art.add("pg_mud_splash", (-90, -126, 180, 104), splash)
+    art.add("pg_mud_spots", (-40, -80, 80, 60), "".join(ellipse(x, y, r, r * 0.8, COCOA, w=2.5) for x, y, r in ((-26, -30, 7), (20, -64, 6), (30, -28, 8), (-8, -72, 5))))
+    ch = rect(-46, -62, 92, 14, COCOA, rx=6, w=W) + rect(-40, -48, 10, 48, COCOA, rx=4, w=3.5) + rect(30, -48, 10, 48, COCOA, rx=4, w=3.5)
+    ch = rect(-50, -170, 14, 120, COCOA, rx=6, w=3.5) + rect(-54, -176, 22, 70, APRICOT, rx=8, w=3.5) + ch
+    art.add("pg_chair", (-60, -182, 112, 186), ch)
+    lad = stroke_path("M-34,0 L40,-250 M14,10 L86,-236", 14) + stroke_path("M-34,0 L40,-250 M14,10 L86,-236", 7, HONEY)
+    for t in (0.15, 0.35, 0.55, 0.75, 0.92):
+        x0, y0 = -34 + 74 * t, -250 * t
+        x1, y1 = 14 + 72 * t, 10 - 246 * t
+        lad += stroke_path(f"M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}", 10) + stroke_path(f"M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}", 5, HONEY)
+    art.add("pg_ladder", (-46, -262, 144, 280), lad)
+    art.add("pg_brush", (-10, -4, 20, 70), rect(-4, 0, 8, 40, COCOA, rx=4, w=3) + path("M-9,38 L9,38 L7,60 Q0,66 -7,60 Z", ROSE, w=3))
+    heart = "M0,20 C-30,0 -36,-20 -20,-28 C-10,-32 -2,-26 0,-18 C2,-26 10,-32 20,-28 C36,-20 30,0 0,20 Z"
+    art.add("pg_paint_heart", (-38, -34, 76, 58), path(heart, ROSE, w=3))
+    art.add("pg_hearts", (-60, -40, 120, 70), "".join(f'<g transform="translate({x},{y}) scale({s_})">{path(heart, ROSE, w=3 / s_)}</g>'
+                                                        for x, y, s_ in ((-36, 0, 0.6), (0, -12, 0.8), (36, 2, 0.6))))
+    pole = rect(-5, -190, 10, 200, COCOA, rx=5, w=3)
+    flag = path("M5,-186 L130,-186 Q140,-160 130,-134 L5,-134 Z", CREAM, w=3.5)
+    flag += "".join(f'<g transform="translate({x},-160) scale(0.34)">{path(heart, c_, w=8)}</g>' for x, c_ in ((36, ROSE), (68, BERRY), (100, ROSE)))
+    art.add("pg_banner", (-10, -196, 150, 212), pole + flag)
+    # the yard: the sty's wall at the right, a fence, the ground
+    sty = rect(760, 200, 460, 320, PEACH, rx=8, w=W1) + shade("M1080,200 L1220,200 L1220,520 L1080,520 Z", 0.1)
+    sty += path("M730,214 L990,120 L1240,214 Z", BERRY, w=W1) + rect(1080, 320, 90, 200, COCOA, rx=40, w=W1)
+    sty += "".join(stroke_path(f"M{x},{y} l40,0", 3, INK, 0.2) for x, y in ((800, 240), (960, 300), (840, 460), (1000, 420), (900, 360)))
+    art.add("pg2_sty", CANVAS, f'<g clip-path="url(#frame)">{sty}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    fence = ""
+    for x in range(30, 700, 70):
+        fence += rect(x - 8, 350, 16, 90, WOOL, rx=7, w=3.5)
+    fence += rect(10, 372, 700, 12, WOOL, rx=6, w=3.5) + rect(10, 406, 700, 12, WOOL, rx=6, w=3.5)
+    art.add("pg2_fence", CANVAS, fence)
+    yard = path("M-20,432 C300,424 700,428 1220,434 L1220,820 L-20,820 Z", SAND, w=W1)
+    yard += ellipse(560, 640, 520, 80, "#F1E4BE", stroke=False) + "".join(ellipse(x, y, 8, 4, COCOA, stroke=False, opacity=0.25)
+                                                                            for x, y in ((120, 600), (680, 560), (960, 700), (300, 720), (860, 620)))
+    art.add("pg2_yard", CANVAS, f'<g clip-path="url(#frame)">{yard}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+
+
+GROUND_2 = 490
+PIG4_X = 790
+
+
+def scene2():
+    k = [c("sky_day"), c("sun_glow", 560, 90, scale=0.7), c("cloud_drift_1", 300, 120, scale=0.5), c("cloud_drift_3", 860, 80, scale=0.45),
+         c("hills_far"), c("tree_round", 640, 420, scale=0.36)]
+    k += [c("pg2_sty"), c("pg2_yard"), c("pg2_fence")]
+    k += [tappable(parrot("pg_parrot_1", 30), "bird1", 100, 354, 0.62), tappable(parrot("pg_parrot_2", 30), "bird2", 240, 354, 0.62, flip=True)]
+    k += [c("pg_mud_back", 330, GROUND_2, scale=1.0)]
+    k += [tappable(chair_pig(), "pig2", 505, GROUND_2 - 8)]
+    k += [tappable(mud_pig(), "pig1", 330, GROUND_2)]
+    k += [tappable(banner_pig(), "board", 655, GROUND_2 + 10, 0.6, plays=True)]
+    k += [tappable(ladder_holder(), "pig4", PIG4_X, GROUND_2 + 6)]
+    k += [tappable(painter(), "pig3", PIG4_X + (LADDER_X + STEP[0]) * PIG_S, GROUND_2 + 6 + STEP[1] * PIG_S)]
+    k += [c("bush_flowers", 70, 600, scale=0.7), c("grass", 420, 640, scale=1.1), c("flower_sun", 980, 600), c("grass", 1100, 700, scale=1.2),
+          c("flower_rose", 700, 700), c("stone_small", 220, 700), c("grass", 860, 760, scale=1.2)]
+    k += [arrow("arrow1", 330, 356), arrow("arrow2", 505, 296), arrow("arrow3", 960, 320, 90), arrow("arrow4", 772, 326),
+          arrow("arrow5", 100, 245), arrow("arrow6", 240, 245), arrow("arrow7", 655, 316)]
+    return clip("pig_scene_2", 1, k)
+
+
 def arrow(name, x, y, rot=0):
     return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.7}
 
@@ -414,9 +629,11 @@ def main():
     pp.build(art)
     art.add("pg_marker", (-8, -4, 8, 8), circle(-4, 0, 3, INK, stroke=False))  # reaches left only: it may stand on the right edge
     scene1_art()
+    scene2_art()
     scene1()
-    clip("pig", 3, [{"symbol": f"pig_scene_{n}", "name": f"pig_scene_{n}", "frames": n} for n in (1,)])
-    symbols["pig"]["frames"] = 1
+    scene2()
+    clip("pig", 3, [{"symbol": f"pig_scene_{n}", "name": f"pig_scene_{n}", "frames": n} for n in (1, 2)])
+    symbols["pig"]["frames"] = 2
     write_scene(os.path.join(SCENES, "pig.scene.json"), art, symbols, root="pig", imports=["kit/kit.scene.json"])
     print("pig:", len(art.symbols), "art,", len(symbols), "clips")
 
