@@ -578,6 +578,231 @@ def scene2():
     return clip("pig_scene_2", 1, k)
 
 
+# ============================================================ scene 3 =====
+def peekaboo_pig():
+    """pig1: hides behind the apple tree (in its clip); tapped, it peeks out and jumps out with a "boo" on 33,
+    then hides again. 48 frames."""
+    rig = pig(80, extra_top=[Part("trunk", None, (0, 0), "pg_trunk")])
+    a = Anim(48)
+    rest = dict(STAND, body__x=-56, body=-10, head=-14, arm_l=20, arm_r=-20, trunk__x=0)
+    pose(a, 1, rest)
+    a.key(2, body__x=-56, head=-14).key(10, body__x=-70, head=-24).key(16, body__x=-56, head=-10)
+    a.key(20, body__x=-60).key(26, body__x=-40, head=-26)
+    face(a, 22, "pg_eyes_wide", "pg_mouth")
+    a.key(29, body__x=-60, body__y=0, arm_l=20, arm_r=-20, body=-10)
+    a.key(33, body__x=-104, body__y=-40, arm_l=150, arm_r=-150, body=-4, head=0, ease="out")
+    face(a, 33, "pg_eyes_happy", "pg_mouth_open")
+    a.key(37, body__y=0, ease="in").key(40, body__x=-104, arm_l=130, arm_r=-130)
+    face(a, 42, blink(80), "pg_mouth")
+    a.key(42, body__x=-100).key(46, body__x=-56, arm_l=20, arm_r=-20, body=-10, head=-14)
+    pose(a, 48, rest)
+    return clip("pg_peekaboo_pig", 48, a.children(rig))
+
+
+PRAM_AT = (92, 0)
+
+
+def mother_and_baby():
+    """pig2_2.pig2_1: the mother with the pram; tapped, she bends to the baby and kisses it on 10 and the baby
+    giggles and kicks on 12. 30 frames."""
+    baby = [Part("pram", None, PRAM_AT, "pg_pram_back"), Part("baby", "pram", (0, -64), "pg_b_head"),
+            Part("b_eyes", "baby", (0, 0), "pg_eyes_closed"), Part("b_mouth", "baby", (0, 0), "pg_mouth"),
+            Part("b_arm_l", "baby", (-30, -10), "pg_b_arm", rot=150), Part("b_arm_r", "baby", (30, -10), "pg_b_arm", rot=-150),
+            Part("pram_f", None, PRAM_AT, "pg_pram_front"), Part("kiss", None, (70, -190), "pg_paint_heart")]
+    rig = pig(90, "a", extra_top=baby)
+    a = Anim(30)
+    rest = dict(STAND, arm_r=-70, arm_l=20, baby__s=0.56, baby__y=0, b_arm_l=0, b_arm_r=0, kiss__alpha=0, kiss__s=0.3)
+    pose(a, 1, rest)
+    a.key(2, body=0, head=0).key(9, body=16, head=16, arm_r=-90, ease="io").key(10, body=18, head=18)
+    face(a, 8, "pg_eyes_closed", "pg_mouth_o")
+    a.key(10, kiss__alpha=1, kiss__s=0.3).key(16, kiss__s=0.6, kiss__y=-30).key(22, kiss__alpha=0, kiss__s=0.7)
+    face(a, 14, "pg_eyes_happy", "pg_mouth_open", 26, 90)
+    a.key(11, baby__y=0).key(12, baby__y=-10, b_arm_l=40, b_arm_r=-40, b_eyes__sym="pg_eyes_happy", b_mouth__sym="pg_mouth_open")
+    for f in (14, 18, 22):
+        a.key(f, b_arm_l=0, b_arm_r=0, baby__y=-4).key(f + 2, b_arm_l=40, b_arm_r=-40, baby__y=-10)
+    a.key(24, baby__y=0, b_arm_l=0, b_arm_r=0).key(26, b_eyes__sym="pg_eyes_closed", b_mouth__sym="pg_mouth")
+    a.key(16, body=16, head=12).key(24, body=0, head=0, arm_r=-70)
+    pose(a, 30, rest)
+    return clip("pg_mother_baby", 30, a.children(rig, names={"root": "pig2_1"}))
+
+
+def pram_walk():
+    """pig2_2: pushes the pram gently to and fro by itself (72 frames); holds pig2_1."""
+    keys = [{"frame": 1, "x": 0}, {"frame": 36, "x": 40}, {"frame": 72, "x": 0}]
+    return clip("pg_pram_walk", 72, [{"symbol": mother_and_baby(), "name": "pig2_1", "plays": False, "keys": keys}])
+
+
+def sleepy_pig():
+    """pig3: dozes sitting on the blanket, nodding; tapped: snores on 17 and on 36. 48 frames."""
+    rig = pig(48, extra_top=[Part("zzz", None, (60, -190), "zzz")])
+    a = Anim(48)
+    rest = dict(pp.SIT, head=12, body=4, zzz__alpha=0.6, zzz__s=0.6, zzz__y=0, eyes__sym="pg_eyes_closed")
+    pose(a, 1, rest)
+    for f in (17, 36):
+        a.key(f - 8, head=12, body__sy=1).key(f - 1, head=-6, body__sy=1.08)
+        a.key(f, mouth__sym="pg_mouth_snore", zzz__alpha=1, zzz__s=0.6, zzz__y=0)
+        a.key(f + 8, head=14, body__sy=0.98, zzz__s=1.1, zzz__y=-50, ease="out").key(f + 9, mouth__sym="pg_mouth")
+        a.key(f + 10, zzz__alpha=0.6, zzz__s=0.6, zzz__y=0)
+    a.key(1, mouth__sym="pg_mouth")
+    pose(a, 48, rest)
+    return clip("pg_sleepy_pig", 48, a.children(rig))
+
+
+def picnic_basket():
+    """basket: the lid pops open on 5 and the apples bounce out and back in. 30 frames."""
+    rig = Rig([Part("back", None, (0, 0), "basket_back"), Part("apple1", None, (-24, -40), "apple"),
+               Part("apple2", None, (20, -44), "orange"), Part("front", None, (0, 0), "basket_front"),
+               Part("lid", None, (-56, -56), "pg_basket_lid")])
+    a = Anim(30)
+    rest = dict(lid=0, apple1__y=0, apple2__y=0, apple1=0, apple2=0, back__sy=1, front__sy=1)
+    a.key(1, **rest)
+    a.key(4, lid=0, back__sy=0.94, front__sy=0.94).key(5, lid=-80, back__sy=1.04, front__sy=1.04, ease="out")
+    a.key(5, apple1__y=0, apple2__y=0).key(11, apple1__y=-90, apple2__y=-70, apple1=-40, apple2=40, ease="out")
+    a.key(17, apple1__y=0, apple2__y=0, apple1=-90, apple2=90, ease="in").key(19, apple1__y=-10).key(21, apple1__y=0)
+    a.key(9, back__sy=1, front__sy=1).key(20, lid=-80).key(25, lid=0, ease="in").key(27, lid=8).key(29, lid=0)
+    a.key(30, **dict(rest, apple1=0, apple2=0))
+    return clip("pg_basket", 30, a.children(rig))
+
+
+def car_lights():
+    """car.car_1: the open car with its pig driver; tapped, the headlights shine on 2, the horn toots, the driver waves. 24 frames."""
+    rig = Rig([Part("car", None, (0, 0), "pg_car_back"), Part("head", "car", (96, -78), "pg_p_head"),
+               Part("eyes", "head", (0, 0), blink(60)), Part("mouth", "head", (0, 0), "pg_mouth"),
+               Part("body", "car", (0, 0), "pg_car"), Part("beam", "car", (192, -46), "pg_beam")])
+    a = Anim(24)
+    rest = dict(car__y=0, head__s=0.55, beam__alpha=0, beam__sx=0.4)
+    a.key(1, **rest)
+    a.key(2, beam__alpha=1, beam__sx=1, car__y=-6, ease="out").key(5, car__y=0)
+    a.key(8, beam__alpha=0.3).key(10, beam__alpha=1).key(14, beam__alpha=0.3).key(16, beam__alpha=1).key(22, beam__alpha=0, beam__sx=0.6)
+    face(a, 2, "pg_eyes_happy", "pg_mouth_open", 20, 60)
+    a.key(2, head=0).key(6, head=-10).key(12, head=10).key(18, head=0)
+    a.key(24, **rest)
+    return clip("pg_car_lights", 24, a.children(rig))
+
+
+def car_idle():
+    """car: idles by itself, the engine purring (a small bob, a puff at the back); holds car_1. 24 frames."""
+    keys = [{"frame": 1, "y": 0}, {"frame": 3, "y": -2}, {"frame": 5, "y": 0}, {"frame": 13, "y": 0}, {"frame": 15, "y": -2}, {"frame": 17, "y": 0}]
+    puff = {"symbol": "puff", "x": -20, "y": -20, "keys": [{"frame": 1, "x": -10, "scale": 0.2, "alpha": 0.8}, {"frame": 24, "x": -50, "y": -40, "scale": 0.5, "alpha": 0}]}
+    return clip("pg_car_idle", 24, [puff, {"symbol": car_lights(), "name": "car_1", "plays": False, "keys": keys}])
+
+
+def rain_cloud():
+    """clouds: the rain cloud rumbles and lets the rain fall on 2 (with a little flash), then smiles. 36 frames."""
+    rig = Rig([Part("rain", None, (0, -10), "pg_rain"), Part("body", None, (0, 0), "pg_cloud_grey"),
+               Part("eyes", "body", (0, 0), "pg_cloud_eyes_open"), Part("mouth", "body", (0, 0), "pg_cloud_mouth"),
+               Part("flash", None, (70, -20), "pg_flash")])
+    a = Anim(36)
+    rest = dict(rain__alpha=0, rain__y=0, flash__alpha=0, body__sx=1, body__sy=1)
+    a.key(1, **rest)
+    a.key(2, rain__alpha=1, rain__y=0, flash__alpha=1, body__sx=1.08, body__sy=0.94, mouth__sym="pg_cloud_yawn", eyes__sym="pg_cloud_eyes")
+    a.key(4, flash__alpha=0).key(6, body__sx=1, body__sy=1)
+    for f in range(2, 30, 6):
+        a.key(f, rain__y=0, ease="lin").key(f + 5, rain__y=24, ease="hold")
+    a.key(12, mouth__sym="pg_cloud_mouth", eyes__sym="pg_cloud_eyes_open")
+    a.key(30, rain__alpha=1).key(34, rain__alpha=0)
+    a.key(36, **rest)
+    return clip("pg_rain_cloud", 36, a.children(rig))
+
+
+def helicopter():
+    """helicopter: origin at the top of the rotor, the art below it. 1-46 the idle loop (rotor turning, a gentle
+    bob; frame 46 = frame 1); 47-80 tapped: zooms round in a happy loop, off on 48, the pilot waving. 80 frames."""
+    rig = Rig([Part("tail_rotor", "body", (-150, -6), "pg_tail_rotor"), Part("body", None, (0, 100), "pg_heli"),
+               Part("head", "body", (24, -24), "pg_p_head"), Part("eyes", "head", (0, 0), blink(45)), Part("mouth", "head", (0, 0), "pg_mouth"),
+               Part("glass", "body", (0, 0), "pg_heli_glass"), Part("rotor", "body", (0, -84), "pg_rotor")])
+    a = Anim(80)
+    rest = dict(body__y=0, body__x=0, body=0, rotor__sx=1, tail_rotor=0, head__s=0.5)
+    a.key(1, **rest)
+    for f in range(1, 81):  # the blades sweep round: long and short on turns
+        a.key(f, rotor__sx=1 if f % 2 else ROTOR_SHORT, ease="hold")
+    for f in range(1, 80, 2):
+        a.key(f, tail_rotor=(f * 45) % 360, ease="lin")
+    a.key(1, body__y=0).key(12, body__y=-6).key(24, body__y=0).key(35, body__y=-6).key(46, body__y=0)
+    a.key(46, body__x=0, body=0).key(47, body__x=0, body=0)
+    a.key(48, body=-10, body__x=20).key(54, body__x=110, body__y=-30, body=-18).key(60, body__x=40, body__y=-70, body=8)
+    a.key(66, body__x=-80, body__y=-30, body=18).key(72, body__x=-30, body__y=0, body=4).key(78, body__x=0, body__y=0, body=0)
+    face(a, 48, "pg_eyes_happy", "pg_mouth_open", 74, 45)
+    a.key(80, **rest)
+    kids = a.children(rig)
+    kids.append(tap_area(0, 100, 160, 90))
+    return clip("pg_helicopter", 80, kids)
+
+
+def scene3_art():
+    art.add("pg_trunk", (-58, -270, 116, 276), path("M-36,0 C-30,-80 -34,-160 -40,-230 L40,-230 C34,-160 30,-80 36,0 Z", COCOA, w=W)
+            + shade("M14,-228 L40,-230 C34,-160 30,-80 36,0 L16,0 Z", 0.2) + stroke_path("M-10,-60 q8,-10 0,-24 M12,-150 q-8,-12 0,-22", 3.5, INK, 0.4))
+    canopy = [("c", 210, 150, 110), ("c", 120, 210, 70), ("c", 310, 210, 76), ("c", 260, 100, 70), ("c", 160, 90, 64)]
+    defs, inner = clipped("oc", canopy, f'<ellipse cx="220" cy="280" rx="200" ry="50" fill="{INK}" opacity="0.2"/>')
+    body = union(canopy, MOSS, W1) + inner + "".join(circle(x, y, 10, BERRY, w=3) for x, y in ((140, 190), (230, 120), (290, 210), (190, 240), (320, 160), (110, 140)))
+    art.add("pg3_canopy", CANVAS, body, defs=defs)
+    art.add("pg_b_arm", (-12, -6, 24, 34), rect(-7, 0, 14, 26, pp.COATS["b"][0], rx=7, w=3.5))
+    pram = path("M-60,-40 C-60,-84 -30,-100 0,-100 L0,-40 Z", BERRY, w=W) + rect(-64, -48, 128, 52, ROSE, rx=22, w=W)
+    art.add("pg_pram_back", (-70, -106, 140, 114), rect(-56, -60, 112, 30, CREAM, rx=14, w=W))
+    pf = rect(-64, -48, 128, 52, ROSE, rx=22, w=W) + path("M-62,-42 C-62,-90 -30,-108 0,-108 L0,-42 Z", BERRY, w=W)
+    pf += stroke_path("M60,-40 L96,-96 L112,-96", W) + circle(-40, 18, 14, INK, w=3) + circle(40, 18, 14, INK, w=3)
+    pf += circle(-40, 18, 5, LIGHTFUR, stroke=False) + circle(40, 18, 5, LIGHTFUR, stroke=False)
+    art.add("pg_pram_front", (-70, -114, 190, 150), pf)
+    blanket = ellipse(0, 0, 150, 26, LAVENDER, w=W1) + stroke_path("M-120,-4 l240,0 M-90,10 l180,0", 4, CREAM, 0.6)
+    art.add("pg_blanket", (-156, -30, 312, 60), blanket)
+    art.add("pg_basket_lid", (-6, -14, 124, 24), rect(0, -8, 112, 14, APRICOT, rx=7, w=W1))
+    cb = path("M0,-50 L0,-80 Q4,-92 20,-94 L160,-94 L196,-86 Q208,-80 206,-50 Z", SEAGREEN, w=W)
+    cb += path("M140,-94 L150,-130 L160,-130 L162,-94 Z", DAYSKY, w=3.5, opacity=0.8)  # the windscreen
+    cb += rect(0, -60, 206, 26, SEAGREEN, rx=12, w=W) + circle(44, -28, 24, INK, w=W) + circle(164, -28, 24, INK, w=W)
+    cb += circle(44, -28, 10, LIGHTFUR, stroke=False) + circle(164, -28, 10, LIGHTFUR, stroke=False)
+    cb += circle(196, -70, 10, STAR, w=3) + rect(-6, -60, 14, 12, BERRY, rx=5, w=3)
+    art.add("pg_car", (-12, -136, 228, 140), cb)
+    art.add("pg_car_back", (30, -100, 40, 12), rect(34, -98, 30, 8, COCOA, rx=4, w=3))  # the seat back
+    art.add("pg_beam", (-4, -40, 150, 56), path("M0,-24 L140,-34 L140,10 L0,0 Z", STAR, stroke=False, opacity=0.55))
+    grey = [("c", -70, -40, 44), ("c", -20, -74, 58), ("c", 44, -66, 50), ("c", 86, -34, 38), ("e", 4, -26, 110, 30)]
+    defs, inner = clipped("gc", grey, f'<ellipse cx="10" cy="0" rx="130" ry="22" fill="{INDIGO}" opacity="0.3"/>')
+    art.add("pg_cloud_grey", (-122, -138, 250, 146), union(grey, LAVENDER, W1) + inner
+            + ellipse(-44, -26, 12, 7, ROSE, stroke=False, opacity=0.5) + ellipse(52, -26, 12, 7, ROSE, stroke=False, opacity=0.5), defs=defs)
+    drops = "".join(path(f"M{x},{y} q6,10 0,14 q-6,-4 0,-14 Z", WATER, w=2.5) for x, y in
+                    ((-70, 10), (-30, 30), (10, 12), (50, 36), (86, 14), (-50, 60), (30, 70), (70, 62), (-10, 52)))
+    art.add("pg_rain", (-90, 0, 190, 90), drops)
+    art.add("pg_flash", (-30, -10, 50, 80), path("M0,0 L16,0 L6,26 L18,26 L-8,66 L0,34 L-12,34 Z", SUN, w=3))
+    heli = path("M-110,-6 C-110,-60 -60,-80 0,-80 C60,-80 90,-50 90,-10 C90,30 50,40 0,40 C-60,40 -110,30 -110,-6 Z", HONEY, w=W)
+    heli = path("M-100,-14 L-158,-16 Q-166,-8 -158,0 L-100,4 Z", HONEY, w=W) + heli
+    heli += stroke_path("M-60,40 L-70,64 M40,40 L50,64 M-100,64 L90,64", 6) + stroke_path("M-60,40 L-70,64 M40,40 L50,64 M-100,64 L90,64", 2.5, COCOA)
+    heli += rect(-8, -96, 16, 18, COCOA, rx=5, w=3.5) + ellipse(-60, 0, 18, 14, CREAM, w=3.5)
+    art.add("pg_heli", (-170, -104, 266, 176), heli)
+    art.add("pg_heli_glass", (-10, -74, 100, 84), path("M-4,-70 C40,-72 80,-40 84,4 L-4,4 Z", DAYSKY, w=4, opacity=0.5)
+            + light("M10,-60 C34,-60 54,-46 62,-30 C46,-40 30,-50 10,-60 Z", 0.7))
+    art.add("pg_rotor", (-140, -10, 280, 20), rect(-134, -5, 268, 10, COCOA, rx=5, w=3.5) + circle(0, 0, 8, COCOA, w=3))
+    art.add("pg_tail_rotor", (-24, -24, 48, 48), rect(-20, -4, 40, 8, COCOA, rx=4, w=3) + rect(-4, -20, 8, 40, COCOA, rx=4, w=3))
+    # the orchard: a meadow under the evening sky, a lane for the car
+    land = path("M-20,380 C300,368 800,376 1220,372 L1220,820 L-20,820 Z", "#7FAE84", w=W1)
+    land += path("M640,494 C760,450 980,424 1220,416 L1220,484 C980,488 800,504 660,532 Z", SAND, w=W1)
+    land += ellipse(400, 640, 460, 70, "#8FBF8F", stroke=False, opacity=0.7)
+    art.add("pg3_land", CANVAS, f'<g clip-path="url(#frame)">{land}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+
+
+ROTOR_SHORT = 0.45
+HELI_STOP = 152   # the first y above 150 on the way down by 2 from an even start
+GROUND_3 = 468
+
+
+def scene3():
+    k = [c("sky_evening"), c("star_twinkle", 120, 80), c("star_twinkle", 460, 56, scale=0.7), c("star_twinkle", 640, 110, scale=0.8),
+         c("star_twinkle", 1140, 220), c("star_twinkle", 980, 250, scale=0.6), c("star_twinkle", 300, 190, scale=0.6),
+         c("moon", 1020, 110, scale=0.8), c("hills_far", 0, 0)]
+    k += [c("pg3_land"), c("tree_round_sage", 1120, 380, scale=0.3), c("veil_dusk")]
+    k += [tappable(rain_cloud(), "clouds", 430, 220, 0.75)]
+    k += [tappable(helicopter(), "helicopter", 760, HELI_STOP, 0.7)]
+    k += [c("pg3_canopy")]
+    k += [tappable(peekaboo_pig(), "pig1", 200, GROUND_3)]
+    k += [c("pg_blanket", 400, GROUND_3 + 10, scale=0.9)]
+    k += [tappable(sleepy_pig(), "pig3", 350, GROUND_3 + 10)]
+    k += [tappable(picnic_basket(), "basket", 470, GROUND_3 + 14, 0.8)]
+    k += [tappable(pram_walk(), "pig2_2", 600, GROUND_3 - 4, PIG_S, plays=True)]
+    k += [tappable(car_idle(), "car", 850, GROUND_3 + 6, 0.75, plays=True)]
+    k += [c("grass", 100, 640, scale=1.1), c("flower_rose", 260, 660), c("flower_berry", 740, 690), c("grass", 980, 700, scale=1.2),
+          c("grass", 560, 760, scale=1.2), c("flower_sun", 1060, 620, scale=0.8), c("stone_small", 380, 720)]
+    k += [arrow("arrow1", 110, 300, -90), arrow("arrow2", 610, 290), arrow("arrow3", 350, 330), arrow("arrow4", 480, 380)]
+    return clip("pig_scene_3", 1, k)
+
+
 def arrow(name, x, y, rot=0):
     return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.7}
 
@@ -630,10 +855,11 @@ def main():
     art.add("pg_marker", (-8, -4, 8, 8), circle(-4, 0, 3, INK, stroke=False))  # reaches left only: it may stand on the right edge
     scene1_art()
     scene2_art()
+    scene3_art()
     scene1()
     scene2()
-    clip("pig", 3, [{"symbol": f"pig_scene_{n}", "name": f"pig_scene_{n}", "frames": n} for n in (1, 2)])
-    symbols["pig"]["frames"] = 2
+    scene3()
+    clip("pig", 3, [{"symbol": f"pig_scene_{n}", "name": f"pig_scene_{n}", "frames": n} for n in (1, 2, 3)])
     write_scene(os.path.join(SCENES, "pig.scene.json"), art, symbols, root="pig", imports=["kit/kit.scene.json"])
     print("pig:", len(art.symbols), "art,", len(symbols), "clips")
 
