@@ -5,6 +5,7 @@
 #include "scenes/elephant_act.h"
 #include "scenes/gorilla_act.h"
 #include "scenes/moose_act.h"
+#include "scenes/pig_act.h"
 #include "scenes/sheep_act.h"
 
 namespace lullabo {
@@ -23,6 +24,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
     {"moose", &make<moose_act>},
+    {"pig", &make<pig_act>},
 };
 
 Factory factory_of(std::string_view key) {

@@ -98,7 +98,7 @@ def yoyo_pig():
     a = Anim(40)
     pose(a, 1, arm_r=-20, string__sy=0.3, yoyo__y=30, yoyo__x=0)
     for f0 in (2, 10):  # two yoyo drops, the hoof flicking
-        a.key(f0, arm_r=-30, string__sy=0.3, yoyo__y=30, yoyo=0).key(f0 + 4, arm_r=-10, string__sy=1.2, yoyo__y=120, yoyo=360, ease="in")
+        a.key(f0, arm_r=-30, string__sy=0.3, yoyo__y=30, yoyo=0).key(f0 + 4, arm_r=-10, string__sy=0.8, yoyo__y=80, yoyo=360, ease="in")
         a.key(f0 + 8, arm_r=-30, string__sy=0.3, yoyo__y=30, yoyo=720, ease="out")
     a.key(2, head=0).key(6, head=8).key(10, head=0).key(14, head=8).key(18, head=0)
     face(a, 2, "pg_eyes_wide", "pg_mouth_open")
@@ -832,7 +832,7 @@ def scene1():
          c("hills_far"), c("tree_round_sage", 1080, 410, scale=0.34), c("tree_round", 700, 400, scale=0.3), c("hills_near")]
     k += [tappable(cloud_face(), "clouds", 560, 250, 0.8)]
     k += [tappable(windmill(), "windmill", 180, 452, 0.85, plays=True),
-          tap_area(180, 250, 130, 170, name="cover1")]
+          tap_area(180, 268, 130, 128, name="cover1")]
     k += [c("pg1_fence"), tappable(house(), "yellow_house", 780, 456, 0.95)]
     k += [c("pg1_road")]
     k += [tappable(truck(), "pig5", 700, ROAD_Y, 0.6), marker("marker", 1200, ROAD_Y)]
@@ -840,12 +840,12 @@ def scene1():
     k += [c("pg_straw", 900, 584, scale=0.8), tappable(sleeping_pig(), "pig4", 940, 576)]
     k += [c("pg_bale", 290, 590, scale=PIG_S)]
     k += [tappable(falling_pig(), "pig3", 290, 590 - BALE_H * PIG_S)]
-    k += [tappable(yoyo_pig(), "pig1", 450, 636)]
+    k += [tappable(yoyo_pig(), "pig1", 450, 624)]
     k += [tappable(car_toy_pig(), "pig2", 620, 626)]
     k += [c("grass", 200, 700, scale=1.1), c("flower_rose", 120, 680), c("flower_sun", 1040, 690, scale=0.9),
           c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2)]
     k += [tappable(bird_flight(), "bird", 820, 220, 0.6, plays=True)]
-    k += [arrow("arrow1", 450, 440), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 880, 470),
+    k += [arrow("arrow1", 450, 428), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 880, 470),
           arrow("arrow5", 900, 240), arrow("arrow6", 280, 210, 90), arrow("arrow7", 700, 190, 90)]
     return clip("pig_scene_1", 1, k)
 
