@@ -4,6 +4,7 @@
 
 #include "scenes/elephant_act.h"
 #include "scenes/gorilla_act.h"
+#include "scenes/kangaroo_act.h"
 #include "scenes/moose_act.h"
 #include "scenes/pig_act.h"
 #include "scenes/sheep_act.h"
@@ -24,6 +25,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
     {"moose", &make<moose_act>},
+    {"kangaroo", &make<kangaroo_act>},
     {"pig", &make<pig_act>},
 };
 
