@@ -20,7 +20,29 @@ What pig_act relies on (checked with build/lullabo-scene-tree):
   door opens on 2, shuts on 14), `clouds` (36: the sleepy cloud yawns on 2),
   `windmill` (100: idle 1-50, a quarter turn, frame 50 = frame 1; spin
   51-100, starting on 51, frame 100 = frame 1) under the tap area `cover1`;
-  `marker` (1200, right edge); `arrow1`-`arrow7`.
+  `marker` (1200, right edge); `arrow1`-`arrow7`. pig5 and bird stand
+  inside the canvas in the file (the code puts them at the marker after the
+  layout), so the container's bounds stay the canvas.
+- Scene 2 (top-aligned on wide screens: tappable art in y < 540): the pairs
+  drawn so that both clips of a pair end on the same tick. `pig1` (120: in
+  the mud; 1-81 laughs at pig2, 81 = rest; 82-120 jumps and splashes on 104)
+  and `pig2` (120: on the chair; 1-81 tips it back on 27, 81 = rest; 82-120
+  gets the mud and laughs); `pig3` (96: on the ladder; 1-49 paints a heart,
+  the brush on 7, 49-55 = rest; 56-96 wobbles) and `pig4` (96: holds the
+  ladder, in its clip; 1-49 cheers, 49-55 = rest; 56-96 grabs the wobbling
+  ladder on 61); `bird1`, `bird2` (30: parrots, squawk on 6 and 17);
+  `board` (48, runs by itself: the banner piglet, idle 1-20 with frame 20 =
+  frame 1; 21-48 the banner pops up on 22); `arrow1`-`arrow7`.
+- Scene 3 (x = (W / 2) x 1.05 - w / 2 on narrow screens, so 4:3 shows x
+  51..1097; top-aligned on wide ones): `pig1` (48: hides behind the tree,
+  whose trunk is in its clip; jumps out on 33), `pig2_2` (72, runs by
+  itself: the mother's pram walk) holding `pig2_1` (30: kisses the baby on
+  10, the baby giggles on 12), `pig3` (48: dozing, snores on 17 and 36),
+  `basket` (30: the lid pops on 5), `car` (24, runs by itself: the engine's
+  bob) holding `car_1` (24: the headlights on 2), `clouds` (36: rain on 2),
+  `helicopter` (80: origin at the top of its rotor; idle loop 1-46 with
+  frame 46 = frame 1; 47-80 a loop in the air, off on 48; drawn where it
+  stops, y 152); `arrow1`-`arrow4`.
 Every tappable clip starts and ends on its resting pose.
 """
 import math
@@ -830,7 +852,7 @@ def scene1():
     k = [c("sky_day"), c("sun_glow", 1010, 120, scale=0.7),
          c("cloud_drift_2", 900, 200, scale=0.5), c("cloud_drift_3", 300, 130, scale=0.45),
          c("hills_far"), c("tree_round_sage", 1080, 410, scale=0.34), c("tree_round", 700, 400, scale=0.3), c("hills_near")]
-    k += [tappable(cloud_face(), "clouds", 560, 250, 0.8)]
+    k += [tappable(cloud_face(), "clouds", 410, 262, 0.8)]
     k += [tappable(windmill(), "windmill", 180, 452, 0.85, plays=True),
           tap_area(180, 268, 130, 128, name="cover1")]
     k += [c("pg1_fence"), tappable(house(), "yellow_house", 780, 456, 0.95)]
@@ -846,7 +868,7 @@ def scene1():
           c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2)]
     k += [tappable(bird_flight(), "bird", 820, 220, 0.6, plays=True)]
     k += [arrow("arrow1", 450, 428), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 880, 470),
-          arrow("arrow5", 900, 240), arrow("arrow6", 280, 210, 90), arrow("arrow7", 700, 190, 90)]
+          arrow("arrow5", 900, 240), arrow("arrow6", 250, 340, 90), arrow("arrow7", 545, 230, 90)]
     return clip("pig_scene_1", 1, k)
 
 

@@ -97,4 +97,4 @@ def rig(coat="p", eyes="pg_eyes", extra_top=(), extra_under=(), in_hand_r=(), in
 
 STAND = dict(root__x=0, root__y=0, root=0, body=0, body__y=0, body__sy=1, head=0, arm_l=20, arm_r=-20, leg_l=0, leg_r=0, tail=0)
 SIT = dict(STAND, body__y=22, leg_l=70, leg_r=-70)          # sitting: the legs forward, the body low
-LIE = dict(STAND, root=-90, root__y=-62, arm_l=150, arm_r=-10)  # lying on its left side, asleep
+LIE = dict(STAND, root=-90, root__y=-62, arm_l=-10, arm_r=10, leg_l=40, leg_r=60)  # lying on its side, curled up, asleep
