@@ -520,16 +520,17 @@ def parrot(name, period):
 def banner_pig():
     """board: a piglet holding up a banner; idles 1-20 (frame 20 = frame 1); tapped: 21-48, the banner pops up
     with hearts on 22, the piglet jumps and cheers. 48 frames."""
-    rig = pig(48, "a", in_hand_l=[Part("pole", "arm_l", HAND, "pg_banner")])
+    rig = pig(48, "a", extra_under=[Part("pole", "arm_l", HAND, "pg_banner")])  # held up behind the head
     a = Anim(48)
-    rest = dict(STAND, arm_l=160, arm_r=-150, pole=-160, root__y=0, pole__sy=1)
+    rest = dict(STAND, arm_l=150, arm_r=-20, pole=-170, root__y=0, pole__sy=1)
     pose(a, 1, rest)
     a.key(10, body=3, head=-4).key(20, body=0, head=0)
     pose(a, 21, rest)
     a.key(22, pole__sy=1.25, root__y=-20, arm_r=-170, ease="out").key(26, pole__sy=1, root__y=-40, ease="out")
     face(a, 22, "pg_eyes_happy", "pg_mouth_open", 44, 48)
     a.key(32, root__y=0, ease="in").key(34, root__y=-6).key(36, root__y=0)
-    a.key(36, pole=-150).key(40, pole=-170).key(44, pole=-160)
+    a.key(36, pole=-160).key(40, pole=-180).key(44, pole=-170, arm_r=-20)
+    a.key(26, arm_r=-170).key(30, arm_r=-130).key(34, arm_r=-170).key(38, arm_r=-130)  # waves
     pose(a, 48, rest)
     kids = a.children(rig)
     kids.append(bump("pg_hearts", 22, 40, (0, -290)))
