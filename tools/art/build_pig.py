@@ -91,8 +91,23 @@ def blink(period):
     return name
 
 
+BREATH = 0.025  # how far a resting pig's belly rises
+
+
+def breathe(period, coat):
+    """The body's art breathing by itself, so a pig held on its resting frame still looks alive."""
+    name = f"pg_{coat}_breathe_{period}"
+    if name not in symbols:
+        keys = [{"frame": 1, "scale_y": 1}, {"frame": period // 2, "scale_y": 1 + BREATH}, {"frame": period, "scale_y": 1}]
+        clip(name, period, [{"symbol": f"pg_{coat}_body", "keys": keys}])
+    return name
+
+
 def pig(period, coat="p", **kw):
-    return pp.rig(coat, eyes=blink(period), **kw)
+    """A pig that blinks every `period` frames and breathes a little slower."""
+    rig = pp.rig(coat, eyes=blink(period), **kw)
+    rig.by_name["body"].symbol = breathe(period * 3 // 2, coat)
+    return rig
 
 
 def pose(a, f, base=STAND, **more):
