@@ -387,6 +387,18 @@ def scene1_art():
     art.add("pg_bale", (-76, -66, 152, 72), bale)
     straw = ellipse(0, -8, 130, 18, HONEY, w=W1) + stroke_path("M-100,-12 l30,-6 M-40,-18 l26,4 M20,-16 l34,-4 M76,-10 l24,-6", 3, APRICOT)
     art.add("pg_straw", (-136, -32, 272, 36), straw)
+    # foreground props for the lower meadow (only the taller screens show them)
+    pumpkins = ""
+    for x, y, r in ((-40, -30, 34), (36, -26, 30), (0, -20, 40)):
+        pumpkins += ellipse(x, y, r * 1.2, r, APRICOT, w=W1) + stroke_path(f"M{x - r * 0.4},{y - r * 0.9} Q{x - r * 0.5},{y} {x - r * 0.4},{y + r * 0.9} "
+                                                                          f"M{x + r * 0.4},{y - r * 0.9} Q{x + r * 0.5},{y} {x + r * 0.4},{y + r * 0.9}", 3, INK, 0.35)
+        pumpkins += rect(x - 4, y - r - 10, 8, 14, LEAF, rx=4, w=3)
+    art.add("pg_pumpkins", (-90, -80, 180, 86), pumpkins)
+    trough = path("M-90,-40 L90,-40 L74,0 L-74,0 Z", COCOA, w=W1) + ellipse(0, -40, 90, 10, HONEY, w=3.5)
+    trough += "".join(circle(x, -44, 9, c_, w=2.5) for x, c_ in ((-50, BERRY), (-20, APRICOT), (14, BERRY), (46, LEAF)))
+    trough += rect(-80, 0, 12, 14, COCOA, rx=4, w=3) + rect(68, 0, 12, 14, COCOA, rx=4, w=3)
+    art.add("pg_trough", (-96, -60, 192, 78), trough)
+    art.add("pg_firefly", (-12, -12, 24, 24), circle(0, 0, 10, STAR, stroke=False, opacity=0.35) + circle(0, 0, 4, SUN, stroke=False))
     # scenery: the lane across the farm, a fence
     road = path("M-20,452 C300,444 900,446 1220,450 L1220,500 C900,496 300,494 -20,502 Z", SAND, w=W1)
     road += stroke_path("M40,478 l50,0 M300,474 l60,-2 M620,476 l50,0 M900,474 l56,0 M1120,476 l50,0", 4, WHITE, 0.5)
@@ -610,7 +622,8 @@ def scene2():
     k += [tappable(ladder_holder(), "pig4", PIG4_X, GROUND_2 + 6)]
     k += [tappable(painter(), "pig3", PIG4_X + (LADDER_X + STEP[0]) * PIG_S, GROUND_2 + 6 + STEP[1] * PIG_S)]
     k += [c("bush_flowers", 70, 600, scale=0.7), c("grass", 420, 640, scale=1.1), c("flower_sun", 980, 600), c("grass", 1100, 700, scale=1.2),
-          c("flower_rose", 700, 700), c("stone_small", 220, 700), c("grass", 860, 760, scale=1.2)]
+          c("flower_rose", 700, 700), c("stone_small", 220, 700), c("grass", 860, 760, scale=1.2),
+          c("pg_trough", 520, 730), c("flower_berry", 330, 760), c("bush", 1120, 764, scale=0.7)]
     k += [arrow("arrow1", 330, 356), arrow("arrow2", 505, 296), arrow("arrow3", 960, 320, 90), arrow("arrow4", 772, 326),
           arrow("arrow5", 100, 245), arrow("arrow6", 240, 245), arrow("arrow7", 655, 316)]
     return clip("pig_scene_2", 1, k)
@@ -837,6 +850,8 @@ def scene3():
     k += [tappable(car_idle(), "car", 850, GROUND_3 + 6, 0.75, plays=True)]
     k += [c("grass", 100, 640, scale=1.1), c("flower_rose", 260, 660), c("flower_berry", 740, 690), c("grass", 980, 700, scale=1.2),
           c("grass", 560, 760, scale=1.2), c("flower_sun", 1060, 620, scale=0.8), c("stone_small", 380, 720)]
+    k += [{"symbol": "star_twinkle", "x": x, "y": y, "scale": 0.4} for x, y in ((180, 600), (470, 660), (820, 620), (660, 740), (1000, 760))]
+    k += [c("pg_firefly", x, y) for x, y in ((240, 560), (700, 580), (930, 680), (120, 720))]
     k += [arrow("arrow1", 110, 300, -90), arrow("arrow2", 610, 290), arrow("arrow3", 350, 330), arrow("arrow4", 480, 380)]
     return clip("pig_scene_3", 1, k)
 
@@ -881,7 +896,8 @@ def scene1():
     k += [tappable(yoyo_pig(), "pig1", 450, 624)]
     k += [tappable(car_toy_pig(), "pig2", 620, 626)]
     k += [c("grass", 200, 700, scale=1.1), c("flower_rose", 120, 680), c("flower_sun", 1040, 690, scale=0.9),
-          c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2)]
+          c("pg_pumpkins", 860, 740), c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2),
+          c("flower_rose", 600, 760, scale=0.9), c("stone_flat", 310, 770, scale=0.8)]
     k += [tappable(bird_flight(), "bird", 820, 220, 0.6, plays=True)]
     k += [arrow("arrow1", 450, 428), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 880, 470),
           arrow("arrow5", 900, 240), arrow("arrow6", 250, 340, 90), arrow("arrow7", 545, 230, 90)]
