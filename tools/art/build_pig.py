@@ -899,8 +899,8 @@ def scene1():
           c("pg_pumpkins", 860, 740), c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2),
           c("flower_rose", 600, 760, scale=0.9), c("stone_flat", 310, 770, scale=0.8)]
     k += [tappable(bird_flight(), "bird", 820, 220, 0.6, plays=True)]
-    k += [arrow("arrow1", 450, 428), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 880, 470),
-          arrow("arrow5", 900, 240), arrow("arrow6", 250, 340, 90), arrow("arrow7", 545, 230, 90)]
+    k += [arrow("arrow1", 450, 428), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 925, 494),
+          arrow("arrow5", 880, 216), arrow("arrow6", 250, 340, 90), arrow("arrow7", 545, 230, 90)]
     return clip("pig_scene_1", 1, k)
 
 
