@@ -407,7 +407,7 @@ def scene1_art():
     for x in range(330, 700, 62):
         fence += rect(x - 7, 388, 14, 62, CREAM, rx=6, w=3.5)
     fence += rect(318, 402, 380, 11, CREAM, rx=5, w=3.5) + rect(318, 426, 380, 11, CREAM, rx=5, w=3.5)
-    art.add("pg1_fence", CANVAS, fence)
+    art.add("pg1_fence", (314, 384, 388, 70), fence)  # cropped: a texture no bigger than its art
     meadow = path("M-20,500 C300,492 900,494 1220,498 L1220,820 L-20,820 Z", "#A7CF96", w=W1)
     meadow += ellipse(600, 600, 420, 50, "#BFE0A8", stroke=False, opacity=0.7)
     art.add("pg1_meadow", CANVAS, f'<g clip-path="url(#frame)">{meadow}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
@@ -599,7 +599,7 @@ def scene2_art():
     for x in range(30, 700, 70):
         fence += rect(x - 8, 350, 16, 90, WOOL, rx=7, w=3.5)
     fence += rect(10, 372, 700, 12, WOOL, rx=6, w=3.5) + rect(10, 406, 700, 12, WOOL, rx=6, w=3.5)
-    art.add("pg2_fence", CANVAS, fence)
+    art.add("pg2_fence", (6, 346, 708, 98), fence)
     yard = path("M-20,432 C300,424 700,428 1220,434 L1220,820 L-20,820 Z", SAND, w=W1)
     yard += ellipse(560, 640, 520, 80, "#F1E4BE", stroke=False) + "".join(ellipse(x, y, 8, 4, COCOA, stroke=False, opacity=0.25)
                                                                             for x, y in ((120, 600), (680, 560), (960, 700), (300, 720), (860, 620)))
@@ -786,7 +786,7 @@ def scene3_art():
     canopy = [("c", 210, 150, 110), ("c", 120, 210, 70), ("c", 310, 210, 76), ("c", 260, 100, 70), ("c", 160, 90, 64)]
     defs, inner = clipped("oc", canopy, f'<ellipse cx="220" cy="280" rx="200" ry="50" fill="{INK}" opacity="0.2"/>')
     body = union(canopy, MOSS, W1) + inner + "".join(circle(x, y, 10, BERRY, w=3) for x, y in ((140, 190), (230, 120), (290, 210), (190, 240), (320, 160), (110, 140)))
-    art.add("pg3_canopy", CANVAS, body, defs=defs)
+    art.add("pg3_canopy", (36, 14, 364, 286), body, defs=defs)
     art.add("pg_b_arm", (-12, -6, 24, 34), rect(-7, 0, 14, 26, pp.COATS["b"][0], rx=7, w=3.5))
     pram = path("M-60,-40 C-60,-84 -30,-100 0,-100 L0,-40 Z", BERRY, w=W) + rect(-64, -48, 128, 52, ROSE, rx=22, w=W)
     art.add("pg_pram_back", (-70, -106, 140, 114), rect(-56, -60, 112, 30, CREAM, rx=14, w=W))
