@@ -6,6 +6,7 @@
 #include "scenes/gorilla_act.h"
 #include "scenes/kangaroo_act.h"
 #include "scenes/moose_act.h"
+#include "scenes/ox_act.h"
 #include "scenes/pig_act.h"
 #include "scenes/sheep_act.h"
 
@@ -26,6 +27,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"gorilla", &make<gorilla_act>},
     {"moose", &make<moose_act>},
     {"kangaroo", &make<kangaroo_act>},
+    {"ox", &make<ox_act>},
     {"pig", &make<pig_act>},
 };
 
