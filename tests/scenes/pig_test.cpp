@@ -81,6 +81,19 @@ TEST_F(PigTest, ATappedBirdFliesFourTimesAsFastUntilItStartsOverAndEachTapPlaysI
   EXPECT_EQ(bird->x(), kMarkerX + kBox - 3);
 }
 
+TEST_F(PigTest, TheSongPlayedAgainStartsWithASlowBird) {
+  start();
+  tap_clip("bird");
+  ASSERT_EQ(c->state("_tap1"), 1);
+  c->remove_AllStuff();
+  root = test::stand_in_root(c->def(), kPig);
+  stage.root().add_child_bottom(root);
+  c->animalLoad(root, "pig");
+  EXPECT_EQ(c->state("_tap1"), 0);
+  run_tick();
+  EXPECT_EQ(object("bird")->x(), kMarkerX + kBox - 3);
+}
+
 TEST_F(PigTest, TheYoyoPigsFrame21RestartsTheToyCarPigInItsSecondAnimation) {
   start();
   tap_clip("pig1");
