@@ -606,7 +606,7 @@ def scene2_art():
     art.add("pg2_yard", CANVAS, f'<g clip-path="url(#frame)">{yard}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
 
 
-GROUND_2 = 490
+GROUND_2 = 474
 PIG4_X = 790
 
 
@@ -624,8 +624,8 @@ def scene2():
     k += [c("bush_flowers", 70, 600, scale=0.7), c("grass", 420, 640, scale=1.1), c("flower_sun", 980, 600), c("grass", 1100, 700, scale=1.2),
           c("flower_rose", 700, 700), c("stone_small", 220, 700), c("grass", 860, 760, scale=1.2),
           c("pg_trough", 520, 730), c("flower_berry", 330, 760), c("bush", 1120, 764, scale=0.7)]
-    k += [arrow("arrow1", 330, 356), arrow("arrow2", 505, 296), arrow("arrow3", 960, 320, 90), arrow("arrow4", 772, 326),
-          arrow("arrow5", 100, 245), arrow("arrow6", 240, 245), arrow("arrow7", 655, 316)]
+    k += [arrow("arrow1", 330, 340), arrow("arrow2", 505, 280), arrow("arrow3", 960, 304, 90), arrow("arrow4", 772, 310),
+          arrow("arrow5", 100, 245), arrow("arrow6", 240, 245), arrow("arrow7", 655, 300)]
     return clip("pig_scene_2", 1, k)
 
 
@@ -831,7 +831,7 @@ def scene3_art():
 
 ROTOR_SHORT = 0.45
 HELI_STOP = 152   # the first y above 150 on the way down by 2 from an even start
-GROUND_3 = 468
+GROUND_3 = 458
 
 
 def scene3():
@@ -852,7 +852,7 @@ def scene3():
           c("grass", 560, 760, scale=1.2), c("flower_sun", 1060, 620, scale=0.8), c("stone_small", 380, 720)]
     k += [{"symbol": "star_twinkle", "x": x, "y": y, "scale": 0.4} for x, y in ((180, 600), (470, 660), (820, 620), (660, 740), (1000, 760))]
     k += [c("pg_firefly", x, y) for x, y in ((240, 560), (700, 580), (930, 680), (120, 720))]
-    k += [arrow("arrow1", 110, 300, -90), arrow("arrow2", 610, 290), arrow("arrow3", 350, 330), arrow("arrow4", 480, 380)]
+    k += [arrow("arrow1", 110, 290, -90), arrow("arrow2", 610, 280), arrow("arrow3", 350, 320), arrow("arrow4", 480, 370)]
     return clip("pig_scene_3", 1, k)
 
 
@@ -898,7 +898,7 @@ def scene1():
     k += [c("grass", 200, 700, scale=1.1), c("flower_rose", 120, 680), c("flower_sun", 1040, 690, scale=0.9),
           c("pg_pumpkins", 860, 740), c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2),
           c("flower_rose", 600, 760, scale=0.9), c("stone_flat", 310, 770, scale=0.8)]
-    k += [tappable(bird_flight(), "bird", 820, 220, 0.6, plays=True)]
+    k += [tappable(bird_flight(), "bird", 820, 245, 0.6, plays=True)]
     k += [arrow("arrow1", 450, 428), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 925, 494),
           arrow("arrow5", 880, 216), arrow("arrow6", 250, 340, 90), arrow("arrow7", 545, 230, 90)]
     return clip("pig_scene_1", 1, k)
