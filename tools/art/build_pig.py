@@ -622,8 +622,8 @@ def scene2():
     k += [tappable(ladder_holder(), "pig4", PIG4_X, GROUND_2 + 6)]
     k += [tappable(painter(), "pig3", PIG4_X + (LADDER_X + STEP[0]) * PIG_S, GROUND_2 + 6 + STEP[1] * PIG_S)]
     k += [c("bush_flowers", 70, 600, scale=0.7), c("grass", 420, 640, scale=1.1), c("flower_sun", 980, 600), c("grass", 1100, 700, scale=1.2),
-          c("flower_rose", 700, 700), c("stone_small", 220, 700), c("grass", 860, 760, scale=1.2),
-          c("pg_trough", 520, 730), c("flower_berry", 330, 760), c("bush", 1120, 764, scale=0.7)]
+          c("flower_rose", 700, 700), c("stone_small", 330, 690), c("grass", 860, 760, scale=1.2),
+          c("pg_trough", 150, 735), c("flower_berry", 440, 764), c("bush", 1120, 764, scale=0.7)]
     k += [arrow("arrow1", 330, 340), arrow("arrow2", 505, 280), arrow("arrow3", 960, 304, 90), arrow("arrow4", 772, 310),
           arrow("arrow5", 100, 245), arrow("arrow6", 240, 245), arrow("arrow7", 655, 300)]
     return clip("pig_scene_2", 1, k)
@@ -896,8 +896,8 @@ def scene1():
     k += [tappable(yoyo_pig(), "pig1", 450, 624)]
     k += [tappable(car_toy_pig(), "pig2", 620, 626)]
     k += [c("grass", 200, 700, scale=1.1), c("flower_rose", 120, 680), c("flower_sun", 1040, 690, scale=0.9),
-          c("pg_pumpkins", 860, 740), c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2),
-          c("flower_rose", 600, 760, scale=0.9), c("stone_flat", 310, 770, scale=0.8)]
+          c("pg_pumpkins", 950, 724), c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2),
+          c("flower_rose", 600, 760, scale=0.9), c("stone_flat", 150, 764, scale=0.8)]
     k += [tappable(bird_flight(), "bird", 820, 245, 0.6, plays=True)]
     k += [arrow("arrow1", 450, 428), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 925, 494),
           arrow("arrow5", 880, 216), arrow("arrow6", 250, 340, 90), arrow("arrow7", 545, 230, 90)]
