@@ -489,12 +489,301 @@ def scene1_art():
     art.add("sq_dream", (-86, -70, 172, 130), dream)
 
 
+# ============================================================ scene 2 =====
+def road_y(x):
+    """Scene 2's road, down to the left at the truck's rate (2.4 down for 5 across)."""
+    return 40 - 0.48 * x
+
+
+TRUCK_RIDE = 14           # the truck rides this far below the road's top line
+TRUCK_MARK = (596, road_y(596) + TRUCK_RIDE)
+TRUCK_SCALE = 0.9
+TRUCK_TILT = -math.degrees(math.atan(0.48))   # along the road
+BASKET = (-360, 104)         # squirrel1's basket in the container; the butterflies rise from its mouth
+MOTH_H = 64                  # the butterflies' height on their frame 1 (they go up from marker1 by a quarter of it)
+
+
+def truck():
+    """scene 2 truck: drives left (its wheels turn by themselves); a tap brakes it on 2 (the nose dips, the
+    driver leans), the load jumps and nuts hop out on 18, 19 and 21 and drop back; 30 frames.
+    Faces left; its origin is at its front bumper on the road, so at `marker` it waits off the right edge."""
+    nuts = [Part(f"n{i}", "cab", (150 + 26 * i, -92), None) for i in range(3)]
+    driver = Part("driver", "cab", (40, -40), "sq_r_head", scale=(-0.7, 0.7))
+    deyes = Part("deyes", "driver", (0, 0), "sq_eyes")
+    dmouth = Part("dmouth", "driver", (0, 0), "sq_mouth")
+    wheels = [Part(f"w{i}", None, (x, -26), "sq_wheels_turning") for i, x in enumerate((50, 200))]
+    rig = Rig([Part("cab", None, (0, 0), "sq_truck"), driver, deyes, dmouth] + nuts + [Part("load", "cab", (0, 0), "sq_truck_load")] + wheels)
+    a = Anim(30)
+    a.key(1, cab=0, cab__y=0, driver=0, load__y=0, w0__sym="sq_wheels_turning", w1__sym="sq_wheels_turning", dmouth__sym="sq_mouth")
+    hidden(a, "n0", "n1", "n2")
+    a.key(2, w0__sym="sq_wheel", w1__sym="sq_wheel").key(30, w0__sym="sq_wheels_turning", w1__sym="sq_wheels_turning")
+    a.key(2, cab=-1, driver=0).key(5, cab=-5, cab__y=4, driver=-20, ease="out").key(10, cab=2, cab__y=-2, driver=6).key(14, cab=0, cab__y=0, driver=0)
+    a.key(2, deyes__sym="sq_eyes_happy", dmouth__sym="sq_mouth_open").key(12, deyes__sym="sq_eyes", dmouth__sym="sq_mouth")
+    a.key(16, load__y=0).key(18, load__y=-12, cab__y=-3, ease="out").key(20, load__y=0, cab__y=0, ease="in").key(22, load__y=-6).key(24, load__y=0)
+    for i, f in enumerate((18, 19, 21)):
+        n = f"n{i}"
+        a.key(f, **{n + "__sym": "sq_acorn", n + "__y": 0, n + "__x": 0, n: 0, n + "__s": 1.3})
+        a.key(f + 4, **{n + "__y": -60 - 10 * i, n + "__x": -20 + 20 * i, n: 160}, ease="out")
+        a.key(f + 8, **{n + "__y": 0, n + "__x": -10 + 10 * i, n: 320}, ease="in").key(f + 9, **{n + "__sym": None})
+    a.key(20, dmouth__sym="sq_mouth_open", deyes__sym="sq_eyes_happy").key(28, dmouth__sym="sq_mouth", deyes__sym="sq_eyes")
+    a.key(30, cab=0, cab__y=0, driver=0, load__y=0)
+    kids = a.children(rig)
+    kids.append(tap_area(130, -80, 130, 70))
+    return clip("sq_truck_clip", 30, kids)
+
+
+def wheels():
+    a = Anim(8).key(1, w=0, ease="lin").key(8, w=-315, ease="lin")
+    clip("sq_wheels_turning", 8, a.children(Rig([Part("w", None, (0, 0), "sq_wheel")])))
+
+
+def basket_squirrel():
+    """scene 2 squirrel1: chatters to its basket on 23, lifts the lid and holds it up on 66 (the controller shows
+    the butterflies there), closes it and waves by 84."""
+    lid = Part("lid", None, (BASKET_OFF[0] - 40, BASKET_OFF[1] - 66), "sq_basket_lid")
+    rig = squirrel(73, extra_top=(Part("basket", None, BASKET_OFF, "sq_basket"), lid))
+    a = Anim(84)
+    still(a, 84, 66)
+    a.key(1, mouth__sym="sq_mouth", lid=0, lid__x=0, lid__y=0)
+    a.key(6, head=10, body=8).key(14, arm=-60).key(18, arm=-40)
+    chatter(a, 23, 14, 73)
+    a.key(40, arm=-24, body=0).key(48, body=14, arm=-80, arm_b=-70).key(54, lid=0, lid__y=0)
+    a.key(60, lid=-80, lid__x=-10, lid__y=-30, arm=-150, arm_b=-140, body=-4, head=-14, ease="out")
+    face(a, 58, 73, "sq_eyes_happy", "sq_mouth_open")
+    a.key(66, **{**REST, "arm": -150, "arm_b": -140, "head": -14, "body": -4}, lid=-80, lid__x=-10, lid__y=-30)
+    a.key(70, lid=-80, lid__x=-10, lid__y=-30).key(74, lid=0, lid__x=0, lid__y=0, arm=-60, arm_b=-40, body=8, head=0, ease="in")
+    face_back(a, 74, 73)
+    for f in (76, 80):
+        a.key(f, arm=-150).key(f + 2, arm=-120)
+    a.key(84, lid=0, lid__x=0, lid__y=0, **REST)
+    a.key(66, lid=-80, lid__x=-10, lid__y=-30)
+    kids = a.children(rig)
+    kids.append(body_tap(a, rig, 84))
+    return clip("sq_basket_squirrel", 84, kids)
+
+
+def butterflies():
+    """scene 2 squirrel1_1: three butterflies flutter up out of the basket and away. 48 frames."""
+    flies = [Part(f"b{i}", None, (x, -20 - 12 * (i % 2)), "sq_butterfly_" + col) for i, (x, col) in enumerate(((-26, "rose"), (0, "sun"), (26, "sky")))]
+    a = Anim(48)
+    paths = (((-60, -90), (-120, -200), (-90, -300)), ((10, -120), (60, -210), (20, -320)), ((70, -80), (120, -180), (160, -280)))
+    for b, pts in zip(flies, paths):
+        n = b.name
+        a.key(1, **{n + "__x": 0, n + "__y": 0, n + "__alpha": 1, n + "__s": 0.8})
+        for k, (f, (x, y)) in enumerate(zip((14, 30, 44), pts)):
+            a.key(f, **{n + "__x": x, n + "__y": y, n + "__s": 1}, ease="io")
+        a.key(40, **{n + "__alpha": 1}).key(47, **{n + "__alpha": 0}).key(48, **{n + "__alpha": 0})
+    return clip("sq_butterflies", 48, a.children(Rig(flies)))
+
+
+def trumpeter():
+    """scene 2 squirrel2: lifts its trumpet and plays from 4 (notes rise), lowers it by 36."""
+    horn = Part("horn", "arm", (0, 30), "sq_trumpet", rot=90)
+    notes = [Part(f"m{i}", None, (120, -130), None) for i in range(3)]
+    rig = squirrel(89, in_paw=(horn,), extra_top=tuple(notes))
+    a = Anim(36)
+    still(a, 36, arm=-40)
+    a.key(1, mouth__sym="sq_mouth", horn=10)
+    hidden(a, "m0", "m1", "m2")
+    a.key(4, arm=-140, horn=40, head=-6, ease="out")
+    a.key(4, eyes__sym="sq_eyes_closed", mouth__sym="sq_mouth_chew")
+    for f in range(6, 28, 4):
+        a.key(f, arm=-136, head=-10, body=-4).key(f + 2, arm=-144, head=-4, body=2)
+    a.key(28, arm=-140, horn=40, head=-6)
+    for i, m in enumerate(notes):
+        fly(a, m.name, "note", 5 + 7 * i, 19 + 7 * i, (0, 0), (30 + 14 * i, -70), 0.5, 0.9)
+    a.key(30, eyes__sym=blink(89), mouth__sym="sq_mouth").key(34, arm=-40, horn=10).key(36, horn=10)
+    kids = a.children(rig)
+    kids.append(body_tap(a, rig, 36))
+    return clip("sq_trumpeter", 36, kids)
+
+
+def twirler():
+    """scene 2 squirrel3, the white squirrel: wiggles, leaps and twirls round with a squeak on 12, lands by 26."""
+    rig = carried(squirrel(97, "w"), "spin", (0, -60), (0, 60))
+    a = Anim(36)
+    still(a, 36)
+    for f in (1, 8, 36):
+        a.key(f, spin=0, spin__y=0)
+    a.key(1, mouth__sym="sq_mouth")
+    tail_wave(a, 2, 9, 12, 3)
+    a.key(10, body__sy=0.86, spin__y=4).key(12, body__sy=1.06, spin__y=-30, spin=-40, arm=-150, arm_b=-140, ease="out")
+    face(a, 12, 97)
+    a.key(18, spin__y=-80, spin=-220, ease="lin").key(24, spin__y=-10, spin=-360, ease="in").key(25, spin=0)
+    a.key(26, spin__y=0, body__sy=0.9, arm=-24, arm_b=-18).key(30, body__sy=1)
+    face_back(a, 30, 97)
+    kids = a.children(rig)
+    kids.append(body_tap(a, rig, 36))
+    return clip("sq_twirler", 36, kids)
+
+
+def stone_dancer():
+    """scene 2 squirrel4: dances on its stone: a stamping hop on 12 and another on 28; sits again by 40."""
+    rig = squirrel(101)
+    a = Anim(40)
+    still(a, 40)
+    a.key(1, mouth__sym="sq_mouth")
+    for f0 in (2, 18):
+        a.key(f0 + 1, body=-8, arm=-120, arm_b=-60).key(f0 + 4, body=8, arm=-60, arm_b=-120)
+    hop(a, 6, 8, 12, 40, settle=3)
+    a.key(12, body__sy=0.82)
+    face(a, 12, 101)
+    hop(a, 22, 24, 28, 50, settle=3)
+    a.key(28, body__sy=0.82)
+    a.key(30, arm=-150, arm_b=-150).key(34, arm=-24, arm_b=-18)
+    face_back(a, 34, 101)
+    kids = a.children(rig)
+    kids.append(body_tap(a, rig, 40))
+    return clip("sq_stone_dancer", 40, kids)
+
+
+def acorn(name, frames, cue, move):
+    """scene 2 bean1-bean3: a little acorn with a face; `move` what it does on `cue`."""
+    rig = Rig([Part("nut", None, (0, 0), "sq_nut_body"), Part("cap", "nut", (0, -44), "sq_nut_cap"),
+               Part("face", "nut", (0, 0), "sq_nut_face")])
+    a = Anim(frames)
+    rest = dict(nut=0, nut__y=0, nut__x=0, nut__sy=1, cap=0, cap__y=0)
+    a.key(1, **rest, face__sym="sq_nut_face")
+    a.key(frames, **rest)
+    if move == "jump":
+        a.key(cue - 3, nut__sy=0.84).key(cue, nut__sy=1.1, nut__y=-10, ease="out").key(cue + 6, nut__y=-70, nut__sy=1, cap__y=-14, ease="out")
+        a.key(cue + 12, nut__y=0, nut__sy=0.86, cap__y=0, ease="in").key(cue + 15, nut__sy=1)
+    elif move == "spin":
+        a.key(cue - 4, nut=0, nut__sy=1).key(cue, nut=-16, nut__y=-20, ease="out")
+        a.key(cue + 4, nut=120, nut__y=-40, ease="lin").key(cue + 10, nut=360, nut__y=0, ease="in").key(cue + 11, nut=0).key(cue + 14, nut__sy=0.9).key(cue + 17, nut__sy=1)
+    else:
+        a.key(cue, nut__sy=0.8, cap__y=-18, ease="out").key(cue + 3, nut__sy=1.12, cap__y=-6)
+        for f in range(cue + 5, frames - 4, 3):
+            a.key(f, nut=12 if f % 2 else -12)
+        a.key(frames - 3, nut=0, cap__y=0)
+    a.key(cue, face__sym="sq_nut_face_happy").key(min(frames - 1, cue + 14), face__sym="sq_nut_face")
+    kids = a.children(rig)
+    kids.append(follow(a, rig, "nut", "tap_area", (0, -30), frames, scale_x=0.7, scale_y=0.7, alpha=0))
+    return clip(name, frames, kids)
+
+
+def fish():
+    """scene 2 fish: 1-49 swims in under the water from the right and comes up for air; 50-58 an idle bob
+    (looped by the controller); 59-80: leaps out with a splash on 60, dives back in and is gone by 80."""
+    rig = Rig([Part("fish", None, (0, 0), "sq_fish"), Part("spl", None, (0, 6), None), Part("rip", None, (0, 10), None)])
+    a = Anim(80)
+    a.key(1, fish__x=150, fish__y=30, fish__alpha=0, fish=0, fish__s=0.8)
+    hidden(a, "spl")
+    a.key(8, fish__alpha=0.5).key(30, fish__x=40, fish__y=24, fish__alpha=0.6, ease="lin")
+    a.key(44, fish__x=0, fish__y=8, fish__alpha=1, fish__s=1, fish=-10).key(49, fish__x=0, fish__y=0, fish=0)
+    a.key(1, rip__sym=None).key(44, rip__sym="ripple", rip__alpha=1, rip__s=0.5).key(52, rip__s=1, rip__alpha=0.4)
+    for f in (50, 54, 58):
+        a.key(f, fish__y=0, fish=0)
+    a.key(52, fish__y=-8, fish=-6)
+    a.key(56, fish__y=-6, fish=4)
+    a.key(59, fish__y=4, fish=20, ease="in").key(60, fish__y=-20, fish__x=-10, fish=40, ease="out")
+    a.key(60, spl__sym="splash", spl__s=0.5, spl__alpha=1).key(66, spl__s=1.1, spl__alpha=0, ease="out").key(67, spl__sym=None)
+    a.key(66, fish__x=-60, fish__y=-120, fish=0, ease="out").key(72, fish__x=-110, fish__y=-10, fish=-70, fish__alpha=1, ease="in")
+    a.key(74, fish__x=-120, fish__y=20, fish__alpha=0, fish=-80, ease="lin").key(80, fish__x=150, fish__y=30, fish__alpha=0, fish=0, fish__s=0.8)
+    a.key(72, rip__sym="ripple", rip__x=-110, rip__alpha=1, rip__s=0.4).key(80, rip__x=-110, rip__alpha=0, rip__s=1)
+    kids = a.children(rig)
+    kids.append(follow(a, rig, "fish", "tap_area", (0, -10), 80, scale_x=1.0, scale_y=0.6, alpha=0))
+    return clip("sq_fish_clip", 80, kids)
+
+
+def scene2_clips():
+    wheels(); truck(); basket_squirrel(); butterflies(); trumpeter(); twirler(); stone_dancer(); fish()
+    acorn("sq_bean1", 24, 5, "jump"); acorn("sq_bean2", 32, 12, "spin"); acorn("sq_bean3", 24, 2, "wobble")
+
+
+BASKET_OFF = (96, 0)   # the basket beside squirrel1, in its own units
+S2_SQ1 = (BASKET[0] - BASKET_OFF[0] * 0.85, BASKET[1], 0.85)
+
+
+def scene2():
+    k = [c("sky_day", *O), c("sun_glow", -240, -290, scale=0.55), c("cloud_drift_2", 100, -280, scale=0.5),
+         c("cloud_drift_1", 420, -250, scale=0.4), c("hills_far", -600, -470), c("tree_round", -420, -120, scale=0.4),
+         c("tree_fruit", 300, -110, scale=0.36)]
+    k += [c("sq_s2_hill"), c("sq_s2_pond")]
+    k += [tappable("sq_bean1", "bean1", -150, -4, 0.9), tappable("sq_bean2", "bean2", -60, -40, 0.9),
+          tappable("sq_bean3", "bean3", 30, -76, 0.9)]
+    k += [tappable("sq_basket_squirrel", "squirrel1", S2_SQ1[0], S2_SQ1[1], S2_SQ1[2])]
+    k += [{"symbol": "sq_butterflies", "name": "squirrel1_1", "x": BASKET[0], "y": BASKET[1] - 60}]
+    k += [tappable("sq_trumpeter", "squirrel2", -250, 10, 0.8)]
+    k += [tappable("sq_twirler", "squirrel3", 120, 210, 0.8)]
+    k += [c("stone_big", 460, 120, scale=0.55), tappable("sq_stone_dancer", "squirrel4", 450, 80, 0.8, flip=True)]
+    k += [{"symbol": "sq_fish_clip", "name": "fish", "x": 310, "y": 200}]
+    k += [c("sq_s2_pond_front")]
+    k += [tappable("sq_truck_clip", "truck", 200, road_y(200) + TRUCK_RIDE, TRUCK_SCALE) | {"rotation": TRUCK_TILT}]
+    k += [c("grass", -560, 370), c("flower_rose", -440, 380, scale=0.8), c("grass", 560, 380), c("flower_sun", -120, 392, scale=0.7)]
+    k += [marker("marker", *TRUCK_MARK), marker("marker1", BASKET[0], BASKET[1] - 66 + MOTH_H / 4)]
+    k += [arrow("arrow1", S2_SQ1[0] + 10, -30), arrow("arrow2", -250, -130), arrow("arrow3", 120, 70), arrow("arrow4", 450, -60),
+          arrow("arrow5", -60, -110)]
+    return clip("squirrel_sc_2", 1, k)
+
+
+def scene2_art():
+    # the hillside with the road running down it to the left
+    hill = "M-600,-150 C-300,-190 200,-200 600,-170 L600,400 L-600,400 Z"
+    h = path(hill, SAGE, w=W1) + shade("M-600,200 C-200,150 200,220 600,180 L600,400 L-600,400 Z", 0.08)
+    x0, x1 = 640, -640
+    up = lambda x: road_y(x) - 8
+    dn = lambda x: road_y(x) + 34 + (x0 - x) * 0.03
+    road = f"M{x0},{fmt(up(x0))} L{x1},{fmt(up(x1))} L{x1},{fmt(dn(x1))} L{x0},{fmt(dn(x0))} Z"
+    defs, inner = clipped("hk", [("p", hill)], path(road, SAND, w=W1) + stroke_path(
+        " ".join(f"M{x},{fmt(road_y(x) + 14)} l-40,{fmt(0.48 * 40)}" for x in range(600, -640, -120)), 5, WHITE, 0.7))
+    h += inner
+    art.add("sq_s2_hill", CENTRED, h, defs=defs)
+    pond = "M160,200 C150,150 260,120 360,124 C470,128 540,160 530,210 C520,256 420,270 330,268 C230,266 170,244 160,200 Z"
+    art.add("sq_s2_pond", CENTRED, path(pond, "url(#w)", w=W1) + stroke_path("M220,170 q40,-8 80,0 M380,150 q40,-8 80,0", 4, WHITE, 0.5),
+            defs=linear("w", [(0, WATER), (1, SEAGREEN)]))
+    # the pond's near rim and a few reeds, in front of the fish
+    front = "M160,200 C170,244 230,266 330,268 C420,270 520,256 530,210 C536,250 460,290 340,292 C220,292 150,250 160,200 Z"
+    f = path(front, SAGE, w=W1)
+    for x in (180, 200, 500, 516):
+        f += stroke_path(f"M{x},{250 if x < 300 else 240} q-6,-40 4,-70", 5, LEAF) + ellipse(x + 4, 176 if x < 300 else 166, 5, 14, COCOA, w=2.5)
+    art.add("sq_s2_pond_front", CENTRED, f)
+    # the truck, facing left: body from its front bumper (origin) back to the load bed
+    t = path("M0,-20 C0,-60 10,-70 30,-72 L80,-74 L96,-118 C98,-124 104,-126 110,-126 L140,-126 L146,-72 L260,-72 L260,-20 Z", SEAGREEN, w=W1)
+    t += path("M104,-116 L136,-116 L138,-78 L92,-78 Z", DAYSKY, w=3) + rect(0, -40, 260, 16, CREAM, rx=8, w=3)
+    t += circle(10, -52, 7, SUN, w=3) + light("M20,-66 L74,-68 L72,-62 L22,-60 Z", 0.5)
+    art.add("sq_truck", (-8, -132, 276, 120), t)
+    load = union([("c", 160, -82, 16), ("c", 186, -90, 18), ("c", 214, -86, 17), ("c", 240, -80, 14)], COCOA, 3)
+    for x, y in ((166, -90), (194, -98), (222, -92)):
+        load += f'<g transform="translate({x},{y})">' + ellipse(0, 2, 9, 11, APRICOT, w=3) + path("M-11,-3 C-11,-12 11,-12 11,-3 Z", COCOA, w=3) + "</g>"
+    art.add("sq_truck_load", (140, -116, 124, 50), load)
+    art.add("sq_wheel", (-30, -30, 60, 60), circle(0, 0, 26, INK, w=W1) + circle(0, 0, 12, LIGHTFUR, w=3)
+            + stroke_path("M0,-12 L0,12 M-12,0 L12,0", 3, INK, 0.6) + circle(-4, -16, 3, WHITE, stroke=False, opacity=0.4))
+    # squirrel1's basket (origin at its base) and its lid (origin at the hinge, its left end)
+    b = path("M-44,0 L-50,-62 L50,-62 L44,0 C20,6 -20,6 -44,0 Z", HONEY, w=W1)
+    b += stroke_path("M-48,-44 L48,-44 M-46,-24 L46,-24 M-24,-62 L-22,0 M0,-62 L0,2 M24,-62 L22,0", 3, COCOA, 0.5)
+    art.add("sq_basket", (-56, -68, 112, 76), b)
+    art.add("sq_basket_lid", (-6, -22, 100, 30), path("M0,0 C10,-16 70,-16 80,0 Z", APRICOT, w=W1) + circle(40, -14, 6, COCOA, w=3))
+    for col, wing in (("rose", ROSE), ("sun", SUN), ("sky", DAYSKY)):
+        bf = ellipse(-9, -6, 10, 12, wing, rot=-20, w=3) + ellipse(9, -6, 10, 12, wing, rot=20, w=3)
+        bf += ellipse(-7, 8, 7, 8, wing, rot=20, w=3) + ellipse(7, 8, 7, 8, wing, rot=-20, w=3) + ellipse(0, 0, 3, 11, INK, stroke=False)
+        bf += stroke_path("M-1,-10 q-4,-8 -8,-10 M1,-10 q4,-8 8,-10", 2)
+        art.add("sq_butterfly_" + col, (-22, -24, 44, 44), bf)
+    tr = path("M0,0 L70,-4 L70,4 Z", SUN, w=3) + path("M66,-4 C76,-16 84,-18 88,-18 L88,18 C84,18 76,16 66,4 Z", SUN, w=3)
+    tr += rect(20, -10, 8, 10, HONEY, rx=2, w=2) + rect(34, -10, 8, 10, HONEY, rx=2, w=2) + rect(-6, -4, 8, 8, COCOA, rx=2, w=2)
+    art.add("sq_trumpet", (-10, -22, 102, 44), tr)
+    # the acorns of the hillside: body, cap, face
+    art.add("sq_nut_body", (-30, -50, 60, 54), path("M-26,-40 C-28,-10 -12,2 0,2 C12,2 28,-10 26,-40 Z", APRICOT, w=W1)
+            + light("M-18,-34 C-18,-18 -12,-8 -6,-4 C-14,-12 -16,-24 -18,-34 Z", 0.5))
+    art.add("sq_nut_cap", (-34, -26, 68, 34), path("M-30,4 C-32,-18 32,-18 30,4 C10,10 -10,10 -30,4 Z", COCOA, w=W1)
+            + stroke_path("M0,-12 L4,-22", 5) + stroke_path("M-20,-2 l8,-4 M-4,-6 l8,-4 M12,-2 l8,-4", 2.5, INK, 0.4))
+    nf = eye(-9, -24, 4.5) + eye(9, -24, 4.5) + stroke_path("M-5,-12 Q0,-8 5,-12", 2.5) + ellipse(-15, -14, 4, 2.5, ROSE, stroke=False)
+    art.add("sq_nut_face", (-20, -32, 40, 26), nf + ellipse(15, -14, 4, 2.5, ROSE, stroke=False))
+    art.add("sq_nut_face_happy", (-20, -32, 40, 28), closed_eye(-9, -24, 5, 2.5, happy=True) + closed_eye(9, -24, 5, 2.5, happy=True)
+            + path("M-6,-14 Q0,-16 6,-14 Q4,-7 0,-7 Q-4,-7 -6,-14 Z", INK, w=2))
+    fb = path("M-40,0 C-30,-22 20,-26 36,-6 L54,-22 C56,-8 56,8 54,20 L36,6 C20,26 -30,22 -40,0 Z", APRICOT, w=W1)
+    fb += path("M-6,-20 C0,-30 12,-30 18,-20 Z", SUN, w=3) + stroke_path("M4,-12 q6,10 0,20", 3, INK, 0.5)
+    fb += eye(-22, -4, 5) + stroke_path("M-36,6 q4,2 8,0", 2.5) + light("M-28,-12 C-16,-20 6,-20 18,-14 C4,-16 -14,-16 -28,-12 Z", 0.5)
+    art.add("sq_fish", (-46, -34, 106, 64), fb)
+
+
 def main():
     qp.build(art)
     scene1_art()
     scene1_clips()
     scene1()
-    containers = ["squirrel_sc_1"]
+    scene2_art(); scene2_clips(); scene2()
+    containers = ["squirrel_sc_1", "squirrel_sc_2"]
     clip("squirrel", 3, [{"symbol": s, "name": s, "frames": n} for n, s in enumerate(containers, 1)])
     out = os.path.join(SCENES, "squirrel.scene.json")
     write_scene(out, art, symbols, root="squirrel", imports=["kit/kit.scene.json"])
