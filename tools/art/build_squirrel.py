@@ -777,13 +777,289 @@ def scene2_art():
     art.add("sq_fish", (-46, -34, 106, 64), fb)
 
 
+# ============================================================ scene 3 =====
+DECK_Y = 0                    # the tree house's deck, where the house and its people stand
+GLIDE_HOME = (-440, -104)     # squirrel1's branch at the left; it glides to the bird's branch and back
+GLIDE_AWAY = (318, -134)
+GLIDER_SCALE = 0.8
+GLIDE_TILT = 50               # the glider lies flat in the air, limbs spread
+CLIMB = (126, 246, 0.8)       # squirrel3 at the trunk's foot, facing it
+
+
+def glider():
+    """scene 3 squirrel1: rests on frame 1 (the tap plays it from 2): wiggles, glides across on 22 (limbs
+    spread) to the bird's branch, sits there facing home, glides back on 56 and sits again by 70."""
+    rig = squirrel(103)
+    a = Anim(70)
+    dx = (GLIDE_AWAY[0] - GLIDE_HOME[0]) / GLIDER_SCALE
+    dy = (GLIDE_AWAY[1] - GLIDE_HOME[1]) / GLIDER_SCALE
+    still(a, 70)
+    a.key(1, mouth__sym="sq_mouth", root__sx=1)
+    a.key(2, **REST)
+    tail_wave(a, 4, 16, 14, 3)
+    a.key(18, body__sy=0.84, root__y=4, haunch=14, head=-8)
+    spread = dict(arm=-170, arm_b=-150, haunch=-70, tail=-70, body=0, head=-20, body__sy=1)
+    for f0, x0, x1, sx in ((22, 0, dx, 1), (56, dx, 0, -1)):
+        y0, y1 = (0, dy) if sx == 1 else (dy, 0)
+        a.key(f0 - 1, root=0)
+        a.key(f0 + 1, root__x=x0 + (x1 - x0) * 0.05, root__y=y0 - 40, root=GLIDE_TILT * sx, **spread, ease="out")
+        a.key(f0 + 10, root=GLIDE_TILT * sx).key(f0 + 13, root=0)
+        face(a, f0, 103)
+        a.key(f0 + 6, root__x=x0 + (x1 - x0) * 0.35, root__y=(y0 + y1) / 2 + 110, ease="lin")
+        a.key(f0 + 10, root__x=x0 + (x1 - x0) * 0.7, root__y=(y0 + y1) / 2 + 90, ease="lin")
+        a.key(f0 + 13, **{**REST, "root__x": x1, "root__y": y1, "body__sy": 0.86}, ease="in")
+        a.key(f0 + 15, body__sy=1)
+        face_back(a, f0 + 16, 103)
+    a.key(21, root__x=0, root__y=0, root__sx=1, ease="hold").key(22, root__sx=1, ease="hold")
+    a.key(37, root__sx=1, root__x=dx, root__y=dy, ease="hold").key(38, root__sx=-1, root__x=dx, root__y=dy, ease="hold")
+    a.key(52, root__sx=-1, root__x=dx, root__y=dy, ease="hold").key(53, body__sy=0.84, root__y=dy + 4, haunch=14)
+    a.key(69, root__sx=-1, root__x=0, root__y=0, ease="hold").key(70, root__sx=1, root__x=0, root__y=0)
+    kids = a.children(rig)
+    kids.append(body_tap(a, rig, 70))
+    return clip("sq_glider", 70, kids)
+
+
+def tea():
+    """scene 3 squirrel2: lifts its cup and sips on 14 (steam curls up), puts it down by 30. 36 frames."""
+    cup = Part("cup", "arm", (0, 30), "sq_cup", rot=24)
+    steam = Part("steam", "cup", (8, -26), None)
+    rig = squirrel(107, in_paw=(cup, steam))
+    a = Anim(36)
+    still(a, 36, arm=-60)
+    a.key(1, mouth__sym="sq_mouth", cup=0)
+    hidden(a, "steam")
+    a.key(8, arm=-120, cup=-54, head=-6).key(14, arm=-140, cup=-70, head=-18, ease="out")
+    a.key(14, eyes__sym="sq_eyes_closed", mouth__sym="sq_mouth_chew").key(14, steam__sym="sq_steam", steam__alpha=1, steam__y=0)
+    a.key(20, head=-14).key(24, steam__y=-30, steam__alpha=0).key(25, steam__sym=None)
+    a.key(22, eyes__sym="sq_eyes_happy", mouth__sym="sq_mouth").key(30, arm=-60, cup=0, head=0).key(32, eyes__sym=blink(107))
+    kids = a.children(rig)
+    kids.append(body_tap(a, rig, 36))
+    return clip("sq_tea", 36, kids)
+
+
+def climber():
+    """scene 3 squirrel3: scampers to the trunk, climbs it with a big pull on 20, looks round from up there,
+    slides down and hops back by 48. Drawn facing right (towards the trunk), placed flipped."""
+    rig = carried(squirrel(109), "climb", (0, 0))
+    a = Anim(48)
+    still(a, 48)
+    for f in (1, 4, 44, 48):
+        a.key(f, climb=0, climb__x=0, climb__y=0)
+    a.key(1, mouth__sym="sq_mouth")
+    a.key(8, climb__x=40, climb__y=-20, ease="out").key(11, climb=-8, climb__x=74, climb__y=-40)
+    for f, y in ((14, -70), (17, -90), (20, -150), (24, -170), (27, -200)):
+        a.key(f, climb__y=y, climb__x=74, climb=-8, haunch=-30 if f % 2 else 10, arm=-170 if f % 2 else -140, arm_b=-140 if f % 2 else -170)
+    face(a, 20, 109)
+    a.key(30, head=-30).key(34, head=20).key(36, head=0)
+    face_back(a, 34, 109)
+    a.key(38, climb__y=-200, climb=-8).key(42, climb__y=-40, climb=-8, ease="in").key(44, climb__x=74).key(46, climb__x=20, climb__y=-10, climb=0)
+    a.key(44, arm=-24, haunch=0)
+    kids = a.children(rig)
+    kids.append(body_tap(a, rig, 48))
+    return clip("sq_climber", 48, kids)
+
+
+def reader():
+    """scene 3 squirrel4.squirrel4_1: reads its paper in the rocking chair; lowers it, turns the page with a
+    rustle on 14, peeks over it with a smile and lifts it again by 36."""
+    paper = Part("paper", "arm", (0, 30), "sq_paper", rot=-30)
+    page = Part("page", "paper", (0, 0), None)
+    rig = squirrel(113, in_paw=(paper, page))
+    a = Anim(36)
+    still(a, 36, arm=-70)
+    a.key(1, mouth__sym="sq_mouth", paper=0)
+    hidden(a, "page")
+    a.key(8, arm=-40, paper=20, head=6)
+    a.key(13, page__sym=None).key(14, page__sym="sq_page", page__sx=1, page__alpha=1).key(18, page__sx=-1, ease="io").key(19, page__sym=None)
+    face(a, 14, 113, "sq_eyes", "sq_mouth_open")
+    a.key(22, head=-10, eyes__sym="sq_eyes_happy", mouth__sym="sq_mouth").key(28, head=0, eyes__sym=blink(113))
+    a.key(30, arm=-70, paper=0)
+    kids = a.children(rig)
+    kids.append(body_tap(a, rig, 36))
+    return clip("sq_reader", 36, kids)
+
+
+def rocking_chair():
+    """scene 3 squirrel4: the rocking chair, rocking by itself, with its reader `squirrel4_1`. 72 frames."""
+    a = Anim(72).key(1, chair=-4).key(36, chair=4).key(72, chair=-4)
+    rig = Rig([Part("chair", None, (0, 0), "sq_chair_back"), Part("who", "chair", (0, -30), None), Part("front", "chair", (0, 0), "sq_chair_front")])
+    kids = a.children(rig)
+    keys = []
+    for f in range(1, 73):
+        _, (x, y, sx, sy, r), _ = a.world(rig, f)["who"]
+        keys.append({"frame": f, "x": round(x, 2), "y": round(y, 2), "rotation": round(r, 2)})
+    kids.insert(1, {"symbol": "sq_reader", "name": "squirrel4_1", "plays": False, "keys": keys})
+    return clip("sq_rocking_chair", 72, kids)
+
+
+def curtains():
+    """scene 3 squirrel5: the curtains of the window fly open on 9, a squirrel waves out, they close by 34."""
+    rig = carried(squirrel(117), "inside", (0, 0))
+    rig.by_name["inside"].scale0 = (0.8, 0.8)
+    rig = rig.extended([Part("sill", None, (0, 0), "sq_window_sill"), Part("cl", None, (-52, -150), "sq_curtain"),
+                        Part("cr", None, (52, -150), "sq_curtain", scale=(-1, 1)), Part("frame", None, (0, 0), "sq_window_frame")])
+    rig = rig.extended([Part("glow", None, (0, 0), "sq_window_glow")], before=rig.parts[0].name)
+    a = Anim(36)
+    still(a, 36)
+    for f in (1, 36):
+        a.key(f, inside__y=30, inside__alpha=0)
+    a.key(1, mouth__sym="sq_mouth", cl__sx=1, cr__sx=1, tail__sym=None)
+    a.key(9, inside__alpha=0, inside__y=30).key(11, inside__alpha=1).key(30, inside__alpha=1)
+    a.key(8, cl__sx=1, cr__sx=1).key(9, cl__sx=0.8, cr__sx=0.8).key(13, cl__sx=0.3, cr__sx=0.3, ease="out")
+    a.key(10, inside__y=30).key(14, inside__y=0, ease="out")
+    face(a, 12, 117)
+    for f in range(15, 26, 4):
+        a.key(f, arm=-150).key(f + 2, arm=-120)
+    face_back(a, 26, 117)
+    a.key(28, arm=-24, inside__y=0).key(31, inside__y=30).key(32, inside__alpha=0)
+    a.key(28, cl__sx=0.3, cr__sx=0.3).key(34, cl__sx=1, cr__sx=1, ease="in")
+    a.key(36, inside__y=30)
+    kids = a.children(rig)
+    kids.append(tap_area(0, -90, 70, 70))
+    return clip("sq_curtains", 36, kids)
+
+
+def nest_bird():
+    """scene 3 bird: sits on its nest; stands up on 10, shows its eggs and sings on 23, settles again by 36. 40 frames."""
+    rig = kc.songbird_rig("rose").extended([Part("nest", None, (0, 0), "sq_nest_front")])
+    rig = rig.extended([Part("eggs", None, (0, 0), "sq_eggs")], before="body")
+    a = Anim(40)
+    sit = dict(body__y=10, body=0, wing=0)
+    a.key(1, **sit).key(40, **sit)
+    a.key(1, beak__sym="songbird_rose_beak")
+    a.key(10, body__y=-34, body=-6, ease="out").key(14, wing=-50).key(18, wing=10).key(22, wing=-40)
+    a.key(28, body__y=-34).key(23, beak__sym="songbird_rose_beak_open", body=-14).key(30, beak__sym="songbird_rose_beak", body=-6, wing=0)
+    a.key(36, body__y=10, body=0, ease="in")
+    kids = a.children(rig)
+    kids.append(tap_area(10, -40, 70, 50))
+    return clip("sq_nest_bird", 40, kids)
+
+
+def door3():
+    """scene 3 door: swings open over 2-10 (creak on 2) and stays there; plays on from 11 (swings shut, the
+    knock on 11) to 30. 30 - 10 is even, so the controller's last-frame turn sees frame 30."""
+    rig = Rig([Part("panel", None, (0, 0), "sq_house_door")])
+    a = Anim(30)
+    a.key(1, panel__sx=1).key(2, panel__sx=0.94).key(9, panel__sx=0.14, ease="out").key(10, panel__sx=0.16)
+    a.key(11, panel__sx=0.16).key(12, panel__sx=0.2).key(24, panel__sx=1.04, ease="in").key(26, panel__sx=0.97).key(28, panel__sx=1).key(30, panel__sx=1)
+    kids = a.children(rig)
+    kids.append(tap_area(44, -66, 50, 70))
+    return clip("sq_door_clip", 30, kids)
+
+
+def fruit_bowl():
+    """scene 3 fruits: the bowl's apple hops on 10, the orange on 11, the grapes bounce on 15; all settle by 28."""
+    parts = [Part("apple", None, (-24, -34), "apple", scale=(0.7, 0.7)), Part("orange", None, (20, -34), "orange", scale=(0.7, 0.7)),
+             Part("grapes", None, (0, -48), "grapes", scale=(0.6, 0.6))]
+    rig = Rig(parts[2:] + parts[:2] + [Part("bowl", None, (0, 0), "sq_bowl")])
+    a = Anim(30)
+    for n in ("apple", "orange", "grapes"):
+        a.key(1, **{n + "__y": 0, n: 0}).key(30, **{n + "__y": 0, n: 0})
+    for n, f, h, spin in (("apple", 10, 60, -30), ("orange", 11, 70, 40), ("grapes", 15, 40, 0)):
+        a.key(f - 1, **{n + "__y": 0, n: 0}).key(f + 4, **{n + "__y": -h, n: spin}, ease="out").key(f + 9, **{n + "__y": 0, n: 0}, ease="in")
+        a.key(f + 11, **{n + "__y": -8}).key(f + 13, **{n + "__y": 0})
+    kids = a.children(rig)
+    kids.append(tap_area(0, -40, 60, 50))
+    return clip("sq_fruit_bowl", 30, kids)
+
+
+def scene3_clips():
+    glider(); tea(); climber(); reader(); rocking_chair(); curtains(); nest_bird(); door3(); fruit_bowl()
+
+
+def scene3():
+    k = [c("sky_evening", *O), c("moon", -300, -300, scale=0.5), c("star_twinkle", -120, -330, scale=0.5),
+         c("star_twinkle", 160, -300, scale=0.4), c("star_twinkle", 460, -330, scale=0.5),
+         c("hills_far", -600, -420), c("hills_near", -600, -430), c("veil_dusk", *O)]
+    k += [c("tree_canopy_sage", -250, -210, scale=1.0), c("tree_canopy_sage", 200, -220, scale=1.1), c("tree_canopy", 0, -236, scale=1.15)]
+    k += [c("sq_s3_tree")]
+    k += [tappable("sq_nest_bird", "bird", 420, -128, 0.8, flip=True)]
+    k += [c("sq_s3_house")]
+    k += [tappable("sq_curtains", "squirrel5", -118, -60, 0.7)]
+    k += [tappable("sq_door_clip", "door", 8, DECK_Y)]
+    k += [{"symbol": "sq_rocking_chair", "name": "squirrel4", "x": -300, "y": DECK_Y, "scale": 0.85}]
+    k += [tappable("sq_tea", "squirrel2", 190, DECK_Y, 0.8)]
+    k += [c("sq_table", 290, DECK_Y)]
+    k += [tappable("sq_fruit_bowl", "fruits", 290, DECK_Y - 64, 0.9)]
+    k += [c("sq_s3_deck")]
+    k += [tappable("sq_climber", "squirrel3", *CLIMB, flip=True)]
+    k += [c("flower_berry", -430, 300, scale=0.8), c("grass", -480, 320), c("grass", -250, 300), c("flower_rose", 300, 300, scale=0.8), c("grass", 420, 290),
+          c("flower_sun", -140, 320, scale=0.7), c("grass", 560, 340)]
+    k += [tappable("sq_glider", "squirrel1", *GLIDE_HOME, GLIDER_SCALE)]
+    k += [arrow("arrow1", GLIDE_HOME[0] + 10, -220), arrow("arrow2", 190, -140), arrow("arrow3", 126, 104), arrow("arrow4", -290, -150),
+          arrow("arrow5", -118, -232), arrow("arrow6", 420, -230), arrow("arrow7", 120, -70, 90)]
+    return clip("squirrel_sc_3", 1, k)
+
+
+def scene3_art():
+    # the great tree: its trunk from the ground up through the deck, branches left and right
+    t = path("M-600,250 C-300,220 300,230 600,240 L600,400 L-600,400 Z", SAGE, w=W1)
+    t += path("M-110,400 C-90,300 -84,150 -80,-60 L20,-60 C24,150 30,300 50,400 Z", COCOA, w=W1)
+    t += shade("M-10,-60 L20,-60 C24,150 30,300 50,400 L10,400 C6,300 -4,150 -10,-60 Z", 0.22)
+    t += path("M-80,-90 C-200,-96 -380,-100 -500,-96 C-510,-90 -506,-82 -496,-80 C-380,-80 -200,-70 -80,-50 Z", COCOA, w=W1)
+    t += path("M16,-100 C150,-110 330,-120 480,-134 C492,-128 490,-118 478,-116 C330,-100 150,-84 18,-70 Z", COCOA, w=W1)
+    t += stroke_path("M-60,160 q10,-10 20,-2 M-40,300 q10,-10 20,-2 M-50,60 q8,-8 16,-2", 4, INK, 0.6)
+    t += stroke_path("M-110,400 C-130,390 -150,392 -170,398 M50,400 C70,390 90,392 110,398", 4)
+    t += f'<rect x="-600" y="-400" width="1200" height="800" fill="{TWILIGHT}" opacity="0.18" stroke="none"/>'
+    art.add("sq_s3_tree", CENTRED, t)
+    # the house on the deck: walls, roof, the window's hole and the lit doorway behind the door
+    h = rect(-200, -200, 300, 200, HONEY, rx=8, w=W1) + shade("M40,-200 L100,-200 L100,0 L40,0 Z", 0.14)
+    for y in range(-170, 0, 34):
+        h += stroke_path(f"M-196,{y} L96,{y}", 3, COCOA, 0.3)
+    h += path("M-236,-190 L-50,-300 L136,-190 Z", BERRY, w=W1) + stroke_path("M-200,-206 L-50,-286 L100,-206", 3, WHITE, 0.3)
+    h += rect(8, -132, 88, 132, SUN, rx=6, w=W1) + rect(20, -120, 64, 120, WHITE, rx=4, stroke=False, opacity=0.35)
+    h += rect(60, -250, 30, 50, COCOA, rx=4, w=W1)
+    art.add("sq_s3_house", CENTRED, h)
+    d = rect(-360, 0, 720, 22, FUR, rx=8, w=W1) + stroke_path("M-300,4 L-300,18 M-180,4 L-180,18 M-60,4 L-60,18 M60,4 L60,18 M180,4 L180,18 M300,4 L300,18", 3, INK, 0.4)
+    d += stroke_path("M-340,22 L-300,90 M340,22 L300,90", 8, COCOA) + stroke_path("M-340,-60 L-340,0 M340,-60 L340,0 M-340,-40 L-230,-40", 6, COCOA)
+    # a string of lanterns along the eaves
+    d += stroke_path("M130,-196 Q260,-150 390,-122", 2.5, INK)
+    for x, y in ((190, -180), (260, -162), (330, -146)):
+        d += circle(x, y + 14, 11, SUN, w=3) + circle(x - 3, y + 11, 4, WHITE, stroke=False, opacity=0.6)
+    art.add("sq_s3_deck", CENTRED, d)
+    art.add("sq_house_door", (-4, -136, 96, 140), rect(0, -132, 88, 132, APRICOT, rx=6, w=W1)
+            + rect(14, -116, 60, 46, COCOA, rx=8, stroke=False, opacity=0.25) + rect(14, -56, 60, 40, COCOA, rx=8, stroke=False, opacity=0.25)
+            + circle(74, -66, 6, SUN, w=2.5))
+    # the window clip's parts (origin at the middle of the sill)
+    art.add("sq_window_glow", (-60, -160, 120, 164), rect(-56, -156, 112, 156, SUN, rx=8, stroke=False)
+            + rect(-40, -140, 80, 124, WHITE, rx=6, stroke=False, opacity=0.3))
+    art.add("sq_window_sill", (-80, -6, 160, 80), rect(-76, 0, 152, 72, HONEY, rx=6, stroke=False)
+            + stroke_path("M-76,26 L76,26 M-76,60 L76,60", 3, COCOA, 0.3) + rect(-70, -4, 140, 12, COCOA, rx=6, w=3))
+    art.add("sq_window_frame", (-64, -164, 128, 172), rect(-58, -158, 116, 160, "none", rx=8, w=6)
+            + path("M-58,-158 L58,-158 L58,-150 C20,-140 -20,-140 -58,-150 Z", BERRY, w=3))
+    art.add("sq_curtain", (-6, -6, 64, 156), path("M0,0 L56,0 C50,40 40,100 10,146 L0,146 Z", ROSE, w=3)
+            + stroke_path("M14,6 C16,50 12,100 6,140 M30,6 C30,50 24,90 16,130", 2.5, BERRY, 0.6))
+    # the rocking chair (origin at the middle of its rockers)
+    art.add("sq_chair_back", (-80, -170, 140, 176), path("M-70,-20 L-70,-160 C-70,-170 -40,-170 -40,-160 L-40,-40 Z", COCOA, w=W1)
+            + rect(-72, -40, 110, 14, COCOA, rx=6, w=3))
+    art.add("sq_chair_front", (-84, -48, 168, 56), stroke_path("M-80,0 Q0,16 80,0", 8, INK) + stroke_path("M-80,0 Q0,16 80,0", 4, FUR)
+            + stroke_path("M-40,-30 L-50,4 M30,-30 L40,4", 6, COCOA) + rect(-46, -40, 84, 12, FUR, rx=6, w=3))
+    # props
+    art.add("sq_cup", (-16, -20, 34, 30), path("M-12,-16 L12,-16 L10,6 C4,10 -4,10 -10,6 Z", WHITE, w=3)
+            + stroke_path("M12,-10 q8,0 6,8 q-2,6 -8,4", 3) + rect(-10, -12, 20, 4, ROSE, rx=2, stroke=False))
+    art.add("sq_steam", (-14, -44, 28, 48), stroke_path("M0,0 q-10,-10 0,-20 q10,-10 0,-20", 3, WHITE, 0.8))
+    pp = rect(-40, -6, 80, 96, CREAM, rx=3, w=3)
+    for y in range(8, 84, 12):
+        pp += stroke_path(f"M-30,{y} L{-4 if y % 24 else 30},{y}", 3, INK, 0.35)
+    pp += rect(4, 8, 26, 24, LIGHTFUR, rx=2, stroke=False)
+    art.add("sq_paper", (-46, -12, 92, 108), pp)
+    art.add("sq_page", (-4, -10, 48, 106), rect(0, -6, 40, 96, WHITE, rx=3, w=3) + stroke_path("M8,10 L32,10 M8,22 L32,22 M8,34 L26,34", 3, INK, 0.3))
+    art.add("sq_table", (-60, -70, 120, 76), rect(-56, -66, 112, 14, FUR, rx=6, w=W1) + stroke_path("M-40,-52 L-44,0 M40,-52 L44,0", 8, COCOA))
+    art.add("sq_bowl", (-50, -26, 100, 32), path("M-46,-22 L46,-22 C40,0 20,2 0,2 C-20,2 -40,0 -46,-22 Z", SEAGREEN, w=W1)
+            + stroke_path("M-36,-12 L36,-12", 3, WHITE, 0.4))
+    art.add("sq_nest_front", (-70, -30, 140, 46), path("M-64,-20 C-60,10 60,10 64,-20 C40,-10 -40,-10 -64,-20 Z", COCOA, w=W1)
+            + stroke_path("M-50,-8 q20,8 40,0 M10,-6 q20,8 40,-2 M-30,2 q20,6 40,0", 3, HONEY, 0.7))
+    art.add("sq_eggs", (-50, -46, 100, 40), "".join(ellipse(x, -24, 13, 17, col, w=3) for x, col in ((-26, CREAM), (0, DAYSKY), (26, CREAM))))
+
+
 def main():
     qp.build(art)
     scene1_art()
     scene1_clips()
     scene1()
     scene2_art(); scene2_clips(); scene2()
-    containers = ["squirrel_sc_1", "squirrel_sc_2"]
+    scene3_art(); scene3_clips(); scene3()
+    containers = ["squirrel_sc_1", "squirrel_sc_2", "squirrel_sc_3"]
     clip("squirrel", 3, [{"symbol": s, "name": s, "frames": n} for n, s in enumerate(containers, 1)])
     out = os.path.join(SCENES, "squirrel.scene.json")
     write_scene(out, art, symbols, root="squirrel", imports=["kit/kit.scene.json"])
