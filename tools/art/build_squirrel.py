@@ -186,7 +186,7 @@ MARKER_X, MARKER2_X = -596, 596
 MARKER_Y = -190          # the parachutist's start height (its feet)
 BOAT_Y = river_y(MARKER_X) - 4
 CHUTE_SCALE, BOAT_SCALE, BIRD_SCALE = 0.8, 0.8, 0.9
-BIRD_Y = -214
+BIRD_Y = -160
 DIVER = (420, 206, 0.8)   # the white squirrel's rock; it dives into the river a little up and to the left
 ENTRY = (150, -(DIVER[1] - river_y(DIVER[0] - 150 * DIVER[2])) / DIVER[2])
 
@@ -624,7 +624,7 @@ def stone_dancer():
     still(a, 40)
     a.key(1, mouth__sym="sq_mouth")
     for f0 in (2, 18):
-        a.key(f0 + 1, body=-8, arm=-120, arm_b=-60).key(f0 + 4, body=8, arm=-60, arm_b=-120)
+        a.key(f0 + 1, body=-4, arm=-120, arm_b=-60).key(f0 + 4, body=5, arm=-60, arm_b=-120)
     hop(a, 6, 8, 12, 40, settle=3)
     a.key(12, body__sy=0.82)
     face(a, 12, 101)
@@ -706,13 +706,13 @@ def scene2():
     k += [{"symbol": "sq_butterflies", "name": "squirrel1_1", "x": BASKET[0], "y": BASKET[1] - 60}]
     k += [tappable("sq_trumpeter", "squirrel2", -250, 10, 0.8)]
     k += [tappable("sq_twirler", "squirrel3", 120, 210, 0.8)]
-    k += [c("stone_big", 460, 120, scale=0.55), tappable("sq_stone_dancer", "squirrel4", 450, 80, 0.8, flip=True)]
+    k += [c("stone_big", 424, 120, scale=0.55), tappable("sq_stone_dancer", "squirrel4", 414, 80, 0.8, flip=True)]
     k += [{"symbol": "sq_fish_clip", "name": "fish", "x": 310, "y": 200}]
     k += [c("sq_s2_pond_front")]
     k += [tappable("sq_truck_clip", "truck", 200, road_y(200) + TRUCK_RIDE, TRUCK_SCALE) | {"rotation": TRUCK_TILT}]
     k += [c("grass", -560, 370), c("flower_rose", -440, 380, scale=0.8), c("grass", 560, 380), c("flower_sun", -120, 392, scale=0.7)]
     k += [marker("marker", *TRUCK_MARK), marker("marker1", BASKET[0], BASKET[1] - 66 + MOTH_H / 4)]
-    k += [arrow("arrow1", S2_SQ1[0] + 10, -30), arrow("arrow2", -250, -130), arrow("arrow3", 120, 70), arrow("arrow4", 450, -60),
+    k += [arrow("arrow1", S2_SQ1[0] + 10, -30), arrow("arrow2", -250, -130), arrow("arrow3", 120, 70), arrow("arrow4", 414, -60),
           arrow("arrow5", -60, -110)]
     return clip("squirrel_sc_2", 1, k)
 
@@ -779,8 +779,8 @@ def scene2_art():
 
 # ============================================================ scene 3 =====
 DECK_Y = 0                    # the tree house's deck, where the house and its people stand
-GLIDE_HOME = (-440, -104)     # squirrel1's branch at the left; it glides to the bird's branch and back
-GLIDE_AWAY = (318, -134)
+GLIDE_HOME = (-380, -100)     # squirrel1's branch at the left; it glides to the bird's branch and back
+GLIDE_AWAY = (318, -118)
 GLIDER_SCALE = 0.8
 GLIDE_TILT = 50               # the glider lies flat in the air, limbs spread
 CLIMB = (126, 246, 0.8)       # squirrel3 at the trunk's foot, facing it
@@ -798,11 +798,11 @@ def glider():
     a.key(2, **REST)
     tail_wave(a, 4, 16, 14, 3)
     a.key(18, body__sy=0.84, root__y=4, haunch=14, head=-8)
-    spread = dict(arm=-170, arm_b=-150, haunch=-70, tail=-70, body=0, head=-20, body__sy=1)
+    spread = dict(arm=-170, arm_b=-150, haunch=-70, tail=-30, body=0, head=-20, body__sy=1)
     for f0, x0, x1, sx in ((22, 0, dx, 1), (56, dx, 0, -1)):
         y0, y1 = (0, dy) if sx == 1 else (dy, 0)
         a.key(f0 - 1, root=0)
-        a.key(f0 + 1, root__x=x0 + (x1 - x0) * 0.05, root__y=y0 - 40, root=GLIDE_TILT * sx, **spread, ease="out")
+        a.key(f0 + 1, root__x=x0 + (x1 - x0) * 0.05, root__y=y0 + 16, root=GLIDE_TILT * sx, **spread, ease="out")
         a.key(f0 + 10, root=GLIDE_TILT * sx).key(f0 + 13, root=0)
         face(a, f0, 103)
         a.key(f0 + 6, root__x=x0 + (x1 - x0) * 0.35, root__y=(y0 + y1) / 2 + 110, ease="lin")
