@@ -432,7 +432,7 @@ def scene1_art():
     xs = list(range(-600, 601, 100))
     wave = lambda f, x, a: f(x) + a * math.sin(x / 37.0)
     land = "M-600,-60 C-300,-90 200,-70 600,-50 L600," + fmt(top(600) + 20) + " L-600," + fmt(top(-600) + 20) + " Z"
-    art.add("sq_s1_land", CENTRED, path(land, SAGE, w=W1) + shade("M-600,-20 C-200,-40 200,-30 600,-10 L600,130 L-600,-60 Z", 0.06))
+    art.add("sq_s1_land", (-600, -96, 1200, 236), path(land, SAGE, w=W1) + shade("M-600,-20 C-200,-40 200,-30 600,-10 L600,130 L-600,-60 Z", 0.06))
     upper = "M" + " L".join(f"{x},{fmt(wave(top, x, 3))}" for x in xs)
     lower = " L".join(f"{x},{fmt(wave(bottom, x, 4))}" for x in reversed(xs))
     r = path(upper + " L" + lower + " Z", "url(#w)", stroke=False)
@@ -440,18 +440,18 @@ def scene1_art():
     for x, ln in ((-520, 70), (-300, 110), (-80, 90), (160, 120), (380, 90), (520, 60)):
         y = river_y(x) + (10 if x % 200 else -14)
         r += stroke_path(f"M{x},{fmt(y)} l{ln},{fmt(ln / 4 - 8)}", 6, WHITE, 0.45)
-    art.add("sq_s1_river", CENTRED, r, defs=linear("w", [(0, WATER), (1, SEAGREEN)]))
+    art.add("sq_s1_river", (-600, -172, 1200, 432), r, defs=linear("w", [(0, WATER), (1, SEAGREEN)]))
     near = "M" + " L".join(f"{x},{fmt(wave(bottom, x, 4))}" for x in xs) + " L600,400 L-600,400 Z"
     nb = path(near, LEAF, w=W1) + stroke_path("M" + " L".join(f"{x},{fmt(wave(bottom, x, 4) + 8)}" for x in xs), 6, WHITE, 0.22)
     nb += shade("M-600,300 C-200,280 200,300 600,290 L600,400 L-600,400 Z", 0.1)
-    art.add("sq_s1_bank", CENTRED, nb)
+    art.add("sq_s1_bank", (-600, -64, 1200, 464), nb)
     # the right oak with a long branch reaching left over the bank (the bucket hangs from its end)
     t = path("M440,70 C452,0 456,-120 450,-230 L500,-230 C500,-120 508,0 526,70 C500,80 460,80 440,70 Z", COCOA, w=W1)
     t += shade("M486,-230 L500,-230 C500,-120 508,0 526,70 C512,76 500,76 494,76 C494,0 490,-120 486,-230 Z", 0.22)
     t += path("M456,-110 C400,-100 300,-96 220,-98 C210,-92 212,-82 222,-80 C300,-78 400,-80 454,-86 Z", COCOA, w=W1)
     t += path("M300,-97 C290,-112 282,-120 268,-124 C264,-118 270,-112 286,-100 Z", COCOA, w=3)
     t += stroke_path("M470,-40 q8,-8 14,-2 M466,-170 q8,-8 14,-2", 3, INK, 0.5)
-    art.add("sq_s1_right_tree", CENTRED, t)
+    art.add("sq_s1_right_tree", (210, -240, 322, 324), t)
     # the big oak at the left edge with its door in the trunk (the door clip hangs at -500,246)
     oak = path("M-600,300 L-600,-220 C-560,-250 -460,-250 -420,-220 C-424,-100 -430,120 -380,300 C-440,316 -560,316 -600,300 Z", COCOA, w=W1)
     oak += shade("M-450,-230 C-420,-220 -424,-100 -430,120 C-420,200 -400,260 -380,300 C-400,306 -420,308 -440,308 C-460,200 -456,0 -450,-230 Z", 0.2)
@@ -459,7 +459,7 @@ def scene1_art():
     oak += path("M-506,240 L-506,120 C-506,84 -414,84 -414,120 L-414,240 Z", INK, w=W1)
     oak += path("M-500,240 L-500,122 C-500,94 -420,94 -420,122 L-420,240 Z", COCOA, stroke=False, opacity=0.6)
     oak += rect(-516, 240, 112, 10, FUR, rx=5, w=3)
-    art.add("sq_s1_oak", CENTRED, oak)
+    art.add("sq_s1_oak", (-600, -256, 276, 580), oak)
     art.add("sq_door", (-4, -160, 100, 164), path("M0,0 L0,-118 C0,-158 92,-158 92,-118 L92,0 Z", APRICOT, w=W1)
             + stroke_path("M23,-136 L23,-6 M46,-142 L46,-6 M69,-136 L69,-6", 3, COCOA, 0.5) + circle(78, -60, 6, SUN, w=2.5))
     art.add("sq_marker", (-4, -4, 8, 8), circle(0, 0, 4, ROSE, stroke=False))
@@ -728,16 +728,16 @@ def scene2_art():
     defs, inner = clipped("hk", [("p", hill)], path(road, SAND, w=W1) + stroke_path(
         " ".join(f"M{x},{fmt(road_y(x) + 14)} l-40,{fmt(0.48 * 40)}" for x in range(600, -640, -120)), 5, WHITE, 0.7))
     h += inner
-    art.add("sq_s2_hill", CENTRED, h, defs=defs)
+    art.add("sq_s2_hill", (-600, -204, 1200, 604), h, defs=defs)
     pond = "M160,200 C150,150 260,120 360,124 C470,128 540,160 530,210 C520,256 420,270 330,268 C230,266 170,244 160,200 Z"
-    art.add("sq_s2_pond", CENTRED, path(pond, "url(#w)", w=W1) + stroke_path("M220,170 q40,-8 80,0 M380,150 q40,-8 80,0", 4, WHITE, 0.5),
+    art.add("sq_s2_pond", (150, 116, 390, 160), path(pond, "url(#w)", w=W1) + stroke_path("M220,170 q40,-8 80,0 M380,150 q40,-8 80,0", 4, WHITE, 0.5),
             defs=linear("w", [(0, WATER), (1, SEAGREEN)]))
     # the pond's near rim and a few reeds, in front of the fish
     front = "M160,200 C170,244 230,266 330,268 C420,270 520,256 530,210 C536,250 460,290 340,292 C220,292 150,250 160,200 Z"
     f = path(front, SAGE, w=W1)
     for x in (180, 200, 500, 516):
         f += stroke_path(f"M{x},{250 if x < 300 else 240} q-6,-40 4,-70", 5, LEAF) + ellipse(x + 4, 176 if x < 300 else 166, 5, 14, COCOA, w=2.5)
-    art.add("sq_s2_pond_front", CENTRED, f)
+    art.add("sq_s2_pond_front", (146, 150, 394, 146), f)
     # the truck, facing left: body from its front bumper (origin) back to the load bed
     t = path("M0,-20 C0,-60 10,-70 30,-72 L80,-74 L96,-118 C98,-124 104,-126 110,-126 L140,-126 L146,-72 L260,-72 L260,-20 Z", SEAGREEN, w=W1)
     t += path("M104,-116 L136,-116 L138,-78 L92,-78 Z", DAYSKY, w=3) + rect(0, -40, 260, 16, CREAM, rx=8, w=3)
@@ -779,7 +779,7 @@ def scene2_art():
 
 # ============================================================ scene 3 =====
 DECK_Y = 0                    # the tree house's deck, where the house and its people stand
-GLIDE_HOME = (-380, -100)     # squirrel1's branch at the left; it glides to the bird's branch and back
+GLIDE_HOME = (-404, -100)     # squirrel1's branch at the left; it glides to the bird's branch and back
 GLIDE_AWAY = (318, -118)
 GLIDER_SCALE = 0.8
 GLIDE_TILT = 50               # the glider lies flat in the air, limbs spread
@@ -880,14 +880,14 @@ def reader():
 
 
 def rocking_chair():
-    """scene 3 squirrel4: the rocking chair, rocking by itself, with its reader `squirrel4_1`. 72 frames."""
+    """scene 3 squirrel4: the rocking chair, rocking by itself, with its reader `squirrel4_1` riding it. 72 frames."""
     a = Anim(72).key(1, chair=-4).key(36, chair=4).key(72, chair=-4)
     rig = Rig([Part("chair", None, (0, 0), "sq_chair_back"), Part("who", "chair", (0, -30), None), Part("front", "chair", (0, 0), "sq_chair_front")])
     kids = a.children(rig)
     keys = []
     for f in range(1, 73):
         _, (x, y, sx, sy, r), _ = a.world(rig, f)["who"]
-        keys.append({"frame": f, "x": round(x, 2), "y": round(y, 2), "rotation": round(r, 2)})
+        keys.append({"frame": f, "x": round(x, 2), "y": round(y, 2)})  # it rides the rock without turning: cheaper to draw
     kids.insert(1, {"symbol": "sq_reader", "name": "squirrel4_1", "plays": False, "keys": keys})
     return clip("sq_rocking_chair", 72, kids)
 
@@ -977,7 +977,7 @@ def scene3():
     k += [c("sq_s3_house")]
     k += [tappable("sq_curtains", "squirrel5", -118, -60, 0.7)]
     k += [tappable("sq_door_clip", "door", 8, DECK_Y)]
-    k += [{"symbol": "sq_rocking_chair", "name": "squirrel4", "x": -300, "y": DECK_Y, "scale": 0.85}]
+    k += [{"symbol": "sq_rocking_chair", "name": "squirrel4", "x": -262, "y": DECK_Y, "scale": 0.85}]
     k += [tappable("sq_tea", "squirrel2", 190, DECK_Y, 0.8)]
     k += [c("sq_table", 290, DECK_Y)]
     k += [tappable("sq_fruit_bowl", "fruits", 290, DECK_Y - 64, 0.9)]
@@ -986,7 +986,7 @@ def scene3():
     k += [c("flower_berry", -430, 300, scale=0.8), c("grass", -480, 320), c("grass", -250, 300), c("flower_rose", 300, 300, scale=0.8), c("grass", 420, 290),
           c("flower_sun", -140, 320, scale=0.7), c("grass", 560, 340)]
     k += [tappable("sq_glider", "squirrel1", *GLIDE_HOME, GLIDER_SCALE)]
-    k += [arrow("arrow1", GLIDE_HOME[0] + 10, -220), arrow("arrow2", 190, -140), arrow("arrow3", 126, 104), arrow("arrow4", -290, -150),
+    k += [arrow("arrow1", GLIDE_HOME[0] + 10, -220), arrow("arrow2", 190, -140), arrow("arrow3", 126, 104), arrow("arrow4", -252, -150),
           arrow("arrow5", -118, -232), arrow("arrow6", 420, -230), arrow("arrow7", 120, -70, 90)]
     return clip("squirrel_sc_3", 1, k)
 
@@ -1000,8 +1000,7 @@ def scene3_art():
     t += path("M16,-100 C150,-110 330,-120 480,-134 C492,-128 490,-118 478,-116 C330,-100 150,-84 18,-70 Z", COCOA, w=W1)
     t += stroke_path("M-60,160 q10,-10 20,-2 M-40,300 q10,-10 20,-2 M-50,60 q8,-8 16,-2", 4, INK, 0.6)
     t += stroke_path("M-110,400 C-130,390 -150,392 -170,398 M50,400 C70,390 90,392 110,398", 4)
-    t += f'<rect x="-600" y="-400" width="1200" height="800" fill="{TWILIGHT}" opacity="0.18" stroke="none"/>'
-    art.add("sq_s3_tree", CENTRED, t)
+    art.add("sq_s3_tree", (-600, -140, 1200, 540), t)
     # the house on the deck: walls, roof, the window's hole and the lit doorway behind the door
     h = rect(-200, -200, 300, 200, HONEY, rx=8, w=W1) + shade("M40,-200 L100,-200 L100,0 L40,0 Z", 0.14)
     for y in range(-170, 0, 34):
@@ -1009,14 +1008,14 @@ def scene3_art():
     h += path("M-236,-190 L-50,-300 L136,-190 Z", BERRY, w=W1) + stroke_path("M-200,-206 L-50,-286 L100,-206", 3, WHITE, 0.3)
     h += rect(8, -132, 88, 132, SUN, rx=6, w=W1) + rect(20, -120, 64, 120, WHITE, rx=4, stroke=False, opacity=0.35)
     h += rect(60, -250, 30, 50, COCOA, rx=4, w=W1)
-    art.add("sq_s3_house", CENTRED, h)
+    art.add("sq_s3_house", (-240, -304, 380, 308), h)
     d = rect(-360, 0, 720, 22, FUR, rx=8, w=W1) + stroke_path("M-300,4 L-300,18 M-180,4 L-180,18 M-60,4 L-60,18 M60,4 L60,18 M180,4 L180,18 M300,4 L300,18", 3, INK, 0.4)
     d += stroke_path("M-340,22 L-300,90 M340,22 L300,90", 8, COCOA) + stroke_path("M-340,-60 L-340,0 M340,-60 L340,0 M-340,-40 L-230,-40", 6, COCOA)
     # a string of lanterns along the eaves
     d += stroke_path("M130,-196 Q260,-150 390,-122", 2.5, INK)
     for x, y in ((190, -180), (260, -162), (330, -146)):
         d += circle(x, y + 14, 11, SUN, w=3) + circle(x - 3, y + 11, 4, WHITE, stroke=False, opacity=0.6)
-    art.add("sq_s3_deck", CENTRED, d)
+    art.add("sq_s3_deck", (-366, -200, 732, 296), d)
     art.add("sq_house_door", (-4, -136, 96, 140), rect(0, -132, 88, 132, APRICOT, rx=6, w=W1)
             + rect(14, -116, 60, 46, COCOA, rx=8, stroke=False, opacity=0.25) + rect(14, -56, 60, 40, COCOA, rx=8, stroke=False, opacity=0.25)
             + circle(74, -66, 6, SUN, w=2.5))
