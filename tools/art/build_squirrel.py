@@ -30,6 +30,27 @@ What the controller relies on (check with build/lullabo-scene-tree):
   y on the river's middle line) and `marker2` (on the right edge); `arrow1`-`arrow6`.
   The drifters' lines: the boat at marker1 moves (+2, +0.5) a tick, the slope
   of the river (middle line y = 40 + x / 4); the parachute falls 0.9 for 5.
+- Scene 2: `truck` (30: brakes on 2, nuts hop out on 18, 19 and 21; origin at
+  its front bumper, so at `marker` on the right edge it waits off screen; the
+  road runs down to the left at its drift, 2.4 for 5); `squirrel1` (84:
+  chatters on 23, holds the basket's lid up on 66, the frame the controller
+  holds while `squirrel1_1` plays, then closes it and waves); `squirrel1_1`
+  the butterflies (48, rising from the basket's mouth; `marker1` lies a
+  quarter of their height below it, as the controller lifts them by that); `squirrel2` (36,
+  trumpet from 4); `squirrel3` the white squirrel (36, twirls on 12);
+  `squirrel4` on its stone (40, stamps on 12 and 28); `bean1` (24, jumps on
+  5), `bean2` (32, spins on 12), `bean3` (24, wobbles on 2); `fish` (80,
+  running: comes in 1-49, idles 50-58, leaps 59-80 with the splash on 60);
+  markers `marker`, `marker1`; `arrow1`-`arrow5`.
+- Scene 3: `squirrel1` the glider (70: rests on 1 and plays from 2, glides
+  to the bird's branch on 22 and back on 56); `squirrel2` (36, sips on 14);
+  `squirrel3` (48, climbs the trunk with a pull on 20); `squirrel4` the
+  rocking chair (72, running) holding `squirrel4_1` the reader (36, turns the
+  page on 14); `squirrel5` behind the curtains (36, open on 9); `bird` on its
+  nest (40, shows the eggs and sings on 23); `door` (30: opens over 1-10 with
+  the creak on 2, shuts over 11-30 from its knock on 11; 30 - 10 is even, so
+  the controller's last-frame turn sees frame 30); `fruits` (30, hops on 10,
+  11 and 15); `arrow1`-`arrow7`.
 Every tappable clip rests on frame 1 and ends on its frame-1 pose.
 """
 import math
