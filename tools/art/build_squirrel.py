@@ -442,7 +442,7 @@ def scene1():
     k += [tappable("sq_bird", "bird", -300, BIRD_Y, BIRD_SCALE)]
     k += [tappable("sq_parachute", "squirrel7", -120, -80, CHUTE_SCALE)]
     k += [marker("marker", MARKER_X, MARKER_Y), marker("marker1", MARKER_X, BOAT_Y), marker("marker2", MARKER2_X, 0)]
-    k += [arrow("arrow1", -316, 90), arrow("arrow2", -190, 130), arrow("arrow3", -430, 170, 90), arrow("arrow4", 420, 60),
+    k += [arrow("arrow1", -316, 90), arrow("arrow2", -190, 130), arrow("arrow3", -463, 98), arrow("arrow4", 420, 60),
           arrow("arrow5", 370, -230), arrow("arrow6", 170, -60, -90)]
     return clip("squirrel_sc_1", 1, k)
 
@@ -1008,7 +1008,7 @@ def scene3():
           c("flower_sun", -140, 320, scale=0.7), c("grass", 560, 340)]
     k += [tappable("sq_glider", "squirrel1", *GLIDE_HOME, GLIDER_SCALE)]
     k += [arrow("arrow1", GLIDE_HOME[0] + 10, -220), arrow("arrow2", 190, -140), arrow("arrow3", 126, 104), arrow("arrow4", -252, -150),
-          arrow("arrow5", -118, -232), arrow("arrow6", 420, -230), arrow("arrow7", 120, -70, 90)]
+          arrow("arrow5", -118, -176), arrow("arrow6", 396, -212), arrow("arrow7", 52, -140)]
     return clip("squirrel_sc_3", 1, k)
 
 
