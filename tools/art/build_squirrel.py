@@ -216,7 +216,7 @@ def parachute():
     """scene 1 squirrel7: hangs under its canopy; the canopy puffs and it swings on 9 (whee). 30 frames.
     Drawn left of its origin (its right edge), so at `marker` it waits just off the left edge."""
     canopy = Part("canopy", "hang", (0, 40), "sq_canopy")
-    rig = carried(squirrel(61, extra_top=(canopy,)), "hang", (-110, -200), (0, 200))
+    rig = carried(squirrel(61, extra_under=(canopy,)), "hang", (-110, -200), (0, 200))  # the lines meet behind its neck
     a = Anim(30)
     up = dict(arm=-172, arm_b=-164, haunch=10, hang=0, canopy__sy=1, canopy__sx=1, head=-6)
     a.key(1, **up)
