@@ -803,15 +803,18 @@ DECK_Y = 0                    # the tree house's deck, where the house and its p
 GLIDE_HOME = (-404, -100)     # squirrel1's branch at the left; it glides to the bird's branch and back
 GLIDE_AWAY = (318, -118)
 GLIDER_SCALE = 0.8
-GLIDE_TILT = 50               # the glider lies flat in the air, limbs spread
+GLIDE_TILT = 14               # the glider dips its nose as it glides
 CLIMB = (126, 246, 0.8)       # squirrel3 at the trunk's foot, facing it
 
 
 def glider():
     """scene 3 squirrel1: rests on frame 1 (the tap plays it from 2): wiggles, glides across on 22 (limbs
     spread) to the bird's branch, sits there facing home, glides back on 56 and sits again by 70."""
-    rig = squirrel(103)
+    rig = squirrel(103, extra_top=(Part("glide", None, (0, -70), None),))
+    sitting = {"tail": "sq_r_tail", "arm_b": "sq_r_arm_far", "body": "sq_r_body", "haunch": "sq_r_haunch",
+               "head": "sq_r_head", "eyes": blink(103), "mouth": "sq_mouth", "arm": "sq_r_arm"}
     a = Anim(70)
+    a.key(1, glide__sym=None)
     dx = (GLIDE_AWAY[0] - GLIDE_HOME[0]) / GLIDER_SCALE
     dy = (GLIDE_AWAY[1] - GLIDE_HOME[1]) / GLIDER_SCALE
     still(a, 70)
@@ -826,11 +829,13 @@ def glider():
         a.key(f0 + 1, root__x=x0 + (x1 - x0) * 0.05, root__y=y0 + 16, root=GLIDE_TILT * sx, **spread, ease="out")
         a.key(f0 + 10, root=GLIDE_TILT * sx).key(f0 + 13, root=0)
         face(a, f0, 103)
+        # in the air it spreads out flat: its sitting parts give way to the gliding shape
+        a.key(f0 + 2, glide__sym="sq_r_glide", **{k + "__sym": None for k in sitting})
+        a.key(f0 + 12, glide__sym=None, **{k + "__sym": v for k, v in sitting.items()})
         a.key(f0 + 6, root__x=x0 + (x1 - x0) * 0.35, root__y=(y0 + y1) / 2 + 110, ease="lin")
         a.key(f0 + 10, root__x=x0 + (x1 - x0) * 0.7, root__y=(y0 + y1) / 2 + 90, ease="lin")
         a.key(f0 + 13, **{**REST, "root__x": x1, "root__y": y1, "body__sy": 0.86}, ease="in")
         a.key(f0 + 15, body__sy=1)
-        face_back(a, f0 + 16, 103)
     a.key(21, root__x=0, root__y=0, root__sx=1, ease="hold").key(22, root__sx=1, ease="hold")
     a.key(37, root__sx=1, root__x=dx, root__y=dy, ease="hold").key(38, root__sx=-1, root__x=dx, root__y=dy, ease="hold")
     a.key(52, root__sx=-1, root__x=dx, root__y=dy, ease="hold").key(53, body__sy=0.84, root__y=dy + 4, haunch=14)
@@ -1012,7 +1017,25 @@ def scene3():
     return clip("squirrel_sc_3", 1, k)
 
 
+def glide_art():
+    """The glider spread flat in the air, facing right, about its middle."""
+    g = path("M-40,-6 C-70,-34 -124,-40 -146,-16 C-156,0 -140,16 -120,10 C-96,4 -70,14 -40,10 Z", qp.RUSSET, w=W1)
+    g += light("M-130,-24 C-116,-34 -90,-32 -74,-24 C-92,-26 -112,-26 -130,-24 Z", 0.45)
+    for x, y in ((-50, -26), (54, -28), (-44, 18), (48, 18)):
+        g += circle(x, y, 9, qp.RUSSET, w=3.5)
+    wing = "M-50,-22 C-40,-40 -10,-36 0,-34 C20,-38 44,-40 54,-24 C62,-6 56,10 48,14 C20,24 -20,24 -44,14 C-58,6 -58,-10 -50,-22 Z"
+    g += path(wing, qp.RUSSET, w=W1) + path("M-44,12 C-20,22 20,22 48,12 C30,16 -24,18 -44,12 Z", CREAM, stroke=False)
+    g += stroke_path("M-36,-8 q10,-6 18,0 M8,-12 q10,-6 18,0", 3, INK, 0.25)
+    for ex in (56, 70):
+        g += path(f"M{ex - 7},-20 C{ex - 8},-36 {ex - 2},-44 {ex},-50 C{ex + 3},-44 {ex + 7},-36 {ex + 7},-20 Z", qp.RUSSET, w=3.5)
+    g += circle(70, -8, 22, qp.RUSSET, w=W1) + ellipse(88, 0, 14, 11, qp.RUSSET, w=W1) + ellipse(86, 4, 10, 7, CREAM, stroke=False)
+    g += ellipse(100, -4, 4.5, 3.5, INK, stroke=False) + eye(78, -12, 6) + ellipse(70, 4, 6, 4, ROSE, stroke=False, opacity=0.75)
+    g += path("M86,6 Q91,12 97,6 Q95,14 91,14 Q87,14 86,6 Z", INK, w=2)
+    art.add("sq_r_glide", (-160, -56, 270, 86), g)
+
+
 def scene3_art():
+    glide_art()
     # the great tree: its trunk from the ground up through the deck, branches left and right
     t = path("M-600,250 C-300,220 300,230 600,240 L600,400 L-600,400 Z", SAGE, w=W1)
     t += path("M-110,400 C-90,300 -84,150 -80,-60 L20,-60 C24,150 30,300 50,400 Z", COCOA, w=W1)
