@@ -9,6 +9,7 @@
 #include "scenes/ox_act.h"
 #include "scenes/sheep_act.h"
 #include "scenes/squirrel_act.h"
+#include "scenes/wolf_act.h"
 
 namespace lullabo {
 namespace {
@@ -28,6 +29,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"moose", &make<moose_act>},
     {"kangaroo", &make<kangaroo_act>},
     {"ox", &make<ox_act>},
+    {"wolf", &make<wolf_act>},
     {"squirrel", &make<squirrel_act>},
 };
 
