@@ -9,6 +9,7 @@
 #include "scenes/ox_act.h"
 #include "scenes/pig_act.h"
 #include "scenes/sheep_act.h"
+#include "scenes/squirrel_act.h"
 #include "scenes/wolf_act.h"
 
 namespace lullabo {
@@ -31,6 +32,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"ox", &make<ox_act>},
     {"wolf", &make<wolf_act>},
     {"pig", &make<pig_act>},
+    {"squirrel", &make<squirrel_act>},
 };
 
 Factory factory_of(std::string_view key) {
