@@ -229,7 +229,9 @@ TEST_F(SquirrelTest, TheFishTakesTapsFromItsIdleLoopAndComesInAgainAfterItsLeap)
     run_tick();
     EXPECT_GE(f->current_frame(), 50);
     EXPECT_LE(f->current_frame(), 57);
-    if (f->current_frame() == 50) EXPECT_TRUE(f->has_tap_handler());
+    if (f->current_frame() == 50) {
+      EXPECT_TRUE(f->has_tap_handler());
+    }
   }
   run_to_frame("fish", 52);
   tap_clip("fish");
