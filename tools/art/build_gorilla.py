@@ -15,43 +15,22 @@ sys.path.insert(0, os.path.dirname(__file__))
 import gorilla_parts as gp
 import kit_characters as kc
 from rig import Anim, Part, Rig
+from scene_build import SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "gorilla"), "art/gorilla")
-symbols = {}
+scene = SceneBuilder("gorilla", arrow_scale=0.8)
+art, clip, tap_area, arrow, tappable = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable
 ARROW_LEN = 30
 
 
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
 def blink(period):
-    name = f"g_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": "g_eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": "g_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": "g_eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, "g_eyes", stem="g_")
 
 
 def front(period, **kw):
     rig = gp.front_rig(**kw)
     rig.by_name["eyes"].symbol = blink(period)
     return rig
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
 
 
 # ============================================================ scene 1 =====
@@ -572,19 +551,6 @@ def gorilla_art():
 
 
 # ============================================================ scenes =====
-def arrow(name, x, y, rot=0):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.8}
-
-
-def tappable(symbol, name, x, y, scale=1.0, sx=None):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if sx is not None:
-        d["scale_x"], d["scale_y"] = sx, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
 # Each scene is drawn on the full canvas, then drawn together towards a point
 # at or near the top so that the characters stand inside the band that every screen
 # shows (the widest phones show only a strip of the canvas). The sky stays as it
@@ -779,9 +745,9 @@ def main():
     cheer_left(); shaker(); sleeper(); lifter(); parrot_squawk(30, (9, 20), "g_parrot2")
     cartwheel(); baller(); melon_eater(); stone_sitter(); parrot_squawk(24, (3, 15), "g_parrot3"); eagle_loop()
     scene1(); scene2(); scene3()
-    clip("gorilla", 3, [{"symbol": f"Monkey_scene_{n}", "name": f"Monkey_scene_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "gorilla.scene.json"), art, symbols, root="gorilla", imports=["kit/kit.scene.json"])
-    print("gorilla:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("Monkey_scene_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":
