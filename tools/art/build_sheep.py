@@ -48,39 +48,15 @@ import bounds
 import sheep_parts as sp
 import kit_characters as kc
 from rig import Anim, Part, Rig
+from scene_build import CANVAS, CENTRED, SceneBuilder, c, follow
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "sheep"), "art/sheep")
-symbols = {}
-CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
-CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
-ARROW_SCALE = 0.6
-
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
+scene = SceneBuilder("sheep", arrow_scale=0.6, marker="sb_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 
 
 def blink(period, P="sh_"):
-    name = f"{P}blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": P + "eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": P + "eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": P + "eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, P + "eyes", stem=P)
 
 
 def sheep(period, **kw):
@@ -91,20 +67,6 @@ def sheep(period, **kw):
 
 def adult(key, period, **kw):
     return sp.adult_rig(key, eyes=blink(period, "ad_"), **kw)
-
-
-def follow(a, rig, part, name, symbol, offset, frames):
-    """A child that rides with a part of the rig (a tap area, a passenger) without turning."""
-    keys = []
-    from rig import apply as ap, compose as co
-    for f in range(1, frames + 1):
-        sym, (x, y, sx, sy, r), al = a.world(rig, f)[part]
-        px, py = ap(co(x, y, sx, sy, r), *offset)
-        keys.append({"frame": f, "x": round(px, 2), "y": round(py, 2)})
-    d = {"symbol": symbol, "keys": keys}
-    if name:
-        d["name"] = name
-    return d
 
 
 STAND = dict(root__x=0, root__y=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
@@ -219,7 +181,7 @@ def bird():
     a.key(2, body=0).key(8, body=-20).key(46, body=-30).key(52, body=-10).key(70, body=10).key(76, body=0).key(77, body=0)
     a.key(79, body=-20).key(104, body=-8).key(108, body=10).key(110, body=0, root__x=0, root__y=0)
     kids = a.children(rig, names={"wing": "bird_1"})
-    t = follow(a, rig, "body", None, "tap_area", (0, -46), 110)
+    t = follow(a, rig, "body", "tap_area", (0, -46), 110)
     t.update({"scale_x": 1.5, "scale_y": 1.2, "alpha": 0})
     kids.append(t)
     return clip("sb_bird", 110, kids)
@@ -352,19 +314,6 @@ def scene1_clips():
     sheep_clip("sb_sheep3", 36, 83, [("jump", 15)])
     sheep_clip("sb_sheep4", 40, 73, [("baaaa", 9)])
     sheep_clip("sb_sheep5", 44, 93, [("wiggle", 2), ("baaaa", 15)])
-
-
-def arrow(name, x, y, rot=0, scale=ARROW_SCALE):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
-
-
-def tappable(symbol, name, x, y, scale=1.0, flip=False):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
 
 
 def scene1():
@@ -649,10 +598,6 @@ def cloud(name, symbol, frames):
 def scene2_clips():
     kicker(); jumper(); keeper(); ball(); popcorn(); banner(); grazer(); flower()
     cloud("sb_cloud1", "cloud_1", 36); cloud("sb_cloud2", "cloud_2", 40); cloud("sb_cloud3", "cloud_3", 44)
-
-
-def marker(name, x, y):
-    return {"symbol": "sb_marker", "name": name, "x": x, "y": y, "visible": False}
 
 
 def scene2(widths):
@@ -985,15 +930,14 @@ def main():
     scene1()
     scene2_art(); scene2_clips(); scene2({"sb_jumper": 250, "sb_kicker": 250})
     scene3_art(); scene3_clips(); scene3()
-    clip("sheep", 3, [{"symbol": f"sheep_sc_{n}", "name": f"sheep_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    out = os.path.join(SCENES, "sheep.scene.json")
-    write_scene(out, art, symbols, root="sheep", imports=["kit/kit.scene.json"])
+    scene.root("sheep_sc_")
+    out = scene.write()
     # the walkers are drawn where they arrive, which depends on their measured widths: measure, place, write again
     lib = {}
     bounds.load(out, lib)
     scene2({n: bounds.extent(bounds.box(lib, n, 1))[2] - bounds.extent(bounds.box(lib, n, 1))[0] for n in ("sb_jumper", "sb_kicker")})
-    write_scene(out, art, symbols, root="sheep", imports=["kit/kit.scene.json"])
-    print("sheep:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":
