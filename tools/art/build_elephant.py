@@ -39,43 +39,21 @@ import elephant_parts as ep
 import kit_characters as kc
 import kit_children as kch
 from rig import Anim, Part, Rig, apply, compose
+from scene_build import SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "elephant"), "art/elephant")
-symbols = {}
+scene = SceneBuilder("elephant", arrow_scale=0.7, marker="e_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 
 
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": round(rx / 50, 3), "scale_y": round(ry / 50, 3), "alpha": 0}
-
-
-def blink(period, closed="e_eye_closed", open_="e_eye"):
-    """An eye that blinks once a period; each character gets its own period so they do not blink together."""
-    name = f"{open_}_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": open_, "frames": f"1-{period - 4}"},
-                            {"symbol": closed, "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": open_, "frames": f"{period}"}])
-    return name
+def blink(period, eyes="e_eye"):
+    return scene.blink(period, eyes)
 
 
 def ear_flap(coat, period):
     """The ear as a clip of its own: a lazy double flap once a period, so a resting elephant looks alive."""
     name = f"e{coat}_ear_flap_{period}"
-    if name not in symbols:
+    if name not in scene.symbols:
         a = Anim(period).key(1, ear__sx=1, ear=0)
         a.key(period // 3, ear__sx=1, ear=0).key(period // 3 + 4, ear__sx=0.8, ear=-4).key(period // 3 + 8, ear__sx=1, ear=0)
         a.key(period // 3 + 12, ear__sx=0.84, ear=-3).key(period // 3 + 16, ear__sx=1, ear=0).key(period, ear__sx=1, ear=0)
@@ -90,24 +68,7 @@ def side(coat, period, **kw):
 
 
 def child(key, period):
-    return kch.child_rig(key, eyes=blink(period, "child_eyes_closed", "child_eyes"))
-
-
-def arrow(name, x, y, rot=0, scale=0.7):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
-
-
-def tappable(symbol, name, x, y, scale=1.0, sx=None):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if sx is not None:
-        d["scale_x"], d["scale_y"] = sx, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def marker(name, x, y):
-    return {"symbol": "e_marker", "name": name, "x": x, "y": y, "visible": False}
+    return kch.child_rig(key, eyes=blink(period, "child_eyes"))
 
 
 # the elephant's resting pose, shared by every animation that starts and ends on it
@@ -193,7 +154,7 @@ def kid_clap(name, key, frames, claps, period, sitting=False):
         prev = f
     last = claps[-1]
     a.key(last + 3, **open_, body__y=-4).key(frames, **rest, head=0, body__y=0)
-    a.key(last + 2, eyes__sym=blink(period, "child_eyes_closed", "child_eyes"), mouth__sym="child_mouth")
+    a.key(last + 2, eyes__sym=blink(period, "child_eyes"), mouth__sym="child_mouth")
     kids = a.children(rig)
     kids.append(tap_area(0, -90, 60, 100))
     return clip(name, frames, kids)
@@ -428,7 +389,7 @@ def scene2():
     k += [tappable("e_bird2", "bird", 112, 188, 0.62)]
     k += [{"symbol": "e_jump2", "name": "elephant2", "x": 500, "y": 392, "scale": 0.66}]
     k += [tappable("e_spray2", "elephant1", 150, 384, 0.6)]
-    k += [tappable("e_eat2", "elephant3", 850, 394, 0.62, sx=-0.62)]
+    k += [tappable("e_eat2", "elephant3", 850, 394, 0.62, flip=True)]
     k += [c("basket", 712, 388, scale=0.55), c("banana_bunch", 700, 364, scale=0.45), c("banana_bunch", 724, 368, scale=0.4)]
     k += [tappable("e_boy_clap", "boy", 300, 502, 0.52), tappable("e_girl_cheer", "girl2", 620, 506, 0.52),
           tappable("e_kid_cheer", "girl1", 940, 502, 0.52)]
@@ -451,7 +412,7 @@ def scene1():
     k += [{"symbol": "e_parade", "name": "boy_girl_elephant", "x": 420, "y": road_y(570) - GROUP_FEET[1]}]
     k += [marker("marker", MARKER[0], MARKER[1]), marker("marker1", MARKER1[0], MARKER1[1])]
     k += [c("e_tree_apple"), tappable("e_fruits", "fruits", 190, 180, 0.8)]
-    k += [tappable("e_eat1", "elephant2", 350, 540, 0.72, sx=-0.72)]
+    k += [tappable("e_eat1", "elephant2", 350, 540, 0.72, flip=True)]
     k += [c("e_bush_flowers", 620, 604, scale=0.8), c("grass", 520, 560), c("flower_rose", 760, 600), c("flower_berry", 90, 620, scale=0.9),
           c("stone_small", 860, 580, scale=0.8), c("lily_pad", 780, 686, scale=0.45), c("lily_pad", 900, 668, scale=0.35),
           c("grass", 1000, 660, scale=1.2), c("flower_rose", 690, 700, scale=0.7), c("e_bush", 1090, 706, scale=0.9),
@@ -532,7 +493,7 @@ def kid_cheer(name, key, frames, period):
     a.key(14, root__y=-22, ease="out").key(17, root__y=0, ease="in")
     for i, f in enumerate(range(18, frames - 6, 3)):
         a.key(f, fore_r=10 + (30 if i % 2 else -30), head=(4 if i % 2 else -4))
-    a.key(frames - 6, mouth__sym="child_mouth", eyes__sym=blink(period, "child_eyes_closed", "child_eyes"))
+    a.key(frames - 6, mouth__sym="child_mouth", eyes__sym=blink(period, "child_eyes"))
     a.key(frames, **rest, head=0, root__y=0)
     kids = a.children(rig)
     kids.append(tap_area(0, -90, 60, 100))
@@ -639,7 +600,7 @@ def diver():
 def rider():
     """scene 3 elephant4, "boy on elephant": the elephant trumpets and the boy on its back waves and
     cheers on 29. 44 frames."""
-    boy = kch.child_rig("boy", eyes=blink(83, "child_eyes_closed", "child_eyes"))
+    boy = kch.child_rig("boy", eyes=blink(83, "child_eyes"))
     for p_ in boy.parts:
         p_.name = "b_" + p_.name
         p_.parent = "b_" + p_.parent if p_.parent else "seat"
@@ -659,7 +620,7 @@ def rider():
     a.key(29, b_mouth__sym="child_mouth_open", b_eyes__sym="child_eyes_happy", eyes__sym="e_eye_happy")
     for i, f in enumerate(range(31, 40, 2)):
         a.key(f, b_fore_r=(20 if i % 2 else -30), b_head=(4 if i % 2 else -4))
-    a.key(38, b_mouth__sym="child_mouth", b_eyes__sym=blink(83, "child_eyes_closed", "child_eyes"), eyes__sym=blink(97))
+    a.key(38, b_mouth__sym="child_mouth", b_eyes__sym=blink(83, "child_eyes"), eyes__sym=blink(97))
     a.key(44, b_arm_l=-28, b_fore_l=-30, b_arm_r=28, b_fore_r=30, b_body__y=0, b_head=0, **REST)
     kids = a.children(rig)
     kids.append(tap_area(10, -150, 150, 130))
@@ -823,7 +784,7 @@ def scene3():
     k += [tappable("e_rider3", "elephant4", 470, 378, 0.5)]
     k += [tappable("e_bird3", "bird", 250, 238, 0.7)]
     k += [tappable("e_cloud3", "cloud", 760, 130, 0.9)]
-    k += [tappable("e_dive3", "elephant2", 960, 458, 0.56, sx=-0.56)]
+    k += [tappable("e_dive3", "elephant2", 960, 458, 0.56, flip=True)]
     k += [tappable("e_bath3", "elephant3", 640, 500, 0.6)]
     k += [tappable("e_shower3", "elephant1", 330, 494, 0.58)]
     k += [tappable("e_swan", "duck", 990, 540, 0.62)]
@@ -897,9 +858,9 @@ def main():
     raincloud()
     scenery3()
     scene3()
-    clip("elephant", 3, [{"symbol": f"elephant_sc_{n}", "name": f"elephant_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "elephant.scene.json"), art, symbols, root="elephant", imports=["kit/kit.scene.json"])
-    print("elephant:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("elephant_sc_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

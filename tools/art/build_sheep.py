@@ -181,9 +181,7 @@ def bird():
     a.key(2, body=0).key(8, body=-20).key(46, body=-30).key(52, body=-10).key(70, body=10).key(76, body=0).key(77, body=0)
     a.key(79, body=-20).key(104, body=-8).key(108, body=10).key(110, body=0, root__x=0, root__y=0)
     kids = a.children(rig, names={"wing": "bird_1"})
-    t = follow(a, rig, "body", "tap_area", (0, -46), 110)
-    t.update({"scale_x": 1.5, "scale_y": 1.2, "alpha": 0})
-    kids.append(t)
+    kids.append(follow(a, rig, "body", "tap_area", (0, -46), 110, scale_x=1.5, scale_y=1.2, alpha=0))
     return clip("sb_bird", 110, kids)
 
 
