@@ -48,57 +48,17 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kangaroo_parts as kp
 import kit_characters as kc
 from rig import Anim, Part, Rig, apply, compose
+from scene_build import SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "kangaroo"), "art/kangaroo")
-symbols = {}
 CW, CH = 1200, 800
 K_SCALE = 0.62  # a grown kangaroo in its scenes
-
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
-
-
-def tappable(symbol, name, x, y, scale=K_SCALE, sx=None):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if sx is not None:
-        d["scale_x"], d["scale_y"] = sx * scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def running(symbol, name, x, y, scale=K_SCALE, sx=None):
-    d = tappable(symbol, name, x, y, scale, sx)
-    del d["plays"]
-    return d
-
-
-def arrow(name, x, y, rot=0):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.7}
+scene = SceneBuilder("kangaroo", arrow_scale=0.7, marker="k_marker", scale=K_SCALE)
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 
 
 def blink(period):
-    name = f"k_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": "k_eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": "k_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": "k_eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, "k_eyes", stem="k_")
 
 
 def rig(period, **kw):
@@ -110,7 +70,7 @@ def rig(period, **kw):
 def head_loop(period):
     """A head that blinks and flicks an ear by itself: the inner clip of a kangaroo group."""
     name = f"k_head_loop_{period}"
-    if name not in symbols:
+    if name not in scene.symbols:
         a = Anim(period).key(1, head=0).key(period // 2, head=-4).key(period // 2 + 6, head=2).key(period, head=0)
         r = Rig([Part("head", None, (0, 0), "k_head"), Part("eyes", "head", (0, 0), blink(period))])
         clip(name, period, a.children(r))
@@ -324,7 +284,7 @@ def scene1():
     k += [tappable("k_car", "car", 420, 332, 0.62)]
     k += [c("k_river1")]
     # the water's tap area lies under the crocodile, so a tap on the crocodile is the crocodile's
-    k += [tap_area_named("water", 560, 400, 500, 44)]
+    k += [tap_area(560, 400, 500, 44, name="water")]
     k += [tappable("k_croc", "crocodile", 500, 414, 0.7)]
     k += [tappable("k_fish_a", "fish1", 770, 420, 0.7), tappable("k_fish_b", "fish2", 900, 410, 0.7)]
     k += [c("ripple_ring", 300, 410, scale=0.7), c("ripple_ring", 1040, 420, scale=0.8)]
@@ -332,25 +292,19 @@ def scene1():
     k += [c("k_land1_front")]
     k += [c("k_gum_tree", 1060, 505, scale=0.8), c("k_big_gum")]
     k += [c("bush", 262, 480, scale=0.5), c("grass", 240, 490, scale=0.7), c("grass", 110, 505, scale=0.8)]
-    k += [running("k_eater", "kangaroo1_2", 180, 515)]
-    k += [running("k_faller", "kangaroo2_2", 380, 488, 0.58)]
-    k += [tappable("k_middle", "kangaroo3", 700, 500, sx=-1)]
-    k += [tappable("k_sleeper", "kangaroo4", 900, 505, sx=-1)]
+    k += [tappable("k_eater", "kangaroo1_2", 180, 515, plays=None)]
+    k += [tappable("k_faller", "kangaroo2_2", 380, 488, 0.58, plays=None)]
+    k += [tappable("k_middle", "kangaroo3", 700, 500, flip=True)]
+    k += [tappable("k_sleeper", "kangaroo4", 900, 505, flip=True)]
     k += [c("grass", 520, 520, scale=0.9), c("flower_sun", 780, 524, scale=0.7)]
     # the foreground the narrow screens show below the characters
     k += [c("stone_flat", 260, 650, scale=0.9), c("grass", 150, 720, scale=1.2), c("flower_rose", 380, 700),
           c("grass", 620, 730, scale=1.1), c("flower_berry", 780, 660, scale=0.9), c("grass", 890, 700, scale=1.1),
           c("flower_sun", 500, 770, scale=0.8), c("stone_small", 840, 770)]
-    k += [running("k_bird_a", "birds1", 560, 150, 0.7), running("k_bird_b", "birds2", 760, 210, 0.6)]
-    k += [{"symbol": "k_marker", "name": "marker2", "x": 1160, "y": 200, "visible": False}]
+    k += [tappable("k_bird_a", "birds1", 560, 150, 0.7, plays=None), tappable("k_bird_b", "birds2", 760, 210, 0.6, plays=None)]
+    k += [marker("marker2", 1160, 200)]
     k += [arrow("arrow1", 200, 315), arrow("arrow2", 400, 300), arrow("arrow3", 690, 300), arrow("arrow4", 880, 330)]
     return clip("kangaroo_scene_1", 1, k)
-
-
-def tap_area_named(name, cx, cy, rx, ry):
-    d = tap_area(cx, cy, rx, ry)
-    d["name"] = name
-    return d
 
 
 # ============================================================ scene 2 =====
@@ -518,14 +472,14 @@ def scene2():
     k += [tappable("k_board", "board", 360, 320, 0.8)]
     k += [tappable("k_mother", "kangaroo5", 730, 360, 0.5)]
     k += [c("k_pond2", -80)]
-    k += [tap_area_named("water", 815, 446, 150, 38)]
-    k += [tappable("k_fish_c", "fish1", 740, 450, 0.6), tappable("k_fish_d", "fish2", 880, 440, 0.6, sx=-1)]
+    k += [tap_area(815, 446, 150, 38, name="water")]
+    k += [tappable("k_fish_c", "fish1", 740, 450, 0.6), tappable("k_fish_d", "fish2", 880, 440, 0.6, flip=True)]
     k += [tappable("k_lotus", "lotus", 820, 432, 0.8)]
     k += [c("k_pond2_rim", -80)]
-    k += [running("k_faller2", "kangaroo4_2", 150, 470, 0.56)]
+    k += [tappable("k_faller2", "kangaroo4_2", 150, 470, 0.56, plays=None)]
     k += [tappable("k_boxers", "kangaroo1", 380, 500, 0.58)]
     k += [tappable("k_golfer", "kangaroo2", 600, 510, 0.58)]
-    k += [tappable("k_swimmer", "kangaroo3", 935, 500, 0.58, sx=-1)]
+    k += [tappable("k_swimmer", "kangaroo3", 935, 500, 0.58, flip=True)]
     k += [c("grass", 60, 510, scale=0.8), c("flower_rose", 520, 530, scale=0.7)]
     # a picnic beside the track, which the narrow screens show below the games
     k += [c("k_blanket", 250, 712), c("basket", 200, 700, scale=0.6), c("banana_bunch", 290, 690, scale=0.5),
@@ -748,13 +702,13 @@ def scene3():
     k += [c("k_gum_tree", 1060, 330, scale=0.42), c("bush", 700, 334, scale=0.4)]
     # the dusk veil takes taps where it draws, so the water's tap area and the fish lie over it
     k += [c("k_creek3"), c("k_creek3_rim"), c("veil_dusk")]
-    k += [tap_area_named("water", 1000, 430, 110, 34)]
+    k += [tap_area(1000, 430, 110, 34, name="water")]
     k += [tappable("k_fish_e", "fish1", 960, 440, 0.6)]
     k += [c("k_perch_tree", 0, 0)]
     k += [tappable("k_toucan_fly", "parrot1", 290, 260, 0.6), tappable("k_toucan_phone", "parrot2", 170, 216, 0.6)]
     k += [tappable("k_stander", "kangaroo1", 190, 510, 0.6)]
-    k += [running("k_bino", "kangaroo2_2", 380, 500, 0.62)]
-    k += [tappable("k_player_3", "kangaroo3_2", 580, 500, 0.6), tappable("k_player_4", "kangaroo4_2", 840, 500, 0.6, sx=-1)]
+    k += [tappable("k_bino", "kangaroo2_2", 380, 500, 0.62, plays=None)]
+    k += [tappable("k_player_3", "kangaroo3_2", 580, 500, 0.6), tappable("k_player_4", "kangaroo4_2", 840, 500, 0.6, flip=True)]
     k += [c("grass", 470, 520, scale=0.8), c("flower_sun", 720, 530, scale=0.7), c("grass", 1100, 500, scale=0.9)]
     # fireflies over the grass
     k += [c("star_twinkle", x, y, scale=0.5, rotation=r) for x, y, r in ((470, 400, 0), (690, 360, 20), (760, 440, 10), (1110, 380, 30),
@@ -919,9 +873,9 @@ def main():
     stander(); binocular_mother(); toucan_flyer(); toucan_phone(); ball_player(3, 11, 81); ball_player(4, 12, 93)
     fish("k_fish_e", 34, 21, -70, 80)
     scene3()
-    clip("kangaroo", 3, [{"symbol": f"kangaroo_scene_{n}", "name": f"kangaroo_scene_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "kangaroo.scene.json"), art, symbols, root="kangaroo", imports=["kit/kit.scene.json"])
-    print("kangaroo:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("kangaroo_scene_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":
