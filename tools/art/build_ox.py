@@ -53,80 +53,28 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kit_characters as kc
 import kit_children as kch
 import ox_parts as op
-from rig import Anim, Part, Rig, apply as rig_apply, compose as rig_compose
+from rig import Anim, Part, Rig
+from scene_build import SceneBuilder, c, follow
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "ox"), "art/ox")
-symbols = {}
+scene = SceneBuilder("ox", arrow_scale=0.7, marker="ox_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
+blink = scene.blink
 CW, CH = 1200, 800
-ARROW_SCALE = 0.7
-
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": round(rx / 50, 4), "scale_y": round(ry / 50, 4), "alpha": 0}
-
-
-def blink(period, eyes, closed):
-    name = f"{eyes}_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": eyes, "frames": f"1-{period - 4}"},
-                            {"symbol": closed, "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": eyes, "frames": f"{period}"}])
-    return name
 
 
 def ox(coat, period, **kw):
-    return op.ox_rig(coat, eyes=blink(period, "ox_eyes", "ox_eyes_closed"), **kw)
+    return op.ox_rig(coat, eyes=blink(period, "ox_eyes"), **kw)
 
 
 def adult(key, period, **kw):
-    return op.adult_rig(key, eyes=blink(period, "ad_eyes", "ad_eyes_closed"), **kw)
+    return op.adult_rig(key, eyes=blink(period, "ad_eyes"), **kw)
 
 
 def child(key, period):
     rig = kch.child_rig(key)
-    rig.by_name["eyes"].symbol = blink(period, "child_eyes", "child_eyes_closed")
+    rig.by_name["eyes"].symbol = blink(period, "child_eyes")
     return rig
-
-
-def follow(a, rig, part, symbol, offset, frames, **extra):
-    """A child that rides with a part of the rig (a tap area) without turning."""
-    keys = []
-    for f in range(1, frames + 1):
-        _, (x, y, sx, sy, r), _ = a.world(rig, f)[part]
-        px, py = rig_apply(rig_compose(x, y, sx, sy, r), *offset)
-        keys.append({"frame": f, "x": round(px, 2), "y": round(py, 2)})
-    return {"symbol": symbol, "keys": keys, **extra}
-
-
-def arrow(name, x, y, rot=0):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": ARROW_SCALE}
-
-
-def tappable(symbol, name, x, y, scale=1.0, flip=False, plays=False):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": plays}
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def marker(name, x, y):
-    return {"symbol": "ox_marker", "name": name, "x": x, "y": y, "visible": False}
 
 
 def band(symbol, top, kit_top, x0=0, y0=0):
@@ -145,7 +93,7 @@ def still(a, frames, pose, *holds):
 
 def moo(a, f, length, period, lift=-16):
     a.key(max(1, f - 3), head=0).key(f, head=lift, mouth__sym="ox_mouth_open", eyes__sym="ox_eyes_happy")
-    a.key(f + length, head=0, mouth__sym="ox_mouth", eyes__sym=blink(period, "ox_eyes", "ox_eyes_closed"))
+    a.key(f + length, head=0, mouth__sym="ox_mouth", eyes__sym=blink(period, "ox_eyes"))
 
 
 def ox_walk(a, f0, f1, step=8, swing=22):
@@ -293,7 +241,7 @@ def farmer():
         a.key(f, arm_r=-92, fore_r=-30).key(f + 2, arm_r=-80, fore_r=-8)
     a.key(20, mouth__sym="ad_mouth_open", eyes__sym="ad_eyes_happy")
     a.key(24, arm_r=-20, fore_r=-4, body=0).key(28, arm_l=150, fore_l=20, head=-6).key(32, arm_l=130, fore_l=40)
-    a.key(36, arm_l=150, fore_l=20).key(40, mouth__sym="ad_mouth", eyes__sym=blink(97, "ad_eyes", "ad_eyes_closed"))
+    a.key(36, arm_l=150, fore_l=20).key(40, mouth__sym="ad_mouth", eyes__sym=blink(97, "ad_eyes"))
     a.key(44, arm_l=10, fore_l=4, head=0)
     a.key(48, **rest)
     kids = a.children(rig)
@@ -321,7 +269,7 @@ def walking_boy():
     a.key(1, **rest).key(1, mouth__sym="child_mouth", leg_r__sym=None)
     a.key(6, arm_r=-120, fore_r=-10, head=-4).key(9, arm_r=-160, fore_r=10, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy")
     a.key(13, fore_r=10).key(17, fore_r=-40).key(21, fore_r=10)
-    a.key(26, mouth__sym="child_mouth", eyes__sym=blink(71, "child_eyes", "child_eyes_closed"))
+    a.key(26, mouth__sym="child_mouth", eyes__sym=blink(71, "child_eyes"))
     a.key(30, **rest).key(36, **rest)
     kids = a.children(rig)
     kids.append(tap_area(0, -90, 60, 110))
@@ -472,7 +420,7 @@ def ploughman():
     # a wave of the free hand high over his head with the call
     a.key(7, arm_l=124, fore_l=10, head=-8).key(10, arm_l=132, fore_l=-24).key(13, arm_l=128, fore_l=26)
     a.key(16, fore_l=-24).key(19, fore_l=26).key(22, fore_l=-16)
-    a.key(13, mouth__sym="ad_mouth_open", eyes__sym="ad_eyes_happy").key(24, mouth__sym="ad_mouth", eyes__sym=blink(93, "ad_eyes", "ad_eyes_closed"))
+    a.key(13, mouth__sym="ad_mouth_open", eyes__sym="ad_eyes_happy").key(24, mouth__sym="ad_mouth", eyes__sym=blink(93, "ad_eyes"))
     a.key(28, arm_l=14, fore_l=4, head=0)
     a.key(44, body=0).key(49, **dict(hold, body=4))
     for f in range(50, 66, 8):
@@ -589,7 +537,7 @@ def bubble_boy():
     a.key(46, bubble__x=30, bubble__y=-60, bubble__s=1.05)
     a.key(47, bubble__sym="ox_bubble_pop", bubble__s=1.1, eyes__sym="child_eyes_happy", mouth__sym="child_mouth_open")
     a.key(52, bubble__s=1.5, bubble__alpha=0, ease="out").key(53, bubble__sym=None)
-    a.key(56, mouth__sym="child_mouth", eyes__sym=blink(79, "child_eyes", "child_eyes_closed"))
+    a.key(56, mouth__sym="child_mouth", eyes__sym=blink(79, "child_eyes"))
     a.key(60, **rest)
     kids = a.children(rig)
     kids.append(tap_area(0, -60, 50, 80))
@@ -607,7 +555,7 @@ def balloon_girl():
     a.key(7, arm_l=130, string__sy=0.9).key(11, arm_l=165, string__sy=1.25, ball=-10, ease="out")
     a.key(11, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy")
     a.key(18, string__sy=0.95, ball=8, arm_l=150).key(24, string__sy=1.08, ball=-4).key(30, string__sy=1, ball=0)
-    a.key(28, mouth__sym="child_mouth", eyes__sym=blink(73, "child_eyes", "child_eyes_closed"))
+    a.key(28, mouth__sym="child_mouth", eyes__sym=blink(73, "child_eyes"))
     a.key(40, **rest)
     kids = a.children(rig)
     kids.append(tap_area(0, -60, 50, 80))
@@ -730,7 +678,7 @@ def bumpers():
         a.key(f, boom__sym="ox_bump_star", boom__s=0.6).key(f + 4, boom__s=1.2).key(f + 6, boom__sym=None)
         for pre in ("b_", "g_"):
             a.key(f + 2, **{pre + "eyes__sym": "ox_eyes_happy", pre + "mouth__sym": "ox_mouth_open"})
-            a.key(f + 12, **{pre + "eyes__sym": blink(81 if pre == "b_" else 75, "ox_eyes", "ox_eyes_closed"), pre + "mouth__sym": "ox_mouth"})
+            a.key(f + 12, **{pre + "eyes__sym": blink(81 if pre == "b_" else 75, "ox_eyes"), pre + "mouth__sym": "ox_mouth"})
     kids = a.children(rig)
     kids.append(tap_area(0, -100, 320, 90))
     return clip("ox_bumpers", 52, kids)
@@ -753,7 +701,7 @@ def painter():
         a.key(f, head=4, head__x=26, body=-3, ease="in")
         a.key(f + 4, head=0, head__x=0, body=0)
         a.key(f, **{m + "__sym": "ox_stroke_" + m[2:], m + "__s": 0.7}).key(f + 3, **{m + "__s": 1.1}, ease="out").key(f + 5, **{m + "__s": 1})
-    a.key(56, eyes__sym="ox_eyes_happy").key(68, eyes__sym=blink(85, "ox_eyes", "ox_eyes_closed"))
+    a.key(56, eyes__sym="ox_eyes_happy").key(68, eyes__sym=blink(85, "ox_eyes"))
     a.key(58, leg_f=0, body__y=0).key(61, leg_f=-40, body__y=-6, ease="out").key(64, leg_f=0, body__y=2, ease="in").key(67, body__y=0)
     for m in ("m_sun", "m_heart", "m_hill"):
         a.key(66, **{m + "__alpha": 1}).key(71, **{m + "__alpha": 0}).key(72, **{m + "__sym": None})
@@ -776,7 +724,7 @@ def eater():
         a.key(f, mouth__sym="ox_mouth_chew" if (f // 4) % 2 else "ox_mouth").key(f + 2, head=34 if (f // 4) % 2 else 30)
     a.key(20, mouth__sym="ox_mouth_chew")
     a.key(34, head=30).key(40, head=0, body=0, mouth__sym="ox_mouth", eyes__sym="ox_eyes_happy")
-    a.key(44, straw__sym=None, eyes__sym=blink(79, "ox_eyes", "ox_eyes_closed"))
+    a.key(44, straw__sym=None, eyes__sym=blink(79, "ox_eyes"))
     kids = a.children(rig)
     kids.append(tap_area(40, -100, 170, 90))
     return clip("ox_eater", 48, kids)
@@ -825,7 +773,7 @@ def boat():
     a.key(15, head=12, body=6, arm_l=40, arm_r=-40, hull=-3, ease="in").key(15, mouth__sym="ad_mouth_open")
     a.key(15, sneeze__sym="puff", sneeze__s=0.5, sneeze__alpha=1).key(21, sneeze__s=1.2, sneeze__x=30, sneeze__alpha=0, ease="out").key(22, sneeze__sym=None)
     a.key(22, head=0, body=0, arm_l=10, arm_r=-10, hull=2).key(24, eyes__sym="ad_eyes_happy", mouth__sym="ad_mouth")
-    a.key(30, hull=0, eyes__sym=blink(67, "ad_eyes", "ad_eyes_closed")).key(36, hull=0, sail=0, head=0, body=0)
+    a.key(30, hull=0, eyes__sym=blink(67, "ad_eyes")).key(36, hull=0, sail=0, head=0, body=0)
     a.key(18, sail=2).key(30, sail=0)
     kids = a.children(rig)
     kids.append(tap_area(0, -100, 112, 110))
@@ -899,9 +847,9 @@ def main():
     scene3_art()
     scene3_clips()
     scene3()
-    clip("ox", 3, [{"symbol": f"ox_sc_{n}", "name": f"ox_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "ox.scene.json"), art, symbols, root="ox", imports=["kit/kit.scene.json"])
-    print("ox:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("ox_sc_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

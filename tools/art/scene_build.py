@@ -50,10 +50,9 @@ class SceneBuilder:
 
     arrow_scale: the hint arrows' scale. marker: the symbol of the scenes'
     invisible markers. scale: a tappable clip's scale when none is given.
-    tap_digits: where given, tap areas' scales are rounded to that many digits.
     """
 
-    def __init__(self, key, arrow_scale, marker=None, scale=1.0, tap_digits=None):
+    def __init__(self, key, arrow_scale, marker=None, scale=1.0):
         self.key = key
         self.path = os.path.join(SCENES, f"{key}.scene.json")
         self.art = ArtWriter(os.path.join(SCENES, "art", key), f"art/{key}")
@@ -61,7 +60,6 @@ class SceneBuilder:
         self.arrow_scale = arrow_scale
         self.marker_symbol = marker
         self.scale = scale
-        self.tap_digits = tap_digits
 
     def clip(self, name, frames, children):
         self.symbols[name] = {"frames": frames, "children": children}
@@ -76,10 +74,8 @@ class SceneBuilder:
 
     def tap_area(self, cx, cy, rx, ry, **extra):
         """An unseen round that makes a small character easy to tap; `extra` adds a name or frames."""
-        sx, sy = rx / TAP_RADIUS, ry / TAP_RADIUS
-        if self.tap_digits is not None:
-            sx, sy = round(sx, self.tap_digits), round(sy, self.tap_digits)
-        return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": sx, "scale_y": sy, "alpha": 0, **extra}
+        return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / TAP_RADIUS, "scale_y": ry / TAP_RADIUS, "alpha": 0,
+                **extra}
 
     def arrow(self, name, x, y, rot=0, scale=None):
         """A hint arrow with its tip at x, y; `rot` turns it (0 points down, 90 left)."""
