@@ -90,7 +90,7 @@ class SceneBuilder:
         """A named clip in a scene. It rests on frame 1 until tapped (`plays=False`); `plays=None`
         leaves it to the clip's own default, playing on its own. `flip` turns it to face left."""
         scale = self.scale if scale is None else scale
-        d = {"symbol": symbol, "name": name, "x": x, "y": y}
+        d = {"symbol": symbol, "name": name, "x": round(x, 2), "y": round(y, 2)}
         if plays is not None:
             d["plays"] = plays
         if flip:
