@@ -53,6 +53,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kit_characters as kc
 import kit_children as kch
 import ox_parts as op
+import people
 from rig import Anim, Part, Rig
 from scene_build import SceneBuilder, c, follow
 from svgkit import *  # noqa: F401,F403
@@ -68,7 +69,7 @@ def ox(coat, period, **kw):
 
 
 def adult(key, period, **kw):
-    return op.adult_rig(key, eyes=blink(period, "ad_eyes"), **kw)
+    return people.adult_rig(key, eyes=blink(period, "ad_eyes"), **kw)
 
 
 def child(key, period):

@@ -47,6 +47,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import bounds
 import sheep_parts as sp
 import kit_characters as kc
+import people
 from rig import Anim, Part, Rig
 from scene_build import CANVAS, CENTRED, SceneBuilder, c, follow
 from svgkit import *  # noqa: F401,F403
@@ -66,7 +67,7 @@ def sheep(period, **kw):
 
 
 def adult(key, period, **kw):
-    return sp.adult_rig(key, eyes=blink(period, "ad_"), **kw)
+    return people.adult_rig(key, eyes=blink(period, "ad_"), **kw)
 
 
 STAND = dict(root__x=0, root__y=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
