@@ -54,6 +54,7 @@ import kit_characters as kc
 import kit_children as kch
 import ox_parts as op
 import people
+import props
 from rig import Anim, Part, Rig
 from scene_build import SceneBuilder, c, follow
 from svgkit import *  # noqa: F401,F403
@@ -140,13 +141,6 @@ BOY_MARKER = (0, 300)                        # the lane the boy walks, 1 down fo
 BOY_SCALE = 0.62
 BIRD1_HOME = (960, 400)                      # on the fence post at the right
 SUN1 = (850, 142)
-
-
-def windmill():
-    """scene 1 windmills: the sails start turning on 2; one slow turn and a half. 48 frames."""
-    a = Anim(48).key(1, s=0).key(2, s=4, ease="in").key(40, s=520, ease="lin").key(48, s=540, ease="out")
-    kids = [c("ox_mill_tower")] + a.children(Rig([Part("s", None, (0, -196), "ox_mill_sails")]))
-    return clip("ox_windmill", 48, kids)
 
 
 def sun_clip(name, frames, glow_at):
@@ -278,7 +272,7 @@ def walking_boy():
 
 
 def scene1_clips():
-    windmill(); sun_clip("ox_sun1", 36, 3)
+    props.windmill(scene, "ox_"); sun_clip("ox_sun1", 36, 3)
     wing_loop("ox_bird1_1", "songbird_blue_wing"); wing_loop("ox_bird2_1", "songbird_sun_wing")
     bird1(); bird2(); brown_ox(); white_ox(); farmer(); boy_stride(); walking_boy()
     puff_cloud("ox_cloud_blow_a", "cloud_1", 48, blow=True); puff_cloud("ox_cloud_blow_b", "cloud_3", 48, blow=True)
@@ -316,18 +310,7 @@ def scene1():
 
 
 def scene1_art():
-    # windmill: a round tower with a cap; the sails turn about the hub at 0,-196
-    t = path("M-44,0 L-30,-170 Q0,-184 30,-170 L44,0 Z", CREAM, w=W4)
-    t += shade("M12,-176 Q24,-174 30,-170 L44,0 L22,0 Z", 0.16)
-    t += path("M-40,-168 Q0,-236 40,-168 Q0,-156 -40,-168 Z", BERRY, w=W4)
-    t += rect(-12, -52, 24, 52, COCOA, rx=12, w=W4) + circle(0, -120, 12, SUN, w=3)
-    art.add("ox_mill_tower", (-50, -220, 100, 226), t)
-    s = ""
-    for ang in (0, 90, 180, 270):
-        s += f'<g transform="rotate({ang})">' + rect(-5, -130, 10, 124, COCOA, rx=5, w=3)
-        s += rect(5, -126, 34, 96, CREAM, rx=6, w=3) + stroke_path("M5,-94 L39,-94 M5,-62 L39,-62 M22,-126 L22,-30", 2.5, COCOA, 0.7) + "</g>"
-    s += circle(0, 0, 13, COCOA, w=W4) + circle(-3, -3, 4, WHITE, stroke=False, opacity=0.5)
-    art.add("ox_mill_sails", (-140, -140, 280, 280), s)
+    props.windmill_art(art, "ox_")
     rays = "".join(f'<g transform="rotate({a})">' + path("M-14,-128 L0,-170 L14,-128 Z", SUN, w=3) + "</g>" for a in range(0, 360, 30))
     art.add("ox_sun_rays", (-180, -180, 360, 360), rays)
     # the country lane the boy walks: down to the right, one in five
@@ -832,9 +815,6 @@ def scene3_art():
     art.add("ox_boat_sail", (-8, -164, 96, 168), sl)
     star = path("M0,-20 L6,-6 L20,-4 L9,5 L12,19 L0,11 L-12,19 L-9,5 L-20,-4 L-6,-6 Z", SUN, w=3)
     art.add("ox_bump_star", (-24, -24, 48, 48), star)
-
-
-W4 = 4
 
 
 def main():

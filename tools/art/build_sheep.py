@@ -48,6 +48,7 @@ import bounds
 import sheep_parts as sp
 import kit_characters as kc
 import people
+import props
 from rig import Anim, Part, Rig
 from scene_build import CANVAS, CENTRED, SceneBuilder, c, follow
 from svgkit import *  # noqa: F401,F403
@@ -184,13 +185,6 @@ def bird():
     kids = a.children(rig, names={"wing": "bird_1"})
     kids.append(follow(a, rig, "body", "tap_area", (0, -46), 110, scale_x=1.5, scale_y=1.2, alpha=0))
     return clip("sb_bird", 110, kids)
-
-
-def windmill():
-    """scene 1 windmill: the sails start turning on 2; one slow turn and a half. 48 frames."""
-    a = Anim(48).key(1, s=0).key(2, s=4, ease="in").key(40, s=520, ease="lin").key(48, s=540, ease="out")
-    kids = [c("sb_mill_tower")] + a.children(Rig([Part("s", None, (0, -196), "sb_mill_sails")]))
-    return clip("sb_windmill", 48, kids)
 
 
 def door():
@@ -346,19 +340,7 @@ def scene1():
 
 
 def scene1_art():
-    # windmill: a round tower with a cap; the sails turn about the hub at 0,-196
-    t = path("M-44,0 L-30,-170 Q0,-184 30,-170 L44,0 Z", CREAM, w=W1)
-    t += shade("M12,-176 Q24,-174 30,-170 L44,0 L22,0 Z", 0.16)
-    t += path("M-40,-168 Q0,-236 40,-168 Q0,-156 -40,-168 Z", BERRY, w=W1)
-    t += rect(-12, -52, 24, 52, COCOA, rx=12, w=W1) + circle(0, -120, 12, SUN, w=3)
-    art.add("sb_mill_tower", (-50, -220, 100, 226), t)
-    s = ""
-    for ang in (0, 90, 180, 270):
-        blade = f'<g transform="rotate({ang})">' + rect(-5, -130, 10, 124, COCOA, rx=5, w=3)
-        blade += rect(5, -126, 34, 96, CREAM, rx=6, w=3) + stroke_path("M5,-94 L39,-94 M5,-62 L39,-62 M22,-126 L22,-30", 2.5, COCOA, 0.7) + "</g>"
-        s += blade
-    s += circle(0, 0, 13, COCOA, w=W1) + circle(-3, -3, 4, WHITE, stroke=False, opacity=0.5)
-    art.add("sb_mill_sails", (-140, -140, 280, 280), s)
+    props.windmill_art(art, "sb_")
     # the barn at the right, its doorway dark behind the door clip (hinge at 356,96)
     b = path("M250,96 L250,-70 L390,-190 L530,-70 L530,96 Z", BERRY, w=W1)
     b += shade("M440,-146 L530,-70 L530,96 L470,96 L470,-120 Z", 0.14)
@@ -925,7 +907,7 @@ W1 = 4
 def main():
     sp.build(art)
     scene1_art()
-    fiddler(); bird_wings(); bird(); windmill(); door(); haystack(); air_balloon(); scene1_clips()
+    fiddler(); bird_wings(); bird(); props.windmill(scene, "sb_"); door(); haystack(); air_balloon(); scene1_clips()
     scene1()
     scene2_art(); scene2_clips(); scene2({"sb_jumper": 250, "sb_kicker": 250})
     scene3_art(); scene3_clips(); scene3()
