@@ -155,9 +155,7 @@ def kid_clap(name, key, frames, claps, period, sitting=False):
     last = claps[-1]
     a.key(last + 3, **open_, body__y=-4).key(frames, **rest, head=0, body__y=0)
     a.key(last + 2, eyes__sym=blink(period, "child_eyes"), mouth__sym="child_mouth")
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 60, 100))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(0, -90, 60, 100))
 
 
 def parade():
@@ -213,9 +211,7 @@ def eater(name, frames, bite, coat, period, food="apple", reach="up"):
     a.key(bite + 3, trunk1=0, trunk2=0, trunk3=0)
     a.key(frames - 8, mouth__sym="e_mouth", eyes__sym=blink(period), head=0)
     a.key(frames, **REST, body=0)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -120, 150, 110))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(20, -120, 150, 110))
 
 
 def swinger():
@@ -447,9 +443,7 @@ def sprayer():
     a = Anim(50)
     a.key(1, **REST, body=0).key(1, spout__sym=None)
     spray(a, 1, 34, 50)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -120, 150, 110))
-    return clip("e_spray2", 50, kids)
+    return scene.rig_clip("e_spray2", a, rig, tap=(10, -120, 150, 110))
 
 
 def idle_jumper():
@@ -473,10 +467,9 @@ def idle_jumper():
     a.key(72, eyes__sym="e_eye_happy").key(80, eyes__sym=blink(61))
     a.key(84, **REST, body=0, root__y=0, body__sy=1)
     a.key(1, eyes__sym=blink(61), mouth__sym="e_mouth")
-    kids = a.children(rig)
-    kids.append({"symbol": "e_dust", "frames": "66-74", "x": 0, "y": 0, "plays": True})
-    kids.append(tap_area(10, -120, 150, 110))
-    return clip("e_jump2", 84, kids)
+    return scene.rig_clip("e_jump2", a, rig, tap=(10, -120, 150, 110), extra=[
+        {"symbol": "e_dust", "frames": "66-74", "x": 0, "y": 0, "plays": True},
+    ])
 
 
 def kid_cheer(name, key, frames, period):
@@ -495,9 +488,7 @@ def kid_cheer(name, key, frames, period):
         a.key(f, fore_r=10 + (30 if i % 2 else -30), head=(4 if i % 2 else -4))
     a.key(frames - 6, mouth__sym="child_mouth", eyes__sym=blink(period, "child_eyes"))
     a.key(frames, **rest, head=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 60, 100))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(0, -90, 60, 100))
 
 
 def flyer():
@@ -540,9 +531,7 @@ def shower():
     a.key(56, **REST, body=0)
     a.key(60, eyes__sym="e_eye_happy").key(66, eyes__sym=blink(67))
     spray(a, 56, 86, 96, aim=-112)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -120, 150, 110))
-    return clip("e_shower3", 96, kids)
+    return scene.rig_clip("e_shower3", a, rig, tap=(10, -120, 150, 110))
 
 
 def bather():
@@ -565,9 +554,7 @@ def bather():
     a.key(24, **trunk(-40, 10, 10))
     a.key(30, eyes__sym=blink(89), mouth__sym="e_mouth")
     a.key(36, **REST, body=0, ear__sx=1)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -110, 150, 100))
-    return clip("e_bath3", 36, kids)
+    return scene.rig_clip("e_bath3", a, rig, tap=(10, -110, 150, 100))
 
 
 def diver():
@@ -591,10 +578,9 @@ def diver():
     a.key(40, root__x=0, root__y=0, body=0, **REST, ease="in")
     a.key(38, eyes__sym=blink(73), mouth__sym="e_mouth")
     a.key(41, body__sy=0.94).key(44, body__sy=1, root__x=0, root__y=0)
-    kids = a.children(rig)
-    kids.append({"symbol": "e_splash", "frames": "19-30", "x": 150, "y": 30, "scale": 1.6, "plays": True})
-    kids.append(tap_area(10, -120, 150, 110))
-    return clip("e_dive3", 44, kids)
+    return scene.rig_clip("e_dive3", a, rig, tap=(10, -120, 150, 110), extra=[
+        {"symbol": "e_splash", "frames": "19-30", "x": 150, "y": 30, "scale": 1.6, "plays": True},
+    ])
 
 
 def rider():
@@ -622,9 +608,7 @@ def rider():
         a.key(f, b_fore_r=(20 if i % 2 else -30), b_head=(4 if i % 2 else -4))
     a.key(38, b_mouth__sym="child_mouth", b_eyes__sym=blink(83, "child_eyes"), eyes__sym=blink(97))
     a.key(44, b_arm_l=-28, b_fore_l=-30, b_arm_r=28, b_fore_r=30, b_body__y=0, b_head=0, **REST)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -150, 150, 130))
-    return clip("e_rider3", 44, kids)
+    return scene.rig_clip("e_rider3", a, rig, tap=(10, -150, 150, 130))
 
 
 def swan():
@@ -643,10 +627,7 @@ def swan():
     a.key(24, wing=-10, wing__sy=1.1).key(27, wing=-40, wing__sy=1.3).key(30, wing=0, wing__sy=1, neck=0, root__y=0)
     a.key(40, root__x=0, root__y=0, neck=0, wing=0, body=0)
     a.key(1, body=0).key(10, body=2).key(34, body=-2)
-    kids = a.children(rig)
-    kids.append({"symbol": "ripple_ring", "x": 0, "y": 4, "scale": 0.9})
-    kids.append(tap_area(-10, -40, 80, 60))
-    return clip("e_swan", 40, kids)
+    return scene.rig_clip("e_swan", a, rig, tap=(-10, -40, 80, 60), extra=[{"symbol": "ripple_ring", "x": 0, "y": 4, "scale": 0.9}])
 
 
 def fish():
@@ -662,11 +643,10 @@ def fish():
     a.key(19, fish__x=120, fish__y=10, fish=90, ease="in")
     a.key(19, fish__alpha=1).key(20, fish__alpha=0, ease="hold").key(21, fish__x=0, fish__y=10, fish=0, ease="hold")
     a.key(24, fish__alpha=0).key(25, fish__alpha=1, fish__y=10).key(30, fish__x=0, fish__y=0, fish=0, fish__alpha=1, ease="out")
-    kids = a.children(rig)
-    kids.append({"symbol": "e_splash", "frames": "19-29", "x": 120, "y": 8, "scale": 0.55, "plays": True})
-    kids.append({"symbol": "ripple_ring", "x": 0, "y": 12, "scale": 0.7})
-    kids.append(tap_area(20, -30, 80, 60))
-    return clip("e_fish_jump", 30, kids)
+    return scene.rig_clip("e_fish_jump", a, rig, tap=(20, -30, 80, 60), extra=[
+        {"symbol": "e_splash", "frames": "19-29", "x": 120, "y": 8, "scale": 0.55, "plays": True},
+        {"symbol": "ripple_ring", "x": 0, "y": 12, "scale": 0.7},
+    ])
 
 
 def singer():
@@ -685,9 +665,7 @@ def singer():
         a.key(f, beak__sym="songbird_sun_beak").key(f + 2, beak__sym="songbird_sun_beak_open")
     a.key(22, beak__sym="songbird_sun_beak").key(24, body=0, root__y=0)
     a.key(30, body=0, wing=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -50, 70, 60))
-    return clip("e_bird3", 30, kids)
+    return scene.rig_clip("e_bird3", a, rig, tap=(0, -50, 70, 60))
 
 
 def raincloud():
@@ -706,9 +684,7 @@ def raincloud():
         a.key(f0 + 10, **{n + "__alpha": 0, n + "__y": 150}, ease="in")
         a.key(f0 + 11, **{n + "__y": 0})
     a.key(20, root__y=-6).key(36, root__y=0, cloud__sx=1, cloud__sy=1)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -10, 110, 60))
-    return clip("e_cloud3", 36, kids)
+    return scene.rig_clip("e_cloud3", a, rig, tap=(0, -10, 110, 60))
 
 
 def scene3_art():

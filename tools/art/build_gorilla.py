@@ -71,9 +71,7 @@ def crawl():
     a.key(62, body__y=0, root__x=0, **neutral, ease="in")
     a.key(1, mouth__sym="g_mouth").key(26, mouth__sym="g_mouth_open").key(34, mouth__sym="g_mouth")
     a.key(26, eyes__sym="g_eyes_happy").key(34, eyes__sym=blink(77))
-    kids = a.children(rig)
-    kids.append(tap_area(40, -70, 120, 90))
-    return clip("g_crawl", 62, kids)
+    return scene.rig_clip("g_crawl", a, rig, tap=(40, -70, 120, 90))
 
 
 def drummer():
@@ -108,9 +106,7 @@ def drummer():
     a.key(46, eyes__sym="g_eyes_happy", mouth__sym="g_mouth_open").key(51, eyes__sym=blink(83), mouth__sym="g_mouth")
     a.key(46, boom__s=1.4)
     a.key(52, **rest, head=0, body__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 140))
-    return clip("g_drummer", 52, kids)
+    return scene.rig_clip("g_drummer", a, rig, tap=(0, -110, 110, 140))
 
 
 def swinger():
@@ -137,9 +133,7 @@ def swinger():
     # the free hand waves while he flies
     a.key(6, arm_l=30, fore_l=-10).key(10, arm_l=140, fore_l=30).key(13, arm_l=150, fore_l=-10).key(16, arm_l=140, fore_l=30)
     a.key(19, arm_l=150, fore_l=-10).key(26, arm_l=30, fore_l=-10)
-    kids = a.children(rig)
-    kids.append(tap_area(0, 330, 110, 170))
-    return clip("g_swinger", 44, kids)
+    return scene.rig_clip("g_swinger", a, rig, tap=(0, 330, 110, 170))
 
 
 def bather():
@@ -165,9 +159,7 @@ def bather():
     for s in ("splash_l", "splash_r"):
         a.key(1, **{s + "__sym": None})
     a.key(44, **rest, body__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -120, 130, 130))
-    return clip("g_bather", 44, kids)
+    return scene.rig_clip("g_bather", a, rig, tap=(0, -120, 130, 130))
 
 
 def white_bird():
@@ -186,9 +178,7 @@ def white_bird():
     a.key(1, note__sym=None).key(46, note__sym="note", note__y=0, note__x=0, note__alpha=1, note__s=0.7)
     a.key(56, note__y=-50, note__x=20, note__alpha=0, note__s=1.1).key(57, note__sym=None)
     a.key(58, root__y=0, body=0, wing=0, body__s=1)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -50, 80, 70))
-    return clip("g_white_bird", 58, kids)
+    return scene.rig_clip("g_white_bird", a, rig, tap=(0, -50, 80, 70))
 
 
 # ============================================================ scene 2 =====
@@ -205,9 +195,7 @@ def cheer_left():
     a.key(18, body__sy=1.02, arm_l=60, arm_r=-60).key(24, root__y=0, body__sy=1, leg_l=0, leg_r=0, **rest)
     a.key(1, mouth__sym="g_mouth").key(9, mouth__sym="g_mouth_open", eyes__sym="g_eyes_happy")
     a.key(18, mouth__sym="g_mouth", eyes__sym=blink(73))
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 140))
-    return clip("g_cheer", 24, kids)
+    return scene.rig_clip("g_cheer", a, rig, tap=(0, -110, 110, 140))
 
 
 SLEEPER_Y = 640  # where the sleeper sits in scene 2; the fruit lands on him from the shaker's branch
@@ -259,9 +247,7 @@ def shaker():
         a.key(60, **{n + "__x": 0, n + "__y": 0, n: 0, n + "__s": 0.2, n + "__alpha": 0})
         a.key(64, **{n + "__s": 1, n + "__alpha": 1}, ease="out")
     a.key(64, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(90, -80, 120, 90))
-    return clip("g_shaker", 64, kids)
+    return scene.rig_clip("g_shaker", a, rig, tap=(90, -80, 120, 90))
 
 
 def sleeper():
@@ -285,9 +271,7 @@ def sleeper():
     a.key(61, arm_l=150, arm_r=-150, body__sy=1.03).key(66, body=-8, head=-14, **rest, body__sy=1)
     a.key(68, eyes__sym="g_eyes_closed", zzz__sym="g_zzz_float")
     a.key(72, body=-8, head=-14, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 120))
-    return clip("g_sleeper", 72, kids)
+    return scene.rig_clip("g_sleeper", a, rig, tap=(0, -110, 110, 120))
 
 
 def lifter():
@@ -334,9 +318,7 @@ def parrot_squawk(frames, calls, name):
         a.key(f + 6, wing=0, body=0, root__y=0)
         a.key(f, beak__sym="parrot_beak_open").key(f + 4, beak__sym="parrot_beak")
     a.key(frames, body=0, wing=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -60, 70, 110))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(0, -60, 70, 110))
 
 
 # ============================================================ scene 3 =====
@@ -355,9 +337,7 @@ def cartwheel():
     a.key(1, mouth__sym="g_mouth")
     a.key(16, root=360, root__x=60, arm_l=60, arm_r=-60)
     a.key(24, root=360, root__x=0, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 140))
-    return clip("g_cartwheel", 24, kids)
+    return scene.rig_clip("g_cartwheel", a, rig, tap=(0, -110, 110, 140))
 
 
 def ball_path(t):
@@ -408,9 +388,7 @@ def baller():
     a.key(50, mouth__sym="g_mouth", eyes__sym=blink(81))
     a.key(56, **rest, body__y=0)
     a.key(1, mouth__sym="g_mouth")
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 140))
-    return clip("g_baller", 56, kids)
+    return scene.rig_clip("g_baller", a, rig, tap=(0, -110, 110, 140))
 
 
 def melon_eater():
@@ -458,9 +436,7 @@ def melon_eater():
     a.key(29, slice2__alpha=1, arm_l=50, fore_l=-10).key(30, slice2__x=pile[0], slice2__y=pile[1], slice2=-20)
     a.key(35, slice2__x=home[0], slice2__y=home[1], slice2=0, arm_l=-30, fore_l=-84, arm_r=30, fore_r=84)
     a.key(36, slice2__x=home[0], slice2__y=home[1], slice2=0, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 130))
-    return clip("g_melon", 36, kids)
+    return scene.rig_clip("g_melon", a, rig, tap=(0, -110, 110, 130))
 
 
 def stone_sitter():
@@ -475,10 +451,9 @@ def stone_sitter():
     a.key(15, body__sy=1.04).key(18, body__sy=0.98).key(24, body__sy=1, **rest, root__y=0)
     a.key(1, mouth__sym="g_mouth").key(4, mouth__sym="g_mouth_open", eyes__sym="g_eyes_happy")
     a.key(12, mouth__sym="g_mouth_o", eyes__sym="g_eyes_wide").key(18, mouth__sym="g_mouth", eyes__sym=blink(75))
-    kids = a.children(rig)
-    kids.append({"symbol": "g_puff_burst", "frames": "12-20", "x": 0, "y": 20, "plays": True})
-    kids.append(tap_area(0, -110, 110, 130))
-    return clip("g_stone_sitter", 24, kids)
+    return scene.rig_clip("g_stone_sitter", a, rig, tap=(0, -110, 110, 130), extra=[
+        {"symbol": "g_puff_burst", "frames": "12-20", "x": 0, "y": 20, "plays": True},
+    ])
 
 
 def eagle_loop():
@@ -497,9 +472,7 @@ def eagle_loop():
     a.key(1, beak__sym="eagle_beak")
     for f in (9, 25):
         a.key(f, beak__sym="eagle_beak_open").key(f + 5, beak__sym="eagle_beak")
-    kids = a.children(rig)
-    kids.append(tap_area(0, -30, 110, 80))
-    return clip("g_eagle", 36, kids)
+    return scene.rig_clip("g_eagle", a, rig, tap=(0, -30, 110, 80))
 
 
 # ============================================================ gorilla-only art ====

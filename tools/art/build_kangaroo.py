@@ -182,9 +182,7 @@ def middle():
     a.key(78, mouth__sym="k_mouth", eyes__sym=blink(79))
     a.key(84, **STAND)
     a.key(1, mouth__sym="k_mouth").key(57, mouth__sym="k_mouth", eyes__sym=blink(79))
-    kids = a.children(r)
-    kids.append(tap_area(10, -110, 90, 110))
-    return clip("k_middle", 84, kids)
+    return scene.rig_clip("k_middle", a, r, tap=(10, -110, 90, 110))
 
 
 def sleeper():
@@ -202,9 +200,7 @@ def sleeper():
     a.key(30, body=-14, head=34, body__sy=1)
     a.key(36, zzz__sym="k_zzz_float")
     a.key(48, **rest, body__sy=1)
-    kids = a.children(r)
-    kids.append(tap_area(10, -100, 90, 100))
-    return clip("k_sleeper", 48, kids)
+    return scene.rig_clip("k_sleeper", a, r, tap=(10, -100, 90, 100))
 
 
 def crocodile():
@@ -223,9 +219,7 @@ def crocodile():
     a.key(22, eye__sym="k_croc_eyes")
     a.key(1, wave__x=0).key(15, wave__x=-8).key(30, wave__x=0)
     a.key(30, head__y=0, head=0, top=0, jaw=0)
-    kids = a.children(r)
-    kids.append(tap_area(40, -30, 150, 50))
-    return clip("k_croc", 30, kids)
+    return scene.rig_clip("k_croc", a, r, tap=(40, -30, 150, 50))
 
 
 def tractor():
@@ -241,9 +235,7 @@ def tractor():
     a.key(5, body__y=0, body=0, ease="in").key(7, body__y=-5, body=2).key(9, body__y=0, body=0)
     a.key(12, puff__y=-60, puff__x=16, puff__s=1.3, puff__alpha=0, ease="out").key(13, puff__sym=None)
     a.key(24, body__y=0, body=0)
-    kids = a.children(r)
-    kids.append(tap_area(90, -60, 90, 70))
-    return clip("k_car", 24, kids)
+    return scene.rig_clip("k_car", a, r, tap=(90, -60, 90, 70))
 
 
 def flyer(name, key, period, lift):
@@ -251,9 +243,7 @@ def flyer(name, key, period, lift):
     r = kc.songbird_rig(key)
     a = Anim(period).key(1, root__sx=-1, root__x=70, root__y=0, wing=20, body=-6)
     a.key(period // 2, wing=-70, root__y=-lift, ease="io").key(period, wing=20, root__y=0)
-    kids = a.children(r)
-    kids.append(tap_area(80, -50, 90, 60))
-    return clip(name, period, kids)
+    return scene.rig_clip(name, a, r, tap=(80, -50, 90, 60))
 
 
 def fish(name, frames, splash_at, dx, high):
@@ -340,9 +330,7 @@ def boxers():
     for s in "LR":
         a.key(56, **{s + k: v for k, v in guard.items()}, **{s + "root__y": 0, s + "root__x": 0, s + "head": 0})
     a.key(1, Lmouth__sym="k_mouth", Rmouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(0, -110, 190, 110))
-    return clip("k_boxers", 56, kids)
+    return scene.rig_clip("k_boxers", a, r, tap=(0, -110, 190, 110))
 
 
 HOLE_X = 150  # the golf flag, right of the golfer
@@ -386,9 +374,7 @@ def golfer():
     still(a, 60, arm_f=-6, arm_b=-4, body=14, head=16)
     a.key(60, club=0)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(20, -110, 90, 110))
-    return clip("k_golfer", 60, kids)
+    return scene.rig_clip("k_golfer", a, r, tap=(20, -110, 90, 110))
 
 
 def swimmer():
@@ -406,9 +392,7 @@ def swimmer():
     a.key(32, gog__y=0).key(38, gog__y=-26)
     still(a, 40)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(10, -110, 90, 110))
-    return clip("k_swimmer", 40, kids)
+    return scene.rig_clip("k_swimmer", a, r, tap=(10, -110, 90, 110))
 
 
 def mother():
@@ -425,9 +409,7 @@ def mother():
     a.key(26, eyes__sym=blink(89), mouth__sym="k_mouth")
     still(a, 40, arm_f=-20, arm_b=-14)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(10, -110, 90, 110))
-    return clip("k_mother", 40, kids)
+    return scene.rig_clip("k_mother", a, r, tap=(10, -110, 90, 110))
 
 
 def banner_board():
@@ -442,9 +424,7 @@ def banner_board():
         a.key(14, **{f"p{i}": 8 if i % 2 else -8}).key(22, **{f"p{i}": 0})
     a.key(2, cloth__sy=0.9, cloth__y=4, ease="out").key(6, cloth__sy=1.04, cloth__y=-2).key(12, cloth__sy=1, cloth__y=0)
     a.key(30, cloth__sy=1)
-    kids = a.children(r)
-    kids.append(tap_area(220, -150, 230, 70))
-    return clip("k_board", 30, kids)
+    return scene.rig_clip("k_board", a, r, tap=(220, -150, 230, 70))
 
 
 PENNANTS = ("rose", "sun", "sky", "sea")
@@ -460,9 +440,7 @@ def lotus():
     a.key(6, open__s=1.08, ease="overshoot").key(8, open__s=1)
     a.key(12, spark__s=1.2, spark__alpha=0, spark__y=-20).key(13, spark__sym=None)
     a.key(28, open__s=1).key(32, open__s=0.6).key(33, open__sym=None, bud__sym="k_lotus_bud", bud__s=0.9).key(36, bud__s=1)
-    kids = a.children(r)
-    kids.append(tap_area(0, -20, 70, 50))
-    return clip("k_lotus", 36, kids)
+    return scene.rig_clip("k_lotus", a, r, tap=(0, -20, 70, 50))
 
 
 def scene2():
@@ -549,9 +527,7 @@ def stander():
     a.key(26, body=-12, root__y=-34, leg_f=16, leg_b=16, tail=12)
     a.key(34, **crouch).key(36, **crouch)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(10, -110, 90, 110))
-    return clip("k_stander", 36, kids)
+    return scene.rig_clip("k_stander", a, r, tap=(10, -110, 90, 110))
 
 
 def binocular_mother():
@@ -610,9 +586,7 @@ def toucan_flyer():
     a.key(4, beak__sym="k_toucan_beak_open").key(9, beak__sym="k_toucan_beak").key(30, beak__sym="k_toucan_beak_open").key(34, beak__sym="k_toucan_beak")
     a.key(1, beak__sym="k_toucan_beak")
     a.key(42, wing=0, body=0).key(44, root__x=0, root__y=0, wing=0, body=0)
-    kids = a.children(r)
-    kids.append(tap_area(0, -70, 70, 100))
-    return clip("k_toucan_fly", 44, kids)
+    return scene.rig_clip("k_toucan_fly", a, r, tap=(0, -70, 70, 100))
 
 
 def toucan_phone():
@@ -630,9 +604,7 @@ def toucan_phone():
     a.key(22, body=4).key(26, body=-6)
     a.key(36, wing=-172, phone=200).key(41, wing=0, phone=0, body=0).key(42, phone__sym=None)
     a.key(44, wing=0, body=0, root__y=0)
-    kids = a.children(r)
-    kids.append(tap_area(0, -70, 70, 100))
-    return clip("k_toucan_phone", 44, kids)
+    return scene.rig_clip("k_toucan_phone", a, r, tap=(0, -70, 70, 100))
 
 
 BALL_LOOP = 96

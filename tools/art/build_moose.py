@@ -156,9 +156,7 @@ def caller():
             a.key(f, **{n + "_beak__sym": f"songbird_{col}_beak_open"}).key(f + 4, **{n + "_beak__sym": f"songbird_{col}_beak"})
         a.key(8, **{n + "__sym": f"songbird_{col}_body"})
     stand(a, 44)
-    kids = a.children(rig)
-    kids.append(tap_area(-20, -170, 150, 140))
-    return clip("m_caller", 44, kids)
+    return scene.rig_clip("m_caller", a, rig, tap=(-20, -170, 150, 140))
 
 
 def walk_clip(name, period=WALK_PERIOD):
@@ -240,9 +238,7 @@ def house_door():
     a.key(40, door__sx=1, glow__alpha=0, smoke__y=0, smoke__alpha=0)
     rig = Rig([Part("house", None, (0, 0), "m_house"), Part("glow", None, (0, 0), "m_house_light"),
                Part("door", None, (-22, 0), "m_house_door"), Part("smoke", None, (56, -196), "puff")])
-    kids = a.children(rig)
-    kids.append(tap_area(0, -100, 100, 100))
-    return clip("m_house_clip", 40, kids)
+    return scene.rig_clip("m_house_clip", a, rig, tap=(0, -100, 100, 100))
 
 
 # ============================================================ scene 2 =====
@@ -259,9 +255,7 @@ def eater():
         a.key(f, mouth__sym="m_mouth").key(f + 2, mouth__sym="m_mouth_chew")
     a.key(34, mouth__sym="m_mouth", eyes__sym=blink(71))
     stand(a, 36)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -170, 150, 140))
-    return clip("m_eater", 36, kids)
+    return scene.rig_clip("m_eater", a, rig, tap=(20, -170, 150, 140))
 
 
 BALL_FROM = (186, -8)
@@ -293,9 +287,7 @@ def golfer(ball_to):
     a.key(49, ball__sym="m_golf_ball", ball__x=0, ball__y=0, ease="hold")
     stand(a, 50, club=0)
     a.key(50, ball__x=0, ball__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(40, -170, 160, 140))
-    return clip("m_golfer", 50, kids)
+    return scene.rig_clip("m_golfer", a, rig, tap=(40, -170, 160, 140))
 
 
 def sleeper():
@@ -318,9 +310,7 @@ def sleeper():
     a.key(22, head=2).key(26, head=-10, neck=0, mouth__sym="m_mouth_open", eyes__sym="m_eyes_closed").key(32, mouth__sym="m_mouth")
     a.key(38, **lie).key(38, zzz__sym="m_zzz_float")
     a.key(44, **lie)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 150, 90))
-    return clip("m_sleeper", 44, kids)
+    return scene.rig_clip("m_sleeper", a, rig, tap=(0, -110, 150, 90))
 
 
 def strider():
@@ -374,9 +364,7 @@ def stamper():
     a.key(35, splash__sym=None, splash__y=0)
     a.key(28, mouth__sym="m_mouth_open").key(34, mouth__sym="m_mouth").key(36, eyes__sym=blink(73))
     stand(a, 40)
-    kids = a.children(rig)
-    kids.append(tap_area(30, -170, 150, 140))
-    return clip("m_stamper", 40, kids)
+    return scene.rig_clip("m_stamper", a, rig, tap=(30, -170, 150, 140))
 
 
 def splasher():
@@ -397,9 +385,7 @@ def splasher():
         prev = f
     a.key(10, mouth__sym="m_mouth_open", eyes__sym="m_eyes_happy").key(58, mouth__sym="m_mouth", eyes__sym=blink(79))
     a.key(62, **sit)
-    kids = a.children(rig)
-    kids.append(tap_area(-20, -70, 150, 110))
-    return clip("m_splasher", 62, kids)
+    return scene.rig_clip("m_splasher", a, rig, tap=(-20, -70, 150, 110))
 
 
 def rower():
@@ -412,9 +398,7 @@ def rower():
     a.key(1, **sit)
     a.key(1, mouth__sym="m_mouth", root__y=0, root=0, oar=-30, oar_b=-30, boat__y=0, boat=0)
     a.key(12, oar=30, oar_b=30, root__y=3, root=1.5, neck=-6, ease="io").key(24, oar=-30, oar_b=-30, root__y=0, root=0, neck=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 150, 90))
-    return clip("m_rower", 24, kids)
+    return scene.rig_clip("m_rower", a, rig, tap=(0, -90, 150, 90))
 
 
 def cloud_walker():
@@ -424,9 +408,7 @@ def cloud_walker():
     stand(a, 1)
     a.key(1, mouth__sym="m_mouth")
     walk(a, 2, 25, period=24, swing=20)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -150, 150, 120))
-    return clip("m_cloud_walker", 25, kids)
+    return scene.rig_clip("m_cloud_walker", a, rig, tap=(20, -150, 150, 120))
 
 
 def clapper():
@@ -440,9 +422,7 @@ def clapper():
         a.key(f + 1, head=(4 if f % 20 == 9 else -4))
     a.key(5, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy").key(52, mouth__sym="child_mouth", eyes__sym="child_blink")
     a.key(56, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 50, 80))
-    return clip("m_boy_clap", 56, kids)
+    return scene.rig_clip("m_boy_clap", a, rig, tap=(0, -90, 50, 80))
 
 
 WALK_DX, GROUP_FRAMES = 560, 192

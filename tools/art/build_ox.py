@@ -204,9 +204,7 @@ def brown_ox():
     moo(a, 2, 11, 89)
     a.key(14, body__y=0, tail=0).key(16, body__y=-10, body=-3, tail=40, ease="out").key(19, body__y=0, body=0, tail=-20)
     a.key(24, tail=30).key(30, tail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -110, 140, 90))
-    return clip("ox_brown_ox", 40, kids)
+    return scene.rig_clip("ox_brown_ox", a, rig, tap=(20, -110, 140, 90))
 
 
 def white_ox():
@@ -220,9 +218,7 @@ def white_ox():
     # on 40 it looks round over its back at the brown ox, then back
     a.key(36, root__sx=1, ease="hold").key(37, root__sx=-1, ease="hold").key(48, root__sx=-1, ease="hold").key(49, root__sx=1, ease="hold")
     a.key(40, head=-10, mouth__sym="ox_mouth_open").key(46, head=0, mouth__sym="ox_mouth")
-    kids = a.children(rig)
-    kids.append(tap_area(20, -110, 140, 90))
-    return clip("ox_white_ox", 56, kids)
+    return scene.rig_clip("ox_white_ox", a, rig, tap=(20, -110, 140, 90))
 
 
 def farmer():
@@ -239,9 +235,7 @@ def farmer():
     a.key(36, arm_l=150, fore_l=20).key(40, mouth__sym="ad_mouth", eyes__sym=blink(97, "ad_eyes"))
     a.key(44, arm_l=10, fore_l=4, head=0)
     a.key(48, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -170, 90, 170))
-    return clip("ox_farmer", 48, kids)
+    return scene.rig_clip("ox_farmer", a, rig, tap=(0, -170, 90, 170))
 
 
 def boy_stride():
@@ -266,9 +260,7 @@ def walking_boy():
     a.key(13, fore_r=10).key(17, fore_r=-40).key(21, fore_r=10)
     a.key(26, mouth__sym="child_mouth", eyes__sym=blink(71, "child_eyes"))
     a.key(30, **rest).key(36, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 60, 110))
-    return clip("ox_walking_boy", 36, kids)
+    return scene.rig_clip("ox_walking_boy", a, rig, tap=(0, -90, 60, 110))
 
 
 def scene1_clips():
@@ -413,9 +405,7 @@ def ploughman():
         if f + 8 <= 65:
             a.key(f + 8, leg_l=2, leg_r=-8, leg_l__y=0, leg_r__y=-8, body__y=0)
     a.key(65, leg_l=6, leg_r=-4, leg_l__y=-6, leg_r__y=-2, body__y=-1, body=4)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -150, 110, 170))
-    return clip("ox_ploughman", 65, kids)
+    return scene.rig_clip("ox_ploughman", a, rig, tap=(20, -150, 110, 170))
 
 
 def ox_pair():
@@ -442,9 +432,7 @@ def ox_pair():
     for pre in ("", "f_"):
         a.key(28, **{pre + "bell": 0})
         ox_walk_pre(a, 45, 60, pre)
-    kids = a.children(rig)
-    kids.append(tap_area(40, -110, 150, 100))
-    return clip("ox_pair", 60, kids)
+    return scene.rig_clip("ox_pair", a, rig, tap=(40, -110, 150, 100))
 
 
 def ox_walk_pre(a, f0, f1, pre, step=8, swing=22):
@@ -495,9 +483,7 @@ def walking_white_ox():
     a.key(1, mouth__sym="ox_mouth")
     moo(a, 2, 12, 87)
     a.key(10, tail=30).key(18, tail=-20).key(26, tail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -100, 140, 80))
-    return clip("ox_walking_white", 30, kids)
+    return scene.rig_clip("ox_walking_white", a, rig, tap=(20, -100, 140, 80))
 
 
 def sitting(key, period):
@@ -523,9 +509,7 @@ def bubble_boy():
     a.key(52, bubble__s=1.5, bubble__alpha=0, ease="out").key(53, bubble__sym=None)
     a.key(56, mouth__sym="child_mouth", eyes__sym=blink(79, "child_eyes"))
     a.key(60, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -60, 50, 80))
-    return clip("ox_bubble_boy", 60, kids)
+    return scene.rig_clip("ox_bubble_boy", a, rig, tap=(0, -60, 50, 80))
 
 
 def balloon_girl():
@@ -541,9 +525,7 @@ def balloon_girl():
     a.key(18, string__sy=0.95, ball=8, arm_l=150).key(24, string__sy=1.08, ball=-4).key(30, string__sy=1, ball=0)
     a.key(28, mouth__sym="child_mouth", eyes__sym=blink(73, "child_eyes"))
     a.key(40, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -60, 50, 80))
-    return clip("ox_balloon_girl", 40, kids)
+    return scene.rig_clip("ox_balloon_girl", a, rig, tap=(0, -60, 50, 80))
 
 
 def riders():
@@ -663,9 +645,7 @@ def bumpers():
         for pre in ("b_", "g_"):
             a.key(f + 2, **{pre + "eyes__sym": "ox_eyes_happy", pre + "mouth__sym": "ox_mouth_open"})
             a.key(f + 12, **{pre + "eyes__sym": blink(81 if pre == "b_" else 75, "ox_eyes"), pre + "mouth__sym": "ox_mouth"})
-    kids = a.children(rig)
-    kids.append(tap_area(0, -100, 320, 90))
-    return clip("ox_bumpers", 52, kids)
+    return scene.rig_clip("ox_bumpers", a, rig, tap=(0, -100, 320, 90))
 
 
 def painter():
@@ -689,9 +669,7 @@ def painter():
     a.key(58, leg_f=0, body__y=0).key(61, leg_f=-40, body__y=-6, ease="out").key(64, leg_f=0, body__y=2, ease="in").key(67, body__y=0)
     for m in ("m_sun", "m_heart", "m_hill"):
         a.key(66, **{m + "__alpha": 1}).key(71, **{m + "__alpha": 0}).key(72, **{m + "__sym": None})
-    kids = a.children(rig)
-    kids.append(tap_area(80, -110, 230, 100))
-    return clip("ox_painter", 72, kids)
+    return scene.rig_clip("ox_painter", a, rig, tap=(80, -110, 230, 100))
 
 
 def eater():
@@ -709,9 +687,7 @@ def eater():
     a.key(20, mouth__sym="ox_mouth_chew")
     a.key(34, head=30).key(40, head=0, body=0, mouth__sym="ox_mouth", eyes__sym="ox_eyes_happy")
     a.key(44, straw__sym=None, eyes__sym=blink(79, "ox_eyes"))
-    kids = a.children(rig)
-    kids.append(tap_area(40, -100, 170, 90))
-    return clip("ox_eater", 48, kids)
+    return scene.rig_clip("ox_eater", a, rig, tap=(40, -100, 170, 90))
 
 
 def walker_legs():
@@ -759,9 +735,7 @@ def boat():
     a.key(22, head=0, body=0, arm_l=10, arm_r=-10, hull=2).key(24, eyes__sym="ad_eyes_happy", mouth__sym="ad_mouth")
     a.key(30, hull=0, eyes__sym=blink(67, "ad_eyes")).key(36, hull=0, sail=0, head=0, body=0)
     a.key(18, sail=2).key(30, sail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -100, 112, 110))
-    return clip("ox_boat", 36, kids)
+    return scene.rig_clip("ox_boat", a, rig, tap=(0, -100, 112, 110))
 
 
 def scene3_clips():

@@ -139,9 +139,7 @@ def fiddler():
         a.key(f + 17, **{n.name + "__sym": None})
     a.key(64, leg_r=0, body__y=0)
     a.key(72, **hold, **rest_bow, body=0, body__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -160, 100, 170))
-    return clip("sb_fiddler", 72, kids)
+    return scene.rig_clip("sb_fiddler", a, rig, tap=(0, -160, 100, 170))
 
 
 def bird_wings():
@@ -296,9 +294,7 @@ def sheep_clip(name, frames, period, cues):
             for g in range(f, f + 12, 4):
                 a.key(g, tail=30).key(g + 2, tail=-20)
             a.key(f + 12, tail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(0, -90, 110, 80))
 
 
 def scene1_clips():
@@ -413,9 +409,7 @@ def kicker():
     hop(a, 108, 112, 124, 70)
     a.key(112, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(126, eyes__sym=blink(71), mouth__sym="sh_mouth")
     a.key(130, leg_f=0, head=0, body=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_kicker", 130, kids)
+    return scene.rig_clip("sb_kicker", a, rig, tap=(0, -90, 110, 80))
 
 
 def jumper():
@@ -431,9 +425,7 @@ def jumper():
     a.key(132, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(146, eyes__sym=blink(83), mouth__sym="sh_mouth")
     a.key(154, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(168, eyes__sym=blink(83), mouth__sym="sh_mouth")
     a.key(154, tail=0).key(158, tail=30).key(162, tail=-20).key(166, tail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_jumper", 170, kids)
+    return scene.rig_clip("sb_jumper", a, rig, tap=(0, -90, 110, 80))
 
 
 def keeper():
@@ -454,9 +446,7 @@ def keeper():
     a.key(54, root__x=40, root__y=0, body=0, leg_f=0, leg_ff=0, leg_b=0, leg_bf=0, head=0, ease="io")
     a.key(54, eyes__sym=blink(67))
     a.key(60, root__x=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_keeper", 60, kids)
+    return scene.rig_clip("sb_keeper", a, rig, tap=(0, -90, 110, 80))
 
 
 def ball():
@@ -512,9 +502,7 @@ def popcorn():
         a.key(f, body__sy=0.95 if f % 2 else 1.03, head=-28 if f % 2 else -20)
     a.key(137, mouth__sym="sh_mouth", eyes__sym=blink(101))
     a.key(140, head=0, body=0, body__sy=1)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -100, 120, 80))
-    return clip("sb_popcorn_sheep", 140, kids)
+    return scene.rig_clip("sb_popcorn_sheep", a, rig, tap=(10, -100, 120, 80))
 
 
 def banner():
@@ -531,9 +519,7 @@ def banner():
     a.key(27, flag=-44, head=-34, root__y=-16, ease="out").key(31, flag=16, head=-20).key(35, flag=-30).key(39, flag=10)
     a.key(40, eyes__sym=blink(77), mouth__sym="sh_mouth")
     a.key(44, head=0, body=0, root__y=0, flag=-6)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_banner_sheep", 48, kids)
+    return scene.rig_clip("sb_banner_sheep", a, rig, tap=(0, -90, 110, 80))
 
 
 def grazer():
@@ -548,9 +534,7 @@ def grazer():
     for f in range(33, 48, 4):
         a.key(f, head=50).key(f + 2, head=56)
     a.key(48, mouth__sym="sh_mouth").key(54, head=-8, body=0, leg_f=0).key(54, eyes__sym=blink(87))
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_grazer", 60, kids)
+    return scene.rig_clip("sb_grazer", a, rig, tap=(0, -90, 110, 80))
 
 
 def flower():
@@ -680,9 +664,7 @@ def rider():
     a.key(11, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open")
     a.key(15, bike=-20).key(20, bike=2, head=6, body=0, ease="in").key(22, bike=-2).key(24, bike=0, head=4)
     a.key(20, eyes__sym=blink(79), mouth__sym="sh_mouth")
-    kids = a.children(rig)
-    kids.append(tap_area(-90, -70, 90, 70))
-    return clip("sb_rider", 24, kids)
+    return scene.rig_clip("sb_rider", a, rig, tap=(-90, -70, 90, 70))
 
 
 def house():
@@ -770,9 +752,7 @@ def shearer():
         f = (11, 26, 41)[i]
         a.key(1, **{n + "__sym": None}).key(f, **{n + "__sym": "sb_tuft", n + "__x": 0, n + "__y": 0, n + "__alpha": 1, n: 0})
         a.key(f + 12, **{n + "__x": 30 + 20 * i, n + "__y": -90, n + "__alpha": 0, n: 120}, ease="out").key(f + 13, **{n + "__sym": None})
-    kids = a.children(rig)
-    kids.append(tap_area(60, -150, 170, 150))
-    return clip("sb_shearer", 60, kids)
+    return scene.rig_clip("sb_shearer", a, rig, tap=(60, -150, 170, 150))
 
 
 def dancer():
@@ -788,9 +768,7 @@ def dancer():
     a.key(14, root__sx=1, ease="hold").key(15, root__sx=-1, ease="hold").key(26, root__sx=-1, ease="hold").key(27, root__sx=1, ease="hold")
     a.key(27, root__y=-30, body=-12, ease="out").key(31, root__y=0, body=0, ease="in")
     a.key(34, eyes__sym=blink(73), mouth__sym="sh_mouth").key(40, leg_f=0, leg_ff=0, tail=0, head=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_dancer", 40, kids)
+    return scene.rig_clip("sb_dancer", a, rig, tap=(0, -90, 110, 80))
 
 
 def sleeper():
@@ -806,9 +784,7 @@ def sleeper():
     a.key(36, root__y=34, leg_f=-86, leg_ff=-80, leg_b=86, leg_bf=80, head=24)
     a.key(38, zzz__sym=None, eyes__sym="sh_eyes")
     a.key(46, root__y=0, leg_f=0, leg_ff=0, leg_b=0, leg_bf=0, head=0).key(46, eyes__sym=blink(81))
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_sleeper", 48, kids)
+    return scene.rig_clip("sb_sleeper", a, rig, tap=(0, -90, 110, 80))
 
 
 def tucker():
@@ -829,9 +805,7 @@ def tucker():
         f = 12 + 10 * i
         a.key(1, **{n.name + "__sym": None}).key(f, **{n.name + "__sym": "note", n.name + "__alpha": 1, n.name + "__y": 40, n.name + "__s": 0.6})
         a.key(f + 14, **{n.name + "__y": -20, n.name + "__x": 20, n.name + "__alpha": 0}, ease="out").key(f + 15, **{n.name + "__sym": None})
-    kids = a.children(rig)
-    kids.append(tap_area(0, -160, 90, 170))
-    return clip("sb_tucker", 48, kids)
+    return scene.rig_clip("sb_tucker", a, rig, tap=(0, -160, 90, 170))
 
 
 def scene3_clips():

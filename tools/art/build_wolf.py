@@ -128,11 +128,11 @@ def say(a, f, length, P, period, mouth="wf_mouth_open", head=-14, eyes="eyes_hap
     a.key(f + length, head=0, mouth__sym="wf_mouth", eyes__sym=blink(P, period))
 
 
-def wolf_clip(name, a, rig, tap=(0, -90, 100, 80), extra=()):
-    kids = a.children(rig) + list(extra)
-    if tap:
-        kids.append(tap_area(*tap))
-    return clip(name, a.frames, kids)
+WOLF_TAP = (0, -90, 100, 80)   # a standing wolf's tap area (cx, cy, rx, ry), from its feet
+
+
+def wolf_clip(name, a, rig, tap=WOLF_TAP, extra=()):
+    return scene.rig_clip(name, a, rig, tap, extra)
 
 
 # ============================================================ scene 1 =====
