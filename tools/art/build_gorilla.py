@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import gorilla_parts as gp
 import kit_characters as kc
 from rig import Anim, Part, Rig
-from scene_build import SceneBuilder, c
+from scene_build import SceneBuilder, c, with_eyes
 from svgkit import *  # noqa: F401,F403
 
 scene = SceneBuilder("gorilla", arrow_scale=0.8)
@@ -28,16 +28,13 @@ def blink(period):
 
 
 def front(period, **kw):
-    rig = gp.front_rig(**kw)
-    rig.by_name["eyes"].symbol = blink(period)
-    return rig
+    return with_eyes(gp.front_rig(**kw), blink(period))
 
 
 # ============================================================ scene 1 =====
 def crawl():
     """monkey1, "crawling gorilla": a hand comes down on 7, 23, 39 and 55. 62 frames."""
-    rig = gp.side_rig()
-    rig.by_name["eyes"].symbol = blink(77)
+    rig = with_eyes(gp.side_rig(), blink(77))
     a = Anim(62)
     B = 66  # the body leans forward
     def w(v):  # a limb's angle measured from straight down, to its joint's local angle
@@ -112,8 +109,7 @@ def drummer():
 def swinger():
     """monkey3, "swinging gorilla": swings off on frame 5 (passing the bottom, fast). 44 frames.
     Origin: where the vine hangs from the branch. He hangs by his right hand and waves the left."""
-    base = gp.front_rig()
-    base.by_name["eyes"].symbol = blink(91)
+    base = with_eyes(gp.front_rig(), blink(91))
     order = ["leg_l", "leg_r", "arm_r", "fore_r", "body", "head", "eyes", "mouth", "arm_l", "fore_l"]
     vine = Part("vine", None, (0, 0), "g_vine")
     grip = Part("grip", "vine", (0, 222), None)

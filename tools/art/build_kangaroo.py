@@ -48,7 +48,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kangaroo_parts as kp
 import kit_characters as kc
 from rig import Anim, Part, Rig, apply, compose
-from scene_build import SceneBuilder, c
+from scene_build import SceneBuilder, c, with_eyes
 from svgkit import *  # noqa: F401,F403
 
 CW, CH = 1200, 800
@@ -62,9 +62,7 @@ def blink(period):
 
 
 def rig(period, **kw):
-    r = kp.side_rig(**kw)
-    r.by_name["eyes"].symbol = blink(period)
-    return r
+    return with_eyes(kp.side_rig(**kw), blink(period))
 
 
 def head_loop(period):

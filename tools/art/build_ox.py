@@ -74,9 +74,7 @@ def adult(key, period, **kw):
 
 
 def child(key, period):
-    rig = kch.child_rig(key)
-    rig.by_name["eyes"].symbol = blink(period, "child_eyes")
-    return rig
+    return kch.child_rig(key, eyes=blink(period, "child_eyes"))
 
 
 def band(symbol, top, kit_top, x0=0, y0=0):

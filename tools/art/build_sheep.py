@@ -50,7 +50,7 @@ import kit_characters as kc
 import people
 import props
 from rig import Anim, Part, Rig
-from scene_build import CANVAS, CENTRED, SceneBuilder, c, follow
+from scene_build import CANVAS, CENTRED, SceneBuilder, c, follow, with_eyes
 from svgkit import *  # noqa: F401,F403
 
 scene = SceneBuilder("sheep", arrow_scale=0.6, marker="sb_marker")
@@ -62,9 +62,7 @@ def blink(period, P="sh_"):
 
 
 def sheep(period, **kw):
-    rig = sp.sheep_rig(**kw)
-    rig.by_name["eyes"].symbol = blink(period)
-    return rig
+    return with_eyes(sp.sheep_rig(**kw), blink(period))
 
 
 def adult(key, period, **kw):

@@ -53,7 +53,7 @@ import bounds
 import kit_characters as kc
 import wolf_parts as wp
 from rig import Anim, Part, Rig
-from scene_build import CANVAS, CENTRED, SceneBuilder, c
+from scene_build import CANVAS, CENTRED, SceneBuilder, c, with_eyes
 from svgkit import *  # noqa: F401,F403
 
 scene = SceneBuilder("wolf", arrow_scale=0.6, marker="wf_marker")
@@ -67,9 +67,7 @@ def blink(P, period):
 
 
 def wolf(P, period, **kw):
-    rig = wp.wolf_rig(P, **kw)
-    rig.by_name["eyes"].symbol = blink(P, period)
-    return rig
+    return with_eyes(wp.wolf_rig(P, **kw), blink(P, period))
 
 
 STRIDE = 12       # frames of one walking step cycle

@@ -34,6 +34,12 @@ def c(symbol, x=0, y=0, **kw):
     return d
 
 
+def with_eyes(rig, eyes):
+    """The rig with its `eyes` part showing `eyes` (a blink clip, say)."""
+    rig.by_name["eyes"].symbol = eyes
+    return rig
+
+
 def follow(a, rig, part, symbol, offset, frames, **extra):
     """A child that rides with a part of the rig (a tap area, a passenger) without turning."""
     keys = []
