@@ -25,11 +25,12 @@ CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left contai
 TAP_RADIUS = 50                     # the kit's `tap_area` is a round of this radius
 SCENE_COUNT = 3                     # scenes of an animal: frame N of its root clip holds scene N
 BLINK_CLOSED = 3                    # frames a blink keeps the eyes closed, ending one before the period
+PLACE_DIGITS = 2                    # places in a clip are written to hundredths
 
 
 def c(symbol, x=0, y=0, **kw):
     """A symbol placed in a clip; `kw` adds the child's other keys (scale, name, frames, ...)."""
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
+    d = {"symbol": symbol, "x": round(x, PLACE_DIGITS), "y": round(y, PLACE_DIGITS)}
     d.update(kw)
     return d
 
@@ -46,7 +47,7 @@ def follow(a, rig, part, symbol, offset, frames, **extra):
     for f in range(1, frames + 1):
         _, (x, y, sx, sy, r), _ = a.world(rig, f)[part]
         px, py = apply(compose(x, y, sx, sy, r), *offset)
-        keys.append({"frame": f, "x": round(px, 2), "y": round(py, 2)})
+        keys.append({"frame": f, "x": round(px, PLACE_DIGITS), "y": round(py, PLACE_DIGITS)})
     return {"symbol": symbol, "keys": keys, **extra}
 
 
@@ -96,7 +97,7 @@ class SceneBuilder:
         """A named clip in a scene. It rests on frame 1 until tapped (`plays=False`); `plays=None`
         leaves it to the clip's own default, playing on its own. `flip` turns it to face left."""
         scale = self.scale if scale is None else scale
-        d = {"symbol": symbol, "name": name, "x": round(x, 2), "y": round(y, 2)}
+        d = {"symbol": symbol, "name": name, "x": round(x, PLACE_DIGITS), "y": round(y, PLACE_DIGITS)}
         if plays is not None:
             d["plays"] = plays
         if flip:
