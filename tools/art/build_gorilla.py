@@ -20,7 +20,6 @@ from svgkit import *  # noqa: F401,F403
 
 scene = SceneBuilder("gorilla", arrow_scale=0.8)
 art, clip, tap_area, arrow, tappable = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable
-ARROW_LEN = 30
 
 
 def blink(period):
