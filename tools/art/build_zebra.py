@@ -373,6 +373,511 @@ def scene1_art():
     art.add("z1_reeds", CENTRED, r)
 
 
+# ============================================================ scene 2 =====
+LANES = {"zebra1": (452, 0.46), "zebra2": (544, 0.5), "zebra3": (640, 0.54)}   # lane y and scale
+STOPS = {"zebra1": 300, "zebra2": 350, "zebra3": 400}                            # markerN_1.x
+RUN_PERIOD = 12
+
+
+def head_shaker():
+    """scene 2 zebra1: frame 1 a brisk walk cycle by itself (walking in and running off); 2 stands;
+    3 waits; from 3 the head-shake, the head swung on 4, 16, 25, 34, 43, 52; 60 = 3. Faces right."""
+    rig = zebra(71)
+    a = Anim(60)
+    a.key(1, root__alpha=0, ease="hold").key(2, root__alpha=1)
+    stand(a, 1)
+    a.key(1, mouth__sym="z_mouth")
+    stand(a, 2)
+    stand(a, 3)
+    prev = 3
+    for i, f in enumerate((4, 16, 25, 34, 43, 52)):
+        side = 1 if i % 2 == 0 else -1
+        a.key(max(prev + 1, f - 3), head=0, neck=-4, ease="io")
+        a.key(max(prev + 1, f - 3), head__sx=1)
+        a.key(f, head=-14 * side, head__sx=0.72, neck=-10 + 6 * side, mouth__sym="z_mouth_open", eyes__sym="z_eyes_closed", ease="out")
+        a.key(f + 2, head__sx=1)
+        a.key(f + 3, head=12 * side, head__sx=0.8, neck=-2, mouth__sym="z_mouth", eyes__sym="z_eyes_happy")
+        a.key(f + 5, head=-4 * side, head__sx=1)
+        a.key(f, tail=30 * side).key(f + 4, tail=8)
+        prev = f + 5
+    a.key(58, eyes__sym=blink(71))
+    stand(a, 60)
+    a.key(60, head=0, neck=0, head__sx=1)
+    a.key(1, head__sx=1)
+    kids = a.children(rig)
+    kids.insert(0, {"symbol": walk_clip("z_trot", period=RUN_PERIOD), "frames": "1"})
+    kids.append(tap_area(30, -180, 150, 140))
+    return clip("z_head_shaker", 60, kids)
+
+
+def runner(name, coat="z"):
+    """scene 2 zebra2 / zebra3: frame 1 holds the walk cycle `<name>_1` (its frame 1 mid-stride, so it
+    also waits in it); frames 2-13 the gallop, a hoof down on 4. Faces right."""
+    inner = walk_clip(f"z_{name}_walk", coat, from_stride=True)
+    rig = zebra(63 + len(name), coat)
+    frames = 1 + RUN_PERIOD
+    a = Anim(frames)
+    a.key(1, root__alpha=0, ease="hold").key(2, root__alpha=1)
+    stand(a, 1)
+    a.key(1, mouth__sym="z_mouth").key(2, mouth__sym="z_mouth_open")
+    gallop(a, 2, frames + 1, RUN_PERIOD)
+    kids = a.children(rig)
+    kids.insert(0, {"symbol": inner, "name": f"{name}_1", "frames": "1"})
+    kids.append({"symbol": "puff", "frames": "4-9", "keys": [
+        {"frame": 4, "x": -70, "y": -4, "scale": 0.5, "alpha": 1}, {"frame": 9, "x": -130, "y": -14, "scale": 0.9, "alpha": 0}]})
+    kids.append(tap_area(30, -180, 150, 140))
+    return clip(f"z_runner_{name}", frames, kids)
+
+
+GUN_UP = -150   # the gun's turn at the hoof that points it at the sky while the leg is raised
+
+
+def starter():
+    """scene 2 zebra4: holds the confetti gun up, pops it on 16, lowers it by 21; 30 frames. Faces left."""
+    gun = Part("gun", "fn_l", (0, 62), "z_popgun", rot=-90)
+    cap = Part("cap", "head", (0, 0), "z_cap")
+    rig = zebra(69, head_top=(cap,), extra_top=(gun,))
+    a = Anim(30)
+    held = dict(STAND, fn=-70, fn_l=-30, neck=-6, head=-4)
+    a.key(1, root__sx=-1, **held)
+    a.key(1, mouth__sym="z_mouth", gun=0)
+    a.key(8, fn=-96, fn_l=-20, neck=-22, head=-24, body=-4, gun=GUN_UP, ease="io")
+    a.key(13, fn=-100, eyes__sym="z_eyes_closed", mouth__sym="z_mouth_open")
+    a.key(16, fn=-90, fn_l=-26, body=-2, gun=GUN_UP - 14, ease="out").key(19, fn=-96, gun=GUN_UP)
+    a.key(21, fn=-90, fn_l=-30, neck=-6, head=-4, body=0, gun=0, eyes__sym="z_eyes_happy", mouth__sym="z_mouth", ease="io")
+    a.key(27, eyes__sym=blink(69))
+    a.key(30, **held)
+    kids = a.children(rig)
+    # the pop at the gun's mouth: a flash, confetti and streamers
+    tip = (-150, -300)
+    kids.append({"symbol": "boom", "frames": "16-20", "keys": [
+        {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.5, "alpha": 1, "rotation": -60},
+        {"frame": 20, "x": tip[0], "y": tip[1] - 20, "scale": 1.0, "alpha": 0, "rotation": -60}]})
+    for i, (dx, dy, rot) in enumerate(((-60, -80, 40), (10, -110, -30), (60, -70, 80), (-100, -30, -60), (30, -40, 20))):
+        kids.append({"symbol": "z_confetti_" + str(i % 3), "frames": "16-29", "keys": [
+            {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.4, "alpha": 1, "rotation": 0},
+            {"frame": 21, "x": tip[0] + dx, "y": tip[1] + dy, "scale": 1, "alpha": 1, "rotation": rot},
+            {"frame": 29, "x": tip[0] + dx * 1.3, "y": tip[1] + dy + 90, "scale": 1, "alpha": 0, "rotation": rot * 2}]})
+    kids.append(tap_area(-30, -180, 150, 150))
+    return clip("z_starter", 30, kids)
+
+
+HARNESS_Y, RIDER_AT, RIDER_SCALE = 170, (0, 60), 0.5   # the rider's body hangs RIDER_AT below the harness
+
+
+def parachute():
+    """scene 2 para: a zebra hanging under a parachute sways; on 12 it kicks its legs and calls; 36 frames.
+    Origin at the middle of the parachute, so the drift's turning tests read its half width."""
+    rz = zebra(59)
+    parts = [Part("chute", None, (0, 0), "z_chute")]
+    # the rider: a small zebra rig hung from the harness, facing the viewer's right
+    for p in rz.parts:
+        at = p.at if p.parent else RIDER_AT
+        parts.append(Part("r_" + p.name, "r_" + p.parent if p.parent else "harness", at, p.symbol, rot=p.rot0, scale=p.scale0))
+    parts.insert(1, Part("harness", "chute", (0, HARNESS_Y), "z_harness", scale=(RIDER_SCALE, RIDER_SCALE)))
+    rig = Rig(parts)
+    a = Anim(36)
+    hang = {("r_" + k.split("__")[0]) + ("__" + k.split("__")[1] if "__" in k else ""): v for k, v in
+            dict(STAND, hb=30, hn=24, fb=-20, fn=-26, hn_l=-20, hb_l=-20, fn_l=20, fb_l=20, tail=30).items()}
+    a.key(1, chute=0, **hang)
+    a.key(1, r_mouth__sym="z_mouth")
+    a.key(6, chute=4).key(9, **{"r_fn": -70, "r_fb": -60, "r_hn": 60, "r_hb": 50, "r_neck": -20, "r_head": -16})
+    a.key(12, **{"r_fn": -90, "r_fn_l": 40, "r_fb": -80, "r_hn": 76, "r_hb": 66, "r_neck": -30, "r_head": -26}, ease="out")
+    a.key(12, r_mouth__sym="z_mouth_open", r_eyes__sym="z_eyes_wide", chute=-6)
+    for f in (15, 19, 23):
+        a.key(f, r_fn=-40, r_hn=40).key(f + 2, r_fn=-90, r_hn=76)
+    a.key(26, r_mouth__sym="z_mouth", r_eyes__sym="z_eyes_happy", chute=3)
+    a.key(32, r_eyes__sym=blink(59))
+    a.key(36, chute=0, **hang)
+    kids = a.children(rig)
+    kids.append(tap_area(0, 60, 110, 150))
+    return clip("z_para", 36, kids)
+
+
+def cloud_puff(name, symbol):
+    """A cloud that puffs up with a sparkle on 2 and drifts back; 30 frames."""
+    a = Anim(30).key(1, c__x=0, c__sx=1, c__sy=1).key(2, c__sx=1.12, c__sy=0.9, ease="out").key(6, c__sx=0.96, c__sy=1.06)
+    a.key(10, c__sx=1, c__sy=1).key(18, c__x=30).key(30, c__x=0, c__sx=1, c__sy=1)
+    kids = a.children(Rig([Part("c", None, (0, 0), symbol)]))
+    for i, (x, f) in enumerate(((-50, 2), (40, 4), (0, 6))):
+        kids.append({"symbol": "sparkle", "frames": f"{f}-{f + 12}", "keys": [
+            {"frame": f, "x": x, "y": -50, "scale": 0.3, "alpha": 1}, {"frame": f + 12, "x": x * 1.4, "y": -90, "scale": 0.8, "alpha": 0}]})
+    kids.append(tap_area(0, -20, 100, 50))
+    return clip(name, 30, kids)
+
+
+FRUIT_HOPS = (26, 32, 34, 40, 47)
+
+
+def fruit_basket():
+    """scene 2 fruits: the basket wobbles, then its fruits hop out and drop back one by one on 26, 32,
+    34, 40 and 47; 56 frames."""
+    fruit = (("apple", -30, -40), ("orange", 6, -46), ("banana", 36, -40), ("mango", -6, -34), ("grapes", 24, -30))
+    parts = [Part("back", "basket", (0, 0), "basket_back")]
+    parts += [Part(f"f{i}", "basket", (x, y), sym, scale=(0.8, 0.8)) for i, (sym, x, y) in enumerate(fruit)]
+    parts += [Part("front", "basket", (0, 0), "basket_front")]
+    rig = Rig([Part("basket", None, (0, 0), None)] + parts)
+    a = Anim(56)
+    a.key(1, basket=0, basket__sy=1)
+    for f in (4, 10, 16):
+        a.key(f, basket=-6).key(f + 3, basket=6)
+    a.key(22, basket=0, basket__sy=1).key(24, basket__sy=0.9).key(26, basket__sy=1)
+    for i, f in enumerate(FRUIT_HOPS):
+        n = f"f{i}"
+        a.key(1, **{n + "__y": 0, n: 0}).key(f - 2, **{n + "__y": 4})
+        a.key(f, **{n + "__y": -40}, ease="out").key(f + 5, **{n + "__y": -110, n: 180 * (1 if i % 2 else -1)}, ease="out")
+        a.key(f + 9, **{n + "__y": 0, n: 360 * (1 if i % 2 else -1)}, ease="in").key(f + 10, **{n: 0})
+    a.key(56, basket=0, basket__sy=1)
+    kids = a.children(rig)
+    return clip("z_fruits", 56, kids)
+
+
+def bird_flight():
+    """scene 2 bird: frame 1 perched; flies a loop over the meadow and lands again on its last; 84 frames.
+    Its `bird_1` folds its wings on 1 and beats them on 2-9."""
+    col = "sun"
+    rig = kc.songbird_rig(col)
+    a = Anim(9)
+    a.key(1, wing=0, body=0, beak__sym=f"songbird_{col}_beak")
+    a.key(2, wing=-70, body=-6).key(4, wing=20).key(6, wing=-70).key(8, wing=20).key(9, wing=-30)
+    clip("z_bird_wings", 9, a.children(rig) + [tap_area(0, -50, 70, 60)])
+    path_ = Anim(84)
+    pts = ((1, 0, 0), (2, 0, -6), (16, 200, -170), (30, 480, -210), (44, 700, -120), (52, 660, -40), (62, 420, -120),
+           (74, 160, -110), (83, 10, -8), (84, 0, 0))
+    for f, x, y in pts:
+        path_.key(f, b__x=x, b__y=y, ease="io" if f in (1, 84) else "lin")
+    path_.key(1, b__sx=1).key(52, b__sx=1, ease="hold").key(53, b__sx=-1).key(83, b__sx=-1, ease="hold").key(84, b__sx=1)
+    # the flight moves the named wing clip itself
+    kids = path_.children(Rig([Part("b", None, (0, 0), "z_bird_wings")]))
+    kids[0].update(name="bird_1", plays=False)
+    kids.append({"symbol": "note", "frames": "2-14", "keys": [
+        {"frame": 2, "x": 50, "y": -100, "alpha": 1, "scale": 0.5}, {"frame": 14, "x": 120, "y": -200, "alpha": 0, "scale": 0.9}]})
+    return clip("z_bird", 84, kids)
+
+
+def scene2():
+    k = [c("sky_day"), c("cloud_drift_3", 120, 200, scale=0.45)]
+    k += [tappable(cloud_puff("z_cloud2", "cloud_1"), "cloud", 760, 222, 0.9)]
+    k += [c("cloud_drift_2", 360, 170, scale=0.5)]
+    k += [c("z2_land")]
+    k += [c("tree_round", 150, 404, scale=0.5)]
+    k += [tappable(bird_flight(), "bird", 196, 268, 0.55)]
+    k += [c("z_bush", 1080, 406, scale=0.55), c("z_bunting")]
+    k += [tappable(fruit_basket(), "fruits", 880, 408, 0.9), tap_area(880, 370, 80, 56, name="cover")]
+    k += [tappable(starter(), "zebra4", 560, 404, 0.46)]
+    k += [c("z2_track")]
+    for n, inner in (("zebra1", head_shaker()), ("zebra2", runner("zebra2", "zr")), ("zebra3", runner("zebra3", "zp"))):
+        y, sc = LANES[n]
+        i = n[-1]
+        k += [marker(f"marker{i}", 0, y), marker(f"marker{i}_1", STOPS[n], y)]
+        k += [tappable(inner, n, STOPS[n], y, sc)]
+    k += [marker("marker", 1180, 300)]
+    k += [marker("marker4", PARA_NARROW, PARA_Y), marker("marker4_1", PARA_WIDE, PARA_Y), marker("marker4_2", PARA_TURN, PARA_Y)]
+    k += [tappable(parachute(), "para", PARA_NARROW, PARA_Y, PARA_SCALE)]
+    k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 260, 730, scale=0.8), c("grass", 700, 770, scale=1.2),
+          c("flower_sun", 1000, 710, scale=0.8), c("grass", 1140, 720), c("flower_berry", 480, 770, scale=0.8)]
+    k += [arrow("arrow1", 560, 244), arrow("arrow2", 760, 130), arrow("arrow3", 880, 296), arrow("arrow4", 250, 230, -90)]
+    return clip("zebra_sc_2", 1, k)
+
+
+PARA_Y, PARA_SCALE = 204, 0.5
+PARA_NARROW, PARA_WIDE, PARA_TURN = 300, 480, 940   # marker4, marker4_1, marker4_2
+
+
+def scene2_art():
+    land = path("M-20,370 C200,350 420,372 640,360 C860,348 1040,366 1220,356 L1220,820 L-20,820 Z", SAGE, w=4)
+    land += path("M-20,300 C160,280 300,296 460,286 C620,276 780,300 960,290 C1080,284 1160,292 1220,288 L1220,372 L-20,380 Z",
+                 "#C9D7A0", w=4)
+    land += path("M-20,372 C200,352 420,374 640,362 C860,350 1040,368 1220,358 L1220,820 L-20,820 Z", SAGE, w=4)
+    art.add("z2_land", CANVAS, f'<g clip-path="url(#frame)">{land}</g>',
+            defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    # the race track: a sandy band with white lane lines and a slanted start line
+    t = path("M-20,404 C300,398 900,398 1220,404 L1220,668 C900,674 300,674 -20,668 Z", SAND, w=4)
+    for y in (494, 588):
+        t += stroke_path(f"M-20,{y} C300,{y - 4} 900,{y - 4} 1220,{y}", 5, WHITE, 0.85)
+    x0, x1 = STOPS["zebra1"] + 48, STOPS["zebra3"] + 58
+    t += stroke_path(f"M{x0 - 6},408 L{x1 + 6},664", 8, WHITE, 0.95)
+    for x, y in ((120, 460), (520, 620), (760, 470), (980, 610), (1100, 520)):
+        t += ellipse(x, y, 12, 4, COCOA, stroke=False, opacity=0.25)
+    t += path("M-20,668 C300,674 900,674 1220,668 L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
+    t += stroke_path("M-20,668 C300,674 900,674 1220,668", 4)
+    art.add("z2_track", CANVAS, f'<g clip-path="url(#frame)">{t}</g>',
+            defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    # bunting on two poles behind the track
+    b = rect(426, 250, 12, 160, LIGHTFUR, rx=6, w=3.5) + rect(1150, 240, 12, 170, LIGHTFUR, rx=6, w=3.5)
+    b += stroke_path("M432,256 Q800,320 1156,246", 3)
+    cols = (ROSE, SUN, DAYSKY, SEAGREEN, APRICOT)
+    for i in range(14):
+        t_ = (i + 0.5) / 14
+        x = (1 - t_) ** 2 * 432 + 2 * (1 - t_) * t_ * 800 + t_ ** 2 * 1156
+        y = (1 - t_) ** 2 * 256 + 2 * (1 - t_) * t_ * 320 + t_ ** 2 * 246
+        b += path(f"M{x - 14:.1f},{y - 2:.1f} L{x + 14:.1f},{y - 2:.1f} L{x:.1f},{y + 26:.1f} Z", cols[i % 5], w=3)
+    art.add("z_bunting", CANVAS, b)
+    # the confetti gun: a barrel pointing up from the hoof, a bright cork end
+    g = rect(-10, -70, 20, 72, BERRY, rx=8, w=3.5) + rect(-14, -84, 28, 18, SUN, rx=6, w=3.5)
+    g += stroke_path("M-6,-50 L6,-50 M-6,-30 L6,-30", 3, WHITE, 0.7)
+    art.add("z_popgun", (-18, -90, 36, 96), g)
+    for i, col in enumerate((ROSE, SUN, DAYSKY)):
+        art.add(f"z_confetti_{i}", (-12, -8, 24, 16), rect(-9, -5, 18, 10, col, rx=3, w=2.5) if i != 2
+                else stroke_path("M-9,0 q4,-8 9,0 q4,8 9,0", 4, col))
+    cap = path("M-24,-40 C-22,-62 10,-66 24,-48 Z", ROSE, w=3.5) + path("M20,-50 Q40,-52 48,-44 Q36,-40 20,-44 Z", ROSE, w=3.5)
+    art.add("z_cap", (-30, -70, 84, 34), cap)
+    # the parachute: a striped canopy, lines to the harness at 0,250
+    cp = "M-150,0 C-150,-100 -80,-140 0,-140 C80,-140 150,-100 150,0 C120,-16 100,-16 75,0 C50,-16 25,-16 0,0 C-25,-16 -50,-16 -75,0 C-100,-16 -120,-16 -150,0 Z"
+    defs, inner = clipped("cp", [("p", cp)], "".join(
+        rect(x, -150, 50, 160, col, stroke=False) for x, col in ((-150, ROSE), (-100, CREAM), (-50, SUN), (0, CREAM), (50, ROSE), (100, CREAM)))
+        + light("M-120,-60 C-110,-100 -60,-126 -10,-130 C-60,-116 -100,-90 -120,-60 Z", 0.5))
+    ch = stroke_path(f"M-150,0 L-20,{HARNESS_Y} M-75,-6 L-8,{HARNESS_Y} M0,-6 L0,{HARNESS_Y} M75,-6 L8,{HARNESS_Y} M150,0 L20,{HARNESS_Y}", 2.5, INK, 0.8)
+    ch += path(cp, WHITE, w=4) + inner + path(cp, "none", w=4)
+    art.add("z_chute", (-156, -146, 312, HARNESS_Y + 156), ch, defs=defs)
+    art.add("z_harness", (-40, -14, 80, 28), rect(-36, -8, 72, 14, COCOA, rx=7, w=3.5))
+
+# ============================================================ scene 3 =====
+BOARD_H = 16   # the skaters stand this high on their boards
+
+
+def skate_glide(name, coat):
+    """Frame 1 of a skater: glides with a little push of a hind leg and a sway, by itself; 24 frames."""
+    if name not in symbols:
+        rig = zebra(57, coat, extra_under=(Part("board", None, (0, 0), "z_board"),))
+        a = Anim(24)
+        stand(a, 1, root__y=-BOARD_H)
+        a.key(1, mouth__sym="z_mouth", board__y=BOARD_H)
+        a.key(6, hn=20, hn_l=-10, body=-2).key(12, hn=-4, hn_l=0, body=0, body__y=-3).key(18, body=2, neck=-6).key(24, **STAND)
+        clip(name, 24, a.children(rig))
+    return name
+
+
+def skater_fall():
+    """scene 3 zebra3: frame 1 glides; the tap wobbles it, it sits down hard on 12, laughs and stands up
+    again on its board; 44 frames. Faces right."""
+    rig = zebra(61, "zp", extra_under=(Part("board", None, (0, 0), "z_board"),),
+                extra_top=(Part("stars", "head", (0, -70), None),))
+    a = Anim(44)
+    a.key(1, root__alpha=0, ease="hold").key(2, root__alpha=1)
+    stand(a, 1, root__y=-BOARD_H)
+    a.key(1, mouth__sym="z_mouth", board__x=0, board__y=BOARD_H, board=0, root=0, stars__sym=None)
+    stand(a, 2, root__y=-BOARD_H)
+    for f, r in ((4, -10), (6, 10), (8, -14), (10, 12)):
+        a.key(f, root=r, neck=-r, eyes__sym="z_eyes_wide", mouth__sym="z_mouth_open")
+    a.key(12, root=0, root__y=-BOARD_H + 60, body=-24, hn=-80, hn_l=120, hb=-80, hb_l=120, fn=-40, fb=-30,
+          neck=-20, head=-10, board__x=80, board__y=BOARD_H - 60, board=-20, eyes__sym="z_eyes_closed", ease="in")
+    a.key(12, stars__sym="sparkle", stars__s=0.6).key(20, stars__s=1).key(24, stars__sym=None)
+    a.key(18, mouth__sym="z_mouth_open", eyes__sym="z_eyes_happy", head=-20).key(24, head=-6).key(28, head=-20)
+    a.key(30, board__x=0, board__y=BOARD_H - 60, board=0)
+    a.key(32, body=-24, root__y=-BOARD_H + 60, mouth__sym="z_mouth")
+    a.key(38, root__y=-BOARD_H, body=0, board__y=BOARD_H, **{k: v for k, v in STAND.items() if k != "body"}, ease="io")
+    a.key(40, eyes__sym=blink(61))
+    stand(a, 44, root__y=-BOARD_H)
+    a.key(44, root=0, board__x=0, board__y=BOARD_H, board=0)
+    kids = a.children(rig)
+    kids.insert(0, {"symbol": skate_glide("z_glide_p", "zp"), "frames": "1"})
+    kids.append(tap_area(30, -170, 150, 140))
+    return clip("z_skater_fall", 44, kids)
+
+
+def skater_jump():
+    """scene 3 zebra4: frame 1 glides; the tap crouches and jumps with the board, up on 13, a spin of
+    the board, lands by 22; 32 frames. Faces left."""
+    rig = zebra(65, "zr", extra_under=(Part("board", None, (0, 0), "z_board"),))
+    a = Anim(32)
+    a.key(1, root__alpha=0, ease="hold").key(2, root__alpha=1)
+    stand(a, 1, root__y=-BOARD_H, root__sx=-1)
+    a.key(1, mouth__sym="z_mouth", board__y=BOARD_H, board=0)
+    stand(a, 2, root__y=-BOARD_H)
+    a.key(8, root__y=-BOARD_H, body__y=14, hb=-20, hb_l=40, hn=-16, hn_l=40, fb=20, fb_l=-30, fn=16, fn_l=-30, neck=16, head=8)
+    a.key(13, root__y=-BOARD_H - 110, body__y=-4, hb=30, hn=26, hb_l=20, hn_l=20, fb=-40, fn=-36, fb_l=60, fn_l=60, neck=-20,
+          head=-16, board=-16, mouth__sym="z_mouth_open", eyes__sym="z_eyes_wide", ease="out")
+    a.key(17, root__y=-BOARD_H - 120, board=-8, eyes__sym="z_eyes_happy")
+    a.key(22, root__y=-BOARD_H, body__y=8, board=0, ease="in", **{k: v for k, v in STAND.items() if k != "body__y"})
+    a.key(24, mouth__sym="z_mouth").key(26, body__y=0).key(29, eyes__sym=blink(65))
+    stand(a, 32, root__y=-BOARD_H)
+    a.key(32, board=0)
+    kids = a.children(rig)
+    kids.insert(0, {"symbol": skate_glide("z_glide_r", "zr"), "frames": "1", "scale_x": -1, "scale_y": 1})
+    kids.append(tap_area(-30, -170, 150, 140))
+    return clip("z_skater_jump", 32, kids)
+
+
+def blender_cook():
+    """scene 3 zebra1: presses the blender's button, the blender whirs on 19 and shakes, the zebra sips
+    the smoothie; 48 frames. Faces right, the table in front of it."""
+    rig = zebra(75, extra_top=(Part("table", None, (150, 0), "z_table"), Part("jar", "table", (0, -96), "z_blender_jar"),
+                               Part("base", "table", (0, -96), "z_blender_base")))
+    a = Anim(48)
+    stand(a, 1)
+    a.key(1, mouth__sym="z_mouth", jar=0, jar__y=0, jar__sym="z_blender_jar")
+    a.key(10, fn=-70, fn_l=-40, neck=14, head=10, ease="io").key(15, fn=-78, fn_l=-30)
+    a.key(17, fn=-40, fn_l=-10, neck=0, head=-4, eyes__sym="z_eyes_wide")
+    a.key(19, jar__sym="z_blender_jar_spin", ease="hold")
+    for f in range(19, 34, 2):
+        a.key(f, jar=-5, jar__y=-3, ease="lin").key(f + 1, jar=5, jar__y=0, ease="lin")
+    a.key(19, mouth__sym="z_mouth_open").key(24, eyes__sym="z_eyes_happy").key(26, fn=4, fn_l=0)
+    a.key(35, jar=0, jar__y=0, jar__sym="z_blender_jar_full", mouth__sym="z_mouth")
+    a.key(38, neck=24, head=20).key(42, neck=24, head=24, mouth__sym="z_mouth_chew").key(46, eyes__sym=blink(75))
+    a.key(47, jar__sym="z_blender_jar", ease="hold")
+    stand(a, 48)
+    a.key(48, jar=0, jar__y=0)
+    kids = a.children(rig)
+    for i, f in enumerate((19, 23, 27)):
+        kids.append({"symbol": "note", "frames": f"{f}-{f + 10}", "keys": [
+            {"frame": f, "x": 150 + 40 * (i - 1), "y": -250, "alpha": 1, "scale": 0.5},
+            {"frame": f + 10, "x": 150 + 60 * (i - 1), "y": -320, "alpha": 0, "scale": 0.9}]})
+    kids.append(tap_area(60, -170, 200, 150))
+    return clip("z_cook", 48, kids)
+
+
+def melon_eater():
+    """scene 3 zebra2: lowers its head to the watermelon slice and bites on 35, munches, and a fresh
+    slice is there again by the end; 54 frames. Faces left."""
+    rig = zebra(81, extra_top=(Part("melon", None, (124, -6), "watermelon_slice", scale=(0.9, 0.9)),))
+    a = Anim(54)
+    stand(a, 1, root__sx=-1)
+    a.key(1, mouth__sym="z_mouth", melon__sym="watermelon_slice", melon__alpha=1)
+    a.key(10, neck=10, head=6, eyes__sym="z_eyes_happy").key(14, neck=-8, head=-10).key(20, eyes__sym="z_eyes")
+    a.key(30, neck=58, head=10, body=10, fn=-18, fb=-20, ease="io")
+    a.key(33, mouth__sym="z_mouth_open")
+    a.key(35, neck=62, head=16, mouth__sym="z_mouth_chew", melon__sym="watermelon_slice_bitten", ease="in")
+    a.key(40, neck=-6, head=-8, body=0, fn=4, fb=-4, ease="io")
+    for f in (41, 44, 47):
+        a.key(f, mouth__sym="z_mouth").key(f + 1, mouth__sym="z_mouth_chew")
+    a.key(48, melon__alpha=1).key(49, melon__alpha=0, ease="hold").key(50, melon__sym="watermelon_slice", melon__alpha=0).key(54, melon__alpha=1)
+    a.key(50, mouth__sym="z_mouth", eyes__sym=blink(81))
+    stand(a, 54)
+    kids = a.children(rig)
+    kids.append(tap_area(40, -170, 170, 150))
+    return clip("z_melon_eater", 54, kids)
+
+
+CAR_FRAMES, CAR_HALF, CAR_DRIVE = 122, 60, 300
+
+
+def car_clips():
+    """scene 3 car: frames 1-60 drive from the left spot to the right one (horn on 2), 61-122 turn and
+    drive back (horn on 62); frame 122 is frame 1's pose. car_1 (24 frames) bounces the car and waves the
+    driver's hoof; car_2 holds the body and the wheels wheel1, wheel2 (12-frame turns)."""
+    a = Anim(12).key(1, w=0, ease="lin").key(12, w=330, ease="lin")
+    clip("z_wheel", 12, a.children(Rig([Part("w", None, (0, 0), "z_wheel_art")])))
+    clip("z_car_2", 1, [c("z_car_body"), {"symbol": "z_wheel", "name": "wheel1", "x": -62, "y": -22},
+                        {"symbol": "z_wheel", "name": "wheel2", "x": 62, "y": -22}])
+    drv = zebra(55)
+    rig = Rig([Part("driver", None, (-30, -52), None, scale=(0.5, 0.5))] +
+              [Part("d_" + p.name, "d_" + p.parent if p.parent != "body" else "driver", p.at, p.symbol, rot=p.rot0)
+               for p in drv.parts if p.name in ("neck", "head", "eyes", "mouth", "fn", "fn_l")] +
+              [Part("car", None, (0, 0), None)])
+    a = Anim(24)
+    a.key(1, d_neck=0, d_head=0, d_fn=-100, d_fn_l=0, driver__y=0, d_mouth__sym="z_mouth")
+    a.key(3, d_fn=-150, d_fn_l=-20, d_mouth__sym="z_mouth_open", driver__y=-6).key(6, d_fn=-130).key(9, d_fn=-150)
+    a.key(12, d_fn=-130, d_head=-10).key(16, d_fn=-100, d_fn_l=0, d_head=0, driver__y=0, d_mouth__sym="z_mouth")
+    a.key(24, d_fn=-100)
+    kids = a.children(rig)
+    bump = [{"frame": 1, "y": 0}, {"frame": 3, "y": -8}, {"frame": 6, "y": 0}, {"frame": 9, "y": -4}, {"frame": 12, "y": 0}]
+    kids.append({"symbol": "z_car_2", "name": "car_2", "keys": bump})
+    clip("z_car_1", 24, kids)
+    keys = [{"frame": 1, "x": 0, "scale_x": 1, "scale_y": 1}, {"frame": CAR_HALF, "x": CAR_DRIVE, "hold": True},
+            {"frame": CAR_HALF + 1, "x": CAR_DRIVE, "scale_x": -1}, {"frame": CAR_FRAMES - 1, "x": 0, "scale_x": -1, "hold": True},
+            {"frame": CAR_FRAMES, "x": 0, "scale_x": 1}]
+    kids = [{"symbol": "z_car_1", "name": "car_1", "plays": False, "keys": keys}]
+    for f0, x, sx in ((2, 0, 1), (62, CAR_DRIVE, -1)):
+        kids.append({"symbol": "puff", "frames": f"{f0}-{f0 + 10}", "keys": [
+            {"frame": f0, "x": x - 110 * sx, "y": -20, "scale": 0.5, "alpha": 1},
+            {"frame": f0 + 10, "x": x - 170 * sx, "y": -40, "scale": 1, "alpha": 0}]})
+        kids.append({"symbol": "z_beep", "frames": f"{f0}-{f0 + 8}", "keys": [
+            {"frame": f0, "x": x + 120 * sx, "y": -90, "scale": 0.6, "alpha": 1},
+            {"frame": f0 + 8, "x": x + 140 * sx, "y": -110, "scale": 1, "alpha": 0}]})
+    return clip("z_car", CAR_FRAMES, kids)
+
+
+def sun_clip():
+    """scene 3 sun: smiles and beams out on 2, its rays turn; 36 frames."""
+    a = Anim(36).key(1, rays=0, rays__s=1, sun__s=1).key(2, rays__s=1.25, sun__s=1.08, ease="out")
+    a.key(30, rays=90, rays__s=1.1, sun__s=1).key(36, rays=90, rays__s=1, sun__s=1)
+    a.key(1, sun__sym="sun").key(2, sun__sym="sun_smile").key(32, sun__sym="sun")
+    return clip("z_sun", 36, a.children(Rig([Part("rays", None, (0, 0), "z_sun_rays"), Part("sun", None, (0, 0), "sun")])))
+
+
+ROAD_Y = 520
+SKATE = {"marker1": (0, 292), "marker": (1196, 318)}
+
+
+def scene3():
+    k = [c("sky_evening"), tappable(sun_clip(), "sun", 880, 150, 0.62)]
+    k += [c("cloud_drift_2", 620, 90, scale=0.45)]
+    k += [tappable(cloud_puff("z_cloud3", "cloud_2"), "cloud", 330, 120, 0.9)]
+    k += [c("z3_land"), c("tree_round", 90, 280, scale=0.42), c("tree_round_sage", 560, 262, scale=0.34),
+          c("tree_round", 1110, 276, scale=0.4), c("z_bush", 760, 262, scale=0.45)]
+    k += [c("z3_plaza")]
+    k += [marker("marker1", *SKATE["marker1"]), marker("marker", *SKATE["marker"])]
+    k += [tappable(skater_fall(), "zebra3", 240, SKATE["marker1"][1] + 24, 0.5)]
+    k += [tappable(skater_jump(), "zebra4", 760, SKATE["marker"][1] + 26, 0.5)]
+    k += [c("z3_road")]
+    k += [tappable(blender_cook(), "zebra1", 130, ROAD_Y - 4, 0.62)]
+    k += [tappable(melon_eater(), "zebra2", 900, ROAD_Y - 4, 0.62)]
+    k += [tappable(car_clips(), "car", 380, ROAD_Y + 16, 0.8)]
+    k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 300, 700, scale=0.8), c("grass", 640, 760, scale=1.2),
+          c("flower_sun", 900, 690, scale=0.8), c("grass", 1120, 730), c("flower_berry", 460, 770, scale=0.8)]
+    k += [arrow("arrow1", 190, 300), arrow("arrow2", 980, 300), arrow("arrow3", 380, 370), arrow("arrow4", 760, 150, -90)]
+    return clip("zebra_sc_3", 1, k)
+
+
+def scene3_art():
+    land = path("M-20,250 C200,226 420,246 640,232 C860,218 1040,240 1220,228 L1220,820 L-20,820 Z", "#6F9C7C", w=4)
+    land += path("M-20,270 C240,258 520,270 800,262 C980,258 1120,266 1220,262 L1220,820 L-20,820 Z", SAGE, w=4)
+    art.add("z3_land", CANVAS, f'<g clip-path="url(#frame)">{land}</g>',
+            defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    # the skaters' plaza: a wide paved band between the lawns, its edges soft curves
+    pl = path("M-20,290 C300,280 900,300 1220,300 L1220,452 C900,444 300,440 -20,446 Z", CREAM, w=4)
+    for x in range(40, 1200, 120):
+        pl += stroke_path(f"M{x},{292 + x * 0.01:.0f} L{x - 20},{444 + x * 0.005:.0f}", 3, LIGHTFUR, 0.6)
+    pl += stroke_path("M-20,368 C300,362 900,374 1220,376", 3, LIGHTFUR, 0.6)
+    art.add("z3_plaza", CANVAS, f'<g clip-path="url(#frame)">{pl}</g>',
+            defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    rd = path(f"M-20,{ROAD_Y - 40} C300,{ROAD_Y - 46} 900,{ROAD_Y - 46} 1220,{ROAD_Y - 40} L1220,{ROAD_Y + 40} "
+              f"C900,{ROAD_Y + 46} 300,{ROAD_Y + 46} -20,{ROAD_Y + 40} Z", LIGHTFUR, w=4)
+    rd += "".join(rect(x, ROAD_Y - 3, 50, 7, WHITE, rx=3, stroke=False, opacity=0.8) for x in range(20, 1200, 110))
+    rd += path(f"M-20,{ROAD_Y + 40} C300,{ROAD_Y + 46} 900,{ROAD_Y + 46} 1220,{ROAD_Y + 40} L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
+    rd += stroke_path(f"M-20,{ROAD_Y + 40} C300,{ROAD_Y + 46} 900,{ROAD_Y + 46} 1220,{ROAD_Y + 40}", 4)
+    art.add("z3_road", CANVAS, f'<g clip-path="url(#frame)">{rd}</g>',
+            defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
+    # skateboard, origin at the middle of the deck's underside
+    bd = path("M-80,-14 Q-92,-14 -92,-6 Q-90,2 -78,2 L78,2 Q90,2 92,-6 Q92,-14 80,-14 Z", APRICOT, w=3.5)
+    bd += circle(-56, 10, 8, SLATE, w=3) + circle(56, 10, 8, SLATE, w=3)
+    art.add("z_board", (-98, -20, 196, 40), bd)
+    # the blender's table, jar and base; origin of the table at its feet
+    t = rect(-60, -100, 120, 12, COCOA, rx=5, w=3.5) + rect(-50, -90, 10, 90, COCOA, rx=4, w=3.5) + rect(40, -90, 10, 90, COCOA, rx=4, w=3.5)
+    art.add("z_table", (-66, -106, 132, 110), t)
+    art.add("z_blender_base", (-30, -30, 60, 34), rect(-26, -26, 52, 26, BERRY, rx=8, w=3.5) + circle(0, -13, 6, SUN, w=2.5))
+    jar = path("M-22,-30 L-26,-96 L26,-96 L22,-30 Z", WHITE, w=3.5, opacity=None)
+    lid = rect(-28, -104, 56, 12, BERRY, rx=5, w=3.5)
+    for key, fill in (("", None), ("_spin", "spin"), ("_full", ROSE)):
+        body = jar
+        if key == "":
+            body += circle(-8, -44, 9, APRICOT, w=2.5) + circle(8, -46, 8, ROSE, w=2.5) + path("M-6,-58 q8,-10 16,0 q-8,6 -16,0 Z", SUN, w=2.5)
+        elif key == "_spin":
+            body += path("M-22,-32 L-24,-70 Q0,-60 24,-70 L22,-32 Z", APRICOT, stroke=False, opacity=0.9)
+            body += stroke_path("M-16,-50 q16,-10 32,0 M-14,-40 q14,8 28,0", 3, WHITE, 0.9)
+        else:
+            body += path("M-22,-32 L-25,-80 L25,-80 L22,-32 Z", ROSE, stroke=False, opacity=0.9) + circle(10, -80, 4, WHITE, stroke=False)
+        body += light("M-18,-90 L-14,-40 L-10,-40 L-14,-90 Z", 0.6) + lid
+        art.add("z_blender_jar" + key, (-32, -108, 64, 82), body)
+    # the car: a round little car, origin at the middle of the road under it
+    cb = path("M40,-72 L58,-104 L66,-102 L54,-72 Z", DAYSKY, w=3.5)  # the windscreen
+    cb += path("M-100,-30 C-104,-60 -80,-72 -50,-72 L54,-72 C86,-70 104,-60 100,-30 C98,-16 88,-12 80,-12 "
+               "L-80,-12 C-92,-12 -98,-18 -100,-30 Z", SUN, w=4)
+    cb += light("M-80,-62 C-60,-68 -20,-68 20,-66 C-20,-62 -60,-60 -80,-62 Z", 0.7)
+    cb += rect(-8, -60, 26, 6, APRICOT, rx=3, stroke=False) + circle(92, -44, 8, CREAM, w=3) + rect(-104, -42, 14, 10, BERRY, rx=4, w=3)
+    cb += shade("M-100,-30 C-98,-16 -92,-12 -80,-12 L80,-12 C88,-12 98,-16 100,-30 Z", 0.18)
+    art.add("z_car_body", (-108, -116, 216, 108), cb)
+    wh = circle(0, 0, 22, SLATE, w=4) + circle(0, 0, 9, LIGHTFUR, w=3) + stroke_path("M0,-18 L0,-10 M0,10 L0,18", 3, LIGHTFUR)
+    art.add("z_wheel_art", (-26, -26, 52, 52), wh)
+    art.add("z_beep", (-24, -24, 48, 48), stroke_path("M-10,-14 Q4,0 -10,14", 4, BERRY) + stroke_path("M2,-20 Q20,0 2,20", 4, BERRY, 0.6))
+    rays = "".join(path(f"M{70 * math.cos(math.radians(a) - 0.13):.1f},{70 * math.sin(math.radians(a) - 0.13):.1f} "
+                        f"L{104 * math.cos(math.radians(a)):.1f},{104 * math.sin(math.radians(a)):.1f} "
+                        f"L{70 * math.cos(math.radians(a) + 0.13):.1f},{70 * math.sin(math.radians(a) + 0.13):.1f} Z", SUN, w=3.5)
+                   for a in range(0, 360, 30))
+    art.add("z_sun_rays", (-110, -110, 220, 220), rays)
+
+
 # ============================================================ props =====
 def props_art():
     art.add("z_marker", (0, 0, 4, 4), f'<rect width="4" height="4" fill="{ROSE}"/>')
@@ -417,9 +922,10 @@ def main():
     props_art()
     scene1_art()
     scene1()
-    for n in (2, 3):
-        if f"zebra_sc_{n}" not in symbols:
-            clip(f"zebra_sc_{n}", 1, [c("z1_sky", 600, 400)])
+    scene2_art()
+    scene2()
+    scene3_art()
+    scene3()
     clip("zebra", 3, [{"symbol": f"zebra_sc_{n}", "name": f"zebra_sc_{n}", "frames": n} for n in (1, 2, 3)])
     write_scene(os.path.join(SCENES, "zebra.scene.json"), art, symbols, root="zebra", imports=["kit/kit.scene.json"])
     print("zebra:", len(art.symbols), "art,", len(symbols), "clips")
