@@ -6,6 +6,7 @@
 #include "scenes/gorilla_act.h"
 #include "scenes/moose_act.h"
 #include "scenes/sheep_act.h"
+#include "scenes/zebra_act.h"
 
 namespace lullabo {
 namespace {
@@ -23,6 +24,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
     {"moose", &make<moose_act>},
+    {"zebra", &make<zebra_act>},
 };
 
 Factory factory_of(std::string_view key) {

@@ -249,8 +249,8 @@ def phone_parrot():
     kids = a.children(rig)
     for i, f in enumerate((9, 14, 18)):
         kids.append({"symbol": "z_ring", "frames": f"{f}-{f + 8}", "keys": [
-            {"frame": f, "x": 70, "y": -130, "scale": 0.5, "alpha": 1, "rotation": 20 + 10 * i},
-            {"frame": f + 8, "x": 100, "y": -160, "scale": 1.1, "alpha": 0, "rotation": 20 + 10 * i}]})
+            {"frame": f, "x": 70, "y": -110, "scale": 0.5, "alpha": 1, "rotation": 20 + 10 * i},
+            {"frame": f + 8, "x": 104, "y": -126, "scale": 1.0, "alpha": 0, "rotation": 20 + 10 * i}]})
     kids.append(tap_area(20, -80, 80, 80))
     return clip("z_parrot", 40, kids)
 
@@ -295,7 +295,7 @@ def fish_jump():
     for f in range(3, 24):
         t = (f - 3) / 20
         a.key(f, fish__x=-60 + 120 * t, fish__y=30 - 190 * math.sin(math.pi * t), fish=-60 + 120 * t, ease="lin")
-    a.key(24, fish__alpha=0).key(32, fish__alpha=0)
+    a.key(23, fish__alpha=1).key(24, fish__alpha=0).key(32, fish__alpha=0)
     kids = [{"symbol": "splash", "frames": "2-9", "keys": [
         {"frame": 2, "x": -60, "y": 10, "scale": 0.4, "alpha": 1}, {"frame": 9, "x": -60, "y": 0, "scale": 0.9, "alpha": 0}]}]
     kids += a.children(Rig([Part("fish", None, (0, 0), "z_fish")]))
@@ -542,8 +542,8 @@ def bird_flight():
     a.key(2, wing=-70, body=-6).key(4, wing=20).key(6, wing=-70).key(8, wing=20).key(9, wing=-30)
     clip("z_bird_wings", 9, a.children(rig) + [tap_area(0, -50, 70, 60)])
     path_ = Anim(84)
-    pts = ((1, 0, 0), (2, 0, -6), (16, 200, -170), (30, 480, -210), (44, 700, -120), (52, 660, -40), (62, 420, -120),
-           (74, 160, -110), (83, 10, -8), (84, 0, 0))
+    pts = ((1, 0, 0), (2, 0, -6), (16, 200, -100), (30, 480, -124), (44, 700, -70), (52, 660, -20), (62, 420, -90),
+           (74, 160, -80), (83, 10, -8), (84, 0, 0))
     for f, x, y in pts:
         path_.key(f, b__x=x, b__y=y, ease="io" if f in (1, 84) else "lin")
     path_.key(1, b__sx=1).key(52, b__sx=1, ease="hold").key(53, b__sx=-1).key(83, b__sx=-1, ease="hold").key(84, b__sx=1)
@@ -801,7 +801,9 @@ SKATE = {"marker1": (0, 292), "marker": (1196, 318)}
 
 
 def scene3():
-    k = [c("sky_evening"), tappable(sun_clip(), "sun", 880, 150, 0.62)]
+    k = [c("sky_evening")]
+    k += [c("star_twinkle", x, y, scale=sc) for x, y, sc in ((80, 60, 0.7), (520, 40, 0.6), (700, 120, 0.5), (1120, 70, 0.7), (230, 190, 0.5))]
+    k += [tappable(sun_clip(), "sun", 880, 150, 0.62)]
     k += [c("cloud_drift_2", 620, 90, scale=0.45)]
     k += [tappable(cloud_puff("z_cloud3", "cloud_2"), "cloud", 330, 120, 0.9)]
     k += [c("z3_land"), c("tree_round", 90, 280, scale=0.42), c("tree_round_sage", 560, 262, scale=0.34),
@@ -816,7 +818,7 @@ def scene3():
     k += [tappable(car_clips(), "car", 380, ROAD_Y + 16, 0.8)]
     k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 300, 700, scale=0.8), c("grass", 640, 760, scale=1.2),
           c("flower_sun", 900, 690, scale=0.8), c("grass", 1120, 730), c("flower_berry", 460, 770, scale=0.8)]
-    k += [arrow("arrow1", 190, 300), arrow("arrow2", 980, 300), arrow("arrow3", 380, 370), arrow("arrow4", 760, 150, -90)]
+    k += [arrow("arrow1", 190, 300), arrow("arrow2", 980, 300), arrow("arrow3", 380, 424), arrow("arrow4", 760, 150, -90)]
     return clip("zebra_sc_3", 1, k)
 
 
@@ -863,9 +865,9 @@ def scene3_art():
     # the car: a round little car, origin at the middle of the road under it
     cb = path("M40,-72 L58,-104 L66,-102 L54,-72 Z", DAYSKY, w=3.5)  # the windscreen
     cb += path("M-100,-30 C-104,-60 -80,-72 -50,-72 L54,-72 C86,-70 104,-60 100,-30 C98,-16 88,-12 80,-12 "
-               "L-80,-12 C-92,-12 -98,-18 -100,-30 Z", SUN, w=4)
+               "L-80,-12 C-92,-12 -98,-18 -100,-30 Z", BERRY, w=4)
     cb += light("M-80,-62 C-60,-68 -20,-68 20,-66 C-20,-62 -60,-60 -80,-62 Z", 0.7)
-    cb += rect(-8, -60, 26, 6, APRICOT, rx=3, stroke=False) + circle(92, -44, 8, CREAM, w=3) + rect(-104, -42, 14, 10, BERRY, rx=4, w=3)
+    cb += stroke_path("M-92,-42 L92,-42", 6, CREAM, 0.9) + circle(92, -52, 8, SUN, w=3) + rect(-104, -58, 14, 10, ROSE, rx=4, w=3)
     cb += shade("M-100,-30 C-98,-16 -92,-12 -80,-12 L80,-12 C88,-12 98,-16 100,-30 Z", 0.18)
     art.add("z_car_body", (-108, -116, 216, 108), cb)
     wh = circle(0, 0, 22, SLATE, w=4) + circle(0, 0, 9, LIGHTFUR, w=3) + stroke_path("M0,-18 L0,-10 M0,10 L0,18", 3, LIGHTFUR)
