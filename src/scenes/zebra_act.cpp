@@ -115,6 +115,7 @@ SceneDef scene2() {
                  "AS_zebra_sc2_4_bird", "AS_zebra_sc2_5_fruits", "AS_zebra_sc2_6_headshake", "AS_zebra_sc2_7_footstep"},
       .rewind = {"zebra1", "zebra2", "zebra3", "zebra4", "para", "cloud", "fruits", "bird.bird_1"},
       .stopped = {"bird"},
+      .running = {"zebra2.zebra2_1", "zebra3.zebra3_1"},  // the walk cycles, held at their first frame while waiting
       .markers = {"marker", "marker1", "marker2", "marker3", "marker1_1", "marker2_1", "marker3_1", "marker4",
                   "marker4_1", "marker4_2"},
       .enter = std::move(enter),
