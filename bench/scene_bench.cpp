@@ -1,5 +1,5 @@
 // One frame of the real app's busiest content: each of an animal's three
-// scenes (the gorilla's, the sheep's, the elephant's, the moose's), every clip playing, drawn with the software renderer (the fallback
+// scenes (the gorilla's, the sheep's, the elephant's, the moose's, the zebra's), every clip playing, drawn with the software renderer (the fallback
 // when there is no GPU) at a common tablet size and at 1080p. A frame is a
 // tick's advance plus the draw; the clock is 41.7 ms a frame at 24 fps.
 #include <benchmark/benchmark.h>
@@ -54,6 +54,7 @@ BENCHMARK_CAPTURE(BM_SceneFrame, Gorilla, std::string("gorilla"))->Apply(frames_
 BENCHMARK_CAPTURE(BM_SceneFrame, Sheep, std::string("sheep"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Elephant, std::string("elephant"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Moose, std::string("moose"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Zebra, std::string("zebra"))->Apply(frames_of);
 
 }  // namespace
 }  // namespace lullabo
