@@ -92,15 +92,15 @@ struct Floor {
     const double scale = SdlCanvas::scale_bucket(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
     auto [it, fresh] = textures.try_emplace({&svg, scale});
     if (fresh) {
-      it->second.second = svg.rasterise(scale);
+      it->second.second = svg.rasterise_ink(scale);
       const RgbaImage& img = it->second.second;
       it->second.first = texture_from_premultiplied(r, img.width, img.height, img.stride, img.pixels.data());
       owned.push_back(it->second.first);
     }
     const RgbaImage& img = it->second.second;
-    const Rect& b = svg.bounds();
-    const Point corners[4] = {{b.x, b.y}, {b.x + img.width / scale, b.y}, {b.x + img.width / scale, b.y + img.height / scale},
-                              {b.x, b.y + img.height / scale}};
+    const Rect b = Rect::from(svg.bounds().x + img.left / scale, svg.bounds().y + img.top / scale, img.width / scale,
+                              img.height / scale);
+    const Point corners[4] = {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Quad q{it->second.first, {}};
     for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,5 @@
 // One frame of the real app's busiest content: each of an animal's three
-// scenes (the gorilla's, the sheep's, the elephant's, the moose's, the zebra's), every clip playing, drawn with the software renderer (the fallback
+// scenes, every clip playing, drawn with the software renderer (the fallback
 // when there is no GPU) at a common tablet size and at 1080p. A frame is a
 // tick's advance plus the draw; the clock is 41.7 ms a frame at 24 fps.
 #include <benchmark/benchmark.h>
@@ -26,10 +26,12 @@ void BM_SceneFrame(benchmark::State& state, const std::string& key) {
   }
   auto root = std::static_pointer_cast<Clip>(file.file->root->instantiate());
   root->goto_and_stop(scene);
-  // The scene covers the screen, centred, as the fill layout does.
-  const double k = std::max(screen.width / 1200, screen.height / 800);
+  // The scene covers the screen, centred, as the fill layout does (a scene
+  // drawn about its centre as well as one drawn from its top-left corner).
+  const Rect b = root->bounds_in(nullptr);
+  const double k = std::max(screen.width / b.width, screen.height / b.height);
   root->set_scale_x(k), root->set_scale_y(k);
-  root->set_position((screen.width - 1200 * k) / 2, (screen.height - 800 * k) / 2);
+  root->set_position((screen.width - b.width * k) / 2 - b.x * k, (screen.height - b.height * k) / 2 - b.y * k);
   auto stage = std::make_shared<Sprite>();
   stage->add_child(root);
 
@@ -54,6 +56,8 @@ BENCHMARK_CAPTURE(BM_SceneFrame, Gorilla, std::string("gorilla"))->Apply(frames_
 BENCHMARK_CAPTURE(BM_SceneFrame, Sheep, std::string("sheep"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Elephant, std::string("elephant"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Moose, std::string("moose"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Kangaroo, std::string("kangaroo"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Ox, std::string("ox"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Zebra, std::string("zebra"))->Apply(frames_of);
 
 }  // namespace

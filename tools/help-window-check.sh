@@ -34,7 +34,7 @@ shot $out/home-again.png
 wait 1
 quit
 SCRIPT
-build/lullabo --size 1280x800 --script "$out/shots.txt" >"$out/debug.txt" &
+XDG_STATE_HOME="$PWD/$out/state" build/lullabo --size 1280x800 --script "$out/shots.txt" >"$out/debug.txt" &
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --name '^Lullabo$' | head -1)

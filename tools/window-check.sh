@@ -21,5 +21,6 @@ wait 3
 shot $out/player.png
 quit
 SCRIPT
-"${display[@]}" build/lullabo --size 1280x800 --script "$out/run.txt"
+# The run keeps its event file in the check's folder, not the user's.
+XDG_STATE_HOME="$PWD/$out/state" "${display[@]}" build/lullabo --size 1280x800 --script "$out/run.txt"
 echo "window-check: screenshots in $out/"

@@ -28,7 +28,7 @@ struct Walk {
     if (const Container* c = o.as_container()) {
       for (int i = 0; i < c->num_children(); ++i) draw(*c->child_at(i), m, alpha);
     } else if (const auto* g = dynamic_cast<const Graphic*>(&o)) {
-      canvas.draw_art(g->art(), m, alpha);
+      canvas.draw_art(g->art_ptr(), m, alpha);
     } else if (const auto* t = dynamic_cast<const TextField*>(&o)) {
       canvas.draw_text(*t, m, alpha);
     }

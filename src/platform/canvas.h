@@ -2,6 +2,7 @@
 // The tree knows nothing of textures: a canvas turns art and text into pixels.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/art.h"
@@ -17,7 +18,7 @@ class Canvas {
   virtual ~Canvas() = default;
   // `to_screen` maps the art's own coordinates to screen pixels; `alpha` is the
   // product of the opacities down the tree.
-  virtual void draw_art(const Art& art, const Matrix& to_screen, double alpha) = 0;
+  virtual void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) = 0;
   virtual void draw_text(const TextField& text, const Matrix& to_screen, double alpha) = 0;
   // Restricts drawing to a screen rectangle (a mask's bounds); nullopt lifts it.
   virtual void set_clip(const std::optional<Rect>& screen_rect) = 0;

@@ -20,6 +20,7 @@ class Clip final : public Container {
   Clip();
   explicit Clip(std::shared_ptr<const ClipSymbol> symbol);
 
+  const std::shared_ptr<const ClipSymbol>& symbol() const { return symbol_; }
   int current_frame() const { return frame_; }
   int total_frames() const;
   bool is_playing() const { return playing_; }

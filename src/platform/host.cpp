@@ -59,6 +59,8 @@ ParsedOptions parse_host_options(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (flag == "--fullscreen" && !inline_value) {
       o.fullscreen = true;
+    } else if (flag == "--stats" && !inline_value) {
+      o.stats = true;
     } else if (flag == "--help" && !inline_value) {
       o.help = true;
     } else if (flag == "--script") {
@@ -88,7 +90,7 @@ ParsedOptions parse_host_options(const std::vector<std::string>& args) {
 
 std::string host_usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--script FILE] [--size WxH] [--fullscreen]"
+         " [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats]"
          " [--os android|ios|linux|windows|macos] [--arch ARM|x86] [--resolution WxH] [--immersive WxH]"
          " [APP ARGS...]";
 }

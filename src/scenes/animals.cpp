@@ -4,7 +4,9 @@
 
 #include "scenes/elephant_act.h"
 #include "scenes/gorilla_act.h"
+#include "scenes/kangaroo_act.h"
 #include "scenes/moose_act.h"
+#include "scenes/ox_act.h"
 #include "scenes/sheep_act.h"
 #include "scenes/zebra_act.h"
 
@@ -24,6 +26,8 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"elephant", &make<elephant_act>},
     {"gorilla", &make<gorilla_act>},
     {"moose", &make<moose_act>},
+    {"kangaroo", &make<kangaroo_act>},
+    {"ox", &make<ox_act>},
     {"zebra", &make<zebra_act>},
 };
 

@@ -85,12 +85,14 @@ struct Path {
     const FramingVerdict now{.visible = screen.visible(b), .under_lyrics = screen.under_lyrics(b)};
     if (now.ok() > best.ok() || (now.ok() == best.ok() && now.visible > best.visible))
       best.visible = now.visible, best.under_lyrics = now.under_lyrics;
-    const Point at{o.x(), o.y()};
+    // Where its origin is on the screen: a child that a moving group carries
+    // is on its way even when its own position does not change.
+    const Point at = o.transform_to(nullptr).apply(Point{0, 0});
     still = at.x == last.x && at.y == last.y ? still + 1 : 0;
     last = at;
     if (still != kStopTicks) return;
     char where[64];
-    std::snprintf(where, sizeof where, "where it stops at (%.0f, %.0f)", at.x, at.y);
+    std::snprintf(where, sizeof where, "where it stops at (%.0f, %.0f)", o.x(), o.y());
     if (std::ranges::none_of(stops, [&](const FramingVerdict& s) { return s.where == where; }))
       stops.push_back({.where = where, .visible = now.visible, .under_lyrics = now.under_lyrics});
   }

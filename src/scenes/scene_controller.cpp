@@ -95,6 +95,23 @@ void SceneController::lay_out(DisplayObject& c, const SceneLayout& layout) {
     case AspectRule::Y::kEdge: c.set_y((H - h) * r.y_factor); break;
     case AspectRule::Y::kCentre: c.set_y(H / 2 - h / 2); break;
   }
+  cover_screen(c);
+}
+
+// Near the 1.5 threshold some position formulas leave a strip of the screen
+// bare (x = W/2 − (w/2) × 1.1 after height × 1.05 ends 33 px short of the right
+// edge of a 1200 × 800 screen): a scene large enough to cover the screen is
+// moved just as far as it takes to cover it, and otherwise stays where the
+// formula put it.
+void SceneController::cover_screen(DisplayObject& c) const {
+  const Rect b = c.bounds_in(c.parent());
+  const auto shift = [](double from, double size, double screen) {
+    if (size < screen) return 0.0;
+    if (from > 0) return -from;
+    if (from + size < screen) return screen - (from + size);
+    return 0.0;
+  };
+  c.set_position(c.x() + shift(b.x, b.width, _width), c.y() + shift(b.y, b.height, _height));
 }
 
 DisplayObject* SceneController::child(const std::string& path) const {

@@ -86,6 +86,7 @@ class SceneController {
 
   void enter_scene(int n);
   void lay_out(DisplayObject& container, const SceneLayout& layout);
+  void cover_screen(DisplayObject& container) const;
   void check(int n);
   void run(const Step& step, const Here& here);
   void run(const std::vector<Step>& steps, const Here& here);

@@ -1,6 +1,8 @@
 // The SDL canvas on an offscreen software renderer: what it caches, and what it draws.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "backend_fixtures.h"
 #include "platform/debug.h"
 #include "platform/graphic.h"
@@ -55,6 +57,34 @@ TEST_F(CanvasTest, ArtIsRasterisedOncePerScaleBucketAndSharedByItsInstances) {
   EXPECT_EQ(canvas.stats().art_textures, 3);
 }
 
+TEST_F(CanvasTest, ArtIsRasterisedOnlyWhereItDrawsAndPlacedWhereItDraws) {
+  // A 10x10 red square at (60, 30) of a 100x50 view box, shown at twice its size.
+  const auto art = SvgArt::parse(
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 50'>"
+      "<rect x='60' y='30' width='10' height='10' fill='#ff0000'/></svg>",
+      {}, nullptr);
+  ASSERT_TRUE(art);
+  const RgbaImage ink = art->rasterise_ink(2);
+  EXPECT_EQ(ink.left, 119);  // one pixel of margin round the 20x20 square at (120, 60)
+  EXPECT_EQ(ink.top, 59);
+  EXPECT_EQ(ink.width, 22);
+  EXPECT_EQ(ink.height, 22);
+  // The same pixels as the whole view box's rasterisation, cut.
+  const RgbaImage whole = art->rasterise(2);
+  for (int y = 0; y < ink.height; ++y)
+    for (int x = 0; x < ink.width; ++x) ASSERT_EQ(ink.at(x, y), whole.at(ink.left + x, ink.top + y));
+
+  auto g = add(art, 0, 0);
+  g->set_scale_x(2), g->set_scale_y(2);
+  canvas.draw(*root);
+  EXPECT_EQ(pixel(125, 65), 0xFF0000u);
+  EXPECT_EQ(pixel(118, 65), 0xFFFFFFu);
+  EXPECT_EQ(pixel(141, 65), 0xFFFFFFu);
+  EXPECT_EQ(canvas.stats().texture_bytes, 22u * 22 * 4);
+  EXPECT_NEAR(canvas.stats().screens, 22.0 * 22 / (200 * 100), 1e-9);
+  EXPECT_EQ(canvas.stats().quads, 1);
+}
+
 TEST(ScaleBucket, NeverRasterisesBelowTheShownScaleAndStaysWithinAQuarterOctave) {
   for (double s : {0.1, 0.37, 0.5, 0.99, 1.0, 1.01, 2.2, 7.0}) {
     const double b = SdlCanvas::scale_bucket(s);
@@ -63,8 +93,10 @@ TEST(ScaleBucket, NeverRasterisesBelowTheShownScaleAndStaysWithinAQuarterOctave)
   }
 }
 
-TEST_F(CanvasTest, TexturesOfArtNoLongerShownAreLetGoWithTheirArt) {
+TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
   std::weak_ptr<const Art> watch;
+  auto kept = test::svg_rect(20, 20, "#00ff00");
+  auto shown_then_hidden = add(kept, 50, 0);
   {
     auto art = test::svg_rect(20, 20, "#0000ff");
     watch = art;
@@ -72,10 +104,55 @@ TEST_F(CanvasTest, TexturesOfArtNoLongerShownAreLetGoWithTheirArt) {
     canvas.draw(*root);
     root->remove_child(g.get());
   }
-  EXPECT_FALSE(watch.expired());  // the cache holds it for a while...
-  for (int i = 0; i < SdlCanvas::kKeepUnusedFrames; ++i) canvas.draw(*root);
-  EXPECT_TRUE(watch.expired());  // ...then lets it go, so its address cannot be mistaken for new art
-  EXPECT_EQ(canvas.stats().art_textures, 0);
+  EXPECT_TRUE(watch.expired());  // the cache never holds art alive
+  canvas.release_unused();       // as when a scene file is let go: at once, no frame needed
+  EXPECT_EQ(canvas.stats().art_textures, 1);
+  EXPECT_EQ(canvas.stats().texture_bytes, 20u * 20 * 4);
+
+  // Art that lives on keeps its texture however many frames it is not drawn.
+  root->remove_child(shown_then_hidden.get());
+  for (int i = 0; i < 500; ++i) canvas.draw(*root);
+  add(kept, 50, 0);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 2);
+}
+
+TEST(CanvasBudget, PastItsBudgetTheTexturesDrawnLeastRecentlyGoFirst) {
+  auto target = Offscreen::create({200, 100});
+  constexpr std::size_t kOne = 20 * 20 * 4;
+  SdlCanvas canvas{target->renderer(), 2 * kOne};
+  auto root = std::make_shared<Sprite>();
+  std::vector<std::shared_ptr<const Art>> arts;
+  for (const char* fill : {"#ff0000", "#00ff00", "#0000ff"}) arts.push_back(test::svg_rect(20, 20, fill));
+  auto show = [&](int i) {
+    root->remove_all_children();
+    root->add_child(std::make_shared<Graphic>(arts[size_t(i)]));
+    canvas.draw(*root);
+  };
+  show(0), show(1);
+  EXPECT_EQ(canvas.stats().texture_bytes, 2 * kOne);
+  show(2);  // over the budget: 0 was drawn least recently
+  EXPECT_EQ(canvas.stats().texture_bytes, 2 * kOne);
+  EXPECT_EQ(canvas.stats().rasterisations, 3);
+  show(1);  // still held
+  EXPECT_EQ(canvas.stats().rasterisations, 3);
+  show(0);  // made again
+  EXPECT_EQ(canvas.stats().rasterisations, 4);
+}
+
+TEST_F(CanvasTest, ARasterisationMadeElsewhereIsUsedAsIfMadeHere) {
+  auto art = test::svg_rect(20, 20, "#ff0000");
+  const double scale = SdlCanvas::raster_scale(*art, 1);
+  canvas.adopt(std::weak_ptr<const Art>(), {});  // nothing happens for art that is gone
+  ArtRaster raster;
+  std::thread([&] { raster = SdlCanvas::rasterise(*art, scale); }).join();  // made on a loading thread
+  canvas.adopt(art, std::move(raster));
+  EXPECT_TRUE(canvas.has_texture(*art, scale));
+  add(art, 10, 10);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 0);
+  EXPECT_EQ(canvas.stats().adopted, 1);
+  EXPECT_EQ(pixel(20, 20), 0xFF0000u);
 }
 
 TEST_F(CanvasTest, DrawsTransformOpacityAndMaskClipping) {

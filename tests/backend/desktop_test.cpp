@@ -74,5 +74,18 @@ TEST(AssetRoot, VariableThenBuildTreeThenInstallPrefix) {
   ::unsetenv(kAssetsVariable);
 }
 
+TEST(AssetRoot, ProgramFolderFromItsNameOrThePath) {
+  test::ScratchDir scratch;
+  const auto bin = scratch.path() / "bin";
+  std::filesystem::create_directories(bin);
+  scratch.write("bin/lullabo", "#!/bin/sh\n");
+  std::filesystem::permissions(bin / "lullabo", std::filesystem::perms::owner_all);
+  scratch.write("other/lullabo", "not executable");
+  EXPECT_EQ(program_dir((bin / "lullabo").string(), nullptr), bin);
+  const std::string path = "/nonexistent::" + (scratch.path() / "other").string() + ":" + bin.string();
+  EXPECT_EQ(program_dir("lullabo", path.c_str()), bin);
+  EXPECT_EQ(program_dir("lullabo", "/nonexistent"), std::filesystem::current_path());
+}
+
 }  // namespace
 }  // namespace lullabo

@@ -17,12 +17,14 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "tap Monkey_scene_1.monkey1\n"
       "  shot out/a.png\n"
       "deactivate\n"
+      "draw\n"
+      "memory\n"
       "quit\n"
       "drag 10 700 12 300 0.4\n",
       "run.txt");
   ASSERT_EQ(p.error, "");
   const auto& c = p.script.commands;
-  ASSERT_EQ(c.size(), 7u);
+  ASSERT_EQ(c.size(), 9u);
   EXPECT_EQ(c[0].kind, Kind::kWait);
   EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
   EXPECT_EQ(c[0].line, 2);
@@ -34,12 +36,14 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[3].kind, Kind::kShot);
   EXPECT_EQ(c[3].text, "out/a.png");
   EXPECT_EQ(c[4].kind, Kind::kDeactivate);
-  EXPECT_EQ(c[5].kind, Kind::kQuit);
-  EXPECT_EQ(c[5].line, 8);
-  EXPECT_EQ(c[6].kind, Kind::kDrag);
-  EXPECT_DOUBLE_EQ(c[6].point.y, 700);
-  EXPECT_DOUBLE_EQ(c[6].to.x, 12);
-  EXPECT_DOUBLE_EQ(c[6].seconds, 0.4);
+  EXPECT_EQ(c[5].kind, Kind::kDraw);
+  EXPECT_EQ(c[6].kind, Kind::kMemory);
+  EXPECT_EQ(c[7].kind, Kind::kQuit);
+  EXPECT_EQ(c[7].line, 10);
+  EXPECT_EQ(c[8].kind, Kind::kDrag);
+  EXPECT_DOUBLE_EQ(c[8].point.y, 700);
+  EXPECT_DOUBLE_EQ(c[8].to.x, 12);
+  EXPECT_DOUBLE_EQ(c[8].seconds, 0.4);
 }
 
 TEST(ScriptParsing, FaultsNameTheFileAndLine) {
@@ -53,7 +57,8 @@ TEST(ScriptParsing, FaultsNameTheFileAndLine) {
       {"quit now\n", "s:1: quit takes nothing after it"},
       {"drag 1 2 3 4\n", "s:1: drag needs X1 Y1 X2 Y2 and a number of seconds, not negative"},
       {"drag 1 2 3 4 -1\n", "s:1: drag needs X1 Y1 X2 Y2 and a number of seconds, not negative"},
-      {"wait 1\njump 3\n", "s:2: unknown command \"jump\" (wait, tap, drag, shot, deactivate, quit)"},
+      {"wait 1\njump 3\n", "s:2: unknown command \"jump\" (wait, tap, drag, shot, draw, memory, deactivate, quit)"},
+      {"memory 3\n", "s:1: memory takes nothing after it"},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(parse_script(text, "s").error, error) << text;
 }

@@ -186,6 +186,9 @@ TEST_F(AppReports, PickingThePlayingSongReportsItAgain) {
 
 TEST_F(AppReports, DeactivationEndsTheSessionAndNothingStartsAnother) {
   enter("sheep");
+  app->player().dialogBoxPopUp();
+  tap(centre_of(*app->player().dlgbox->as_container()->find("dialogBox.btndialogyes")));
+  ASSERT_EQ(app->timeline().current_frame(), kFrameHome);
   app->timeline().go_to(kSceneMain, kFrameHelp);  // the one screen that survives it
   device.deactivate();
   EXPECT_EQ(device.exits, 0);

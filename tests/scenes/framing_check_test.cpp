@@ -1,10 +1,11 @@
 // The framing check on a tiny stand-in scene at 4:3: children that stand
 // still, one under the lyric line, one walking in to a stop and one walking
-// across without end.
+// across without end; and a child of a group that walks across.
 #include <gtest/gtest.h>
 
 #include "scene_fixture.h"
 #include "scenes/framing.h"
+#include "stand_in.h"
 
 namespace lullabo {
 namespace {
@@ -48,6 +49,29 @@ TEST(FramingCheck, SaysHowMuchOfEachTappableChildIsOnTheScreenAndWhetherTheLyric
   };
   EXPECT_EQ(got, want);
   EXPECT_EQ(c.scene(), 0);  // left as it was found
+}
+
+// The child stands still in its group, but the group carries it across: it
+// is followed where the screen shows it, not where its parent holds it.
+TEST(FramingCheck, FollowsAChildOfAMovingGroupOnTheScreen) {
+  test::SceneHarness h;
+  AnimalDef def{.key = "gorilla"};
+  def.scenes[0] = {
+      .container = "sc1",
+      .layout = aspect(height(1), height(1)),
+      .advance_tick = 6,
+      .taps = {{.child = "group.kid"}},
+      .check = {move("group", 10, 0), when(at_least(x_of("group"), 1100), {place_x("group", -200)}), Step::advance()},
+  };
+  def.scenes[1] = {.container = "sc2", .layout = aspect(height(1), height(1)), .advance_tick = 8};
+  def.scenes[2] = {.container = "sc3", .layout = aspect(height(1), height(1))};
+  const std::vector<test::StandIn> given[3] = {{{"group", 1, -200, 300}, {"group.kid", 5, 0, 0, false}}, {}, {}};
+  auto root = test::stand_in_root(def, given);
+  h.stage.root().add_child_bottom(root);
+  SceneController c(h.platform, def);
+  std::vector<std::string> got;
+  for (const FramingVerdict& v : check_framing(c, root, [&] { h.run_tick(); })) got.push_back(v.text());
+  EXPECT_EQ(got, std::vector<std::string>{"scene 1 group.kid at its best on its way: 100% visible"});
 }
 
 }  // namespace

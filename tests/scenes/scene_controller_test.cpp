@@ -267,5 +267,36 @@ TEST(FillLayout, WideEnoughContainerIsOnlyCentredANarrowOneScaledByWidth) {
   EXPECT_EQ(sc2->x(), 960);
 }
 
+// x = W/2 − (w/2) × 1.1 after height × 1.05: at exactly 3:2 the formula ends
+// the scene 33 px short of the right edge, so the scene moves to cover it; at
+// 4:3 the formula's place covers the screen and stands; a scene narrower than
+// the screen stays where the formula puts it.
+TEST(AspectLayout, AScenePlacedShortOfAnEdgeMovesJustFarEnoughToCoverTheScreen) {
+  struct Case {
+    Point screen;
+    double factor, want_x;
+  };
+  const Case cases[] = {
+      {{1200, 800}, 1.05, 1200 - 1.05 * 800 * 1.5},
+      {{1024, 768}, 1.05, 512 - 1.05 * 768 * 1.5 / 2 * 1.1},
+      {{1200, 800}, 0.9, 600 - 0.9 * 800 * 1.5 / 2 * 1.1},
+  };
+  for (const Case& c : cases) {
+    test::SceneHarness h;
+    h.device.area = c.screen;
+    AnimalDef def{.key = "gorilla"};
+    const AspectRule narrow = height(c.factor).x_half_minus(1.1);
+    def.scenes[0] = {.container = "sc1", .layout = aspect(narrow, width(1))};
+    def.scenes[1] = {.container = "sc1", .layout = aspect(narrow, width(1))};
+    def.scenes[2] = {.container = "sc1", .layout = aspect(narrow, width(1))};
+    auto root = test::make_clip(test::clip_symbol(
+        3, {place("sc1", test::clip_symbol(1, {place("", test::box(1200, 800, "a"), 1, 1)}, "sc1"), 1, 3)}, "root"));
+    SceneController controller(h.platform, def);
+    h.stage.root().add_child(root);
+    controller.animalLoad(root, "gorilla");
+    EXPECT_NEAR(root->child_by_name("sc1")->x(), c.want_x, 1e-6) << c.screen.x << "x" << c.screen.y << " at " << c.factor;
+  }
+}
+
 }  // namespace
 }  // namespace lullabo

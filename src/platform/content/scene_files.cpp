@@ -18,7 +18,12 @@ void SceneFiles::read_async(const std::string& path, Done done) {
   auto finished = std::make_shared<std::atomic<bool>>(false);
   workers_.push_back({finished, std::jthread([this, path, done = std::move(done), finished] {
                         auto result = std::make_shared<SceneFileResult>(reader_.read(path));
-                        loop_.post_from_any_thread([result, done] { done(*result); });
+                        std::function<void()> adopt;
+                        if (preparer_ && result->file) adopt = preparer_->prepare(result->file);
+                        loop_.post_from_any_thread([result, done, adopt = std::move(adopt)] {
+                          if (adopt) adopt();
+                          done(*result);
+                        });
                         *finished = true;
                       })});
 }
@@ -46,6 +51,7 @@ void Loader::load(const std::string& path) {
       file_ = result.file;
       content_ = std::static_pointer_cast<Clip>(file_->root->instantiate());
       add_child(content_);
+      if (ArtPreparer* preparer = files_.preparer()) preparer->bound(content_);
     }
     if (auto handler = on_complete_) handler();
   });
@@ -57,8 +63,10 @@ void Loader::unload_and_stop() {
     stop_all_clips(*content_);
     remove_child(content_.get());
   }
+  const bool held = content_ || file_;
   content_.reset();
   file_.reset();
+  if (ArtPreparer* preparer = files_.preparer(); preparer && held) preparer->released();
 }
 
 }  // namespace lullabo

@@ -16,6 +16,22 @@
 
 namespace lullabo {
 
+// What a backend does with the art of the scene files it loads: make the
+// textures of a file's first scene while the file loads, those of the next
+// scene while one shows, and let go of those whose art a released file took
+// with it.
+class ArtPreparer {
+ public:
+  virtual ~ArtPreparer() = default;
+  // On the loading thread, once the file is read: the work that can be done
+  // there. What it returns runs on the event thread just before the load completes.
+  virtual std::function<void()> prepare(const std::shared_ptr<const SceneFile>& file) = 0;
+  // On the event thread: the instance of the file's root clip, now shown.
+  virtual void bound(const std::shared_ptr<Clip>& root) = 0;
+  // On the event thread: a loaded file was let go.
+  virtual void released() = 0;
+};
+
 class SceneFiles {
  public:
   enum class Mode { kBackground, kNextTurn };
@@ -28,10 +44,15 @@ class SceneFiles {
   SceneFileResult read_now(const std::string& path) const { return reader_.read(path); }
   void read_async(const std::string& path, Done done);
 
+  // Backgrounds loads prepare their art with `preparer` (which must outlive the loads); nullptr for none.
+  void set_preparer(ArtPreparer* preparer) { preparer_ = preparer; }
+  ArtPreparer* preparer() const { return preparer_; }
+
  private:
   EventLoop& loop_;
   SceneFileReader reader_;
   Mode mode_;
+  ArtPreparer* preparer_ = nullptr;
   // A finished worker is still joinable; its flag says it can be let go.
   struct Worker {
     std::shared_ptr<std::atomic<bool>> done;

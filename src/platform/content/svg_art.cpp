@@ -62,16 +62,18 @@ SvgArt::SvgArt(std::unique_ptr<Handle> handle, Rect bounds) : Art(bounds), handl
 
 SvgArt::~SvgArt() = default;
 
-RgbaImage SvgArt::rasterise(double scale) const {
+RgbaImage SvgArt::render_pixels(double scale, int left, int top, int width, int height) const {
   RgbaImage out;
-  out.width = std::max(1, int(std::ceil(bounds().width * scale)));
-  out.height = std::max(1, int(std::ceil(bounds().height * scale)));
+  out.width = std::max(1, width);
+  out.height = std::max(1, height);
+  out.left = left, out.top = top;
   out.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, out.width);
   out.pixels.assign(size_t(out.stride) * out.height, 0);
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(out.pixels.data(), CAIRO_FORMAT_ARGB32, out.width, out.height, out.stride);
   cairo_t* cr = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, bounds().width * scale, bounds().height * scale};
+  // The same pixel grid as the whole art's, moved by whole pixels.
+  const RsvgRectangle viewport{-double(left), -double(top), bounds().width * scale, bounds().height * scale};
   {
     std::lock_guard lock(handle_->mutex);
     rsvg_handle_render_document(handle_->rsvg, cr, &viewport, nullptr);
@@ -82,6 +84,66 @@ RgbaImage SvgArt::rasterise(double scale) const {
   return out;
 }
 
+RgbaImage SvgArt::rasterise(double scale) const {
+  return render_pixels(scale, 0, 0, int(std::ceil(bounds().width * scale)), int(std::ceil(bounds().height * scale)));
+}
+
+RgbaImage SvgArt::rasterise_ink(double scale) const {
+  const int full_w = std::max(1, int(std::ceil(bounds().width * scale)));
+  const int full_h = std::max(1, int(std::ceil(bounds().height * scale)));
+  const Rect ink = ink_bounds();
+  if (ink.empty) return render_pixels(scale, 0, 0, 1, 1);
+  // Render only what the coarse ink box holds, then cut to the drawn pixels.
+  const int x0 = std::clamp(int(std::floor((ink.x - bounds().x) * scale)), 0, full_w - 1);
+  const int y0 = std::clamp(int(std::floor((ink.y - bounds().y) * scale)), 0, full_h - 1);
+  const int x1 = std::clamp(int(std::ceil((ink.right() - bounds().x) * scale)), x0 + 1, full_w);
+  const int y1 = std::clamp(int(std::ceil((ink.bottom() - bounds().y) * scale)), y0 + 1, full_h);
+  RgbaImage coarse = render_pixels(scale, x0, y0, x1 - x0, y1 - y0);
+  int left = coarse.width, right = -1, top = coarse.height, bottom = -1;
+  for (int y = 0; y < coarse.height; ++y)
+    for (int x = 0; x < coarse.width; ++x)
+      if (coarse.at(x, y) >> 24) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+  if (right < 0) return render_pixels(scale, x0, y0, 1, 1);
+  left = std::max(0, left - 1), top = std::max(0, top - 1);
+  right = std::min(coarse.width - 1, right + 1), bottom = std::min(coarse.height - 1, bottom + 1);
+  RgbaImage out;
+  out.width = right - left + 1, out.height = bottom - top + 1;
+  out.left = x0 + left, out.top = y0 + top;
+  out.stride = out.width * 4;
+  out.pixels.resize(size_t(out.stride) * out.height);
+  for (int y = 0; y < out.height; ++y)
+    std::copy_n(coarse.pixels.data() + size_t(top + y) * coarse.stride + size_t(left) * 4, out.stride,
+                out.pixels.data() + size_t(y) * out.stride);
+  return out;
+}
+
+void SvgArt::make_hit_image() const {
+  std::call_once(hit_once_, [this] {
+    hit_scale_ = kHitImageMaxSide / std::max(bounds().width, bounds().height);
+    const RgbaImage image = rasterise(hit_scale_);
+    hit_width_ = image.width, hit_height_ = image.height;
+    hit_alpha_.resize(size_t(image.width) * image.height);
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const std::uint8_t a = image.at(x, y) >> 24;
+        hit_alpha_[size_t(y) * image.width + x] = a;
+        if (a) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+      }
+    if (right < 0) return;
+    // A hit pixel more on every side: a pixel of the finer image may be drawn
+    // where the coarse one rounded to nothing.
+    ink_ = Rect::from(bounds().x + (left - 1) / hit_scale_, bounds().y + (top - 1) / hit_scale_,
+                      (right - left + 3) / hit_scale_, (bottom - top + 3) / hit_scale_)
+               .intersect(bounds());
+  });
+}
+
+Rect SvgArt::ink_bounds() const {
+  make_hit_image();
+  return ink_;
+}
+
 void SvgArt::render(cairo_t* cr) const {
   const RsvgRectangle viewport{bounds().x, bounds().y, bounds().width, bounds().height};
   std::lock_guard lock(handle_->mutex);
@@ -90,14 +152,10 @@ void SvgArt::render(cairo_t* cr) const {
 
 bool SvgArt::covers(Point p) const {
   if (!bounds().contains(p)) return false;
-  std::call_once(hit_once_, [this] {
-    hit_scale_ = kHitImageMaxSide / std::max(bounds().width, bounds().height);
-    hit_image_ = rasterise(hit_scale_);
-  });
-  const int px = std::clamp(int((p.x - bounds().x) * hit_scale_), 0, hit_image_.width - 1);
-  const int py = std::clamp(int((p.y - bounds().y) * hit_scale_), 0, hit_image_.height - 1);
-  const auto* pixel = reinterpret_cast<const std::uint32_t*>(hit_image_.pixels.data() + size_t(py) * hit_image_.stride);
-  return (pixel[px] >> 24) > 0;
+  make_hit_image();
+  const int px = std::clamp(int((p.x - bounds().x) * hit_scale_), 0, hit_width_ - 1);
+  const int py = std::clamp(int((p.y - bounds().y) * hit_scale_), 0, hit_height_ - 1);
+  return hit_alpha_[size_t(py) * hit_width_ + px] > 0;
 }
 
 }  // namespace lullabo

@@ -22,6 +22,12 @@ struct RgbaImage {
   // Premultiplied 32-bit pixels as cairo lays them out (ARGB in native byte
   // order: SDL_PIXELFORMAT_ARGB8888).
   std::vector<std::uint8_t> pixels;
+  // Where the image's top-left pixel lies, in pixels from the art's bounds' top-left corner.
+  int left = 0, top = 0;
+
+  std::uint32_t at(int x, int y) const {
+    return reinterpret_cast<const std::uint32_t*>(pixels.data() + size_t(y) * stride)[x];
+  }
 };
 
 class SvgArt final : public Art {
@@ -36,6 +42,13 @@ class SvgArt final : public Art {
   // Renders the art so that one unit of its own coordinates covers `scale`
   // pixels; the image covers bounds() scaled, rounded up.
   RgbaImage rasterise(double scale) const;
+  // The same pixels, cut to where the art draws at that scale (its ink box)
+  // with a pixel of margin all round, inside the scaled bounds. Pixels outside
+  // that box are never rendered. `left` and `top` say where the cut lies.
+  RgbaImage rasterise_ink(double scale) const;
+  // The ink box in own coordinates, from the hit test's rasterisation: it
+  // holds every drawn pixel, give or take one pixel of that image.
+  Rect ink_bounds() const;
   // Draws the art into a cairo context whose transform maps the art's own coordinates.
   void render(cairo_t* cr) const;
   bool covers(Point p) const override;
@@ -46,11 +59,18 @@ class SvgArt final : public Art {
   // Bounds are the view box moved by the origin that `origin_of` picks from it.
   template <class OriginOf>
   static std::shared_ptr<SvgArt> open(const std::string& svg, OriginOf origin_of, std::string* error);
+  // Renders the pixels [left, left + width) x [top, top + height) of the art
+  // at `scale`, counted from the scaled bounds' top-left corner.
+  RgbaImage render_pixels(double scale, int left, int top, int width, int height) const;
+  void make_hit_image() const;
 
   std::unique_ptr<Handle> handle_;
   mutable std::once_flag hit_once_;
-  mutable RgbaImage hit_image_;
+  // The hit test's rasterisation, alpha only, hit_width_ pixels a row.
+  mutable std::vector<std::uint8_t> hit_alpha_;
+  mutable int hit_width_ = 0, hit_height_ = 0;
   mutable double hit_scale_ = 1;
+  mutable Rect ink_;  // own coordinates; empty for art that draws nothing
 };
 
 }  // namespace lullabo

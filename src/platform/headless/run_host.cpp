@@ -2,6 +2,11 @@
 // window on the real clock, both with the same services and script runner.
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +17,8 @@
 #include "platform/headless/host_services.h"
 #include "platform/headless/script_runner.h"
 #include "platform/host.h"
+#include "platform/sdl/art_preparer.h"
+#include "platform/sdl/frame_stats.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_audio.h"
@@ -31,9 +38,9 @@ constexpr int kMaxWaitMs = 50;
 // While the frame rate is 0 no tick draws; the window is still redrawn this often.
 constexpr double kFrozenRedrawMs = 100;
 
-std::string asset_root() {
+std::string asset_root(const std::string& program) {
   char* base = SDL_GetBasePath();
-  const std::filesystem::path dir = base ? base : "./";
+  const std::filesystem::path dir = base ? std::filesystem::path(base) : program_dir(program, std::getenv("PATH"));
   SDL_free(base);
   return find_asset_root(dir).string();
 }
@@ -45,24 +52,54 @@ Size screen_for(const ScreenRule& rule, Device& device, Size area) {
   return s.x > 0 && s.y > 0 ? Size{int(s.x), int(s.y)} : area;
 }
 
-// Writes what the stage shows now, drawn by the software renderer, as PNG.
+// Draws what the stage shows now with the software renderer, and writes it as PNG.
 class ShotWriter {
  public:
   explicit ShotWriter(Stage& stage) : stage_(stage) {}
   std::string operator()(const std::string& file) {
+    if (const std::string why = draw(); !why.empty() || file.empty()) return why;
+    return target_->save_png(file);
+  }
+  // "" or why it could not draw.
+  std::string draw() {
     if (!target_) {
       target_ = Offscreen::create({int(stage_.width()), int(stage_.height())});
       if (!target_) return std::string("no offscreen surface: ") + SDL_GetError();
       canvas_ = std::make_unique<SdlCanvas>(target_->renderer());
     }
     canvas_->draw(stage_.root());
-    return target_->save_png(file);
+    SDL_RenderFlush(target_->renderer());
+    return {};
   }
+  const SdlCanvas* canvas() const { return canvas_.get(); }
 
  private:
   Stage& stage_;
   std::unique_ptr<Offscreen> target_;
   std::unique_ptr<SdlCanvas> canvas_;
+};
+
+// --stats: times each turn of the loop in which a frame was drawn, and reports.
+class StatsProbe {
+ public:
+  explicit StatsProbe(bool wanted) : wanted_(wanted) {}
+  bool wanted() const { return wanted_; }
+  void drew() { drew_ = true; }
+  // Runs one turn of the loop; a turn that drew counts as that frame's work.
+  void turn(EventLoop& loop, const SdlCanvas* canvas) {
+    const auto start = std::chrono::steady_clock::now();
+    drew_ = false;
+    loop.run_due();
+    if (!wanted_ || !drew_ || !canvas) return;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!stats_) stats_.emplace(*canvas, std::cerr, loop.now());
+    stats_->frame(ms, loop.now());
+  }
+
+ private:
+  bool wanted_;
+  bool drew_ = false;
+  std::optional<FrameStats> stats_;
 };
 
 int run_headless(const HostOptions& o, std::optional<Script> script, const ScreenRule& rule, const StartApp& start,
@@ -78,6 +115,9 @@ int run_headless(const HostOptions& o, std::optional<Script> script, const Scree
   HostServices services(loop, screen, std::move(device), make_virtual_audio(loop, root),
                         root, SceneFiles::Mode::kNextTurn, kHeadlessSeed);
   ShotWriter shots(services.stage());
+  StatsProbe probe(o.stats);
+  // Headless runs draw only for shots, unless frames are to be measured.
+  if (probe.wanted()) services.stage().set_presenter([&] { shots.draw(), probe.drew(); });
   ScriptRunner runner(services.stage(), services.device(), std::move(*script), std::ref(shots));
   std::shared_ptr<void> app = start(services.platform(), o.app_args);
   runner.start();
@@ -85,10 +125,21 @@ int run_headless(const HostOptions& o, std::optional<Script> script, const Scree
     const auto due = loop.next_due();
     if (!due) break;
     if (*due > clock.now()) clock.set(*due);
-    loop.run_due();
+    probe.turn(loop, shots.canvas());
   }
   app.reset();
   return runner.failed() ? 1 : 0;
+}
+
+// Pixel buffers (rasterised art, software textures) come and go with every
+// scene file. glibc raises its threshold for serving large blocks by mmap each
+// time such a block is freed, after which they come from the heap and stay
+// there when freed; a fixed threshold gives them back to the system at once.
+void return_large_blocks_when_freed() {
+#if defined(__GLIBC__)
+  constexpr int kMmapThresholdBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+#endif
 }
 
 // Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland compositor can be
@@ -146,15 +197,21 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     std::cerr << program << ": no sound, not even SDL's dummy driver: " << SDL_GetError() << std::endl;
     audio = make_virtual_audio(loop, root);
   }
+  // The canvas and its preparer outlive the scene files, whose loading threads use them.
+  SdlCanvas canvas(window->renderer());
+  SceneArtPreparer preparer(canvas, loop);
   HostServices services(loop, screen, std::move(device), std::move(audio), root,
                         SceneFiles::Mode::kBackground, std::random_device{}());
+  services.platform().scene_files.set_preparer(&preparer);
   Stage& stage = services.stage();
-  SdlCanvas canvas(window->renderer());
+  StatsProbe probe(o.stats);
   Micros last_present = 0;
   auto present = [&] {
     canvas.draw(stage.root());
     SDL_RenderPresent(window->renderer());
     last_present = loop.now();
+    probe.drew();
+    preparer.after_frame();
   };
   stage.set_presenter(present);
   PointerInput input(stage);
@@ -178,7 +235,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) services.device().deactivate();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) present();
     }
-    loop.run_due();
+    probe.turn(loop, &canvas);
     if (songs) sdl_device.song_playing(songs->song_playing());
     if (stage.frame_rate() == 0 && to_ms(loop.now() - last_present) >= kFrozenRedrawMs) present();
   }
@@ -194,6 +251,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
 
 int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, const std::string& app_help) {
   const std::string program = argc > 0 ? argv[0] : "lullabo";
+  return_large_blocks_when_freed();
   const ParsedOptions parsed = parse_host_options(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   if (!parsed.error.empty()) {
     std::cerr << program << ": " << parsed.error << " (" << program << " --help lists the options)" << std::endl;
@@ -213,7 +271,7 @@ int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, cons
     }
     script = std::move(s.script);
   }
-  const std::string root = asset_root();
+  const std::string root = asset_root(program);
   if (o.headless) {
     if (!script) {
       std::cerr << program << ": --headless needs --script FILE" << std::endl;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace lullabo {
@@ -23,6 +24,16 @@ constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 bool to_number(const std::string& s, double& v) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc{} && end == s.data() + s.size() && std::isfinite(v);
+}
+
+// Commands that take no arguments.
+std::optional<ScriptCommand::Kind> bare_command(const std::string& verb) {
+  using Kind = ScriptCommand::Kind;
+  static constexpr std::pair<std::string_view, Kind> kBare[] = {
+      {"draw", Kind::kDraw}, {"memory", Kind::kMemory}, {"deactivate", Kind::kDeactivate}, {"quit", Kind::kQuit}};
+  for (const auto& [name, kind] : kBare)
+    if (name == verb) return kind;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,14 +89,14 @@ ParsedScript parse_script(std::string_view text, const std::string& file) {
       }
       c.kind = ScriptCommand::Kind::kShot;
       c.text = w[1];
-    } else if (verb == "deactivate" || verb == "quit") {
+    } else if (const auto bare = bare_command(verb)) {
       if (args != 0) {
         fail(verb + " takes nothing after it");
         continue;
       }
-      c.kind = verb == "quit" ? ScriptCommand::Kind::kQuit : ScriptCommand::Kind::kDeactivate;
+      c.kind = *bare;
     } else {
-      fail("unknown command \"" + verb + "\" (wait, tap, drag, shot, deactivate, quit)");
+      fail("unknown command \"" + verb + "\" (wait, tap, drag, shot, draw, memory, deactivate, quit)");
       continue;
     }
     out.script.commands.push_back(std::move(c));

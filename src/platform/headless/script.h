@@ -7,6 +7,8 @@
 //                   press at the first point, move the finger in a straight
 //                   line to the second over that time (a step a frame), release
 //   shot FILE.png   write a screenshot
+//   draw            draw a frame as a shot does, and write nothing
+//   memory          print the resident size of the run ("memory: N MB resident")
 //   deactivate      send the app to the background
 //   quit            end the run
 // '#' starts a comment; blank lines are skipped.
@@ -21,7 +23,7 @@
 namespace lullabo {
 
 struct ScriptCommand {
-  enum class Kind { kWait, kTapPoint, kTapName, kDrag, kShot, kDeactivate, kQuit };
+  enum class Kind { kWait, kTapPoint, kTapName, kDrag, kShot, kDraw, kMemory, kDeactivate, kQuit };
   Kind kind = Kind::kQuit;
   int line = 0;
   double seconds = 0;  // kWait, kDrag

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "platform/headless/find_by_name.h"
+#include "platform/sdl/frame_stats.h"
 
 namespace lullabo {
 namespace {
@@ -70,6 +72,15 @@ void ScriptRunner::run() {
       case ScriptCommand::Kind::kShot:
         if (const std::string why = shot_(c.text); !why.empty()) fault(c, "shot " + c.text + ": " + why);
         break;
+      case ScriptCommand::Kind::kDraw:
+        if (const std::string why = shot_(""); !why.empty()) fault(c, "draw: " + why);
+        break;
+      case ScriptCommand::Kind::kMemory: {
+        char line[64];
+        std::snprintf(line, sizeof line, "memory: %.1f MB resident", double(resident_bytes()) / (1024.0 * 1024.0));
+        std::cout << line << std::endl;
+        break;
+      }
       case ScriptCommand::Kind::kDeactivate:
         device_.deactivate();
         break;

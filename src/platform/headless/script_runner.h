@@ -16,7 +16,8 @@ namespace lullabo {
 
 class ScriptRunner {
  public:
-  // Writes a screenshot; returns "" or why it could not.
+  // Draws the screen and writes it to `file` (only draws when `file` is
+  // empty); returns "" or why it could not.
   using Shot = std::function<std::string(const std::string& file)>;
 
   ScriptRunner(Stage& stage, HostDevice& device, Script script, Shot shot);

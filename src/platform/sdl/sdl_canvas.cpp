@@ -21,10 +21,41 @@ SDL_Color rgba(std::uint32_t rgb, double alpha) {
   return {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
 }
 
+// The area of the convex polygon `p` inside `r` (Sutherland-Hodgman against
+// each edge of the rectangle, then the shoelace formula).
+double area_inside(std::vector<Point> p, const Rect& r) {
+  const auto clip = [&p](auto inside, auto cross) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < p.size(); ++i) {
+      const Point a = p[i], b = p[(i + 1) % p.size()];
+      if (inside(a)) out.push_back(a);
+      if (inside(a) != inside(b)) out.push_back(cross(a, b));
+    }
+    p = std::move(out);
+  };
+  const auto at_x = [](double x) {
+    return [x](Point a, Point b) { return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  const auto at_y = [](double y) {
+    return [y](Point a, Point b) { return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  clip([&](Point q) { return q.x >= r.x; }, at_x(r.x));
+  clip([&](Point q) { return q.x <= r.right(); }, at_x(r.right()));
+  clip([&](Point q) { return q.y >= r.y; }, at_y(r.y));
+  clip([&](Point q) { return q.y <= r.bottom(); }, at_y(r.bottom()));
+  double twice = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+constexpr std::size_t kBytesPerPixel = 4;
+
 }  // namespace
 
-SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
-                                        const std::uint8_t* pixels) {
+std::vector<std::uint32_t> straight_alpha(int width, int height, int stride, const std::uint8_t* pixels) {
   std::vector<std::uint32_t> straight(size_t(width) * height);
   auto src = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(pixels + size_t(y) * stride)[x]; };
   for (int y = 0; y < height; ++y) {
@@ -55,20 +86,47 @@ SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int h
       straight[size_t(y) * width + x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
+  return straight;
+}
+
+namespace {
+SDL_Texture* upload_straight(SDL_Renderer* renderer, int width, int height, const std::uint32_t* pixels) {
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, straight.data(), width * 4);
+  SDL_UpdateTexture(t, nullptr, pixels, width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
+}  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
+                                        const std::uint8_t* pixels) {
+  return upload_straight(renderer, width, height, straight_alpha(width, height, stride, pixels).data());
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes)
+    : renderer_(renderer), budget_bytes_(budget_bytes) {
+  SDL_RendererInfo info;
+  gather_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlCanvas::~SdlCanvas() {
   for (auto& [art, e] : art_)
-    for (auto& [s, t] : e.buckets) SDL_DestroyTexture(t.texture);
+    for (Texture& t : e.textures) SDL_DestroyTexture(t.texture);
   for (auto& [field, e] : text_) SDL_DestroyTexture(e.texture.texture);
+}
+
+SdlCanvas::Texture SdlCanvas::make_texture(SDL_Texture* texture, double scale, int width, int height) {
+  if (texture) stats_.texture_bytes += std::size_t(width) * height * kBytesPerPixel;
+  return {texture, scale, width, height, {}, frame_};
+}
+
+void SdlCanvas::destroy(Texture& t) {
+  if (!t.texture) return;
+  SDL_DestroyTexture(t.texture);
+  stats_.texture_bytes -= std::size_t(t.width) * t.height * kBytesPerPixel;
+  t = {};
 }
 
 double SdlCanvas::scale_bucket(double scale) {
@@ -76,48 +134,65 @@ double SdlCanvas::scale_bucket(double scale) {
   return std::exp2(std::ceil(std::log2(scale) * kBucketsPerOctave - 1e-9) / kBucketsPerOctave);
 }
 
+double SdlCanvas::raster_scale(const Art& art, double scale) {
+  const double bucket = scale_bucket(scale);
+  const double longest = std::max(art.bounds().width, art.bounds().height);
+  return longest * bucket > kMaxTextureSide ? kMaxTextureSide / longest : bucket;
+}
+
+ArtRaster SdlCanvas::rasterise(const SvgArt& art, double scale) {
+  const RgbaImage image = art.rasterise_ink(scale);
+  const Rect& b = art.bounds();
+  ArtRaster out{scale, image.width, image.height, {b.x + image.left / scale, b.y + image.top / scale},
+                straight_alpha(image.width, image.height, image.stride, image.pixels.data()), nullptr};
+  out.tiles = std::make_shared<const TileGrid>(TileGrid::of(out.pixels, out.width, out.height));
+  return out;
+}
+
 SdlCanvas::Stats SdlCanvas::stats() const {
   Stats s = stats_;
   s.art_textures = 0;
-  for (const auto& [art, e] : art_) s.art_textures += int(e.buckets.size());
+  for (const auto& [art, e] : art_) s.art_textures += int(e.textures.size());
   return s;
 }
 
-void SdlCanvas::pin_art(const DisplayObject& o) {
-  if (const auto* g = dynamic_cast<const Graphic*>(&o)) {
-    pins_.emplace(g->art_ptr().get(), g->art_ptr());
-  } else if (const Container* c = o.as_container()) {
-    for (int i = 0; i < c->num_children(); ++i) pin_art(*c->child_at(i));
-  }
+Size SdlCanvas::screen() const {
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &w, &h);
+  if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
 }
 
 void SdlCanvas::draw(const DisplayObject& root) {
   ++frame_;
-  pin_art(root);
+  const Size size = screen();
+  viewport_ = Rect::from(0, 0, size.width, size.height);
+  stats_.quads = 0;
+  covered_ = 0;
+  release_unused();
   const SDL_Color bg = rgba(kBackground, 1);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderClear(renderer_);
   draw_tree(root, *this);
+  if (gather_) draw_visible();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  pins_.clear();
-  sweep();
+  evict_to_budget();
+  stats_.screens = viewport_.width > 0 && viewport_.height > 0 ? covered_ / (viewport_.width * viewport_.height) : 0;
 }
 
-void SdlCanvas::sweep() {
+void SdlCanvas::release_unused() {
   for (auto it = art_.begin(); it != art_.end();) {
-    ArtEntry& e = it->second;
-    if (!e.pin || frame_ - e.used >= kKeepUnusedFrames) {
-      for (auto& [s, t] : e.buckets) SDL_DestroyTexture(t.texture);
+    if (it->second.art.expired()) {
+      for (Texture& t : it->second.textures) destroy(t);
       it = art_.erase(it);
     } else {
       ++it;
     }
   }
   for (auto it = text_.begin(); it != text_.end();) {
-    TextEntry& e = it->second;
-    if (e.owner.expired() || frame_ - e.used >= kKeepUnusedFrames) {
-      SDL_DestroyTexture(e.texture.texture);
+    if (it->second.owner.expired()) {
+      destroy(it->second.texture);
       it = text_.erase(it);
     } else {
       ++it;
@@ -125,54 +200,138 @@ void SdlCanvas::sweep() {
   }
 }
 
-const SdlCanvas::Texture* SdlCanvas::art_texture(const Art& art, double scale) {
-  const auto* svg = dynamic_cast<const SvgArt*>(&art);
-  if (!svg) return nullptr;
-  auto [it, fresh] = art_.try_emplace(&art);
-  ArtEntry& e = it->second;
-  if (fresh) {
-    auto pin = pins_.find(&art);
-    if (pin != pins_.end()) e.pin = pin->second;
+void SdlCanvas::evict_to_budget() {
+  std::size_t art_bytes = 0;
+  std::vector<std::pair<std::uint64_t, std::pair<const Art*, double>>> candidates;
+  for (const auto& [art, e] : art_)
+    for (const Texture& t : e.textures) {
+      art_bytes += std::size_t(t.width) * t.height * kBytesPerPixel;
+      if (t.used < frame_) candidates.push_back({t.used, {art, t.scale}});
+    }
+  if (art_bytes <= budget_bytes_) return;
+  std::ranges::sort(candidates);  // least recently drawn first
+  for (const auto& [used, key] : candidates) {
+    if (art_bytes <= budget_bytes_) break;
+    ArtEntry& e = art_.at(key.first);
+    auto t = std::ranges::find(e.textures, key.second, &Texture::scale);
+    art_bytes -= std::size_t(t->width) * t->height * kBytesPerPixel;
+    destroy(*t);
+    e.textures.erase(t);
   }
-  e.used = frame_;
-  double bucket = scale_bucket(scale);
-  const Rect& b = art.bounds();
-  const double longest = std::max(b.width, b.height);
-  if (longest * bucket > kMaxTextureSide) bucket = kMaxTextureSide / longest;
-  for (const auto& [s, t] : e.buckets)
-    if (s == bucket) return &t;
-  const RgbaImage image = svg->rasterise(bucket);
-  ++stats_.rasterisations;
-  Texture t{texture_from_premultiplied(renderer_, image.width, image.height, image.stride, image.pixels.data()),
-            bucket, image.width, image.height};
+}
+
+SdlCanvas::ArtEntry& SdlCanvas::entry(const std::shared_ptr<const Art>& art) {
+  ArtEntry& e = art_[art.get()];
+  if (e.art.owner_before(art) || art.owner_before(e.art) || e.art.expired()) {
+    // New art, or new art at the address of art that is gone.
+    for (Texture& t : e.textures) destroy(t);
+    e = {art, {}};
+  }
+  return e;
+}
+
+SdlCanvas::Texture* SdlCanvas::upload(ArtEntry& e, const ArtRaster& raster) {
+  Texture t = make_texture(upload_straight(renderer_, raster.width, raster.height, raster.pixels.data()),
+                           raster.scale, raster.width, raster.height);
   if (!t.texture) return nullptr;
-  e.buckets.emplace_back(bucket, t);
-  return &e.buckets.back().second;
+  t.origin = raster.origin;
+  t.tiles = raster.tiles;
+  e.textures.push_back(t);
+  return &e.textures.back();
 }
 
-void SdlCanvas::quad(SDL_Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) {
-  const Point corners[4] = {{local.x, local.y}, {local.right(), local.y}, {local.right(), local.bottom()},
-                            {local.x, local.bottom()}};
-  static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const Point p = m.apply(corners[i]);
-    v[i] = {{float(p.x), float(p.y)}, color, {kUv[i][0], kUv[i][1]}};
+bool SdlCanvas::has_texture(const Art& art, double scale) const {
+  const auto it = art_.find(&art);
+  return it != art_.end() && !it->second.art.expired() &&
+         std::ranges::find(it->second.textures, scale, &Texture::scale) != it->second.textures.end();
+}
+
+void SdlCanvas::adopt(const std::weak_ptr<const Art>& weak, ArtRaster raster) {
+  const std::shared_ptr<const Art> art = weak.lock();
+  if (!art || has_texture(*art, raster.scale)) return;
+  if (upload(entry(art), raster)) ++stats_.adopted;
+}
+
+const SdlCanvas::Texture* SdlCanvas::art_texture(const std::shared_ptr<const Art>& art, double scale) {
+  const auto* svg = dynamic_cast<const SvgArt*>(art.get());
+  if (!svg) return nullptr;
+  ArtEntry& e = entry(art);
+  const double raster = raster_scale(*art, scale);
+  auto it = std::ranges::find(e.textures, raster, &Texture::scale);
+  Texture* t = it != e.textures.end() ? &*it : nullptr;
+  if (!t) {
+    t = upload(e, rasterise(*svg, raster));
+    ++stats_.rasterisations;
   }
-  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+  if (t) t->used = frame_;
+  return t;
 }
 
-void SdlCanvas::draw_art(const Art& art, const Matrix& to_screen, double alpha) {
-  if (const auto* solid = dynamic_cast<const SolidArt*>(&art)) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    quad(nullptr, art.bounds(), to_screen, rgba(solid->color(), alpha));
+void SdlCanvas::quad(const Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) {
+  FrameQuad q{texture ? texture->texture : nullptr,
+              texture ? texture->width : 1,
+              texture ? texture->height : 1,
+              texture ? texture->tiles : nullptr,
+              local,
+              m,
+              color,
+              clip_};
+  if (gather_) {
+    frame_quads_.push_back(std::move(q));
+    return;
+  }
+  draw_parts(q, {{0, 0, q.texture_width, q.texture_height}});
+}
+
+void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts) {
+  if (parts.empty()) return;
+  std::vector<SDL_Vertex> v;
+  std::vector<int> indices;
+  const double sx = q.local.width / q.texture_width, sy = q.local.height / q.texture_height;
+  const Rect visible = q.clip ? q.clip->intersect(viewport_) : viewport_;
+  for (const TexelRect& t : parts) {
+    const int first = int(v.size());
+    std::vector<Point> on_screen;
+    for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+      const int tx = t.x + cx * t.width, ty = t.y + cy * t.height;
+      const Point p = q.to_screen.apply(Point{q.local.x + tx * sx, q.local.y + ty * sy});
+      on_screen.push_back(p);
+      v.push_back({{float(p.x), float(p.y)}, q.color,
+                   {float(tx) / float(q.texture_width), float(ty) / float(q.texture_height)}});
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+    covered_ += area_inside(std::move(on_screen), visible);
+  }
+  if (!q.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, q.texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
+  ++stats_.quads;
+}
+
+void SdlCanvas::draw_visible() {
+  const auto parts = visible_parts(frame_quads_, viewport_);
+  std::optional<Rect> in_force;
+  for (size_t i = 0; i < frame_quads_.size(); ++i) {
+    if (parts[i].empty()) continue;
+    const FrameQuad& q = frame_quads_[i];
+    if (q.clip.has_value() != in_force.has_value() ||
+        (q.clip && (q.clip->x != in_force->x || q.clip->y != in_force->y || q.clip->width != in_force->width ||
+                    q.clip->height != in_force->height))) {
+      apply_clip(q.clip);
+      in_force = q.clip;
+    }
+    draw_parts(q, parts[i]);
+  }
+  frame_quads_.clear();
+}
+
+void SdlCanvas::draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) {
+  if (const auto* solid = dynamic_cast<const SolidArt*>(art.get())) {
+    quad(nullptr, art->bounds(), to_screen, rgba(solid->color(), alpha));
     return;
   }
   const Texture* t = art_texture(art, axis_scale(to_screen));
   if (!t) return;
-  const Rect& b = art.bounds();
-  quad(t->texture, Rect::from(b.x, b.y, t->width / t->scale, t->height / t->scale), to_screen,
+  quad(t, Rect::from(t->origin.x, t->origin.y, t->width / t->scale, t->height / t->scale), to_screen,
        rgba(0xFFFFFF, alpha));
 }
 
@@ -185,15 +344,15 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
   const auto owner = text.weak_from_this();
   const bool same_owner = !e.owner.owner_before(owner) && !owner.owner_before(e.owner) && !owner.expired();
   if (!same_owner || e.revision != text.revision() || e.point_size != point_size || !e.texture.texture) {
-    SDL_DestroyTexture(e.texture.texture);
-    e = TextEntry{owner, text.revision(), point_size, {}, 0};
+    destroy(e.texture);
+    e = TextEntry{owner, text.revision(), point_size, {}};
     const int outline_px = f.outline > 0 ? std::max(1, int(std::lround(f.outline * point_size))) : 0;
     if (SDL_Surface* s = font->render(text.text(), point_size, f.bold, f.color, outline_px, f.outline_color)) {
       // SDL_ttf's blended lines carry straight alpha over the text colour: no fringe to bleed.
       if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        e.texture = {t, 1, s->w, s->h};
+        e.texture = make_texture(t, 1, s->w, s->h);
         const Point glyphs = font->glyphs_size(text.text(), point_size, f.bold);
         e.glyphs_width = int(glyphs.x), e.glyphs_height = int(glyphs.y);
       }
@@ -201,18 +360,23 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
       ++stats_.text_renders;
     }
   }
-  e.used = frame_;
+  e.texture.used = frame_;
   if (!e.texture.texture) return;
   const Point box = font->measure(text.text(), f.size, f.bold);
   // The texture is the line's box plus the outline all round, in pixels of
   // the size it was drawn at.
   const double rim_x = box.x * (e.texture.width - e.glyphs_width) / 2 / std::max(1, e.glyphs_width);
   const double rim_y = box.y * (e.texture.height - e.glyphs_height) / 2 / std::max(1, e.glyphs_height);
-  quad(e.texture.texture, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y), to_screen,
+  quad(&e.texture, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y), to_screen,
        rgba(0xFFFFFF, alpha));
 }
 
 void SdlCanvas::set_clip(const std::optional<Rect>& r) {
+  clip_ = r;
+  if (!gather_) apply_clip(r);
+}
+
+void SdlCanvas::apply_clip(const std::optional<Rect>& r) {
   if (!r) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

@@ -1,12 +1,15 @@
 // The canvas of both backends: draws the display tree through an SDL
 // renderer (a window's GPU renderer, or the software renderer of an offscreen
-// surface). Each SVG art is rasterised once per scale bucket and kept as a
-// texture; each text field is rendered once per change. Objects are drawn as
-// textured quads with their full affine transform and opacity, filtered.
+// surface). Each SVG art is rasterised once per scale bucket, cut to where it
+// draws (its ink box), and kept as a texture for as long as the art lives and
+// the byte budget allows; rasterisations may also be made on other threads
+// and handed in. Each text field is rendered once per change. Objects are
+// drawn as textured quads with their full affine transform and opacity, filtered.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,21 +17,37 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/host.h"
+#include "platform/sdl/occlusion.h"
 
 namespace lullabo {
+
+class SvgArt;
+
+// An art rasterised as the canvas shows it: the straight-alpha pixels of its
+// ink box at a scale bucket, ready to upload. Made on any thread.
+struct ArtRaster {
+  double scale = 1;  // pixels per unit of the art's own coordinates
+  int width = 0, height = 0;
+  Point origin;  // the top-left corner, in the art's own coordinates
+  std::vector<std::uint32_t> pixels;
+  std::shared_ptr<const TileGrid> tiles;
+  std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
+};
 
 class SdlCanvas final : public Canvas {
  public:
   // Art is rasterised at the next power of 2^(1/kBucketsPerOctave) above the
   // scale it is shown at, so a scaling animation re-rasterises only now and then.
   static constexpr int kBucketsPerOctave = 4;
-  // Textures not drawn for this many frames are let go (and their art with them).
-  static constexpr int kKeepUnusedFrames = 120;
   // The longest texture side; larger art is rasterised at a lower scale and stretched.
   static constexpr int kMaxTextureSide = 4096;
+  // Art textures take at most this much; past it, those drawn least recently go.
+  // Two scenes' worth at 1080p, so the next scene's can be made while one shows.
+  static constexpr std::size_t kTextureBudgetBytes = std::size_t(96) << 20;
   static constexpr std::uint32_t kBackground = 0xFFFFFF;
 
-  explicit SdlCanvas(SDL_Renderer* renderer);
+  explicit SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes = kTextureBudgetBytes);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -36,17 +55,33 @@ class SdlCanvas final : public Canvas {
   // Clears the target and draws the tree (without presenting it).
   void draw(const DisplayObject& root);
 
-  void draw_art(const Art& art, const Matrix& to_screen, double alpha) override;
+  void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) override;
   void draw_text(const TextField& text, const Matrix& to_screen, double alpha) override;
   void set_clip(const std::optional<Rect>& screen_rect) override;
 
   // The scale at which art shown at `scale` is rasterised.
   static double scale_bucket(double scale);
+  // The scale bucket of art shown at `scale`, within the longest texture side.
+  static double raster_scale(const Art& art, double scale);
+  // Rasterises art at a scale that raster_scale() gave; safe on any thread.
+  static ArtRaster rasterise(const SvgArt& art, double raster_scale);
+  // Whether a texture of this art at this raster scale is held.
+  bool has_texture(const Art& art, double raster_scale) const;
+  // Uploads a rasterisation made elsewhere, unless the art is gone or already has it.
+  void adopt(const std::weak_ptr<const Art>& art, ArtRaster raster);
+  // Lets go at once of the textures whose art is gone (and of text fields gone).
+  void release_unused();
+  // The screen in the renderer's logical pixels.
+  Size screen() const;
 
   struct Stats {
-    int rasterisations = 0;  // SVG rasterisations so far
+    int rasterisations = 0;  // SVG rasterisations so far, made here
+    int adopted = 0;         // rasterisations made elsewhere and uploaded here
     int text_renders = 0;    // text lines rendered so far
     int art_textures = 0;    // textures held now
+    std::size_t texture_bytes = 0;  // pixels of every texture held now, art and text
+    int quads = 0;          // quads of the last frame drawn
+    double screens = 0;     // their area on the screen (clipped to it) over the screen's area
   };
   Stats stats() const;
 
@@ -55,34 +90,54 @@ class SdlCanvas final : public Canvas {
     SDL_Texture* texture = nullptr;
     double scale = 1;  // pixels per unit of the art's own coordinates
     int width = 0, height = 0;
+    Point origin;  // where the texture's top-left corner lies, in the art's own coordinates
+    std::uint64_t used = 0;  // the frame it was last drawn in
+    std::shared_ptr<const TileGrid> tiles;  // art only
   };
   struct ArtEntry {
-    std::shared_ptr<const Art> pin;  // keeps the address from being reused while cached
-    std::vector<std::pair<double, Texture>> buckets;
-    std::uint64_t used = 0;
+    std::weak_ptr<const Art> art;  // the textures go with their art
+    std::vector<Texture> textures;  // one per raster scale
   };
   struct TextEntry {
     std::weak_ptr<const DisplayObject> owner;
     std::uint64_t revision = 0;
     int point_size = 0;
     Texture texture;
-    std::uint64_t used = 0;
     // The glyphs' own size within the texture, which an outline makes larger.
     int glyphs_width = 0, glyphs_height = 0;
   };
 
-  void pin_art(const DisplayObject& o);
-  void sweep();
-  const Texture* art_texture(const Art& art, double scale);
-  void quad(SDL_Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color);
+  ArtEntry& entry(const std::shared_ptr<const Art>& art);
+  const Texture* art_texture(const std::shared_ptr<const Art>& art, double scale);
+  Texture* upload(ArtEntry& e, const ArtRaster& raster);
+  void evict_to_budget();
+  void quad(const Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color);
+  // Draws the frame's gathered quads, leaving out what would not show.
+  void draw_visible();
+  void draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts);
+  void apply_clip(const std::optional<Rect>& screen_rect);
+  void destroy(Texture& t);
+  Texture make_texture(SDL_Texture* texture, double scale, int width, int height);
 
   SDL_Renderer* renderer_;
+  std::size_t budget_bytes_;
   std::uint64_t frame_ = 0;
-  std::unordered_map<const Art*, std::shared_ptr<const Art>> pins_;
   std::unordered_map<const Art*, ArtEntry> art_;
   std::unordered_map<const TextField*, TextEntry> text_;
   Stats stats_;
+  Rect viewport_;               // the screen, in the renderer's logical pixels
+  std::optional<Rect> clip_;    // the clip rectangle in force
+  double covered_ = 0;          // pixels covered by this frame's quads so far
+  // GPU renderers gather a frame's quads and draw only what shows; SDL's
+  // software renderer draws each whole quad as it comes (what shots show).
+  bool gather_ = false;
+  std::vector<FrameQuad> frame_quads_;
 };
+
+// Turns premultiplied ARGB32 pixels (as cairo makes them) into straight alpha;
+// transparent pixels take the colour of their drawn neighbours so that
+// filtering leaves no dark fringe.
+std::vector<std::uint32_t> straight_alpha(int width, int height, int stride, const std::uint8_t* pixels);
 
 // Draws premultiplied ARGB32 pixels (as cairo makes them) into a texture with
 // straight alpha and linear filtering; transparent pixels take the colour of

@@ -36,6 +36,7 @@ void FirstPartyAnalytics::log_event(std::string_view name) { add(std::string(nam
 void FirstPartyAnalytics::add(std::string event) {
   {
     std::lock_guard lock(mutex_);
+    if (waiting_.size() >= kMaxWaiting) return;
     waiting_.push_back({options_.now_ns(), 0, std::move(event)});
   }
   wake_.notify_one();

@@ -24,6 +24,10 @@ namespace lullabo {
 
 class FirstPartyAnalytics final : public AnalyticsClient {
  public:
+  // Records waiting for the client's thread beyond this many are dropped, so
+  // a stuck disk or collector never makes the queue grow without end.
+  static constexpr size_t kMaxWaiting = 256;
+
   struct Options {
     std::optional<std::filesystem::path> event_file;  // none: nothing kept
     std::string collector_url;                        // "": nothing sent

@@ -1,0 +1,109 @@
+#include "platform/sdl/art_preparer.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/clip.h"
+#include "platform/content/svg_art.h"
+#include "platform/graphic.h"
+#include "platform/symbol.h"
+
+namespace lullabo {
+namespace {
+
+double axis_scale(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+void collect(const DisplayObject& o, const Matrix& parent, std::map<std::pair<const Art*, double>, SceneArtPreparer::Need>& out) {
+  if (!o.visible() || o.is_mask() || o.alpha() <= 0) return;
+  const Matrix m = parent * o.matrix();
+  if (const Container* c = o.as_container()) {
+    for (int i = 0; i < c->num_children(); ++i) collect(*c->child_at(i), m, out);
+  } else if (const auto* g = dynamic_cast<const Graphic*>(&o); g && dynamic_cast<const SvgArt*>(&g->art())) {
+    const double scale = SdlCanvas::raster_scale(g->art(), axis_scale(m));
+    out.try_emplace({&g->art(), scale}, g->art_ptr(), scale);
+  }
+}
+
+}  // namespace
+
+SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop)
+    : canvas_(canvas), loop_(loop), screen_(canvas.screen()) {}
+
+SceneArtPreparer::~SceneArtPreparer() { *alive_ = false; }  // jthreads join
+
+std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& root, int frame, Size screen) {
+  auto clip = std::static_pointer_cast<Clip>(root.instantiate());
+  clip->goto_and_stop(frame);
+  std::map<std::pair<const Art*, double>, Need> found;
+  for (int i = 0; i < clip->num_children(); ++i) {
+    const DisplayObject& scene = *clip->child_at(i);
+    const Rect b = scene.local_bounds();
+    if (b.empty || b.width <= 0 || b.height <= 0) continue;
+    // The layouts replace the container's scale and place; only its size matters here.
+    const double k = kLayoutGuess * std::max(screen.width / b.width, screen.height / b.height);
+    const Matrix shown = Matrix::compose(0, 0, k, k, 0) * scene.matrix().inverse();
+    collect(scene, shown, found);
+  }
+  std::vector<Need> out;
+  for (auto& [key, need] : found) out.push_back(std::move(need));
+  return out;
+}
+
+SceneArtPreparer::Batch SceneArtPreparer::rasterise(const std::vector<Need>& needs) {
+  Batch batch;
+  for (const auto& [art, scale] : needs)
+    batch.push_back({art, SdlCanvas::rasterise(static_cast<const SvgArt&>(*art), scale)});
+  return batch;
+}
+
+std::function<void()> SceneArtPreparer::prepare(const std::shared_ptr<const SceneFile>& file) {
+  if (!file->root) return nullptr;
+  auto batch = std::make_shared<Batch>(rasterise(needs(*file->root, 1, screen_)));
+  return [this, alive = alive_, batch] {
+    if (!*alive) return;
+    for (Prepared& p : *batch) canvas_.adopt(p.art, std::move(p.raster));
+  };
+}
+
+void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root) { watched_.push_back({root, {1}}); }
+
+void SceneArtPreparer::released() {
+  std::erase_if(watched_, [](const Watched& w) { return w.root.expired(); });
+  canvas_.release_unused();
+}
+
+void SceneArtPreparer::look_ahead(const ClipSymbol& root, int frame) {
+  std::vector<Need> wanted = needs(root, frame, screen_);
+  std::erase_if(wanted, [this](const Need& n) { return canvas_.has_texture(*n.first, n.second); });
+  if (wanted.empty()) return;
+  std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  workers_.push_back({finished, std::jthread([this, alive = alive_, wanted = std::move(wanted), finished] {
+                        setpriority(PRIO_PROCESS, pid_t(gettid()), kWorkerNice);
+                        auto batch = std::make_shared<Batch>(rasterise(wanted));
+                        loop_.post_from_any_thread([this, alive, batch] {
+                          if (!*alive) return;
+                          for (Prepared& p : *batch) ready_.push_back(std::move(p));
+                        });
+                        *finished = true;
+                      })});
+}
+
+void SceneArtPreparer::after_frame() {
+  for (Watched& w : watched_) {
+    const std::shared_ptr<Clip> root = w.root.lock();
+    if (!root || !root->symbol()) continue;
+    const int next = root->current_frame() + 1;
+    if (next <= root->total_frames() && w.asked.insert(next).second) look_ahead(*root->symbol(), next);
+  }
+  for (std::size_t bytes = 0; !ready_.empty() && bytes < kUploadBytesPerFrame; ready_.pop_front()) {
+    bytes += ready_.front().raster.bytes();
+    canvas_.adopt(ready_.front().art, std::move(ready_.front().raster));
+  }
+}
+
+}  // namespace lullabo

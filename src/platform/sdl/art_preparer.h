@@ -1,0 +1,77 @@
+// Makes scene files' textures before their first frame: a file's first scene
+// while the file loads (rasterised on the loading thread, uploaded when the
+// load completes), and the next scene of a shown file while the current one
+// plays (rasterised on a low-priority worker, uploaded a slice a frame). The
+// scale a scene is shown at is guessed from its container, as the layouts
+// size it: a little more than covering the screen. Art the guess misses is
+// rasterised in its first frame, as without preparing.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <set>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/content/scene_files.h"
+#include "platform/event_loop.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace lullabo {
+
+class SceneArtPreparer final : public ArtPreparer {
+ public:
+  // A scene's container is guessed to be shown this much larger than just covering the screen.
+  static constexpr double kLayoutGuess = 1.05;
+  // At most this many bytes of prepared pixels are uploaded after a frame.
+  static constexpr std::size_t kUploadBytesPerFrame = std::size_t(8) << 20;
+  // Look-ahead workers run at this niceness, below the drawing thread.
+  static constexpr int kWorkerNice = 10;
+
+  SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop);
+  ~SceneArtPreparer() override;  // waits for its workers
+  SceneArtPreparer(const SceneArtPreparer&) = delete;
+  SceneArtPreparer& operator=(const SceneArtPreparer&) = delete;
+
+  std::function<void()> prepare(const std::shared_ptr<const SceneFile>& file) override;
+  void bound(const std::shared_ptr<Clip>& root) override;
+  void released() override;
+  // Call after each frame: starts preparing the next scene of each shown
+  // root, and uploads a slice of what is ready.
+  void after_frame();
+
+  // The art a root clip's frame shows and the raster scale of each, by the guess.
+  using Need = std::pair<std::shared_ptr<const Art>, double>;
+  static std::vector<Need> needs(const ClipSymbol& root, int frame, Size screen);
+
+ private:
+  struct Prepared {
+    std::weak_ptr<const Art> art;
+    ArtRaster raster;
+  };
+  using Batch = std::vector<Prepared>;
+  static Batch rasterise(const std::vector<Need>& needs);
+  void look_ahead(const ClipSymbol& root, int frame);
+
+  SdlCanvas& canvas_;
+  EventLoop& loop_;
+  Size screen_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  struct Watched {
+    std::weak_ptr<Clip> root;
+    std::set<int> asked;  // frames whose textures were asked for
+  };
+  std::vector<Watched> watched_;
+  std::deque<Prepared> ready_;
+  // A finished worker is still joinable; its flag says it can be let go.
+  struct Worker {
+    std::shared_ptr<std::atomic<bool>> done;
+    std::jthread thread;
+  };
+  std::vector<Worker> workers_;
+};
+
+}  // namespace lullabo

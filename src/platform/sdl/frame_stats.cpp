@@ -1,0 +1,62 @@
+#include "platform/sdl/frame_stats.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+
+namespace lullabo {
+namespace {
+constexpr double kMegabyte = 1024.0 * 1024.0;
+constexpr double kNinetieth = 0.9;
+
+double percentile(std::vector<double> v, double q) {
+  const auto at = v.begin() + std::ptrdiff_t(std::min(v.size() - 1, size_t(q * double(v.size()))));
+  std::nth_element(v.begin(), at, v.end());
+  return *at;
+}
+}  // namespace
+
+double cpu_ms() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+std::size_t resident_bytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+FrameStats::FrameStats(const SdlCanvas& canvas, std::ostream& out, Micros start)
+    : canvas_(canvas), out_(out), since_(start), cpu_since_(cpu_ms()) {}
+
+void FrameStats::frame(double work_ms, Micros now) {
+  const SdlCanvas::Stats s = canvas_.stats();
+  work_ms_.push_back(work_ms);
+  quads_ += s.quads;
+  screens_ += s.screens;
+  const double seconds = to_seconds(now - since_);
+  if (seconds < kReportEverySeconds) return;
+  const double n = double(work_ms_.size());
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "stats: %.1f fps, work %.1f ms median %.1f ms p90 %.1f ms max, cpu %.1f ms a frame, %.0f quads, %.2f screens, %.1f MB textures, "
+                "%.0f MB resident",
+                n / seconds, percentile(work_ms_, 0.5), percentile(work_ms_, kNinetieth),
+                *std::ranges::max_element(work_ms_), (cpu_ms() - cpu_since_) / n, quads_ / n, screens_ / n,
+                double(s.texture_bytes) / kMegabyte, double(resident_bytes()) / kMegabyte);
+  out_ << line << std::endl;
+  since_ = now;
+  cpu_since_ = cpu_ms();
+  work_ms_.clear();
+  quads_ = screens_ = 0;
+}
+
+}  // namespace lullabo

@@ -1,0 +1,39 @@
+// What `--stats` prints every few seconds of a run: frames a second, the work
+// of a frame (median, 90th percentile and longest), the processor time of the
+// whole process a frame (every thread, the GL driver's included), the quads
+// the canvas drew, the area they covered in screens, the bytes of its
+// textures and the process's resident size.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace lullabo {
+
+// Processor time this process has used, every thread, in ms.
+double cpu_ms();
+// The resident size of this process in bytes (0 where the system does not say).
+std::size_t resident_bytes();
+
+class FrameStats {
+ public:
+  static constexpr double kReportEverySeconds = 5;
+
+  FrameStats(const SdlCanvas& canvas, std::ostream& out, Micros start);
+  // A frame was drawn at loop time `now` after `work_ms` of work; prints a line when one is due.
+  void frame(double work_ms, Micros now);
+
+ private:
+  const SdlCanvas& canvas_;
+  std::ostream& out_;
+  Micros since_;
+  double cpu_since_;
+  std::vector<double> work_ms_;
+  double quads_ = 0, screens_ = 0;
+};
+
+}  // namespace lullabo

@@ -1,0 +1,124 @@
+#include "platform/sdl/occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lullabo {
+namespace {
+
+// Screen cells whose coverage is tracked, in pixels.
+constexpr int kCellSide = 16;
+// A pixel is drawn opaque only if every texel that filtering may blend into it
+// is: texels this far round the pixel's own (and a pixel more for rounding).
+constexpr double kFilterReachTexels = 1;
+constexpr double kEdgePixels = 1;
+
+class Coverage {
+ public:
+  explicit Coverage(const Rect& screen)
+      : cols_(std::max(1, int(std::ceil(screen.width / kCellSide)))),
+        rows_(std::max(1, int(std::ceil(screen.height / kCellSide)))),
+        covered_(size_t(cols_) * rows_, false) {}
+
+  // Whether every cell that `r` touches is covered.
+  bool hides(const Rect& r) const {
+    const int x0 = std::max(0, int(std::floor(r.x / kCellSide))), y0 = std::max(0, int(std::floor(r.y / kCellSide)));
+    const int x1 = std::min(cols_ - 1, int(std::ceil(r.right() / kCellSide)) - 1);
+    const int y1 = std::min(rows_ - 1, int(std::ceil(r.bottom() / kCellSide)) - 1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (!covered_[size_t(y) * cols_ + x]) return false;
+    return true;
+  }
+  // Marks every cell inside `within` for which `opaque` (given the cell's rectangle) holds.
+  template <class Opaque>
+  void cover(const Rect& within, Opaque opaque) {
+    if (within.empty) return;
+    const int x0 = std::max(0, int(std::floor(within.x / kCellSide)));
+    const int y0 = std::max(0, int(std::floor(within.y / kCellSide)));
+    const int x1 = std::min(cols_, int(std::ceil(within.right() / kCellSide)));
+    const int y1 = std::min(rows_, int(std::ceil(within.bottom() / kCellSide)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const size_t i = size_t(y) * cols_ + x;
+        if (!covered_[i] && opaque(Rect::from(x * kCellSide, y * kCellSide, kCellSide, kCellSide))) covered_[i] = true;
+      }
+  }
+
+ private:
+  int cols_, rows_;
+  std::vector<bool> covered_;
+};
+
+// Whether every pixel of `cell` (screen) is drawn opaque by the upright quad `q`.
+bool opaque_over(const FrameQuad& q, const Rect& cell) {
+  const Rect local = q.to_screen.inverse().apply(cell);
+  const double ux = q.local.width / q.texture_width, uy = q.local.height / q.texture_height;  // units a texel
+  const double pixel_x = 1 / std::abs(q.to_screen.a * ux), pixel_y = 1 / std::abs(q.to_screen.d * uy);  // texels a pixel
+  const double reach_x = kFilterReachTexels + kEdgePixels * pixel_x, reach_y = kFilterReachTexels + kEdgePixels * pixel_y;
+  const double tx0 = (local.x - q.local.x) / ux - reach_x, tx1 = (local.right() - q.local.x) / ux + reach_x;
+  const double ty0 = (local.y - q.local.y) / uy - reach_y, ty1 = (local.bottom() - q.local.y) / uy + reach_y;
+  if (tx0 < 0 || ty0 < 0 || tx1 > q.texture_width || ty1 > q.texture_height) return false;
+  const int c0 = int(tx0) / TileGrid::kTileSide, c1 = int(std::ceil(tx1) - 1) / TileGrid::kTileSide;
+  const int r0 = int(ty0) / TileGrid::kTileSide, r1 = int(std::ceil(ty1) - 1) / TileGrid::kTileSide;
+  for (int r = r0; r <= std::min(r1, q.tiles->rows - 1); ++r)
+    for (int c = c0; c <= std::min(c1, q.tiles->cols - 1); ++c)
+      if (q.tiles->state[size_t(r) * q.tiles->cols + c] != TileGrid::kOpaque) return false;
+  return true;
+}
+
+}  // namespace
+
+TileGrid TileGrid::of(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  TileGrid g;
+  g.cols = (width + kTileSide - 1) / kTileSide;
+  g.rows = (height + kTileSide - 1) / kTileSide;
+  g.state.assign(size_t(g.cols) * g.rows, kEmpty);
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = 0; c < g.cols; ++c) {
+      std::uint32_t lowest = 255, highest = 0;
+      for (int y = r * kTileSide; y < std::min(height, (r + 1) * kTileSide); ++y)
+        for (int x = c * kTileSide; x < std::min(width, (c + 1) * kTileSide); ++x) {
+          const std::uint32_t a = pixels[size_t(y) * width + x] >> 24;
+          lowest = std::min(lowest, a), highest = std::max(highest, a);
+        }
+      g.state[size_t(r) * g.cols + c] = highest == 0 ? kEmpty : lowest == 255 ? kOpaque : kPartial;
+    }
+  return g;
+}
+
+std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& quads, const Rect& screen) {
+  std::vector<std::vector<TexelRect>> parts(quads.size());
+  Coverage coverage(screen);
+  for (size_t i = quads.size(); i-- > 0;) {
+    const FrameQuad& q = quads[i];
+    const Rect visible = q.clip ? q.clip->intersect(screen) : screen;
+    if (visible.empty) continue;
+    const int cols = q.tiles ? q.tiles->cols : 1, rows = q.tiles ? q.tiles->rows : 1;
+    const int side_x = q.tiles ? TileGrid::kTileSide : q.texture_width;
+    const int side_y = q.tiles ? TileGrid::kTileSide : q.texture_height;
+    // Local units per texel.
+    const double ux = q.local.width / std::max(1, q.texture_width), uy = q.local.height / std::max(1, q.texture_height);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const std::uint8_t state = q.tiles ? q.tiles->state[size_t(r) * cols + c] : TileGrid::kPartial;
+        if (state == TileGrid::kEmpty) continue;
+        TexelRect t{c * side_x, r * side_y, 0, 0};
+        t.width = std::min(side_x, std::max(1, q.texture_width) - t.x);
+        t.height = std::min(side_y, std::max(1, q.texture_height) - t.y);
+        const Rect local = Rect::from(q.local.x + t.x * ux, q.local.y + t.y * uy, t.width * ux, t.height * uy);
+        const Rect on_screen = q.to_screen.apply(local).intersect(visible);
+        if (!on_screen.empty && !coverage.hides(on_screen)) parts[i].push_back(t);
+      }
+    // What this quad hides, for the quads below it.
+    const bool upright = q.to_screen.b == 0 && q.to_screen.c == 0;
+    if (q.tiles && q.color.a == 255 && upright && !parts[i].empty())
+      coverage.cover(q.to_screen.apply(q.local).intersect(visible), [&](const Rect& cell) {
+        return cell.intersect(visible).width == cell.width && cell.intersect(visible).height == cell.height &&
+               opaque_over(q, cell);
+      });
+  }
+  return parts;
+}
+
+}  // namespace lullabo

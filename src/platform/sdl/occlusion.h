@@ -1,0 +1,50 @@
+// Leaving out what a frame would draw in vain: the fully transparent tiles of
+// an art's texture, and tiles that opaque tiles drawn later hide. The frame's
+// quads are gathered first; the walk from the top down marks the screen cells
+// that opaque, unrotated tiles cover completely, and a tile whose extent lies
+// in covered cells is not drawn. What is drawn is exactly what would show.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace lullabo {
+
+// A texture cut into square tiles, each empty, partly drawn or opaque.
+struct TileGrid {
+  static constexpr int kTileSide = 64;  // texels
+  enum State : std::uint8_t { kEmpty, kPartial, kOpaque };
+
+  int cols = 0, rows = 0;
+  std::vector<std::uint8_t> state;  // row by row
+
+  // Of straight-alpha ARGB pixels, `width` a row.
+  static TileGrid of(const std::vector<std::uint32_t>& pixels, int width, int height);
+};
+
+// One textured (or plain coloured) quad of a frame, as the canvas would draw it.
+struct FrameQuad {
+  SDL_Texture* texture = nullptr;  // nullptr: a plain colour
+  int texture_width = 0, texture_height = 0;
+  std::shared_ptr<const TileGrid> tiles;  // nullptr: one tile, partly drawn
+  Rect local;                       // the quad in the object's own coordinates
+  Matrix to_screen;
+  SDL_Color color{};
+  std::optional<Rect> clip;
+};
+
+// A part of a quad's texture to draw, in texels.
+struct TexelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// For each quad, the parts that show on `screen`.
+std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& quads, const Rect& screen);
+
+}  // namespace lullabo

@@ -1,0 +1,85 @@
+// Textures made before their first frame: a scene file's first scene while it
+// loads, its next scene while one shows.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "backend_fixtures.h"
+#include "platform/clip.h"
+#include "platform/content/scene_file.h"
+#include "platform/graphic.h"
+#include "platform/sdl/art_preparer.h"
+#include "platform/sdl/offscreen.h"
+
+namespace lullabo {
+namespace {
+
+// A root of two scenes: each a 200x100 container holding one art of its own
+// at half the container's size.
+struct TwoScenes {
+  std::shared_ptr<SvgArt> first = test::svg_rect(100, 50, "#ff0000");
+  std::shared_ptr<SvgArt> second = test::svg_rect(100, 50, "#00ff00");
+  std::shared_ptr<SceneFile> file = std::make_shared<SceneFile>();
+
+  TwoScenes() {
+    auto scene = [](const std::shared_ptr<SvgArt>& art, const char* name) {
+      return test::clip_symbol(1, {test::place("art", std::make_shared<ArtSymbol>("art", art), 1, 1),
+                                   test::place("frame", test::box(200, 100), 1, 1, {.alpha = 0})},
+                               name);
+    };
+    file->root = test::clip_symbol(
+        2, {test::place("scene_1", scene(first, "scene_1"), 1, 1), test::place("scene_2", scene(second, "scene_2"), 2, 2)},
+        "root");
+  }
+};
+
+class ArtPreparerTest : public ::testing::Test {
+ protected:
+  static constexpr Size kScreen{400, 200};
+  std::unique_ptr<Offscreen> target = Offscreen::create(kScreen);
+  SdlCanvas canvas{target->renderer()};
+  VirtualClock clock;
+  EventLoop loop{clock};
+  SceneArtPreparer preparer{canvas, loop};
+  TwoScenes scenes;
+  // The raster scale the art gets in a container covering the screen, as the guess has it.
+  double guessed = SdlCanvas::raster_scale(*scenes.first, SceneArtPreparer::kLayoutGuess * 2);
+};
+
+TEST_F(ArtPreparerTest, AFileComesWithItsFirstScenesTexturesMadeOnTheLoadingThread) {
+  const auto needs = SceneArtPreparer::needs(*scenes.file->root, 1, kScreen);
+  ASSERT_EQ(needs.size(), 1u);  // the invisible frame needs nothing
+  EXPECT_EQ(needs[0].first.get(), scenes.first.get());
+  EXPECT_DOUBLE_EQ(needs[0].second, guessed);
+
+  std::function<void()> adopt;
+  std::thread([&] { adopt = preparer.prepare(scenes.file); }).join();
+  EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
+  adopt();  // on the event thread, as the load completes
+  EXPECT_TRUE(canvas.has_texture(*scenes.first, guessed));
+  EXPECT_FALSE(canvas.has_texture(*scenes.second, guessed));
+}
+
+TEST_F(ArtPreparerTest, WhileAFilesSceneShowsTheNextScenesTexturesAreMade) {
+  auto root = std::static_pointer_cast<Clip>(scenes.file->root->instantiate());
+  root->goto_and_stop(1);
+  preparer.bound(root);
+  preparer.after_frame();
+  for (int i = 0; i < 500 && !canvas.has_texture(*scenes.second, guessed); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    loop.run_due();
+    preparer.after_frame();
+  }
+  EXPECT_TRUE(canvas.has_texture(*scenes.second, guessed));
+  EXPECT_EQ(canvas.stats().rasterisations, 0);
+
+  // A released file's textures go at once.
+  root.reset();
+  scenes = TwoScenes();
+  preparer.released();
+  EXPECT_EQ(canvas.stats().art_textures, 0);
+}
+
+}  // namespace
+}  // namespace lullabo
