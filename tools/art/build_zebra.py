@@ -580,7 +580,7 @@ def scene2():
     return clip("zebra_sc_2", 1, k)
 
 
-PARA_Y, PARA_SCALE = 232, 0.5
+PARA_Y, PARA_SCALE = 222, 0.45
 PARA_NARROW, PARA_WIDE, PARA_TURN = 300, 480, 940   # marker4, marker4_1, marker4_2
 
 
@@ -818,7 +818,8 @@ def scene3():
     k += [tappable(car_clips(), "car", 380, ROAD_Y + 16, 0.8)]
     k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 300, 640, scale=0.8), c("grass", 640, 760, scale=1.2),
           c("flower_sun", 900, 620, scale=0.8), c("grass", 1120, 730), c("flower_berry", 460, 770, scale=0.8),
-          c("z_bush", 760, 700, scale=0.6), c("flower_rose", 1040, 600, scale=0.7), c("grass", 200, 600), c("stone_small", 560, 640)]
+          c("z_bush", 760, 700, scale=0.6), c("flower_rose", 1040, 600, scale=0.7), c("grass", 200, 600), c("stone_small", 560, 640),
+          c("z_bench", 300, 640), c("z_lamp", 660, 712), c("z_lamp", 50, 716, scale=0.9)]
     k += [arrow("arrow1", 190, 240), arrow("arrow2", 980, 240), arrow("arrow3", 380, 360), arrow("arrow4", 770, 110, -90)]
     return clip("zebra_sc_3", 1, k)
 
@@ -873,6 +874,15 @@ def scene3_art():
     art.add("z_car_body", (-108, -116, 216, 108), cb)
     wh = circle(0, 0, 22, SLATE, w=4) + circle(0, 0, 9, LIGHTFUR, w=3) + stroke_path("M0,-18 L0,-10 M0,10 L0,18", 3, LIGHTFUR)
     art.add("z_wheel_art", (-26, -26, 52, 52), wh)
+    bench = rect(-80, -56, 160, 14, COCOA, rx=6, w=3.5) + rect(-80, -34, 160, 14, COCOA, rx=6, w=3.5)
+    bench += rect(-70, -24, 10, 24, SLATE, rx=4, w=3) + rect(60, -24, 10, 24, SLATE, rx=4, w=3)
+    bench += rect(-66, -80, 10, 60, SLATE, rx=4, w=3) + rect(56, -80, 10, 60, SLATE, rx=4, w=3)
+    bench += rect(-80, -84, 160, 16, FUR, rx=6, w=3.5)
+    art.add("z_bench", (-86, -90, 172, 94), bench)
+    lamp = ellipse(0, -150, 44, 44, SUN, stroke=False, opacity=0.25) + ellipse(0, -150, 26, 26, STAR, stroke=False, opacity=0.5)
+    lamp += rect(-6, -140, 12, 140, SLATE, rx=5, w=3.5) + rect(-16, -8, 32, 10, SLATE, rx=4, w=3)
+    lamp += path("M-16,-134 L16,-134 L12,-166 L-12,-166 Z", STAR, w=3.5) + path("M-20,-166 L20,-166 L0,-182 Z", SLATE, w=3.5)
+    art.add("z_lamp", (-46, -196, 92, 200), lamp)
     art.add("z_beep", (-24, -24, 48, 48), stroke_path("M-10,-14 Q4,0 -10,14", 4, BERRY) + stroke_path("M2,-20 Q20,0 2,20", 4, BERRY, 0.6))
     rays = "".join(path(f"M{70 * math.cos(math.radians(a) - 0.13):.1f},{70 * math.sin(math.radians(a) - 0.13):.1f} "
                         f"L{104 * math.cos(math.radians(a)):.1f},{104 * math.sin(math.radians(a)):.1f} "
