@@ -796,44 +796,44 @@ def sun_clip():
     return clip("z_sun", 36, a.children(Rig([Part("rays", None, (0, 0), "z_sun_rays"), Part("sun", None, (0, 0), "sun")])))
 
 
-ROAD_Y = 456
-SKATE = {"marker1": (0, 234), "marker": (1196, 258)}
+ROAD_Y, STAND_Y = 396, 472
+SKATE = {"marker1": (0, 190), "marker": (1196, 210)}
 
 
 def scene3():
     k = [c("sky_evening")]
     k += [c("star_twinkle", x, y, scale=sc) for x, y, sc in ((80, 60, 0.7), (520, 40, 0.6), (700, 120, 0.5), (1120, 70, 0.7), (230, 190, 0.5))]
-    k += [tappable(sun_clip(), "sun", 880, 110, 0.56)]
+    k += [tappable(sun_clip(), "sun", 880, 92, 0.5)]
     k += [c("cloud_drift_2", 620, 90, scale=0.45)]
-    k += [tappable(cloud_puff("z_cloud3", "cloud_2"), "cloud", 330, 110, 0.85)]
-    k += [c("z3_land"), c("tree_round", 90, 226, scale=0.36), c("tree_round_sage", 560, 214, scale=0.3),
-          c("tree_round", 1110, 222, scale=0.34), c("z_bush", 760, 214, scale=0.4)]
+    k += [tappable(cloud_puff("z_cloud3", "cloud_2"), "cloud", 330, 96, 0.8)]
+    k += [c("z3_land"), c("tree_round", 90, 180, scale=0.32), c("tree_round_sage", 560, 170, scale=0.26),
+          c("tree_round", 1110, 176, scale=0.3), c("z_bush", 760, 170, scale=0.36)]
     k += [c("z3_plaza")]
     k += [marker("marker1", *SKATE["marker1"]), marker("marker", *SKATE["marker"])]
-    k += [tappable(skater_fall(), "zebra3", 240, SKATE["marker1"][1] + 24, 0.5)]
-    k += [tappable(skater_jump(), "zebra4", 760, SKATE["marker"][1] + 26, 0.5)]
+    k += [tappable(skater_fall(), "zebra3", 240, SKATE["marker1"][1] + 24, 0.46)]
+    k += [tappable(skater_jump(), "zebra4", 760, SKATE["marker"][1] + 26, 0.46)]
     k += [c("z3_road")]
-    k += [tappable(blender_cook(), "zebra1", 130, ROAD_Y - 4, 0.62)]
-    k += [tappable(melon_eater(), "zebra2", 900, ROAD_Y - 4, 0.62)]
+    k += [tappable(blender_cook(), "zebra1", 130, STAND_Y, 0.6)]
+    k += [tappable(melon_eater(), "zebra2", 900, STAND_Y, 0.6)]
     k += [tappable(car_clips(), "car", 380, ROAD_Y + 16, 0.8)]
     k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 300, 640, scale=0.8), c("grass", 640, 760, scale=1.2),
           c("flower_sun", 900, 620, scale=0.8), c("grass", 1120, 730), c("flower_berry", 460, 770, scale=0.8),
           c("z_bush", 760, 700, scale=0.6), c("flower_rose", 1040, 600, scale=0.7), c("grass", 200, 600), c("stone_small", 560, 640),
-          c("z_bench", 300, 640), c("z_lamp", 660, 712), c("z_lamp", 50, 716, scale=0.9)]
-    k += [arrow("arrow1", 190, 240), arrow("arrow2", 980, 240), arrow("arrow3", 380, 360), arrow("arrow4", 770, 110, -90)]
+          c("z_bench", 300, 640), c("z_lamp", 660, 768), c("z_lamp", 50, 760, scale=0.9)]
+    k += [arrow("arrow1", 196, 262), arrow("arrow2", 840, 262), arrow("arrow3", 380, 312), arrow("arrow4", 800, 92, -90)]
     return clip("zebra_sc_3", 1, k)
 
 
 def scene3_art():
-    land = path("M-20,196 C200,172 420,192 640,178 C860,164 1040,186 1220,174 L1220,820 L-20,820 Z", "#6F9C7C", w=4)
-    land += path("M-20,214 C240,202 520,214 800,206 C980,202 1120,210 1220,206 L1220,820 L-20,820 Z", SAGE, w=4)
+    land = path("M-20,152 C200,128 420,148 640,134 C860,120 1040,142 1220,130 L1220,820 L-20,820 Z", "#6F9C7C", w=4)
+    land += path("M-20,170 C240,158 520,170 800,162 C980,158 1120,166 1220,162 L1220,820 L-20,820 Z", SAGE, w=4)
     art.add("z3_land", CANVAS, f'<g clip-path="url(#frame)">{land}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     # the skaters' plaza: a wide paved band between the lawns, its edges soft curves
-    pl = path("M-20,230 C300,220 900,240 1220,240 L1220,394 C900,386 300,382 -20,388 Z", CREAM, w=4)
+    pl = path("M-20,184 C300,174 900,194 1220,194 L1220,340 C900,332 300,328 -20,334 Z", CREAM, w=4)
     for x in range(40, 1200, 120):
-        pl += stroke_path(f"M{x},{232 + x * 0.01:.0f} L{x - 20},{386 + x * 0.005:.0f}", 3, LIGHTFUR, 0.6)
-    pl += stroke_path("M-20,308 C300,302 900,314 1220,316", 3, LIGHTFUR, 0.6)
+        pl += stroke_path(f"M{x},{186 + x * 0.01:.0f} L{x - 20},{332 + x * 0.005:.0f}", 3, LIGHTFUR, 0.6)
+    pl += stroke_path("M-20,258 C300,252 900,264 1220,266", 3, LIGHTFUR, 0.6)
     art.add("z3_plaza", CANVAS, f'<g clip-path="url(#frame)">{pl}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     rd = path(f"M-20,{ROAD_Y - 40} C300,{ROAD_Y - 46} 900,{ROAD_Y - 46} 1220,{ROAD_Y - 40} L1220,{ROAD_Y + 40} "
