@@ -333,9 +333,10 @@ def scene1():
     k += [c("grass", -540, 330, scale=1.0), c("flower_rose", -220, 330, scale=0.8), c("grass", 120, 350, scale=1.1),
           c("flower_sun", 300, 330, scale=0.8), c("grass", 520, 330, scale=1.0), c("flower_berry", -420, 380, scale=0.8),
           c("stone_small", 470, 380, scale=0.8), c("grass", -40, 390, scale=1.2)]
-    k += [arrow("arrow1", -330, -40), arrow("arrow2", 340, -50), arrow("arrow3", 118, -160),
-          arrow("arrow4", -300, -200, 90), arrow("arrow5", 370, -158, -90), arrow("arrow6", -180, 84),
-          arrow("arrow7", 190, 70), arrow("arrow8", 0, 100, 0, 0.6)]
+    # zebra3 walks in while the arrows show, so they point at the pond's characters instead
+    k += [arrow("arrow1", -330, -40), arrow("arrow2", 340, -50), arrow("arrow3", 30, POND[1] + 6),
+          arrow("arrow4", -300, -200, 90), arrow("arrow5", 370, -158, -90), arrow("arrow6", -180, POND[1] - 28),
+          arrow("arrow7", 190, POND[1] - 44), arrow("arrow8", -90, POND[1] + 36, 0, 0.55)]
     return clip("zebra_sc_1", 1, k)
 
 
@@ -556,8 +557,8 @@ def bird_flight():
 
 
 def scene2():
-    k = [c("sky_day"), c("cloud_drift_3", 120, 200, scale=0.45)]
-    k += [tappable(cloud_puff("z_cloud2", "cloud_1"), "cloud", 760, 222, 0.9)]
+    k = [c("sky_day"), c("cloud_drift_3", 330, 190, scale=0.45)]
+    k += [tappable(cloud_puff("z_cloud2", "cloud_1"), "cloud", 930, 232, 0.9)]
     k += [c("cloud_drift_2", 360, 170, scale=0.5)]
     k += [c("z2_land")]
     k += [c("tree_round", 150, 404, scale=0.5)]
@@ -576,12 +577,12 @@ def scene2():
     k += [tappable(parachute(), "para", PARA_NARROW, PARA_Y, PARA_SCALE)]
     k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 260, 730, scale=0.8), c("grass", 700, 770, scale=1.2),
           c("flower_sun", 1000, 710, scale=0.8), c("grass", 1140, 720), c("flower_berry", 480, 770, scale=0.8)]
-    k += [arrow("arrow1", 560, 244), arrow("arrow2", 760, 130), arrow("arrow3", 880, 296), arrow("arrow4", 250, 230, -90)]
+    k += [arrow("arrow1", 560, 244), arrow("arrow2", 830, 222, -90), arrow("arrow3", 880, 296), arrow("arrow4", 200, 200)]
     return clip("zebra_sc_2", 1, k)
 
 
 PARA_Y, PARA_SCALE = 222, 0.45
-PARA_NARROW, PARA_WIDE, PARA_TURN = 300, 480, 940   # marker4, marker4_1, marker4_2
+PARA_NARROW, PARA_WIDE, PARA_TURN = 600, 640, 940   # marker4, marker4_1, marker4_2
 
 
 def scene2_art():
