@@ -11,12 +11,16 @@ What zebra_act relies on (checked with build/lullabo-scene-tree):
   19.5:9 only y -274..274 shows, at 4:3 only x -528..528): `zebra1` (neighs on
   16), `zebra2` (drinks, neighs on 33), `zebra3` (frame 1 walking, a walk cycle
   playing by itself while the code moves it left by 5 a tick; frame 2 waits;
-  frames 3 to the last the jump, up on 13; it ends on its frame-2 pose),
+  frames 3 to the last (56) the jump, up on 13, then a gallop off past the
+  left edge, where the code takes over; drawn 172 own units right of its
+  origin so that `marker` stays on the canvas; its last frame is its
+  resting pose),
   `parrot` (rings like a telephone on 9), `sparrow` (chirps on 2), `lotus1`,
   `lotus2`, `lotus3` (open on 2), `fish1` (jumps from the pond, splashes back
   on 23; hidden by the code while it rests), `water` (a tap area over the
-  pond), `marker` (where zebra3 comes in, off the right edge) right of
-  `marker1` (where it waits), `arrow1`-`arrow8`.
+  pond), `marker` (x 596: zebra3 comes in from there unseen) right of
+  `marker1` (x 40, where it waits), `arrow1`-`arrow8` (on the characters at
+  the pond: zebra3 is still walking in while they show).
 - Scene 2 (aspect, width-scaled and centred on wide screens: y 126..674
   shows at 19.5:9; x 0..1056 at 4:3): `zebra1` (frame 1 a walk cycle by
   itself, for walking in and running off; frame 2 stands; frame 3 waits and
@@ -198,13 +202,15 @@ def drinker():
     return clip("z_drinker", 50, kids)
 
 
-JUMP_FRAMES = 32
+JUMP_FRAMES = 56
+DASH_FROM, DASH_TO, DASH_DX = 27, 55, 1400   # scene 1 zebra3 gallops off to the left after its jump (own units)
 Z3_OFFSET = 172   # scene 1 zebra3 is drawn this far right of its origin (own units), so markers stay on the canvas
 
 
 def jumper():
-    """scene 1 zebra3: frame 1 walks in place (the code slides it), frame 2 waits, 3-32 the jump:
-    crouch, up on 13, a kick of joy at the top, land and settle. Faces left."""
+    """scene 1 zebra3: frame 1 walks in place (the code slides it), frame 2 waits, 3-56 the jump:
+    crouch, up on 13, a kick of joy at the top, land, then a gallop off past the left edge of every
+    screen (27-55), where the code takes it on; 56 (never shown) is its resting pose. Faces left."""
     rig = zebra(67)
     a = Anim(JUMP_FRAMES)
     a.key(1, root__alpha=0, ease="hold").key(2, root__alpha=1)
@@ -219,11 +225,15 @@ def jumper():
     a.key(18, root__y=-130, body=-4, hb=60, hn=64, hb_l=-20, hn_l=-20, fb=-30, fn=-26, tail=60, ease="io")
     a.key(22, root__y=0, body=6, body__y=0, hb=10, hn=6, hb_l=0, hn_l=0, fb=10, fb_l=0, fn=14, fn_l=0, neck=10, head=6, tail=20, ease="in")
     a.key(22, mouth__sym="z_mouth", eyes__sym="z_eyes_happy")
-    a.key(25, body__y=10, body=2).key(29, eyes__sym=blink(67))
-    stand(a, JUMP_FRAMES, root__y=0)
+    a.key(25, body__y=10, body=2)
+    a.key(1, root__x=Z3_OFFSET).key(DASH_FROM, root__x=Z3_OFFSET, ease="in").key(DASH_TO, root__x=Z3_OFFSET - DASH_DX, ease="hold")
+    gallop(a, DASH_FROM, DASH_TO)
+    a.key(DASH_TO, mouth__sym="z_mouth_open", eyes__sym="z_eyes_happy")
+    stand(a, JUMP_FRAMES, root__y=0, root__x=Z3_OFFSET)
+    a.key(JUMP_FRAMES, mouth__sym="z_mouth", eyes__sym=blink(67))
     kids = a.children(rig)
     kids.insert(0, {"symbol": walk_clip("z_walk_cycle"), "frames": "1", "x": Z3_OFFSET, "scale_x": -1, "scale_y": 1})
-    kids.append(tap_area(Z3_OFFSET - 40, -180, 150, 140))
+    kids.append(tap_area(Z3_OFFSET - 40, -180, 150, 140, frames=f"1-{DASH_FROM - 1}"))
     for dx in (40, -110):
         kids.append({"symbol": "puff", "frames": "22-30", "keys": [
             {"frame": 22, "x": Z3_OFFSET + dx, "y": -6, "scale": 0.4, "alpha": 1},
