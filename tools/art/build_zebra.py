@@ -452,15 +452,15 @@ def starter():
     held = dict(STAND, fn=-70, fn_l=-30, neck=-6, head=-4)
     a.key(1, root__sx=-1, **held)
     a.key(1, mouth__sym="z_mouth", gun=0)
-    a.key(8, fn=-96, fn_l=-20, neck=-22, head=-24, body=-4, gun=GUN_UP, ease="io")
-    a.key(13, fn=-100, eyes__sym="z_eyes_closed", mouth__sym="z_mouth_open")
-    a.key(16, fn=-90, fn_l=-26, body=-2, gun=GUN_UP - 14, ease="out").key(19, fn=-96, gun=GUN_UP)
+    a.key(8, fn=-92, fn_l=0, neck=-20, head=-22, body=-4, gun=GUN_UP + 2, ease="io")
+    a.key(13, fn=-96, eyes__sym="z_eyes_closed", mouth__sym="z_mouth_open")
+    a.key(16, fn=-88, fn_l=-6, body=-2, gun=GUN_UP + 10, ease="out").key(19, fn=-92, fn_l=-6, gun=GUN_UP + 2)
     a.key(21, fn=-90, fn_l=-30, neck=-6, head=-4, body=0, gun=0, eyes__sym="z_eyes_happy", mouth__sym="z_mouth", ease="io")
     a.key(27, eyes__sym=blink(69))
     a.key(30, **held)
     kids = a.children(rig)
     # the pop at the gun's mouth: a flash, confetti and streamers
-    tip = (-150, -300)
+    tip = (-230, -220)
     kids.append({"symbol": "boom", "frames": "16-20", "keys": [
         {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.5, "alpha": 1, "rotation": -60},
         {"frame": 20, "x": tip[0], "y": tip[1] - 20, "scale": 1.0, "alpha": 0, "rotation": -60}]})
