@@ -41,7 +41,8 @@ What zebra_act relies on (checked with build/lullabo-scene-tree):
   x 0..1035 at 4:3): `zebra1` (the blender whirs on 19), `zebra2` (eats a
   watermelon slice, munches on 35), `zebra3` (the purple skater: frame 1
   skates; its tap wobbles and falls on 12, up again), `zebra4` (the red
-  skater: jumps with its board on 13), `car` (122 frames: frames 1-60 drive
+  skater: jumps with its board on 13; drawn 170 own units right of its
+  origin, so it comes in from `marker` unseen), `car` (122 frames: frames 1-60 drive
   from the left spot to the right one, horn on 2; 61-122 turn and drive back,
   horn on 62; frame 122 is frame 1's place) holding `car_1` (the driver
   waves, 24 frames) holding `car_2` with `wheel1`, `wheel2` (12-frame turns),
@@ -687,13 +688,16 @@ def skater_fall():
     return clip("z_skater_fall", 44, kids)
 
 
+SKATER4_OFFSET = 170   # scene 3 zebra4 is drawn this far right of its origin, so it starts at `marker` unseen
+
+
 def skater_jump():
     """scene 3 zebra4: frame 1 glides; the tap crouches and jumps with the board, up on 13, a spin of
-    the board, lands by 22; 32 frames. Faces left."""
+    the board, lands by 22; 32 frames. Faces left, drawn SKATER4_OFFSET right of its origin."""
     rig = zebra(65, "zr", extra_under=(Part("board", None, (0, 0), "z_board"),))
     a = Anim(32)
     a.key(1, root__alpha=0, ease="hold").key(2, root__alpha=1)
-    stand(a, 1, root__y=-BOARD_H, root__sx=-1)
+    stand(a, 1, root__y=-BOARD_H, root__sx=-1, root__x=SKATER4_OFFSET)
     a.key(1, mouth__sym="z_mouth", board__y=BOARD_H, board=0)
     stand(a, 2, root__y=-BOARD_H)
     a.key(8, root__y=-BOARD_H, body__y=14, hb=-20, hb_l=40, hn=-16, hn_l=40, fb=20, fb_l=-30, fn=16, fn_l=-30, neck=16, head=8)
@@ -705,8 +709,8 @@ def skater_jump():
     stand(a, 32, root__y=-BOARD_H)
     a.key(32, board=0)
     kids = a.children(rig)
-    kids.insert(0, {"symbol": skate_glide("z_glide_r", "zr"), "frames": "1", "scale_x": -1, "scale_y": 1})
-    kids.append(tap_area(-30, -170, 150, 140))
+    kids.insert(0, {"symbol": skate_glide("z_glide_r", "zr"), "frames": "1", "x": SKATER4_OFFSET, "scale_x": -1, "scale_y": 1})
+    kids.append(tap_area(SKATER4_OFFSET - 30, -170, 150, 140))
     return clip("z_skater_jump", 32, kids)
 
 
