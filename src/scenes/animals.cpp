@@ -8,6 +8,7 @@
 #include "scenes/moose_act.h"
 #include "scenes/ox_act.h"
 #include "scenes/sheep_act.h"
+#include "scenes/wolf_act.h"
 #include "scenes/zebra_act.h"
 
 namespace lullabo {
@@ -28,6 +29,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"moose", &make<moose_act>},
     {"kangaroo", &make<kangaroo_act>},
     {"ox", &make<ox_act>},
+    {"wolf", &make<wolf_act>},
     {"zebra", &make<zebra_act>},
 };
 

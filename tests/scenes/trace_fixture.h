@@ -2,9 +2,7 @@
 // taps by path, the clips of the scene on show, the sounds it started.
 #pragma once
 
-#include <algorithm>
-#include <cctype>
-
+#include "lyrics/lyric_script.h"
 #include "scene_fixture.h"
 #include "stand_in.h"
 
@@ -19,9 +17,7 @@ struct TraceHarness : SceneHarness {
   template <class Animal>
   void start(const std::string& key, const std::vector<StandIn> given[3], Point screen = {1024, 768}) {
     device.area = screen;
-    std::string upper = key;
-    std::ranges::transform(upper, upper.begin(), [](unsigned char ch) { return char(std::toupper(ch)); });
-    lengths["Songs/" + upper + "_Songs.mp3"] = 120'000;
+    lengths[song_file(key)] = 120'000;
     files["Songs/" + key + ".lyrics"] = "1$2$Hello$";
     c = std::make_unique<Animal>(platform);
     sound_lengths(*c, kSoundMs);

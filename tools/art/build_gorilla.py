@@ -686,12 +686,15 @@ def scene2():
 
 
 def scene3():
-    k = [c("sky_evening"), c("star_twinkle", 300, 90), c("star_twinkle", 520, 60, scale=0.7), c("star_twinkle", 700, 120, scale=0.8),
-         c("star_twinkle", 1120, 80), c("star_twinkle", 1000, 260, scale=0.6), c("moon", 1010, 150, scale=0.9),
-         c("cloud_drift_3", 420, 210, scale=0.55),
+    # The stars, the moon and the cloud shine over the dusk's veil, so that all
+    # that lies under the veil stands still and is drawn once as the background.
+    k = [c("sky_evening"),
          c("hills_far", 0, 0), c("hills_near", 0, 0),
          c("grass", 60, 760, scale=1.2), c("grass", 1120, 760, scale=1.2), c("flower_sun", 560, 740), c("bush", 1110, 660, scale=0.7),
-         c("veil_dusk")]
+         c("veil_dusk"),
+         c("star_twinkle", 300, 90), c("star_twinkle", 520, 60, scale=0.7), c("star_twinkle", 700, 120, scale=0.8),
+         c("star_twinkle", 1120, 80), c("star_twinkle", 1000, 260, scale=0.6), c("moon", 1010, 150, scale=0.9),
+         c("cloud_drift_3", 420, 210, scale=0.55, alpha=0.8)]
     k += [c("g_evening_tree", 0, 0)]
     k += [c("stone_big", 940, 600, scale=1.05)]
     k += [c("watermelon", 790, 600, scale=0.55), c("watermelon", 830, 620, scale=0.45)]
@@ -705,8 +708,12 @@ def scene3():
           arrow("arrow4", 950, 380, 0), arrow("arrow5", 320, 170, -30), arrow("arrow6", 880, 190, 90)]
     # drawn together towards a point on the top edge left of the middle: the evening tree still meets the edges
     k = framed(k, SC3_DRAW, SC3_DRAW_X, 0, KIT_BANDS)
-    k += [c("bush", 1130, 600, scale=0.6), c("grass", 1100, 612), c("grass", 100, 790, scale=1.1),
-          c("flower_rose", 420, 780, scale=0.8), c("grass", 760, 792), c("flower_sun", 1000, 770, scale=0.8)]
+    # what that brings into view, under the veil with the rest of the ground; grass hides the bushes' feet
+    veil = next(i for i, d in enumerate(k) if d["symbol"] == "veil_dusk")
+    k[veil:veil] = [c("bush", 1130, 600, scale=0.6), c("grass", 1100, 612), c("grass", 1160, 614, scale=0.8),
+                    c("grass", 990, 584, scale=0.8), c("grass", 1040, 588, scale=0.7),
+                    c("grass", 100, 790, scale=1.1), c("flower_rose", 420, 780, scale=0.8), c("grass", 760, 792),
+                    c("flower_sun", 1000, 770, scale=0.8)]
     return clip("Monkey_scene_3", 1, k)
 
 

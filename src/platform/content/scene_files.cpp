@@ -11,7 +11,12 @@ SceneFiles::~SceneFiles() = default;  // jthreads join
 
 void SceneFiles::read_async(const std::string& path, Done done) {
   if (mode_ == Mode::kNextTurn) {
-    loop_.post([this, path, done = std::move(done)] { done(reader_.read(path)); });
+    loop_.post([this, path, done = std::move(done)] {
+      const SceneFileResult result = reader_.read(path);
+      if (preparer_ && result.file)
+        if (const auto adopt = preparer_->prepare(result.file)) adopt();
+      done(result);
+    });
     return;
   }
   std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once

@@ -44,7 +44,7 @@ class SceneFiles {
   SceneFileResult read_now(const std::string& path) const { return reader_.read(path); }
   void read_async(const std::string& path, Done done);
 
-  // Backgrounds loads prepare their art with `preparer` (which must outlive the loads); nullptr for none.
+  // Loads prepare their art with `preparer` (which must outlive them); nullptr for none.
   void set_preparer(ArtPreparer* preparer) { preparer_ = preparer; }
   ArtPreparer* preparer() const { return preparer_; }
 

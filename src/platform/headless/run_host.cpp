@@ -52,53 +52,53 @@ Size screen_for(const ScreenRule& rule, Device& device, Size area) {
   return s.x > 0 && s.y > 0 ? Size{int(s.x), int(s.y)} : area;
 }
 
-// Draws what the stage shows now with the software renderer, and writes it as PNG.
+// Draws the screen with the software renderer, and writes it as PNG.
 class ShotWriter {
  public:
-  explicit ShotWriter(Stage& stage) : stage_(stage) {}
-  std::string operator()(const std::string& file) {
-    if (const std::string why = draw(); !why.empty() || file.empty()) return why;
-    return target_->save_png(file);
+  explicit ShotWriter(Size screen) : screen_(screen) {}
+  // Draws `root`, and writes it to `file` unless that is empty; "" or why it could not.
+  std::string shot(const DisplayObject& root, const std::string& file) {
+    SdlCanvas* c = canvas();
+    if (!c) return std::string("no offscreen surface: ") + SDL_GetError();
+    c->draw(root);
+    SDL_RenderFlush(target_->renderer());
+    return file.empty() ? "" : target_->save_png(file);
   }
-  // "" or why it could not draw.
-  std::string draw() {
+  // The canvas of the offscreen surface, made at the first need; nullptr if there can be none.
+  SdlCanvas* canvas() {
     if (!target_) {
-      target_ = Offscreen::create({int(stage_.width()), int(stage_.height())});
-      if (!target_) return std::string("no offscreen surface: ") + SDL_GetError();
+      target_ = Offscreen::create(screen_);
+      if (!target_) return nullptr;
       canvas_ = std::make_unique<SdlCanvas>(target_->renderer());
     }
-    canvas_->draw(stage_.root());
-    SDL_RenderFlush(target_->renderer());
-    return {};
+    return canvas_.get();
   }
-  const SdlCanvas* canvas() const { return canvas_.get(); }
 
  private:
-  Stage& stage_;
+  Size screen_;
   std::unique_ptr<Offscreen> target_;
   std::unique_ptr<SdlCanvas> canvas_;
 };
 
-// --stats: times each turn of the loop in which a frame was drawn, and reports.
+// --stats: times the drawing of each frame (the canvas's walk and draw, the
+// present, the uploads after it) and reports.
 class StatsProbe {
  public:
-  explicit StatsProbe(bool wanted) : wanted_(wanted) {}
+  StatsProbe(bool wanted, const EventLoop& loop) : wanted_(wanted), loop_(loop) {}
   bool wanted() const { return wanted_; }
-  void drew() { drew_ = true; }
-  // Runs one turn of the loop; a turn that drew counts as that frame's work.
-  void turn(EventLoop& loop, const SdlCanvas* canvas) {
+  template <class Draw>
+  void frame(const SdlCanvas& canvas, Draw draw) {
     const auto start = std::chrono::steady_clock::now();
-    drew_ = false;
-    loop.run_due();
-    if (!wanted_ || !drew_ || !canvas) return;
+    draw();
+    if (!wanted_) return;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (!stats_) stats_.emplace(*canvas, std::cerr, loop.now());
-    stats_->frame(ms, loop.now());
+    if (!stats_) stats_.emplace(canvas, std::cerr, loop_.now());
+    stats_->frame(ms, loop_.now());
   }
 
  private:
   bool wanted_;
-  bool drew_ = false;
+  const EventLoop& loop_;
   std::optional<FrameStats> stats_;
 };
 
@@ -112,20 +112,30 @@ int run_headless(const HostOptions& o, std::optional<Script> script, const Scree
   const Size screen = screen_for(rule, *device, area);
   VirtualClock clock;
   EventLoop loop(clock);
+  ShotWriter shots(screen);
+  StatsProbe probe(o.stats, loop);
+  // Headless runs draw only for shots, unless frames are to be measured: then
+  // every frame is drawn, and textures are prepared while loading, as in a window.
+  std::optional<SceneArtPreparer> preparer;
+  if (probe.wanted() && shots.canvas()) preparer.emplace(*shots.canvas(), loop);
   HostServices services(loop, screen, std::move(device), make_virtual_audio(loop, root),
                         root, SceneFiles::Mode::kNextTurn, kHeadlessSeed);
-  ShotWriter shots(services.stage());
-  StatsProbe probe(o.stats);
-  // Headless runs draw only for shots, unless frames are to be measured.
-  if (probe.wanted()) services.stage().set_presenter([&] { shots.draw(), probe.drew(); });
-  ScriptRunner runner(services.stage(), services.device(), std::move(*script), std::ref(shots));
+  Stage& stage = services.stage();
+  if (preparer) {
+    services.platform().scene_files.set_preparer(&*preparer);
+    stage.set_presenter([&] {
+      probe.frame(*shots.canvas(), [&] { shots.shot(stage.root(), ""), preparer->after_frame(); });
+    });
+  }
+  ScriptRunner runner(stage, services.device(), std::move(*script),
+                      [&](const std::string& file) { return shots.shot(stage.root(), file); });
   std::shared_ptr<void> app = start(services.platform(), o.app_args);
   runner.start();
   while (!services.device().exit_requested() && !runner.finished()) {
     const auto due = loop.next_due();
     if (!due) break;
     if (*due > clock.now()) clock.set(*due);
-    probe.turn(loop, shots.canvas());
+    loop.run_due();
   }
   app.reset();
   return runner.failed() ? 1 : 0;
@@ -204,20 +214,23 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
                         SceneFiles::Mode::kBackground, std::random_device{}());
   services.platform().scene_files.set_preparer(&preparer);
   Stage& stage = services.stage();
-  StatsProbe probe(o.stats);
+  StatsProbe probe(o.stats, loop);
   Micros last_present = 0;
   auto present = [&] {
-    canvas.draw(stage.root());
-    SDL_RenderPresent(window->renderer());
+    probe.frame(canvas, [&] {
+      canvas.draw(stage.root());
+      SDL_RenderPresent(window->renderer());
+      preparer.after_frame();
+    });
     last_present = loop.now();
-    probe.drew();
-    preparer.after_frame();
   };
   stage.set_presenter(present);
   PointerInput input(stage);
-  ShotWriter shots(stage);
+  ShotWriter shots(screen);
   std::optional<ScriptRunner> runner;
-  if (script) runner.emplace(stage, services.device(), std::move(*script), std::ref(shots));
+  if (script)
+    runner.emplace(stage, services.device(), std::move(*script),
+                   [&](const std::string& file) { return shots.shot(stage.root(), file); });
 
   std::shared_ptr<void> app = start(services.platform(), o.app_args);
   if (runner) runner->start();
@@ -235,7 +248,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) services.device().deactivate();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) present();
     }
-    probe.turn(loop, &canvas);
+    loop.run_due();
     if (songs) sdl_device.song_playing(songs->song_playing());
     if (stage.frame_rate() == 0 && to_ms(loop.now() - last_present) >= kFrozenRedrawMs) present();
   }

@@ -67,6 +67,27 @@ bool opaque_over(const FrameQuad& q, const Rect& cell) {
   return true;
 }
 
+// Tiles side by side in a row become one rectangle, and rows of the same
+// span one above the other become one: fewer, larger quads for the rasteriser.
+// `tiles` come row by row, left to right.
+std::vector<TexelRect> merged(std::vector<TexelRect> tiles) {
+  std::vector<TexelRect> runs;
+  for (const TexelRect& t : tiles) {
+    TexelRect* last = runs.empty() ? nullptr : &runs.back();
+    if (last && last->y == t.y && last->x + last->width == t.x) last->width += t.width;
+    else runs.push_back(t);
+  }
+  std::vector<TexelRect> out;
+  for (const TexelRect& r : runs) {
+    auto above = std::ranges::find_if(out, [&r](const TexelRect& o) {
+      return o.x == r.x && o.width == r.width && o.y + o.height == r.y;
+    });
+    if (above != out.end()) above->height += r.height;
+    else out.push_back(r);
+  }
+  return out;
+}
+
 }  // namespace
 
 TileGrid TileGrid::of(const std::vector<std::uint32_t>& pixels, int width, int height) {
@@ -101,7 +122,7 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
     const double ux = q.local.width / std::max(1, q.texture_width), uy = q.local.height / std::max(1, q.texture_height);
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
-        const std::uint8_t state = q.tiles ? q.tiles->state[size_t(r) * cols + c] : TileGrid::kPartial;
+        const std::uint8_t state = q.tiles ? q.tiles->state[size_t(r) * cols + c] : std::uint8_t(TileGrid::kPartial);
         if (state == TileGrid::kEmpty) continue;
         TexelRect t{c * side_x, r * side_y, 0, 0};
         t.width = std::min(side_x, std::max(1, q.texture_width) - t.x);
@@ -118,6 +139,7 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
                opaque_over(q, cell);
       });
   }
+  for (auto& p : parts) p = merged(std::move(p));
   return parts;
 }
 

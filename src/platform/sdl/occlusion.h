@@ -18,7 +18,7 @@ namespace lullabo {
 
 // A texture cut into square tiles, each empty, partly drawn or opaque.
 struct TileGrid {
-  static constexpr int kTileSide = 64;  // texels
+  static constexpr int kTileSide = 16;  // texels: finer tiles hide more, and cost more to walk
   enum State : std::uint8_t { kEmpty, kPartial, kOpaque };
 
   int cols = 0, rows = 0;
@@ -31,6 +31,7 @@ struct TileGrid {
 // One textured (or plain coloured) quad of a frame, as the canvas would draw it.
 struct FrameQuad {
   SDL_Texture* texture = nullptr;  // nullptr: a plain colour
+  std::uint64_t texture_id = 0;    // never the same for two textures; 0 for none
   int texture_width = 0, texture_height = 0;
   std::shared_ptr<const TileGrid> tiles;  // nullptr: one tile, partly drawn
   Rect local;                       // the quad in the object's own coordinates

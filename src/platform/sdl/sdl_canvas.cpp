@@ -106,7 +106,7 @@ SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int h
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes)
-    : renderer_(renderer), budget_bytes_(budget_bytes) {
+    : renderer_(renderer), budget_bytes_(budget_bytes), background_(renderer) {
   SDL_RendererInfo info;
   gather_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -119,7 +119,7 @@ SdlCanvas::~SdlCanvas() {
 
 SdlCanvas::Texture SdlCanvas::make_texture(SDL_Texture* texture, double scale, int width, int height) {
   if (texture) stats_.texture_bytes += std::size_t(width) * height * kBytesPerPixel;
-  return {texture, scale, width, height, {}, frame_};
+  return {texture, scale, width, height, {}, frame_, nullptr, next_texture_id_++};
 }
 
 void SdlCanvas::destroy(Texture& t) {
@@ -269,6 +269,7 @@ const SdlCanvas::Texture* SdlCanvas::art_texture(const std::shared_ptr<const Art
 
 void SdlCanvas::quad(const Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) {
   FrameQuad q{texture ? texture->texture : nullptr,
+              texture ? texture->id : 0,
               texture ? texture->width : 1,
               texture ? texture->height : 1,
               texture ? texture->tiles : nullptr,
@@ -308,6 +309,14 @@ void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& par
 }
 
 void SdlCanvas::draw_visible() {
+  background_.take(frame_quads_, viewport_, rgba(kBackground, 1), [this](const FrameQuad& q) {
+    const Stats frame_stats = stats_;  // drawing into the layer is not part of the frame's count
+    const double covered = covered_;
+    apply_clip(q.clip);
+    draw_parts(q, {{0, 0, q.texture_width, q.texture_height}});
+    apply_clip(std::nullopt);
+    stats_ = frame_stats, covered_ = covered;
+  });
   const auto parts = visible_parts(frame_quads_, viewport_);
   std::optional<Rect> in_force;
   for (size_t i = 0; i < frame_quads_.size(); ++i) {

@@ -18,6 +18,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "platform/sdl/background_layer.h"
 #include "platform/sdl/occlusion.h"
 
 namespace lullabo {
@@ -93,6 +94,7 @@ class SdlCanvas final : public Canvas {
     Point origin;  // where the texture's top-left corner lies, in the art's own coordinates
     std::uint64_t used = 0;  // the frame it was last drawn in
     std::shared_ptr<const TileGrid> tiles;  // art only
+    std::uint64_t id = 0;  // never the same for two textures
   };
   struct ArtEntry {
     std::weak_ptr<const Art> art;  // the textures go with their art
@@ -132,6 +134,8 @@ class SdlCanvas final : public Canvas {
   // software renderer draws each whole quad as it comes (what shots show).
   bool gather_ = false;
   std::vector<FrameQuad> frame_quads_;
+  BackgroundLayer background_;
+  std::uint64_t next_texture_id_ = 1;
 };
 
 // Turns premultiplied ARGB32 pixels (as cairo makes them) into straight alpha;

@@ -1,0 +1,104 @@
+#include "platform/sdl/background_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lullabo {
+namespace {
+
+Rect extent(const FrameQuad& q, const Rect& screen) {
+  return q.to_screen.apply(q.local).intersect(q.clip ? q.clip->intersect(screen) : screen);
+}
+
+bool overlap(const Rect& a, const Rect& b) { return !a.intersect(b).empty; }
+
+BackgroundLayer::Key key_of(const FrameQuad& q) {
+  const Matrix& m = q.to_screen;
+  const Rect c = q.clip.value_or(Rect{});
+  return {q.texture_id,
+          {m.a, m.b, m.c, m.d, m.tx, m.ty},
+          std::uint32_t(q.color.r) << 24 | std::uint32_t(q.color.g) << 16 | std::uint32_t(q.color.b) << 8 | q.color.a,
+          q.clip.has_value(),
+          {c.x, c.y, c.width, c.height}};
+}
+
+}  // namespace
+
+std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const std::vector<bool>& unchanged,
+                                   const Rect& screen) {
+  std::vector<bool> out(quads.size(), false);
+  std::vector<Rect> staying;  // extents of the quads below that stay in the frame
+  for (size_t i = 0; i < quads.size(); ++i) {
+    const Rect e = extent(quads[i], screen);
+    if (e.empty) continue;
+    const bool free = std::ranges::none_of(staying, [&e](const Rect& s) { return overlap(s, e); });
+    if (unchanged[i] && free) out[i] = true;
+    else staying.push_back(e);
+  }
+  return out;
+}
+
+BackgroundLayer::~BackgroundLayer() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
+                           const std::function<void(const FrameQuad&)>& draw) {
+  std::vector<Key> keys;
+  std::vector<bool> unchanged;
+  for (const FrameQuad& q : quads) {
+    keys.push_back(key_of(q));
+    // Art only: a text's texture is remade in place when the text changes.
+    unchanged.push_back(q.tiles && q.texture_id && std::ranges::find(previous_frame_, keys.back()) != previous_frame_.end());
+  }
+  previous_frame_ = keys;
+  const std::vector<bool> moves = background_quads(quads, unchanged, screen);
+  std::vector<Key> candidate;
+  double area = 0;
+  for (size_t i = 0; i < quads.size(); ++i)
+    if (moves[i]) {
+      candidate.push_back(keys[i]);
+      const Rect e = extent(quads[i], screen);
+      area += e.width * e.height;
+    }
+  const bool worth_it = area >= kMinScreens * screen.width * screen.height;
+  const bool stable = candidate == candidate_;
+  candidate_ = candidate;
+  if (!worth_it || (candidate != held_ && !stable)) return;
+
+  const int w = int(std::ceil(screen.width)), h = int(std::ceil(screen.height));
+  if (candidate != held_ || !texture_) {
+    if (!texture_ || w != width_ || h != height_) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!texture_) return;
+      width_ = w, height_ = h;
+      SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+      // Pixel for pixel on the screen; filtered where the window is drawn smaller.
+      int out_w = 0, out_h = 0;
+      SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+      SDL_SetTextureScaleMode(texture_, out_w == w && out_h == h ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      TileGrid all;
+      all.cols = (w + TileGrid::kTileSide - 1) / TileGrid::kTileSide;
+      all.rows = (h + TileGrid::kTileSide - 1) / TileGrid::kTileSide;
+      all.state.assign(size_t(all.cols) * all.rows, TileGrid::kOpaque);
+      opaque_ = std::make_shared<const TileGrid>(std::move(all));
+    }
+    SDL_Texture* frame_target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, texture_) != 0) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    for (size_t i = 0; i < quads.size(); ++i)
+      if (moves[i]) draw(quads[i]);
+    SDL_SetRenderTarget(renderer_, frame_target);
+    held_ = candidate;
+  }
+  std::vector<FrameQuad> rest;
+  rest.push_back({texture_, 0, w, h, opaque_, Rect::from(0, 0, w, h), Matrix{}, {255, 255, 255, 255}, std::nullopt});
+  for (size_t i = 0; i < quads.size(); ++i)
+    if (!moves[i]) rest.push_back(std::move(quads[i]));
+  quads = std::move(rest);
+}
+
+}  // namespace lullabo
