@@ -386,8 +386,8 @@ def scene1_art():
 
 
 # ============================================================ scene 2 =====
-LANES = {"zebra1": (452, 0.46), "zebra2": (544, 0.5), "zebra3": (640, 0.54)}   # lane y and scale
-STOPS = {"zebra1": 300, "zebra2": 350, "zebra3": 400}                            # markerN_1.x
+LANES = {"zebra1": (452, 0.5), "zebra2": (544, 0.56), "zebra3": (640, 0.62)}   # lane y and scale
+STOPS = {"zebra1": 290, "zebra2": 356, "zebra3": 422}                            # markerN_1.x
 RUN_PERIOD = 12
 
 
@@ -593,7 +593,7 @@ def scene2():
 
 
 PARA_Y, PARA_SCALE = 222, 0.45
-PARA_NARROW, PARA_WIDE, PARA_TURN = 600, 640, 940   # marker4, marker4_1, marker4_2
+PARA_NARROW, PARA_WIDE, PARA_TURN = 760, 700, 940   # marker4, marker4_1, marker4_2
 
 
 def scene2_art():
