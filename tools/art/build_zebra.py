@@ -811,8 +811,8 @@ def sun_clip():
     return clip("z_sun", 36, a.children(Rig([Part("rays", None, (0, 0), "z_sun_rays"), Part("sun", None, (0, 0), "sun")])))
 
 
-ROAD_Y, STAND_Y = 396, 472
-SKATE = {"marker1": (0, 190), "marker": (1196, 210)}
+ROAD_Y, STAND_Y = 396, 488
+SKATE = {"marker1": (0, 200), "marker": (1196, 220)}
 
 
 def scene3():
@@ -825,17 +825,17 @@ def scene3():
           c("tree_round", 1110, 176, scale=0.3), c("z_bush", 760, 170, scale=0.36)]
     k += [c("z3_plaza")]
     k += [marker("marker1", *SKATE["marker1"]), marker("marker", *SKATE["marker"])]
-    k += [tappable(skater_fall(), "zebra3", 240, SKATE["marker1"][1] + 24, 0.46)]
-    k += [tappable(skater_jump(), "zebra4", 760, SKATE["marker"][1] + 26, 0.46)]
+    k += [tappable(skater_fall(), "zebra3", 240, SKATE["marker1"][1] + 24, 0.5)]
+    k += [tappable(skater_jump(), "zebra4", 760, SKATE["marker"][1] + 26, 0.5)]
     k += [c("z3_road")]
-    k += [tappable(blender_cook(), "zebra1", 130, STAND_Y, 0.6)]
-    k += [tappable(melon_eater(), "zebra2", 900, STAND_Y, 0.6)]
+    k += [tappable(blender_cook(), "zebra1", 130, STAND_Y, 0.57)]
+    k += [tappable(melon_eater(), "zebra2", 900, STAND_Y, 0.57)]
     k += [tappable(car_clips(), "car", 380, ROAD_Y + 16, 0.8)]
     k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 300, 640, scale=0.8), c("grass", 640, 760, scale=1.2),
           c("flower_sun", 900, 620, scale=0.8), c("grass", 1120, 730), c("flower_berry", 460, 770, scale=0.8),
           c("z_bush", 760, 700, scale=0.6), c("flower_rose", 1040, 600, scale=0.7), c("grass", 200, 600), c("stone_small", 560, 640),
           c("z_bench", 300, 640), c("z_lamp", 660, 768), c("z_lamp", 50, 760, scale=0.9)]
-    k += [arrow("arrow1", 196, 262), arrow("arrow2", 840, 262), arrow("arrow3", 380, 312), arrow("arrow4", 800, 92, -90)]
+    k += [arrow("arrow1", 200, 290), arrow("arrow2", 832, 290), arrow("arrow3", 380, 312), arrow("arrow4", 800, 92, -90)]
     return clip("zebra_sc_3", 1, k)
 
 
