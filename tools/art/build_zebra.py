@@ -571,13 +571,12 @@ def scene2():
     k = [c("sky_day"), c("cloud_drift_3", 330, 190, scale=0.45)]
     k += [tappable(cloud_puff("z_cloud2", "cloud_1"), "cloud", 930, 232, 0.9)]
     k += [c("cloud_drift_2", 360, 170, scale=0.5)]
-    k += [c("z2_land")]
+    k += [c("z2_ground")]
     k += [c("tree_round", 150, 404, scale=0.5)]
     k += [tappable(bird_flight(), "bird", 196, 268, 0.55)]
     k += [c("z_bush", 1080, 406, scale=0.55), c("z_bunting")]
     k += [tappable(fruit_basket(), "fruits", 880, 408, 0.9), tap_area(880, 370, 80, 56, name="cover")]
     k += [tappable(starter(), "zebra4", 560, 404, 0.46)]
-    k += [c("z2_track")]
     for n, inner in (("zebra1", head_shaker()), ("zebra2", runner("zebra2", "zr")), ("zebra3", runner("zebra3", "zp"))):
         y, sc = LANES[n]
         i = n[-1]
@@ -597,12 +596,9 @@ PARA_NARROW, PARA_WIDE, PARA_TURN = 760, 700, 940   # marker4, marker4_1, marker
 
 
 def scene2_art():
-    land = path("M-20,370 C200,350 420,372 640,360 C860,348 1040,366 1220,356 L1220,820 L-20,820 Z", SAGE, w=4)
-    land += path("M-20,300 C160,280 300,296 460,286 C620,276 780,300 960,290 C1080,284 1160,292 1220,288 L1220,372 L-20,380 Z",
+    land = path("M-20,300 C160,280 300,296 460,286 C620,276 780,300 960,290 C1080,284 1160,292 1220,288 L1220,372 L-20,380 Z",
                  "#C9D7A0", w=4)
     land += path("M-20,372 C200,352 420,374 640,362 C860,350 1040,368 1220,358 L1220,820 L-20,820 Z", SAGE, w=4)
-    art.add("z2_land", CANVAS, f'<g clip-path="url(#frame)">{land}</g>',
-            defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     # the race track: a sandy band with white lane lines and a slanted start line
     t = path("M-20,404 C300,398 900,398 1220,404 L1220,668 C900,674 300,674 -20,668 Z", SAND, w=4)
     for y in (494, 588):
@@ -613,7 +609,8 @@ def scene2_art():
         t += ellipse(x, y, 12, 4, COCOA, stroke=False, opacity=0.25)
     t += path("M-20,668 C300,674 900,674 1220,668 L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
     t += stroke_path("M-20,668 C300,674 900,674 1220,668", 4)
-    art.add("z2_track", CANVAS, f'<g clip-path="url(#frame)">{t}</g>',
+    # one layer for the meadow and the track: what stands at the track's far edge stands on it
+    art.add("z2_ground", CANVAS, f'<g clip-path="url(#frame)">{land}{t}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     # bunting on two poles behind the track
     b = rect(426, 250, 12, 160, LIGHTFUR, rx=6, w=3.5) + rect(1150, 240, 12, 170, LIGHTFUR, rx=6, w=3.5)
@@ -821,13 +818,11 @@ def scene3():
     k += [tappable(sun_clip(), "sun", 880, 92, 0.5)]
     k += [c("cloud_drift_2", 620, 90, scale=0.45)]
     k += [tappable(cloud_puff("z_cloud3", "cloud_2"), "cloud", 330, 96, 0.8)]
-    k += [c("z3_land"), c("tree_round", 90, 180, scale=0.32), c("tree_round_sage", 560, 170, scale=0.26),
+    k += [c("z3_ground"), c("tree_round", 90, 180, scale=0.32), c("tree_round_sage", 560, 170, scale=0.26),
           c("tree_round", 1110, 176, scale=0.3), c("z_bush", 760, 170, scale=0.36)]
-    k += [c("z3_plaza")]
     k += [marker("marker1", *SKATE["marker1"]), marker("marker", *SKATE["marker"])]
     k += [tappable(skater_fall(), "zebra3", 240, SKATE["marker1"][1] + 24, 0.5)]
     k += [tappable(skater_jump(), "zebra4", 760, SKATE["marker"][1] + 26, 0.5)]
-    k += [c("z3_road")]
     k += [tappable(blender_cook(), "zebra1", 130, STAND_Y, 0.57)]
     k += [tappable(melon_eater(), "zebra2", 900, STAND_Y, 0.57)]
     k += [tappable(car_clips(), "car", 380, ROAD_Y + 16, 0.8)]
@@ -842,21 +837,18 @@ def scene3():
 def scene3_art():
     land = path("M-20,152 C200,128 420,148 640,134 C860,120 1040,142 1220,130 L1220,820 L-20,820 Z", "#6F9C7C", w=4)
     land += path("M-20,170 C240,158 520,170 800,162 C980,158 1120,166 1220,162 L1220,820 L-20,820 Z", SAGE, w=4)
-    art.add("z3_land", CANVAS, f'<g clip-path="url(#frame)">{land}</g>',
-            defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     # the skaters' plaza: a wide paved band between the lawns, its edges soft curves
     pl = path("M-20,184 C300,174 900,194 1220,194 L1220,340 C900,332 300,328 -20,334 Z", CREAM, w=4)
     for x in range(40, 1200, 120):
         pl += stroke_path(f"M{x},{186 + x * 0.01:.0f} L{x - 20},{332 + x * 0.005:.0f}", 3, LIGHTFUR, 0.6)
     pl += stroke_path("M-20,258 C300,252 900,264 1220,266", 3, LIGHTFUR, 0.6)
-    art.add("z3_plaza", CANVAS, f'<g clip-path="url(#frame)">{pl}</g>',
-            defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     rd = path(f"M-20,{ROAD_Y - 40} C300,{ROAD_Y - 46} 900,{ROAD_Y - 46} 1220,{ROAD_Y - 40} L1220,{ROAD_Y + 40} "
               f"C900,{ROAD_Y + 46} 300,{ROAD_Y + 46} -20,{ROAD_Y + 40} Z", LIGHTFUR, w=4)
     rd += "".join(rect(x, ROAD_Y - 3, 50, 7, WHITE, rx=3, stroke=False, opacity=0.8) for x in range(20, 1200, 110))
     rd += path(f"M-20,{ROAD_Y + 40} C300,{ROAD_Y + 46} 900,{ROAD_Y + 46} 1220,{ROAD_Y + 40} L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
     rd += stroke_path(f"M-20,{ROAD_Y + 40} C300,{ROAD_Y + 46} 900,{ROAD_Y + 46} 1220,{ROAD_Y + 40}", 4)
-    art.add("z3_road", CANVAS, f'<g clip-path="url(#frame)">{rd}</g>',
+    # one layer for the lawns, the plaza and the road: the skaters keep above the road's edge
+    art.add("z3_ground", CANVAS, f'<g clip-path="url(#frame)">{land}{pl}{rd}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     # skateboard, origin at the middle of the deck's underside
     bd = path("M-80,-14 Q-92,-14 -92,-6 Q-90,2 -78,2 L78,2 Q90,2 92,-6 Q92,-14 80,-14 Z", APRICOT, w=3.5)
