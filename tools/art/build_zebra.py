@@ -322,9 +322,8 @@ POND = (0, 110, 290, 84)                  # centre, radii
 
 
 def scene1():
-    k = [c("z1_sky"), c("sun_glow", 250, -230, scale=0.6),
-         c("cloud_drift_1", -140, -236, scale=0.5), c("cloud_drift_3", 420, -180, scale=0.4),
-         c("z1_land")]
+    k = [c("z1_backdrop"), c("sun_glow", 250, -230, scale=0.6),
+         c("cloud_drift_1", -140, -236, scale=0.5), c("cloud_drift_3", 420, -180, scale=0.4)]
     k += [c("z_acacia", 120, -36, scale=0.36), c("z_acacia", 300, -50, scale=0.26), c("z_acacia", -220, -40, scale=0.3)]
     k += [c("z_acacia", -432, 40, scale=0.82), c("z_acacia", 470, 10, scale=0.62, scale_x=-0.62, scale_y=0.62)]
     k += [tappable(phone_parrot(), "parrot", -382, -152, 0.8)]
@@ -353,15 +352,16 @@ def scene1():
 
 def scene1_art():
     sky = f'<rect x="-600" y="-400" width="1200" height="800" fill="url(#s)"/>'
-    art.add("z1_sky", CENTRED, sky, defs=linear("s", [(0, DAYSKY), (0.45, "#CFE6EC"), (0.62, PEACH), (0.75, CREAM)]))
     far = path("M-620,-60 C-480,-96 -340,-70 -200,-86 C-60,-100 80,-74 220,-90 C360,-104 480,-80 620,-92 L620,420 L-620,420 Z",
                "#C9D7A0", w=4)
     near = path("M-620,-10 C-420,-34 -200,-20 0,-30 C200,-40 420,-22 620,-34 L620,420 L-620,420 Z", SAGE, w=4)
     near += path("M-620,120 C-400,100 -200,110 0,104 C200,98 420,112 620,100 L620,420 L-620,420 Z", "#A7CF96", stroke=False)
     for x, y in ((-520, 20), (-300, 60), (-60, 50), (240, 30), (430, 70), (560, 24)):
         near += stroke_path(f"M{x},{y} q6,-12 12,0 M{x + 10},{y + 2} q6,-14 14,-2", 3, MOSS, 0.5)
-    art.add("z1_land", CENTRED, f'<g clip-path="url(#frame)">{far}{near}</g>',
-            defs='<clipPath id="frame"><rect x="-600" y="-400" width="1200" height="800"/></clipPath>')
+    # sky and land are one layer: the sun and the clouds keep to the sky above the hills
+    art.add("z1_backdrop", CENTRED, f'{sky}<g clip-path="url(#frame)">{far}{near}</g>',
+            defs=linear("s", [(0, DAYSKY), (0.45, "#CFE6EC"), (0.62, PEACH), (0.75, CREAM)])
+            + '<clipPath id="frame"><rect x="-600" y="-400" width="1200" height="800"/></clipPath>')
     cx, cy, rx, ry = POND
     pond = ellipse(cx, cy + 6, rx + 26, ry + 20, SAND, w=4)
     pond += ellipse(cx, cy, rx, ry, "url(#w)", w=4)
