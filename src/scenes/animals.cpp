@@ -7,6 +7,7 @@
 #include "scenes/kangaroo_act.h"
 #include "scenes/moose_act.h"
 #include "scenes/ox_act.h"
+#include "scenes/pig_act.h"
 #include "scenes/sheep_act.h"
 #include "scenes/wolf_act.h"
 #include "scenes/zebra_act.h"
@@ -30,6 +31,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"kangaroo", &make<kangaroo_act>},
     {"ox", &make<ox_act>},
     {"wolf", &make<wolf_act>},
+    {"pig", &make<pig_act>},
     {"zebra", &make<zebra_act>},
 };
 
