@@ -61,6 +61,7 @@ BENCHMARK_CAPTURE(BM_SceneFrame, Ox, std::string("ox"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Wolf, std::string("wolf"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Pig, std::string("pig"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Squirrel, std::string("squirrel"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Zebra, std::string("zebra"))->Apply(frames_of);
 
 }  // namespace
 }  // namespace lullabo

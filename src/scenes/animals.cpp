@@ -11,6 +11,7 @@
 #include "scenes/sheep_act.h"
 #include "scenes/squirrel_act.h"
 #include "scenes/wolf_act.h"
+#include "scenes/zebra_act.h"
 
 namespace lullabo {
 namespace {
@@ -22,7 +23,7 @@ std::unique_ptr<SceneController> make(Platform& screen) {
   return std::make_unique<Animal>(screen);
 }
 
-// The animals whose scenes exist; the others join as they are drawn.
+// The ten animals' controllers, in song-list order.
 constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"sheep", &make<sheep_act>},
     {"elephant", &make<elephant_act>},
@@ -31,6 +32,7 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"kangaroo", &make<kangaroo_act>},
     {"ox", &make<ox_act>},
     {"wolf", &make<wolf_act>},
+    {"zebra", &make<zebra_act>},
     {"pig", &make<pig_act>},
     {"squirrel", &make<squirrel_act>},
 };
