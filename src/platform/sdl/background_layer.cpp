@@ -48,8 +48,10 @@ void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SD
   std::vector<bool> unchanged;
   for (const FrameQuad& q : quads) {
     keys.push_back(key_of(q));
-    // Art only: a text's texture is remade in place when the text changes.
-    unchanged.push_back(q.tiles && q.texture_id && std::ranges::find(previous_frame_, keys.back()) != previous_frame_.end());
+    // Art only: a text's texture is remade in place when the text changes. A
+    // masked quad shows through its mask's shape, which its key does not hold.
+    unchanged.push_back(q.tiles && q.texture_id && q.mask_group < 0 &&
+                        std::ranges::find(previous_frame_, keys.back()) != previous_frame_.end());
   }
   previous_frame_ = keys;
   const std::vector<bool> moves = background_quads(quads, unchanged, screen);
