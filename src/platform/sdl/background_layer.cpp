@@ -32,7 +32,8 @@ std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const st
     const Rect e = extent(quads[i], screen);
     if (e.empty) continue;
     const bool free = std::ranges::none_of(staying, [&e](const Rect& s) { return overlap(s, e); });
-    if (unchanged[i] && free) out[i] = true;
+    // A masked quad shows through its mask's shape, which no key holds.
+    if (unchanged[i] && quads[i].mask_group < 0 && free) out[i] = true;
     else staying.push_back(e);
   }
   return out;
@@ -48,10 +49,8 @@ void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SD
   std::vector<bool> unchanged;
   for (const FrameQuad& q : quads) {
     keys.push_back(key_of(q));
-    // Art only: a text's texture is remade in place when the text changes. A
-    // masked quad shows through its mask's shape, which its key does not hold.
-    unchanged.push_back(q.tiles && q.texture_id && q.mask_group < 0 &&
-                        std::ranges::find(previous_frame_, keys.back()) != previous_frame_.end());
+    // Art only: a text's texture is remade in place when the text changes.
+    unchanged.push_back(q.tiles && q.texture_id && std::ranges::find(previous_frame_, keys.back()) != previous_frame_.end());
   }
   previous_frame_ = keys;
   const std::vector<bool> moves = background_quads(quads, unchanged, screen);

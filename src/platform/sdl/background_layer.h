@@ -19,8 +19,9 @@
 namespace lullabo {
 
 // Which quads may move into the layer: `unchanged[i]` says whether quad i was
-// drawn alike in the previous frame; a quad moves if it is unchanged and none
-// of the quads below it that stay overlaps it on the screen.
+// drawn alike in the previous frame; a quad moves if it is unchanged, not
+// drawn through a shaped mask, and none of the quads below it that stay
+// overlaps it on the screen.
 std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const std::vector<bool>& unchanged,
                                    const Rect& screen);
 
