@@ -60,18 +60,17 @@ void MaskLayers::clear(SDL_Point size) {
   SDL_RenderFillRect(renderer_, &r);
 }
 
-bool MaskLayers::begin_content(int depth, SDL_Point size) {
-  if (!fit(depth, size) || SDL_SetRenderTarget(renderer_, layers_[depth].content) != 0) return false;
+bool MaskLayers::begin_shape(int depth, SDL_Point size) {
+  if (!fit(depth, size) || SDL_SetRenderTarget(renderer_, layers_[depth].shape) != 0) return false;
   clear(size);
   return true;
 }
 
-void MaskLayers::begin_shape(int depth, SDL_Point size) {
-  SDL_SetRenderTarget(renderer_, layers_[depth].shape);
+void MaskLayers::begin_content(int depth, SDL_Point size) {
+  SDL_SetRenderTarget(renderer_, layers_[depth].content);
   clear(size);
 }
 
-// Called with the shape layer the target, as the shape was drawn.
 void MaskLayers::compose(int depth, SDL_Point size, SDL_Texture* target, SDL_Point at) {
   const Layer& l = layers_[depth];
   const SDL_Rect part{0, 0, size.x, size.y};
@@ -79,7 +78,6 @@ void MaskLayers::compose(int depth, SDL_Point size, SDL_Texture* target, SDL_Poi
     compose_on_cpu(l, size, target, at);
     return;
   }
-  SDL_SetRenderTarget(renderer_, l.content);
   SDL_RenderCopy(renderer_, l.shape, &part, &part);
   SDL_SetRenderTarget(renderer_, target);
   const SDL_Rect to{at.x, at.y, size.x, size.y};
@@ -90,9 +88,9 @@ void MaskLayers::compose_on_cpu(const Layer& l, SDL_Point size, SDL_Texture* tar
   const SDL_Rect part{0, 0, size.x, size.y};
   const size_t n = size_t(size.x) * size.y;
   content_pixels_.resize(n), shape_pixels_.resize(n);
-  SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, shape_pixels_.data(), size.x * 4);
-  SDL_SetRenderTarget(renderer_, l.content);
   SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, content_pixels_.data(), size.x * 4);
+  SDL_SetRenderTarget(renderer_, l.shape);
+  SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, shape_pixels_.data(), size.x * 4);
   // Straight alpha out: the colour is the content's own, its alpha scaled by the shape's.
   for (size_t i = 0; i < n; ++i) {
     const std::uint32_t c = content_pixels_[i], a = c >> 24;

@@ -26,13 +26,15 @@ class MaskLayers {
   MaskLayers(const MaskLayers&) = delete;
   MaskLayers& operator=(const MaskLayers&) = delete;
 
-  // Makes the content layer of `depth` the target, transparent over `size`;
-  // false when the renderer cannot (then the content goes straight on).
-  bool begin_content(int depth, SDL_Point size);
-  // Makes the shape layer of `depth` the target, transparent over `size`.
-  void begin_shape(int depth, SDL_Point size);
+  // Makes the shape layer of `depth` the target, transparent over `size`;
+  // false when the renderer cannot (then the content goes straight on). The
+  // shape is drawn first, so that the content layer is still the target when
+  // the two are put together: every change of target costs a GPU a flush.
+  bool begin_shape(int depth, SDL_Point size);
+  // Makes the content layer of `depth` the target, transparent over `size`.
+  void begin_content(int depth, SDL_Point size);
   // Multiplies the content layer by the shape's alpha and draws it at `at` on
-  // `target`. The shape layer is still the target, as begin_shape() left it.
+  // `target`. The content layer is still the target, as begin_content() left it.
   void compose(int depth, SDL_Point size, SDL_Texture* target, SDL_Point at);
   // The content layer of `depth`, once begun.
   SDL_Texture* content(int depth) const { return layers_[depth].content; }

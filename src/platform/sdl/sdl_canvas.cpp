@@ -351,9 +351,14 @@ bool SdlCanvas::enter_group(int group, std::vector<OpenGroup>& open) {
     open.pop_back();
   }
   for (size_t d = kept; d < chain.size(); ++d) {
-    const SDL_Rect& a = groups_[chain[d]].area;
-    const bool layered = a.w > 0 && a.h > 0 && mask_layers_.begin_content(int(d), {a.w, a.h});
-    if (layered) origin_ = {a.x, a.y};
+    const MaskGroup& m = groups_[chain[d]];
+    const SDL_Point size{m.area.w, m.area.h};
+    const bool layered = size.x > 0 && size.y > 0 && mask_layers_.begin_shape(int(d), size);
+    if (layered) {
+      origin_ = {m.area.x, m.area.y};
+      for (const FrameQuad& q : m.shape) draw_parts(q, {{0, 0, q.texture_width, q.texture_height}});
+      mask_layers_.begin_content(int(d), size);
+    }
     open.push_back({chain[d], layered});
   }
   return changes;
@@ -370,8 +375,6 @@ void SdlCanvas::close_group(const std::vector<OpenGroup>& open) {
                                                       : SDL_Point{groups_[outer->group].area.x, groups_[outer->group].area.y};
   SDL_Texture* outer_target =
       outer == open.rend() ? frame_target_ : mask_layers_.content(int(std::distance(outer, open.rend())) - 1);
-  mask_layers_.begin_shape(depth, {m.area.w, m.area.h});
-  for (const FrameQuad& q : m.shape) draw_parts(q, {{0, 0, q.texture_width, q.texture_height}});
   mask_layers_.compose(depth, {m.area.w, m.area.h}, outer_target, {m.area.x - outer_origin.x, m.area.y - outer_origin.y});
   origin_ = outer_origin;
   covered_ += double(m.area.w) * m.area.h;
