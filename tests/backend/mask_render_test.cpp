@@ -3,7 +3,9 @@
 // offers one, a GPU renderer in a small window (skipped without).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string_view>
 
 #include "backend_fixtures.h"
@@ -119,6 +121,38 @@ TEST_P(MaskRender, ShapedMasksNestAndARectangleOfArtStillOnlyClips) {
   EXPECT_EQ(canvas->stats().shaped_masks, 0);
   EXPECT_EQ(pixel(20, 12), 0xFF0000u);
   EXPECT_EQ(pixel(40, 50), 0xFFFFFFu);
+}
+
+std::string read(const std::string& path) {
+  std::ostringstream out;
+  out << std::ifstream(path).rdbuf();
+  return out.str();
+}
+
+TEST(MaskShapes, OneUprightArtThatFillsItsBoundsIsARectangleAndNothingElseIs) {
+  const auto svg = [](const std::string& inside) {
+    return SvgArt::parse("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 20'>" + inside + "</svg>", {}, nullptr);
+  };
+  const auto wipe = SvgArt::parse(read(LULLABO_ASSET_DIR "/art/library/wipe-mask.svg"), {}, nullptr);
+  ASSERT_TRUE(wipe);
+  const Matrix stretched = Matrix::compose(5, 7, 3, 0.5, 0);
+  struct Case {
+    const char* what;
+    std::vector<MaskPiece> pieces;
+    bool rectangle;
+  };
+  const Case cases[] = {
+      {"the karaoke wipe, stretched", {{wipe, stretched}}, true},
+      {"a wide view box filled", {{svg("<rect width='200' height='20'/>"), {}}}, true},
+      {"filled but for a corner", {{svg("<rect width='190' height='20'/><rect width='200' height='15'/>"), {}}}, false},
+      {"a rectangle short of its view box", {{svg("<rect x='2' width='198' height='20'/>"), {}}}, false},
+      {"a disc", {{disc(), {}}}, false},
+      {"turned", {{wipe, Matrix::compose(0, 0, 1, 1, 10)}}, false},
+      {"two of them", {{wipe, {}}, {wipe, stretched}}, false},
+      {"a solid rectangle", {{std::make_shared<SolidArt>(Rect::from(1, 2, 3, 4), 0), stretched}}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mask_rect(c.pieces).has_value(), c.rectangle) << c.what;
+  EXPECT_EQ(*mask_rect({{wipe, stretched}}), stretched.apply(wipe->bounds()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, MaskRender, ::testing::Values("software", "gpu"),
