@@ -88,7 +88,7 @@ def walk(a, f0, f1, period=WALK_PERIOD, swing=22):
 # ============================================================ scene 1 =====
 def thinker():
     """scene 1 moose1: looks up thinking on 2; the bubble (mooseClipMask) grows from 3. 60 frames."""
-    dots = [Part(f"dot{i}", None, (176 + 44 * i, -292 - 10 * i), None) for i in range(3)]
+    dots = [Part(f"dot{i}", None, (190 + 110 * i, -290 - 12 * i), None) for i in range(3)]
     rig = moose(83, extra_top=tuple(dots))
     a = Anim(60)
     stand(a, 1)
@@ -108,8 +108,9 @@ def thinker():
     keys = [{"frame": 1, "scale": 0.3, "alpha": 0, "hold": True}, {"frame": 3, "scale": 0.3, "alpha": 1},
             {"frame": 9, "scale": 1.06}, {"frame": 11, "scale": 1}, {"frame": 50, "scale": 1},
             {"frame": 56, "scale": 0.3, "alpha": 1, "hold": True}, {"frame": 57, "scale": 0.3, "alpha": 0}]
-    kids.append({"symbol": "mooseClipMask", "name": "mooseClipMask", "x": 400, "y": -384, "keys": keys})
-    kids.append({"symbol": "m_bubble_rim", "x": 400, "y": -384, "frames": "3-56", "keys": keys[1:6]})
+    # right of the picker's tab, whatever the screen
+    kids.append({"symbol": "mooseClipMask", "name": "mooseClipMask", "x": 600, "y": -320, "keys": keys})
+    kids.append({"symbol": "m_bubble_rim", "x": 600, "y": -320, "frames": "3-56", "keys": keys[1:6]})
     kids.append(tap_area(30, -180, 150, 140))
     return clip("m_thinker", 60, kids)
 
