@@ -72,9 +72,10 @@ class SceneBuilder:
         self.symbols[name] = {"frames": frames, "children": children}
         return name
 
-    def rig_clip(self, name, a, rig, tap=None, extra=()):
-        """The clip of an animated rig: its parts, then `extra`, then a tap area (cx, cy, rx, ry) if given."""
-        kids = a.children(rig) + list(extra)
+    def rig_clip(self, name, a, rig, tap=None, extra=(), under=()):
+        """The clip of an animated rig: `under` (behind it), its parts, then `extra`, then a tap area
+        (cx, cy, rx, ry) if given."""
+        kids = list(under) + a.children(rig) + list(extra)
         if tap:
             kids.append(self.tap_area(*tap))
         return self.clip(name, a.frames, kids)
