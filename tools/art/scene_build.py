@@ -72,10 +72,10 @@ class SceneBuilder:
         self.symbols[name] = {"frames": frames, "children": children}
         return name
 
-    def rig_clip(self, name, a, rig, tap=None, extra=(), under=()):
+    def rig_clip(self, name, a, rig, tap=None, extra=(), under=(), names=None):
         """The clip of an animated rig: `under` (behind it), its parts, then `extra`, then a tap area
-        (cx, cy, rx, ry) if given."""
-        kids = list(under) + a.children(rig) + list(extra)
+        (cx, cy, rx, ry) if given. `names` names parts' children (part: name) for the controller."""
+        kids = list(under) + a.children(rig, names) + list(extra)
         if tap:
             kids.append(self.tap_area(*tap))
         return self.clip(name, a.frames, kids)
