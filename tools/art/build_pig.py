@@ -45,7 +45,6 @@ What pig_act relies on (checked with build/lullabo-scene-tree):
   stops, y 152); `arrow1`-`arrow4`.
 Every tappable clip starts and ends on its resting pose.
 """
-import math
 import os
 import sys
 
@@ -213,9 +212,6 @@ def sleeping_pig():
 
 def wheel_spin():
     return clip("pg_wheel_spin", 12, [{"symbol": "pg_wheel", "keys": [{"frame": 1, "rotation": 0}, {"frame": 12, "rotation": -330}]}])
-
-
-TRUCK_W = 300
 
 
 def truck():
@@ -822,7 +818,6 @@ def scene3():
 
 
 ROAD_Y = 486
-GROUND_1 = 600
 
 
 def scene1():

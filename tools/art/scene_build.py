@@ -85,6 +85,10 @@ class SceneBuilder:
         return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / TAP_RADIUS, "scale_y": ry / TAP_RADIUS, "alpha": 0,
                 **extra}
 
+    def follow_tap(self, a, rig, part, cx, cy, rx, ry):
+        """A tap area about cx, cy from a part of the rig that rides with it on every frame of `a`."""
+        return follow(a, rig, part, "tap_area", (cx, cy), a.frames, scale_x=rx / TAP_RADIUS, scale_y=ry / TAP_RADIUS, alpha=0)
+
     def arrow(self, name, x, y, rot=0, scale=None):
         """A hint arrow with its tip at x, y; `rot` turns it (0 points down, 90 left)."""
         return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot,
