@@ -55,6 +55,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import four_legs
 import kit_characters as kc
 import zebra_parts as zp
 from rig import Anim, Part, Rig
@@ -80,17 +81,6 @@ def stand(a, f, **more):
     a.key(f, **dict(STAND, **more))
 
 
-def walk(a, f0, f1, period=WALK_PERIOD, swing=22, lift=34, bob=3):
-    """Walk cycle between frames f0 and f1: diagonal legs together, a small bob."""
-    for f in range(f0, f1 + 1):
-        t = (f - f0) / period * 2 * math.pi
-        s, s2 = math.sin(t), math.sin(t + math.pi)
-        l1, l2 = max(0, math.cos(t)) * lift, max(0, math.cos(t + math.pi)) * lift
-        a.key(f, ease="lin", fn=-swing * s, fn_l=l1, hb=swing * s, hb_l=-l1 * 0.6,
-              fb=-swing * s2, fb_l=l2, hn=swing * s2, hn_l=-l2 * 0.6,
-              body__y=-bob * abs(math.cos(t)), head=2 * math.sin(2 * t), tail=8 + 6 * s)
-
-
 def gallop(a, f0, f1, period=12):
     """A gallop between frames f0 and f1: the legs reach out and gather, the body rocks; hooves strike
     on the cycle's frames 3 and 9 (counted from f0 = 1)."""
@@ -106,7 +96,7 @@ def walk_clip(name, coat="z", period=WALK_PERIOD, from_stride=False):
     """A walk cycle in place that plays by itself."""
     if name not in scene.symbols:
         a = Anim(period)
-        walk(a, 1, period, period)
+        four_legs.walk(a, 1, period, period, tail=STAND["tail"])
         if from_stride:
             # the cycle starts from the mid-stride pose, so its frame 1 is also a waiting pose
             a.key(1, **STRIDE).key(2, **STRIDE, ease="lin")

@@ -3,6 +3,7 @@ root.sx = -1. Channels: body (lean), neck, head, the legs (fn, fb, hn, hb: near 
 with _l for the shins), tail. The far legs and the tail are drawn behind the body; each animal's art
 names its parts `<P>body`, `<P>leg_far`, `<P>shin`, ... and its `Joints` say where they hang.
 """
+import math
 from collections import namedtuple
 
 from rig import Part, Rig
@@ -36,3 +37,15 @@ def side_rig(P, joints, eyes, mouth, behind_head=(), head_top=(), extra_top=(), 
         *head_top,
         *extra_top,
     ])
+
+
+def walk(a, f0, f1, period, swing=22, lift=34, bob=3, tail=0):
+    """Walk cycle between frames f0 and f1: diagonal legs together, the shins lifting as they swing
+    forward, a small bob of the body and a nod; the tail swings about its resting turn `tail`."""
+    for f in range(f0, f1 + 1):
+        t = (f - f0) / period * 2 * math.pi
+        s, s2 = math.sin(t), math.sin(t + math.pi)
+        l1, l2 = max(0, math.cos(t)) * lift, max(0, math.cos(t + math.pi)) * lift
+        a.key(f, ease="lin", fn=-swing * s, fn_l=l1, hb=swing * s, hb_l=-l1 * 0.6,
+              fb=-swing * s2, fb_l=l2, hn=swing * s2, hn_l=-l2 * 0.6,
+              body__y=-bob * abs(math.cos(t)), head=2 * math.sin(2 * t), tail=tail + 6 * s)
