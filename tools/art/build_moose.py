@@ -46,6 +46,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import four_legs
 import kit_characters as kc
 import kit_children as kch
 import moose_parts as mp
@@ -72,17 +73,6 @@ def moose(period, **kw):
 
 def stand(a, f, **more):
     a.key(f, **dict(STAND, **more))
-
-
-def walk(a, f0, f1, period=WALK_PERIOD, swing=22):
-    """Walk cycle between frames f0 and f1: diagonal legs together, a small bob."""
-    for f in range(f0, f1 + 1):
-        t = (f - f0) / period * 2 * math.pi
-        s, s2 = math.sin(t), math.sin(t + math.pi)
-        lift, lift2 = max(0, math.cos(t)) * 34, max(0, math.cos(t + math.pi)) * 34
-        a.key(f, ease="lin", fn=swing * s * -1, fn_l=lift, hb=swing * s, hb_l=-lift * 0.6,
-              fb=swing * s2 * -1, fb_l=lift2, hn=swing * s2, hn_l=-lift2 * 0.6,
-              body__y=-3 * abs(math.cos(t)), head=2 * math.sin(2 * t), tail=6 * s)
 
 
 # ============================================================ scene 1 =====
@@ -165,7 +155,7 @@ def walk_clip(name, period=WALK_PERIOD):
     if name not in scene.symbols:
         a = Anim(period)
         stand(a, 1)
-        walk(a, 1, period, period)
+        four_legs.walk(a, 1, period, period)
         a.key(1, mouth__sym="m_mouth")
         clip(name, period, a.children(moose(61)))
     return name
@@ -408,7 +398,7 @@ def cloud_walker():
     a = Anim(25)
     stand(a, 1)
     a.key(1, mouth__sym="m_mouth")
-    walk(a, 2, 25, period=24, swing=20)
+    four_legs.walk(a, 2, 25, 24, swing=20)
     return scene.rig_clip("m_cloud_walker", a, rig, tap=(20, -150, 150, 120))
 
 

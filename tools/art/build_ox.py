@@ -56,7 +56,7 @@ import ox_parts as op
 import people
 import props
 from rig import Anim, Part, Rig
-from scene_build import SceneBuilder, c, follow
+from scene_build import SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
 scene = SceneBuilder("ox", arrow_scale=0.7, marker="ox_marker")
@@ -167,7 +167,7 @@ def bird_flight(name, wing_name, color, frames, path_, chirps, sx_keys=(), flap=
         a.key(1, wing__sym=f"songbird_{color}_wing").key(flap[0], wing__sym=wing_name).key(flap[1] + 1, wing__sym=f"songbird_{color}_wing")
     # the rules drive a wing clip by name; a bird no rule stops keeps its wings to itself
     kids = a.children(rig, names={} if flap else {"wing": wing_name.split("ox_")[-1]})
-    kids.append(follow(a, rig, "body", "tap_area", (-10, -46), frames, scale_x=1.4, scale_y=1.2, alpha=0))
+    kids.append(scene.follow_tap(a, rig, "body", -10, -46, 70, 60))
     return clip(name, frames, kids)
 
 

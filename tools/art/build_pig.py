@@ -45,7 +45,6 @@ What pig_act relies on (checked with build/lullabo-scene-tree):
   stops, y 152); `arrow1`-`arrow4`.
 Every tappable clip starts and ends on its resting pose.
 """
-import math
 import os
 import sys
 
@@ -53,42 +52,21 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kit_characters as kc
 import pig_parts as pp
 from rig import Anim, Part, Rig
+from scene_build import CANVAS, SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "pig"), "art/pig")
-symbols = {}
-CANVAS = (0, 0, 1200, 800)
 W1 = 4          # scenery outline
 W = pp.W        # outline of the pigs and what they hold
 PIG_S = 0.7     # pigs' scale in the scenes
 HAND = (0, 44)  # the hoof at the end of an arm
 STAND = pp.STAND
 
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry, **kw):
-    return dict({"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}, **kw)
+scene = SceneBuilder("pig", arrow_scale=0.7, marker="pg_marker", scale=PIG_S)
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 
 
 def blink(period):
-    name = f"pg_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": "pg_eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": "pg_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": "pg_eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, "pg_eyes", stem="pg_")
 
 
 BREATH = 0.025  # how far a resting pig's belly rises
@@ -97,7 +75,7 @@ BREATH = 0.025  # how far a resting pig's belly rises
 def breathe(period, coat):
     """The body's art breathing by itself, so a pig held on its resting frame still looks alive."""
     name = f"pg_{coat}_breathe_{period}"
-    if name not in symbols:
+    if name not in scene.symbols:
         keys = [{"frame": 1, "scale_y": 1}, {"frame": period // 2, "scale_y": 1 + BREATH}, {"frame": period, "scale_y": 1}]
         clip(name, period, [{"symbol": f"pg_{coat}_body", "keys": keys}])
     return name
@@ -150,9 +128,7 @@ def yoyo_pig():
     a.key(36, arm_r=-20)
     face(a, 34, blink(70), "pg_mouth")
     pose(a, 40, arm_r=-20, string__sy=0.3, yoyo__y=30, yoyo__x=0, yoyo=720)
-    kids = a.children(rig)
-    kids.append(bump("pg_bump", 24, 34, (-4, -160)))
-    return clip("pg_yoyo_pig", 40, kids)
+    return scene.rig_clip("pg_yoyo_pig", a, rig, extra=[bump("pg_bump", 24, 34, (-4, -160))])
 
 
 def bump(symbol, f0, f1, at):
@@ -189,7 +165,7 @@ def car_toy_pig():
     face(a, 46, blink(58), "pg_mouth")
     pose(a, 46, sit, head=-4, arm_l=40, arm_r=-40)
     pose(a, 52, sit, toy__x=0, toy=0)
-    return clip("pg_car_toy_pig", 52, a.children(rig))
+    return scene.rig_clip("pg_car_toy_pig", a, rig)
 
 
 BALE_H = 60  # pig units: the hay bale's top above the ground
@@ -216,7 +192,7 @@ def falling_pig():
     a.key(45, root__x=0, root__y=0, ease="in")
     face(a, 44, blink(64), "pg_mouth")
     pose(a, 48)
-    return clip("pg_falling_pig", 48, a.children(rig))
+    return scene.rig_clip("pg_falling_pig", a, rig)
 
 
 def sleeping_pig():
@@ -231,14 +207,11 @@ def sleeping_pig():
     a.key(11, body__sy=1.1, zzz__alpha=1, zzz__s=0.6, zzz__x=0).key(22, body__sy=0.96, head=2, zzz__s=1.2, zzz__x=60, ease="out")
     a.key(30, body__sy=1, head=0, zzz__alpha=0.6, zzz__s=0.6, zzz__x=0)
     pose(a, 36, lie)
-    return clip("pg_sleeping_pig", 36, a.children(rig))
+    return scene.rig_clip("pg_sleeping_pig", a, rig)
 
 
 def wheel_spin():
     return clip("pg_wheel_spin", 12, [{"symbol": "pg_wheel", "keys": [{"frame": 1, "rotation": 0}, {"frame": 12, "rotation": -330}]}])
-
-
-TRUCK_W = 300
 
 
 def truck():
@@ -262,18 +235,14 @@ def truck():
     a.key(10, truck__y=-6).key(12, truck__y=0)
     a.key(12, arm=150).key(15, arm=110).key(18, arm=150).key(21, arm=110).key(26, arm=60)
     a.key(30, **rest)
-    kids = a.children(rig, names={"wheel_f": "wheel1", "wheel_b": "wheel2"})
-    kids.append(tap_area(150, -70, 160, 80))
-    return clip("pg_truck", 30, kids)
+    return scene.rig_clip("pg_truck", a, rig, tap=(150, -70, 160, 80), names={"wheel_f": "wheel1", "wheel_b": "wheel2"})
 
 
 def bird_flight():
     """bird: flies to the left by itself, a 12-frame wing beat (the code moves it)."""
     rig = kc.songbird_rig("rose")
     a = Anim(12).key(1, wing=-60, body=-8, root__sx=-1, root__y=0).key(6, wing=30, root__y=-6).key(12, wing=-60, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(-6, -50, 70, 60))
-    return clip("pg_bird", 12, kids)
+    return scene.rig_clip("pg_bird", a, rig, tap=(-6, -50, 70, 60))
 
 
 def cloud_face():
@@ -288,7 +257,7 @@ def cloud_face():
     a.key(20, body__sx=1.04, body__sy=0.98, body=0).key(26, body__sx=1, body__sy=1)
     a.key(18, mouth__sym="pg_cloud_mouth", eyes__sym="pg_cloud_eyes").key(24, zzz__alpha=0, zzz__s=0.3)
     a.key(36, **rest)
-    return clip("pg_sleepy_cloud", 36, a.children(rig))
+    return scene.rig_clip("pg_sleepy_cloud", a, rig)
 
 
 def house():
@@ -306,7 +275,7 @@ def house():
     a.key(2, smoke__alpha=0.9, smoke__y=0, smoke__s=0.5).key(20, smoke__alpha=0, smoke__y=-70, smoke__s=1.2)
     a.key(14, house__sy=1).key(16, house__sy=0.97).key(19, house__sy=1)
     a.key(30, **rest)
-    return clip("pg_yellow_house", 30, a.children(rig))
+    return scene.rig_clip("pg_yellow_house", a, rig)
 
 
 MILL_HUB = (0, -230)
@@ -316,8 +285,7 @@ def windmill():
     """windmill: idles over 1-50 (a quarter turn, frame 50 = frame 1); spins from 51 to 100 (three and a
     quarter turns, quick in the middle; frame 100 = frame 1)."""
     a = Anim(100).key(1, s=0, ease="lin").key(50, s=90, ease="hold").key(51, s=94, ease="io").key(100, s=90 + 1080)
-    kids = [c("pg_mill_tower")] + a.children(Rig([Part("s", None, MILL_HUB, "pg_mill_sails")]))
-    return clip("pg_windmill", 100, kids)
+    return scene.rig_clip("pg_windmill", a, Rig([Part("s", None, MILL_HUB, "pg_mill_sails")]), under=[c("pg_mill_tower")])
 
 
 def scene1_art():
@@ -443,7 +411,7 @@ def mud_pig():
     laugh(a, 106, 114)
     face(a, 114, blink(66), "pg_mouth")
     pose(a, PAIR_A, rest)
-    return clip("pg_mud_pig", PAIR_A, a.children(rig))
+    return scene.rig_clip("pg_mud_pig", a, rig)
 
 
 def chair_pig():
@@ -470,7 +438,7 @@ def chair_pig():
     a.key(106, arm_l=30).key(110, arm_l=150).key(113, arm_l=130).key(116, arm_l=150, spots__alpha=1).key(118, arm_l=30, spots__alpha=0)
     face(a, 112, "pg_eyes_happy", "pg_mouth_open", 118, 74)
     pose(a, PAIR_A, rest)
-    return clip("pg_chair_pig", PAIR_A, a.children(rig))
+    return scene.rig_clip("pg_chair_pig", a, rig)
 
 
 LADDER_X = 100             # pig4's units: the ladder's foot, right of pig4
@@ -506,7 +474,7 @@ def painter():
     face(a, 80, "pg_eyes_happy", "pg_mouth_open", 94, 62)
     a.key(84, root=0, arm_l=20, arm_r=-60).key(86, arm_l=150).key(89, arm_l=120).key(92, arm_l=150).key(94, arm_l=20)
     pose(a, PAIR_B, rest)
-    return clip("pg_painter", PAIR_B, a.children(rig))
+    return scene.rig_clip("pg_painter", a, rig)
 
 
 def ladder_holder():
@@ -529,7 +497,7 @@ def ladder_holder():
     a.key(85, body=0, body__sy=1, arm_l=-40, arm_r=-100, ladder=0)
     face(a, 85, "pg_eyes_happy", "pg_mouth_open", 94, 54)
     pose(a, PAIR_B, rest)
-    return clip("pg_ladder_holder", PAIR_B, a.children(rig))
+    return scene.rig_clip("pg_ladder_holder", a, rig)
 
 
 def parrot(name, period):
@@ -539,9 +507,7 @@ def parrot(name, period):
         a.key(f - 3, body=0, wing=0).key(f, body=-10, wing=-70, beak__sym="parrot_beak_open").key(f + 3, wing=-20)
         a.key(f + 5, body=0, wing=0, beak__sym="parrot_beak")
     a.key(30, body=0, wing=0)
-    kids = a.children(kc.parrot_rig())
-    kids.append(tap_area(0, -70, 60, 90))
-    return clip(name, 30, kids)
+    return scene.rig_clip(name, a, kc.parrot_rig(), tap=(0, -70, 60, 90))
 
 
 def banner_pig():
@@ -559,9 +525,7 @@ def banner_pig():
     a.key(36, pole=-160).key(40, pole=-180).key(44, pole=-170, arm_r=-20)
     a.key(26, arm_r=-170).key(30, arm_r=-130).key(34, arm_r=-170).key(38, arm_r=-130)  # waves
     pose(a, 48, rest)
-    kids = a.children(rig)
-    kids.append(bump("pg_hearts", 22, 40, (0, -290)))
-    return clip("pg_banner_pig", 48, kids)
+    return scene.rig_clip("pg_banner_pig", a, rig, extra=[bump("pg_hearts", 22, 40, (0, -290))])
 
 
 def scene2_art():
@@ -618,7 +582,7 @@ def scene2():
     k += [c("pg_mud_back", 330, GROUND_2, scale=1.0)]
     k += [tappable(chair_pig(), "pig2", 505, GROUND_2 - 8)]
     k += [tappable(mud_pig(), "pig1", 330, GROUND_2)]
-    k += [tappable(banner_pig(), "board", 655, GROUND_2 + 10, 0.6, plays=True)]
+    k += [tappable(banner_pig(), "board", 655, GROUND_2 + 10, 0.6, plays=None)]
     k += [tappable(ladder_holder(), "pig4", PIG4_X, GROUND_2 + 6)]
     k += [tappable(painter(), "pig3", PIG4_X + (LADDER_X + STEP[0]) * PIG_S, GROUND_2 + 6 + STEP[1] * PIG_S)]
     k += [c("bush_flowers", 70, 600, scale=0.7), c("grass", 420, 640, scale=1.1), c("flower_sun", 980, 600), c("grass", 1100, 700, scale=1.2),
@@ -647,7 +611,7 @@ def peekaboo_pig():
     face(a, 42, blink(80), "pg_mouth")
     a.key(42, body__x=-100).key(46, body__x=-56, arm_l=20, arm_r=-20, body=-10, head=-14)
     pose(a, 48, rest)
-    return clip("pg_peekaboo_pig", 48, a.children(rig))
+    return scene.rig_clip("pg_peekaboo_pig", a, rig)
 
 
 PRAM_AT = (92, 0)
@@ -674,7 +638,7 @@ def mother_and_baby():
     a.key(24, baby__y=0, b_arm_l=0, b_arm_r=0).key(26, b_eyes__sym="pg_eyes_closed", b_mouth__sym="pg_mouth")
     a.key(16, body=16, head=12).key(24, body=0, head=0, arm_r=-70)
     pose(a, 30, rest)
-    return clip("pg_mother_baby", 30, a.children(rig, names={"root": "pig2_1"}))
+    return scene.rig_clip("pg_mother_baby", a, rig, names={"root": "pig2_1"})
 
 
 def pram_walk():
@@ -696,7 +660,7 @@ def sleepy_pig():
         a.key(f + 10, zzz__alpha=0.6, zzz__s=0.6, zzz__y=0)
     a.key(1, mouth__sym="pg_mouth")
     pose(a, 48, rest)
-    return clip("pg_sleepy_pig", 48, a.children(rig))
+    return scene.rig_clip("pg_sleepy_pig", a, rig)
 
 
 def picnic_basket():
@@ -712,7 +676,7 @@ def picnic_basket():
     a.key(17, apple1__y=0, apple2__y=0, apple1=-90, apple2=90, ease="in").key(19, apple1__y=-10).key(21, apple1__y=0)
     a.key(9, back__sy=1, front__sy=1).key(20, lid=-80).key(25, lid=0, ease="in").key(27, lid=8).key(29, lid=0)
     a.key(30, **dict(rest, apple1=0, apple2=0))
-    return clip("pg_basket", 30, a.children(rig))
+    return scene.rig_clip("pg_basket", a, rig)
 
 
 def car_lights():
@@ -728,7 +692,7 @@ def car_lights():
     face(a, 2, "pg_eyes_happy", "pg_mouth_open", 20, 60)
     a.key(2, head=0).key(6, head=-10).key(12, head=10).key(18, head=0)
     a.key(24, **rest)
-    return clip("pg_car_lights", 24, a.children(rig))
+    return scene.rig_clip("pg_car_lights", a, rig)
 
 
 def car_idle():
@@ -753,7 +717,7 @@ def rain_cloud():
     a.key(12, mouth__sym="pg_cloud_mouth", eyes__sym="pg_cloud_eyes_open")
     a.key(30, rain__alpha=1).key(34, rain__alpha=0)
     a.key(36, **rest)
-    return clip("pg_rain_cloud", 36, a.children(rig))
+    return scene.rig_clip("pg_rain_cloud", a, rig)
 
 
 def helicopter():
@@ -775,9 +739,7 @@ def helicopter():
     a.key(66, body__x=-80, body__y=-30, body=18).key(72, body__x=-30, body__y=0, body=4).key(78, body__x=0, body__y=0, body=0)
     face(a, 48, "pg_eyes_happy", "pg_mouth_open", 74, 45)
     a.key(80, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, 100, 160, 90))
-    return clip("pg_helicopter", 80, kids)
+    return scene.rig_clip("pg_helicopter", a, rig, tap=(0, 100, 160, 90))
 
 
 def scene3_art():
@@ -846,8 +808,8 @@ def scene3():
     k += [c("pg_blanket", 400, GROUND_3 + 10, scale=0.9)]
     k += [tappable(sleepy_pig(), "pig3", 350, GROUND_3 + 10)]
     k += [tappable(picnic_basket(), "basket", 470, GROUND_3 + 14, 0.8)]
-    k += [tappable(pram_walk(), "pig2_2", 600, GROUND_3 - 4, PIG_S, plays=True)]
-    k += [tappable(car_idle(), "car", 850, GROUND_3 + 6, 0.75, plays=True)]
+    k += [tappable(pram_walk(), "pig2_2", 600, GROUND_3 - 4, PIG_S, plays=None)]
+    k += [tappable(car_idle(), "car", 850, GROUND_3 + 6, 0.75, plays=None)]
     k += [c("grass", 100, 640, scale=1.1), c("flower_rose", 260, 660), c("flower_berry", 740, 690), c("grass", 980, 700, scale=1.2),
           c("grass", 560, 760, scale=1.2), c("flower_sun", 1060, 620, scale=0.8), c("stone_small", 380, 720)]
     k += [c("pg_firefly", x, y) for x, y in ((240, 560), (700, 580), (930, 680), (120, 720), (470, 660), (820, 620), (1000, 760))]
@@ -855,27 +817,7 @@ def scene3():
     return clip("pig_scene_3", 1, k)
 
 
-def arrow(name, x, y, rot=0):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.7}
-
-
-def tappable(symbol, name, x, y, scale=PIG_S, flip=False, plays=False):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y}
-    if not plays:
-        d["plays"] = False
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def marker(name, x, y):
-    return {"symbol": "pg_marker", "name": name, "x": x, "y": y, "visible": False}
-
-
 ROAD_Y = 486
-GROUND_1 = 600
 
 
 def scene1():
@@ -883,7 +825,7 @@ def scene1():
          c("cloud_drift_2", 900, 200, scale=0.5), c("cloud_drift_3", 300, 130, scale=0.45),
          c("hills_far"), c("tree_round_sage", 1080, 410, scale=0.34), c("tree_round", 700, 400, scale=0.3), c("hills_near")]
     k += [tappable(cloud_face(), "clouds", 410, 262, 0.8)]
-    k += [tappable(windmill(), "windmill", 180, 452, 0.85, plays=True),
+    k += [tappable(windmill(), "windmill", 180, 452, 0.85, plays=None),
           tap_area(180, 268, 130, 128, name="cover1")]
     k += [c("pg1_fence"), tappable(house(), "yellow_house", 780, 456, 0.95)]
     k += [c("pg1_road")]
@@ -897,7 +839,7 @@ def scene1():
     k += [c("grass", 200, 700, scale=1.1), c("flower_rose", 120, 680), c("flower_sun", 1040, 690, scale=0.9),
           c("pg_pumpkins", 950, 724), c("grass", 760, 720, scale=1.2), c("flower_berry", 420, 740), c("grass", 1120, 770, scale=1.2),
           c("flower_rose", 600, 760, scale=0.9), c("stone_flat", 150, 764, scale=0.8)]
-    k += [tappable(bird_flight(), "bird", 820, 245, 0.6, plays=True)]
+    k += [tappable(bird_flight(), "bird", 820, 245, 0.6, plays=None)]
     k += [arrow("arrow1", 450, 428), arrow("arrow2", 620, 470), arrow("arrow3", 290, 330), arrow("arrow4", 925, 494),
           arrow("arrow5", 880, 216), arrow("arrow6", 250, 340, 90), arrow("arrow7", 545, 230, 90)]
     return clip("pig_scene_1", 1, k)
@@ -912,9 +854,9 @@ def main():
     scene1()
     scene2()
     scene3()
-    clip("pig", 3, [{"symbol": f"pig_scene_{n}", "name": f"pig_scene_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "pig.scene.json"), art, symbols, root="pig", imports=["kit/kit.scene.json"])
-    print("pig:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("pig_scene_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

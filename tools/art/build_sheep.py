@@ -50,7 +50,7 @@ import kit_characters as kc
 import people
 import props
 from rig import Anim, Part, Rig
-from scene_build import CANVAS, CENTRED, SceneBuilder, c, follow, with_eyes
+from scene_build import CANVAS, CENTRED, SceneBuilder, c, with_eyes
 from svgkit import *  # noqa: F401,F403
 
 scene = SceneBuilder("sheep", arrow_scale=0.6, marker="sb_marker")
@@ -179,7 +179,7 @@ def bird():
     a.key(2, body=0).key(8, body=-20).key(46, body=-30).key(52, body=-10).key(70, body=10).key(76, body=0).key(77, body=0)
     a.key(79, body=-20).key(104, body=-8).key(108, body=10).key(110, body=0, root__x=0, root__y=0)
     kids = a.children(rig, names={"wing": "bird_1"})
-    kids.append(follow(a, rig, "body", "tap_area", (0, -46), 110, scale_x=1.5, scale_y=1.2, alpha=0))
+    kids.append(scene.follow_tap(a, rig, "body", 0, -46, 75, 60))
     return clip("sb_bird", 110, kids)
 
 

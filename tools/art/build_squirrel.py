@@ -61,58 +61,18 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kit_characters as kc
 import squirrel_parts as qp
 from rig import Anim, Part, Rig
-from rig import apply as rig_apply, compose as rig_compose
+from scene_build import SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "squirrel"), "art/squirrel")
-symbols = {}
-CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
 O = (-600, -400)                    # where the kit's 1200 x 800 art goes in a fill container
 W1 = 4
-ARROW_SCALE = 0.6
 
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
-
-
-def arrow(name, x, y, rot=0, scale=ARROW_SCALE):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
-
-
-def tappable(symbol, name, x, y, scale=1.0, flip=False):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def marker(name, x, y):
-    return {"symbol": "sq_marker", "name": name, "x": x, "y": y, "visible": False}
+scene = SceneBuilder("squirrel", arrow_scale=0.6, marker="sq_marker")
+art, clip, arrow, tappable, marker = scene.art, scene.clip, scene.arrow, scene.tappable, scene.marker
 
 
 def blink(period):
-    name = f"sq_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": "sq_eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": "sq_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": "sq_eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, "sq_eyes", stem="sq_")
 
 
 def squirrel(period, coat="r", **kw):
@@ -171,18 +131,9 @@ def tail_wave(a, f0, f1, amp=14, step=4):
     a.key(f1, tail=0)
 
 
-def follow(a, rig, part, symbol, offset, frames, **extra):
-    """A child that rides with a part of the rig (a tap area) without turning."""
-    keys = []
-    for f in range(1, frames + 1):
-        _, (x, y, sx, sy, r), _ = a.world(rig, f)[part]
-        px, py = rig_apply(rig_compose(x, y, sx, sy, r), *offset)
-        keys.append({"frame": f, "x": round(px, 2), "y": round(py, 2)})
-    return {"symbol": symbol, "keys": keys, **extra}
-
-
-def body_tap(a, rig, frames, rx=70, ry=80):
-    return follow(a, rig, "body", "tap_area", (6, -70), frames, scale_x=rx / 50, scale_y=ry / 50, alpha=0)
+def body_tap(a, rig):
+    """The tap area of a sitting squirrel, riding with its body."""
+    return scene.follow_tap(a, rig, "body", 6, -70, 70, 80)
 
 
 def hidden(a, *names):
@@ -227,9 +178,7 @@ def parachute():
     a.key(14, hang=-10, haunch=20, canopy__sy=1).key(19, hang=7, haunch=-16).key(24, hang=-3, haunch=8)
     face_back(a, 22, 61)
     a.key(30, **up)
-    kids = a.children(rig)
-    kids.append(follow(a, rig, "body", "tap_area", (0, -80), 30, scale_x=1.1, scale_y=1.8, alpha=0))
-    return clip("sq_parachute", 30, kids)
+    return scene.rig_clip("sq_parachute", a, rig, extra=[scene.follow_tap(a, rig, "body", 0, -80, 55, 90)])
 
 
 def boat():
@@ -250,14 +199,12 @@ def boat():
     a.key(22, arm_b=-150, rock=3)
     face_back(a, 24, 67)
     a.key(28, arm_b=-30, head=0, rock=-2).key(32, arm=-10, oar=-20, body=6).key(36, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(60, -50, 110, 60))
-    return clip("sq_boat_clip", 36, kids)
+    return scene.rig_clip("sq_boat_clip", a, rig, tap=(60, -50, 110, 60))
 
 
 def bird_wings():
     a = Anim(12).key(1, w=-60).key(7, w=30).key(12, w=-60)
-    return clip("sq_wings", 12, a.children(Rig([Part("w", None, (0, 0), "songbird_blue_wing")])))
+    return scene.rig_clip("sq_wings", a, Rig([Part("w", None, (0, 0), "songbird_blue_wing")]))
 
 
 def bird():
@@ -271,9 +218,7 @@ def bird():
     a.key(2, beak__sym="songbird_blue_beak_open").key(14, beak__sym="songbird_blue_beak_open").key(18, beak__sym="songbird_blue_beak")
     a.key(4, root__y=-20, body=-30).key(10, root__y=-44, body=-200, ease="lin").key(16, root__y=-14, body=-330, ease="lin")
     a.key(22, root__y=0, body=-368).key(24, root__x=92, root__y=0, body=-368)
-    kids = a.children(rig)
-    kids.append(follow(a, rig, "body", "tap_area", (0, -44), 24, scale_x=1.5, scale_y=1.0, alpha=0))
-    return clip("sq_bird", 24, kids)
+    return scene.rig_clip("sq_bird", a, rig, extra=[scene.follow_tap(a, rig, "body", 0, -44, 75, 50)])
 
 
 def mother():
@@ -290,9 +235,7 @@ def mother():
     a.key(30, head=-20, mouth__sym="sq_mouth_open", eyes__sym="sq_eyes_closed")
     a.key(36, head=0, mouth__sym="sq_mouth", eyes__sym=blink(71))
     a.key(40, tail=0)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 48))
-    return clip("sq_mother", 48, kids)
+    return scene.rig_clip("sq_mother", a, rig, extra=[body_tap(a, rig)])
 
 
 def baby():
@@ -314,9 +257,7 @@ def baby():
     a.key(10, dream__sym="sq_dream", dream__s=0.2, dream__alpha=1).key(16, dream__s=1, ease="out")
     a.key(20, dream__y=-8).key(26, dream__y=0).key(30, dream__alpha=1).key(33, dream__alpha=0).key(34, dream__sym=None)
     a.key(18, tail=38).key(26, tail=30).key(36, **sleep)
-    kids = a.children(rig)
-    kids.append(follow(a, rig, "body", "tap_area", (10, -50), 36, scale_x=1.4, scale_y=1.2, alpha=0))
-    return clip("sq_baby", 36, kids)
+    return scene.rig_clip("sq_baby", a, rig, extra=[scene.follow_tap(a, rig, "body", 10, -50, 70, 60)])
 
 
 def door_peek(name, frames, panel_sym, cue, period, coat="r"):
@@ -337,9 +278,7 @@ def door_peek(name, frames, panel_sym, cue, period, coat="r"):
     a.key(frames - 10, peek__x=62, arm=-24, body=0, head=0).key(frames - 6, peek__x=44, peek__alpha=1).key(frames - 5, peek__alpha=0)
     a.key(frames - 8, panel__sx=0.18).key(frames - 2, panel__sx=1.02, ease="in").key(frames, panel__sx=1)
     a.key(frames, **inside)
-    kids = a.children(rig)
-    kids.append(tap_area(46, -70, 56, 76))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(46, -70, 56, 76))
 
 
 def white_diver():
@@ -370,9 +309,7 @@ def white_diver():
     a.key(48, body__sy=0.9).key(49, root=-6, body__sy=1).key(50, root=6).key(51, root=-3).key(52, root=0)
     for i, d in enumerate(drops):
         fly(a, d.name, "drop", 48, 52, (0, -60), (-40 + 40 * i, -110 + 20 * abs(i - 1)), 0.6, 0.7)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 52))
-    return clip("sq_white_diver", 52, kids)
+    return scene.rig_clip("sq_white_diver", a, rig, extra=[body_tap(a, rig)])
 
 
 def jumper():
@@ -390,9 +327,7 @@ def jumper():
     for f in (28, 32):
         a.key(f, body=-6, head=-8).key(f + 2, body=4, head=4)
     face_back(a, 36, 83)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 40))
-    return clip("sq_jumper", 40, kids)
+    return scene.rig_clip("sq_jumper", a, rig, extra=[body_tap(a, rig)])
 
 
 def bucket():
@@ -412,9 +347,7 @@ def bucket():
         a.key(f + 7, **{f"n{i}__y": 118}, ease="out").key(f + 8, **{f"n{i}__y": 130, f"n{i}__alpha": 1}, ease="in")
         a.key(min(48, f + 12), **{f"n{i}__alpha": 0, f"n{i}__x": 60 * side})
     a.key(48, n2__sym=None)
-    kids = a.children(rig)
-    kids.append(follow(a, rig, "pail", "tap_area", (0, 66), 48, scale_x=0.8, scale_y=0.7, alpha=0))
-    return clip("sq_bucket_clip", 48, kids)
+    return scene.rig_clip("sq_bucket_clip", a, rig, extra=[scene.follow_tap(a, rig, "pail", 0, 66, 40, 35)])
 
 
 def scene1_clips():
@@ -548,14 +481,12 @@ def truck():
         a.key(f + 8, **{n + "__y": 0, n + "__x": -10 + 10 * i, n: 320}, ease="in").key(f + 9, **{n + "__sym": None})
     a.key(20, dmouth__sym="sq_mouth_open", deyes__sym="sq_eyes_happy").key(28, dmouth__sym="sq_mouth", deyes__sym="sq_eyes")
     a.key(30, cab=0, cab__y=0, driver=0, load__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(130, -80, 130, 70))
-    return clip("sq_truck_clip", 30, kids)
+    return scene.rig_clip("sq_truck_clip", a, rig, tap=(130, -80, 130, 70))
 
 
 def wheels():
     a = Anim(8).key(1, w=0, ease="lin").key(8, w=-315, ease="lin")
-    clip("sq_wheels_turning", 8, a.children(Rig([Part("w", None, (0, 0), "sq_wheel")])))
+    scene.rig_clip("sq_wheels_turning", a, Rig([Part("w", None, (0, 0), "sq_wheel")]))
 
 
 def basket_squirrel():
@@ -578,9 +509,7 @@ def basket_squirrel():
         a.key(f, arm=-150).key(f + 2, arm=-120)
     a.key(84, lid=0, lid__x=0, lid__y=0, **REST)
     a.key(66, lid=-80, lid__x=-10, lid__y=-30)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 84))
-    return clip("sq_basket_squirrel", 84, kids)
+    return scene.rig_clip("sq_basket_squirrel", a, rig, extra=[body_tap(a, rig)])
 
 
 def butterflies():
@@ -594,7 +523,7 @@ def butterflies():
         for k, (f, (x, y)) in enumerate(zip((14, 30, 44), pts)):
             a.key(f, **{n + "__x": x, n + "__y": y, n + "__s": 1}, ease="io")
         a.key(40, **{n + "__alpha": 1}).key(47, **{n + "__alpha": 0}).key(48, **{n + "__alpha": 0})
-    return clip("sq_butterflies", 48, a.children(Rig(flies)))
+    return scene.rig_clip("sq_butterflies", a, Rig(flies))
 
 
 def trumpeter():
@@ -614,9 +543,7 @@ def trumpeter():
     for i, m in enumerate(notes):
         fly(a, m.name, "note", 5 + 7 * i, 19 + 7 * i, (0, 0), (30 + 14 * i, -70), 0.5, 0.9)
     a.key(30, eyes__sym=blink(89), mouth__sym="sq_mouth").key(34, arm=-40, horn=10).key(36, horn=10)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 36))
-    return clip("sq_trumpeter", 36, kids)
+    return scene.rig_clip("sq_trumpeter", a, rig, extra=[body_tap(a, rig)])
 
 
 def twirler():
@@ -633,9 +560,7 @@ def twirler():
     a.key(18, spin__y=-80, spin=-220, ease="lin").key(24, spin__y=-10, spin=-360, ease="in").key(25, spin=0)
     a.key(26, spin__y=0, body__sy=0.9, arm=-24, arm_b=-18).key(30, body__sy=1)
     face_back(a, 30, 97)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 36))
-    return clip("sq_twirler", 36, kids)
+    return scene.rig_clip("sq_twirler", a, rig, extra=[body_tap(a, rig)])
 
 
 def stone_dancer():
@@ -653,9 +578,7 @@ def stone_dancer():
     a.key(28, body__sy=0.82)
     a.key(30, arm=-150, arm_b=-150).key(34, arm=-24, arm_b=-18)
     face_back(a, 34, 101)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 40))
-    return clip("sq_stone_dancer", 40, kids)
+    return scene.rig_clip("sq_stone_dancer", a, rig, extra=[body_tap(a, rig)])
 
 
 def acorn(name, frames, cue, move):
@@ -678,9 +601,7 @@ def acorn(name, frames, cue, move):
             a.key(f, nut=12 if f % 2 else -12)
         a.key(frames - 3, nut=0, cap__y=0)
     a.key(cue, face__sym="sq_nut_face_happy").key(min(frames - 1, cue + 14), face__sym="sq_nut_face")
-    kids = a.children(rig)
-    kids.append(follow(a, rig, "nut", "tap_area", (0, -30), frames, scale_x=0.7, scale_y=0.7, alpha=0))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, extra=[scene.follow_tap(a, rig, "nut", 0, -30, 35, 35)])
 
 
 def fish():
@@ -702,9 +623,7 @@ def fish():
     a.key(66, fish__x=-60, fish__y=-120, fish=0, ease="out").key(72, fish__x=-110, fish__y=-10, fish=-70, fish__alpha=1, ease="in")
     a.key(74, fish__x=-120, fish__y=20, fish__alpha=0, fish=-80, ease="lin").key(80, fish__x=150, fish__y=30, fish__alpha=0, fish=0, fish__s=0.8)
     a.key(72, rip__sym="ripple", rip__x=-110, rip__alpha=1, rip__s=0.4).key(80, rip__x=-110, rip__alpha=0, rip__s=1)
-    kids = a.children(rig)
-    kids.append(follow(a, rig, "fish", "tap_area", (0, -10), 80, scale_x=1.0, scale_y=0.6, alpha=0))
-    return clip("sq_fish_clip", 80, kids)
+    return scene.rig_clip("sq_fish_clip", a, rig, extra=[scene.follow_tap(a, rig, "fish", 0, -10, 50, 30)])
 
 
 def scene2_clips():
@@ -840,9 +759,7 @@ def glider():
     a.key(37, root__sx=1, root__x=dx, root__y=dy, ease="hold").key(38, root__sx=-1, root__x=dx, root__y=dy, ease="hold")
     a.key(52, root__sx=-1, root__x=dx, root__y=dy, ease="hold").key(53, body__sy=0.84, root__y=dy + 4, haunch=14)
     a.key(69, root__sx=-1, root__x=0, root__y=0, ease="hold").key(70, root__sx=1, root__x=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 70))
-    return clip("sq_glider", 70, kids)
+    return scene.rig_clip("sq_glider", a, rig, extra=[body_tap(a, rig)])
 
 
 def tea():
@@ -858,9 +775,7 @@ def tea():
     a.key(14, eyes__sym="sq_eyes_closed", mouth__sym="sq_mouth_chew").key(14, steam__sym="sq_steam", steam__alpha=1, steam__y=0)
     a.key(20, head=-14).key(24, steam__y=-30, steam__alpha=0).key(25, steam__sym=None)
     a.key(22, eyes__sym="sq_eyes_happy", mouth__sym="sq_mouth").key(30, arm=-60, cup=0, head=0).key(32, eyes__sym=blink(107))
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 36))
-    return clip("sq_tea", 36, kids)
+    return scene.rig_clip("sq_tea", a, rig, extra=[body_tap(a, rig)])
 
 
 def climber():
@@ -880,9 +795,7 @@ def climber():
     face_back(a, 34, 109)
     a.key(38, climb__y=-200, climb=-8).key(42, climb__y=-40, climb=-8, ease="in").key(44, climb__x=74).key(46, climb__x=20, climb__y=-10, climb=0)
     a.key(44, arm=-24, haunch=0)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 48))
-    return clip("sq_climber", 48, kids)
+    return scene.rig_clip("sq_climber", a, rig, extra=[body_tap(a, rig)])
 
 
 def reader():
@@ -900,9 +813,7 @@ def reader():
     face(a, 14, 113, "sq_eyes", "sq_mouth_open")
     a.key(22, head=-10, eyes__sym="sq_eyes_happy", mouth__sym="sq_mouth").key(28, head=0, eyes__sym=blink(113))
     a.key(30, arm=-70, paper=0)
-    kids = a.children(rig)
-    kids.append(body_tap(a, rig, 36))
-    return clip("sq_reader", 36, kids)
+    return scene.rig_clip("sq_reader", a, rig, extra=[body_tap(a, rig)])
 
 
 def rocking_chair():
@@ -940,9 +851,7 @@ def curtains():
     a.key(28, arm=-24, inside__y=0).key(31, inside__y=30).key(32, inside__alpha=0)
     a.key(28, cl__sx=0.3, cr__sx=0.3).key(34, cl__sx=1, cr__sx=1, ease="in")
     a.key(36, inside__y=30)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 70, 70))
-    return clip("sq_curtains", 36, kids)
+    return scene.rig_clip("sq_curtains", a, rig, tap=(0, -90, 70, 70))
 
 
 def nest_bird():
@@ -956,9 +865,7 @@ def nest_bird():
     a.key(10, body__y=-34, body=-6, ease="out").key(14, wing=-50).key(18, wing=10).key(22, wing=-40)
     a.key(28, body__y=-34).key(23, beak__sym="songbird_rose_beak_open", body=-14).key(30, beak__sym="songbird_rose_beak", body=-6, wing=0)
     a.key(36, body__y=10, body=0, ease="in")
-    kids = a.children(rig)
-    kids.append(tap_area(10, -40, 70, 50))
-    return clip("sq_nest_bird", 40, kids)
+    return scene.rig_clip("sq_nest_bird", a, rig, tap=(10, -40, 70, 50))
 
 
 def door3():
@@ -968,9 +875,7 @@ def door3():
     a = Anim(30)
     a.key(1, panel__sx=1).key(2, panel__sx=0.94).key(9, panel__sx=0.14, ease="out").key(10, panel__sx=0.16)
     a.key(11, panel__sx=0.16).key(12, panel__sx=0.2).key(24, panel__sx=1.04, ease="in").key(26, panel__sx=0.97).key(28, panel__sx=1).key(30, panel__sx=1)
-    kids = a.children(rig)
-    kids.append(tap_area(44, -66, 50, 70))
-    return clip("sq_door_clip", 30, kids)
+    return scene.rig_clip("sq_door_clip", a, rig, tap=(44, -66, 50, 70))
 
 
 def fruit_bowl():
@@ -984,9 +889,7 @@ def fruit_bowl():
     for n, f, h, spin in (("apple", 10, 60, -30), ("orange", 11, 70, 40), ("grapes", 15, 40, 0)):
         a.key(f - 1, **{n + "__y": 0, n: 0}).key(f + 4, **{n + "__y": -h, n: spin}, ease="out").key(f + 9, **{n + "__y": 0, n: 0}, ease="in")
         a.key(f + 11, **{n + "__y": -8}).key(f + 13, **{n + "__y": 0})
-    kids = a.children(rig)
-    kids.append(tap_area(0, -40, 60, 50))
-    return clip("sq_fruit_bowl", 30, kids)
+    return scene.rig_clip("sq_fruit_bowl", a, rig, tap=(0, -40, 60, 50))
 
 
 def scene3_clips():
@@ -1102,11 +1005,9 @@ def main():
     scene1()
     scene2_art(); scene2_clips(); scene2()
     scene3_art(); scene3_clips(); scene3()
-    containers = ["squirrel_sc_1", "squirrel_sc_2", "squirrel_sc_3"]
-    clip("squirrel", 3, [{"symbol": s, "name": s, "frames": n} for n, s in enumerate(containers, 1)])
-    out = os.path.join(SCENES, "squirrel.scene.json")
-    write_scene(out, art, symbols, root="squirrel", imports=["kit/kit.scene.json"])
-    print("squirrel:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("squirrel_sc_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

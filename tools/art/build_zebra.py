@@ -55,51 +55,22 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import four_legs
 import kit_characters as kc
 import zebra_parts as zp
 from rig import Anim, Part, Rig
+from scene_build import CANVAS, CENTRED, SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "zebra"), "art/zebra")
-symbols = {}
-
-CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
-CANVAS = (0, 0, 1200, 800)
+scene = SceneBuilder("zebra", arrow_scale=0.7, marker="z_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 WALK_PERIOD = 16
 STAND = dict(neck=0, head=0, body=0, body__y=0, hb=4, hb_l=0, hn=-4, hn_l=0, fb=-4, fb_l=0, fn=4, fn_l=0, tail=8)
 STRIDE = dict(STAND, hb=-14, hn=12, fb=14, fn=-14, fn_l=10)   # mid-stride: stands as well as it walks
-ARROW_SCALE = 0.7
-
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry, frames=None, name=None):
-    d = {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
-    if frames:
-        d["frames"] = frames
-    if name:
-        d["name"] = name
-    return d
 
 
 def blink(period):
-    name = f"z_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": "z_eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": "z_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": "z_eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, "z_eyes", stem="z_")
 
 
 def zebra(period, coat="z", **kw):
@@ -108,17 +79,6 @@ def zebra(period, coat="z", **kw):
 
 def stand(a, f, **more):
     a.key(f, **dict(STAND, **more))
-
-
-def walk(a, f0, f1, period=WALK_PERIOD, swing=22, lift=34, bob=3):
-    """Walk cycle between frames f0 and f1: diagonal legs together, a small bob."""
-    for f in range(f0, f1 + 1):
-        t = (f - f0) / period * 2 * math.pi
-        s, s2 = math.sin(t), math.sin(t + math.pi)
-        l1, l2 = max(0, math.cos(t)) * lift, max(0, math.cos(t + math.pi)) * lift
-        a.key(f, ease="lin", fn=-swing * s, fn_l=l1, hb=swing * s, hb_l=-l1 * 0.6,
-              fb=-swing * s2, fb_l=l2, hn=swing * s2, hn_l=-l2 * 0.6,
-              body__y=-bob * abs(math.cos(t)), head=2 * math.sin(2 * t), tail=8 + 6 * s)
 
 
 def gallop(a, f0, f1, period=12):
@@ -134,34 +94,15 @@ def gallop(a, f0, f1, period=12):
 
 def walk_clip(name, coat="z", period=WALK_PERIOD, from_stride=False):
     """A walk cycle in place that plays by itself."""
-    if name not in symbols:
+    if name not in scene.symbols:
         a = Anim(period)
-        walk(a, 1, period, period)
+        four_legs.walk(a, 1, period, period, tail=STAND["tail"])
         if from_stride:
             # the cycle starts from the mid-stride pose, so its frame 1 is also a waiting pose
             a.key(1, **STRIDE).key(2, **STRIDE, ease="lin")
         a.key(1, mouth__sym="z_mouth")
-        clip(name, period, a.children(zebra(61 + len(symbols) % 7, coat)))
+        scene.rig_clip(name, a, zebra(61 + len(scene.symbols) % 7, coat))
     return name
-
-
-def arrow(name, x, y, rot=0, scale=ARROW_SCALE):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
-
-
-def tappable(symbol, name, x, y, scale=1.0, flip=False, plays=False):
-    d = {"symbol": symbol, "name": name, "x": round(x, 2), "y": round(y, 2)}
-    if not plays:
-        d["plays"] = False
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def marker(name, x, y):
-    return {"symbol": "z_marker", "name": name, "x": x, "y": y, "visible": False}
 
 
 # ============================================================ scene 1 =====
@@ -177,9 +118,7 @@ def neigher():
     a.key(26, eyes__sym="z_eyes_happy").key(34, eyes__sym=blink(73))
     a.key(20, tail=40).key(26, tail=-16).key(32, tail=24).key(36, tail=8)
     stand(a, 40)
-    kids = a.children(rig)
-    kids.append(tap_area(40, -180, 150, 140))
-    return clip("z_neigher", 40, kids)
+    return scene.rig_clip("z_neigher", a, rig, tap=(40, -180, 150, 140))
 
 
 def drinker():
@@ -198,9 +137,7 @@ def drinker():
     a.key(40, neck=-14, head=-10, mouth__sym="z_mouth", eyes__sym="z_eyes_happy").key(46, eyes__sym=blink(79))
     a.key(30, tail=8).key(36, tail=36).key(42, tail=-10).key(48, tail=8)
     stand(a, 50)
-    kids = a.children(rig)
-    kids.append(tap_area(40, -180, 150, 140))
-    return clip("z_drinker", 50, kids)
+    return scene.rig_clip("z_drinker", a, rig, tap=(40, -180, 150, 140))
 
 
 JUMP_FRAMES = 56
@@ -232,14 +169,12 @@ def jumper():
     a.key(DASH_TO, mouth__sym="z_mouth_open", eyes__sym="z_eyes_happy")
     stand(a, JUMP_FRAMES, root__y=0, root__x=Z3_OFFSET)
     a.key(JUMP_FRAMES, mouth__sym="z_mouth", eyes__sym=blink(67))
-    kids = a.children(rig)
-    kids.insert(0, {"symbol": walk_clip("z_walk_cycle"), "frames": "1", "x": Z3_OFFSET, "scale_x": -1, "scale_y": 1})
-    kids.append(tap_area(Z3_OFFSET - 40, -180, 150, 140, frames=f"1-{DASH_FROM - 1}"))
-    for dx in (40, -110):
-        kids.append({"symbol": "puff", "frames": "22-30", "keys": [
-            {"frame": 22, "x": Z3_OFFSET + dx, "y": -6, "scale": 0.4, "alpha": 1},
-            {"frame": 30, "x": Z3_OFFSET + dx * 1.4, "y": -20, "scale": 0.9, "alpha": 0}]})
-    return clip("z_jumper", JUMP_FRAMES, kids)
+    walking = {"symbol": walk_clip("z_walk_cycle"), "frames": "1", "x": Z3_OFFSET, "scale_x": -1, "scale_y": 1}
+    puffs = [{"symbol": "puff", "frames": "22-30", "keys": [
+        {"frame": 22, "x": Z3_OFFSET + dx, "y": -6, "scale": 0.4, "alpha": 1},
+        {"frame": 30, "x": Z3_OFFSET + dx * 1.4, "y": -20, "scale": 0.9, "alpha": 0}]} for dx in (40, -110)]
+    tap = tap_area(Z3_OFFSET - 40, -180, 150, 140, frames=f"1-{DASH_FROM - 1}")
+    return scene.rig_clip("z_jumper", a, rig, under=[walking], extra=[tap] + puffs)
 
 
 def phone_parrot():
@@ -257,13 +192,10 @@ def phone_parrot():
     a.key(26, beak__sym="parrot_beak", body=0, wing=-60, phone=-96, phone__x=-56, phone__y=-80)
     a.key(32, wing=0, phone=0, phone__x=0, phone__y=0, ease="io")
     a.key(40, body=0, wing=0, root__y=0, base=0, phone=0, phone__x=0, phone__y=0)
-    kids = a.children(rig)
-    for i, f in enumerate((9, 14, 18)):
-        kids.append({"symbol": "z_ring", "frames": f"{f}-{f + 8}", "keys": [
-            {"frame": f, "x": 70, "y": -110, "scale": 0.5, "alpha": 1, "rotation": 20 + 10 * i},
-            {"frame": f + 8, "x": 104, "y": -126, "scale": 1.0, "alpha": 0, "rotation": 20 + 10 * i}]})
-    kids.append(tap_area(20, -80, 80, 80))
-    return clip("z_parrot", 40, kids)
+    rings = [{"symbol": "z_ring", "frames": f"{f}-{f + 8}", "keys": [
+        {"frame": f, "x": 70, "y": -110, "scale": 0.5, "alpha": 1, "rotation": 20 + 10 * i},
+        {"frame": f + 8, "x": 104, "y": -126, "scale": 1.0, "alpha": 0, "rotation": 20 + 10 * i}]} for i, f in enumerate((9, 14, 18))]
+    return scene.rig_clip("z_parrot", a, rig, tap=(20, -80, 80, 80), extra=rings)
 
 
 def chirper(name, col="blue"):
@@ -276,11 +208,9 @@ def chirper(name, col="blue"):
     a.key(10, root__y=0).key(14, root__y=-30, wing=-60, ease="out").key(16, wing=10).key(18, root__y=0, wing=0, ease="in")
     a.key(20, beak__sym=b + "_beak_open").key(23, beak__sym=b + "_beak")
     a.key(26, body=0, wing=0, root__y=0)
-    kids = a.children(rig)
-    kids.append({"symbol": "note", "frames": "2-14", "keys": [
-        {"frame": 2, "x": 60, "y": -100, "alpha": 1, "scale": 0.5}, {"frame": 14, "x": 96, "y": -160, "alpha": 0, "scale": 0.9}]})
-    kids.append(tap_area(0, -50, 70, 60))
-    return clip(name, 26, kids)
+    note = {"symbol": "note", "frames": "2-14", "keys": [
+        {"frame": 2, "x": 60, "y": -100, "alpha": 1, "scale": 0.5}, {"frame": 14, "x": 96, "y": -160, "alpha": 0, "scale": 0.9}]}
+    return scene.rig_clip(name, a, rig, tap=(0, -50, 70, 60), extra=[note])
 
 
 def lotus_clip():
@@ -291,11 +221,9 @@ def lotus_clip():
     a.key(22, petals__s=1.3, inner__s=1.35).key(30, petals__s=1, inner__s=1, flower=0, flower__y=0)
     rig = Rig([Part("pad", None, (0, 0), "lily_pad"), Part("flower", None, (0, -14), None),
                Part("petals", "flower", (0, 0), "z_lotus_petals"), Part("inner", "flower", (0, 0), "z_lotus_inner")])
-    kids = a.children(rig)
-    kids.append({"symbol": "sparkle", "frames": "2-16", "keys": [
-        {"frame": 2, "x": 30, "y": -70, "alpha": 1, "scale": 0.4}, {"frame": 16, "x": 44, "y": -110, "alpha": 0, "scale": 0.9}]})
-    kids.append(tap_area(0, -30, 60, 44))
-    return clip("z_lotus", 30, kids)
+    sparkle = {"symbol": "sparkle", "frames": "2-16", "keys": [
+        {"frame": 2, "x": 30, "y": -70, "alpha": 1, "scale": 0.4}, {"frame": 16, "x": 44, "y": -110, "alpha": 0, "scale": 0.9}]}
+    return scene.rig_clip("z_lotus", a, rig, tap=(0, -30, 60, 44), extra=[sparkle])
 
 
 def fish_jump():
@@ -416,10 +344,8 @@ def head_shaker():
     stand(a, 60)
     a.key(60, head=0, neck=0, head__sx=1)
     a.key(1, head__sx=1)
-    kids = a.children(rig)
-    kids.insert(0, {"symbol": walk_clip("z_trot", period=RUN_PERIOD), "frames": "1"})
-    kids.append(tap_area(30, -180, 150, 140))
-    return clip("z_head_shaker", 60, kids)
+    trotting = {"symbol": walk_clip("z_trot", period=RUN_PERIOD), "frames": "1"}
+    return scene.rig_clip("z_head_shaker", a, rig, tap=(30, -180, 150, 140), under=[trotting])
 
 
 def runner(name, coat="z"):
@@ -433,12 +359,10 @@ def runner(name, coat="z"):
     stand(a, 1)
     a.key(1, mouth__sym="z_mouth").key(2, mouth__sym="z_mouth_open")
     gallop(a, 2, frames + 1, RUN_PERIOD)
-    kids = a.children(rig)
-    kids.insert(0, {"symbol": inner, "name": f"{name}_1", "frames": "1"})
-    kids.append({"symbol": "puff", "frames": "4-9", "keys": [
-        {"frame": 4, "x": -70, "y": -4, "scale": 0.5, "alpha": 1}, {"frame": 9, "x": -130, "y": -14, "scale": 0.9, "alpha": 0}]})
-    kids.append(tap_area(30, -180, 150, 140))
-    return clip(f"z_runner_{name}", frames, kids)
+    walking = {"symbol": inner, "name": f"{name}_1", "frames": "1"}
+    puff = {"symbol": "puff", "frames": "4-9", "keys": [
+        {"frame": 4, "x": -70, "y": -4, "scale": 0.5, "alpha": 1}, {"frame": 9, "x": -130, "y": -14, "scale": 0.9, "alpha": 0}]}
+    return scene.rig_clip(f"z_runner_{name}", a, rig, tap=(30, -180, 150, 140), under=[walking], extra=[puff])
 
 
 GUN_UP = -150   # the gun's turn at the hoof that points it at the sky while the leg is raised
@@ -459,19 +383,17 @@ def starter():
     a.key(21, fn=-90, fn_l=-30, neck=-6, head=-4, body=0, gun=0, eyes__sym="z_eyes_happy", mouth__sym="z_mouth", ease="io")
     a.key(27, eyes__sym=blink(69))
     a.key(30, **held)
-    kids = a.children(rig)
     # the pop at the gun's mouth: a flash, confetti and streamers
     tip = (-230, -220)
-    kids.append({"symbol": "boom", "frames": "16-20", "keys": [
+    pop = [{"symbol": "boom", "frames": "16-20", "keys": [
         {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.5, "alpha": 1, "rotation": -60},
-        {"frame": 20, "x": tip[0], "y": tip[1] - 20, "scale": 1.0, "alpha": 0, "rotation": -60}]})
+        {"frame": 20, "x": tip[0], "y": tip[1] - 20, "scale": 1.0, "alpha": 0, "rotation": -60}]}]
     for i, (dx, dy, rot) in enumerate(((-60, -80, 40), (10, -110, -30), (60, -70, 80), (-100, -30, -60), (30, -40, 20))):
-        kids.append({"symbol": "z_confetti_" + str(i % 3), "frames": "16-29", "keys": [
+        pop.append({"symbol": "z_confetti_" + str(i % 3), "frames": "16-29", "keys": [
             {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.4, "alpha": 1, "rotation": 0},
             {"frame": 21, "x": tip[0] + dx, "y": tip[1] + dy, "scale": 1, "alpha": 1, "rotation": rot},
             {"frame": 29, "x": tip[0] + dx * 1.3, "y": tip[1] + dy + 90, "scale": 1, "alpha": 0, "rotation": rot * 2}]})
-    kids.append(tap_area(-30, -180, 150, 150))
-    return clip("z_starter", 30, kids)
+    return scene.rig_clip("z_starter", a, rig, tap=(-30, -180, 150, 150), extra=pop)
 
 
 HARNESS_Y, RIDER_AT, RIDER_SCALE = 170, (0, 60), 0.6   # the rider's body hangs RIDER_AT below the harness
@@ -501,21 +423,17 @@ def parachute():
     a.key(26, r_mouth__sym="z_mouth", r_eyes__sym="z_eyes_happy", chute=3)
     a.key(32, r_eyes__sym=blink(59))
     a.key(36, chute=0, **hang)
-    kids = a.children(rig)
-    kids.append(tap_area(0, 60, 110, 150))
-    return clip("z_para", 36, kids)
+    return scene.rig_clip("z_para", a, rig, tap=(0, 60, 110, 150))
 
 
 def cloud_puff(name, symbol):
     """A cloud that puffs up with a sparkle on 2 and drifts back; 30 frames."""
     a = Anim(30).key(1, c__x=0, c__sx=1, c__sy=1).key(2, c__sx=1.12, c__sy=0.9, ease="out").key(6, c__sx=0.96, c__sy=1.06)
     a.key(10, c__sx=1, c__sy=1).key(18, c__x=30).key(30, c__x=0, c__sx=1, c__sy=1)
-    kids = a.children(Rig([Part("c", None, (0, 0), symbol)]))
-    for i, (x, f) in enumerate(((-50, 2), (40, 4), (0, 6))):
-        kids.append({"symbol": "sparkle", "frames": f"{f}-{f + 12}", "keys": [
-            {"frame": f, "x": x, "y": -50, "scale": 0.3, "alpha": 1}, {"frame": f + 12, "x": x * 1.4, "y": -90, "scale": 0.8, "alpha": 0}]})
-    kids.append(tap_area(0, -20, 100, 50))
-    return clip(name, 30, kids)
+    sparkles = [{"symbol": "sparkle", "frames": f"{f}-{f + 12}", "keys": [
+        {"frame": f, "x": x, "y": -50, "scale": 0.3, "alpha": 1}, {"frame": f + 12, "x": x * 1.4, "y": -90, "scale": 0.8, "alpha": 0}]}
+        for x, f in ((-50, 2), (40, 4), (0, 6))]
+    return scene.rig_clip(name, a, Rig([Part("c", None, (0, 0), symbol)]), tap=(0, -20, 100, 50), extra=sparkles)
 
 
 FRUIT_HOPS = (26, 32, 34, 40, 47)
@@ -540,8 +458,7 @@ def fruit_basket():
         a.key(f, **{n + "__y": -40}, ease="out").key(f + 5, **{n + "__y": -110, n: 180 * (1 if i % 2 else -1)}, ease="out")
         a.key(f + 9, **{n + "__y": 0, n: 360 * (1 if i % 2 else -1)}, ease="in").key(f + 10, **{n: 0})
     a.key(56, basket=0, basket__sy=1)
-    kids = a.children(rig)
-    return clip("z_fruits", 56, kids)
+    return scene.rig_clip("z_fruits", a, rig)
 
 
 def bird_flight():
@@ -552,7 +469,7 @@ def bird_flight():
     a = Anim(9)
     a.key(1, wing=0, body=0, beak__sym=f"songbird_{col}_beak")
     a.key(2, wing=-70, body=-6).key(4, wing=20).key(6, wing=-70).key(8, wing=20).key(9, wing=-30)
-    clip("z_bird_wings", 9, a.children(rig) + [tap_area(0, -50, 70, 60)])
+    scene.rig_clip("z_bird_wings", a, rig, tap=(0, -50, 70, 60))
     path_ = Anim(84)
     pts = ((1, 0, 0), (2, 0, -6), (16, 200, -100), (30, 480, -124), (44, 700, -70), (52, 660, -20), (62, 420, -90),
            (74, 160, -80), (83, 10, -8), (84, 0, 0))
@@ -647,13 +564,13 @@ BOARD_H = 16   # the skaters stand this high on their boards
 
 def skate_glide(name, coat):
     """Frame 1 of a skater: glides with a little push of a hind leg and a sway, by itself; 24 frames."""
-    if name not in symbols:
+    if name not in scene.symbols:
         rig = zebra(57, coat, extra_under=(Part("board", None, (0, 0), "z_board"),))
         a = Anim(24)
         stand(a, 1, root__y=-BOARD_H)
         a.key(1, mouth__sym="z_mouth", board__y=BOARD_H)
         a.key(6, hn=20, hn_l=-10, body=-2).key(12, hn=-4, hn_l=0, body=0, body__y=-3).key(18, body=2, neck=-6).key(24, **STAND)
-        clip(name, 24, a.children(rig))
+        scene.rig_clip(name, a, rig)
     return name
 
 
@@ -679,10 +596,8 @@ def skater_fall():
     a.key(40, eyes__sym=blink(61))
     stand(a, 44, root__y=-BOARD_H)
     a.key(44, root=0, board__x=0, board__y=BOARD_H, board=0)
-    kids = a.children(rig)
-    kids.insert(0, {"symbol": skate_glide("z_glide_p", "zp"), "frames": "1"})
-    kids.append(tap_area(30, -170, 150, 140))
-    return clip("z_skater_fall", 44, kids)
+    gliding = {"symbol": skate_glide("z_glide_p", "zp"), "frames": "1"}
+    return scene.rig_clip("z_skater_fall", a, rig, tap=(30, -170, 150, 140), under=[gliding])
 
 
 SKATER4_OFFSET = 170   # scene 3 zebra4 is drawn this far right of its origin, so it starts at `marker` unseen
@@ -705,10 +620,8 @@ def skater_jump():
     a.key(24, mouth__sym="z_mouth").key(26, body__y=0).key(29, eyes__sym=blink(65))
     stand(a, 32, root__y=-BOARD_H)
     a.key(32, board=0)
-    kids = a.children(rig)
-    kids.insert(0, {"symbol": skate_glide("z_glide_r", "zr"), "frames": "1", "x": SKATER4_OFFSET, "scale_x": -1, "scale_y": 1})
-    kids.append(tap_area(SKATER4_OFFSET - 30, -170, 150, 140))
-    return clip("z_skater_jump", 32, kids)
+    gliding = {"symbol": skate_glide("z_glide_r", "zr"), "frames": "1", "x": SKATER4_OFFSET, "scale_x": -1, "scale_y": 1}
+    return scene.rig_clip("z_skater_jump", a, rig, tap=(SKATER4_OFFSET - 30, -170, 150, 140), under=[gliding])
 
 
 def blender_cook():
@@ -730,13 +643,10 @@ def blender_cook():
     a.key(47, jar__sym="z_blender_jar", ease="hold")
     stand(a, 48)
     a.key(48, jar=0, jar__y=0)
-    kids = a.children(rig)
-    for i, f in enumerate((19, 23, 27)):
-        kids.append({"symbol": "note", "frames": f"{f}-{f + 10}", "keys": [
-            {"frame": f, "x": 150 + 40 * (i - 1), "y": -250, "alpha": 1, "scale": 0.5},
-            {"frame": f + 10, "x": 150 + 60 * (i - 1), "y": -320, "alpha": 0, "scale": 0.9}]})
-    kids.append(tap_area(60, -170, 200, 150))
-    return clip("z_cook", 48, kids)
+    notes = [{"symbol": "note", "frames": f"{f}-{f + 10}", "keys": [
+        {"frame": f, "x": 150 + 40 * (i - 1), "y": -250, "alpha": 1, "scale": 0.5},
+        {"frame": f + 10, "x": 150 + 60 * (i - 1), "y": -320, "alpha": 0, "scale": 0.9}]} for i, f in enumerate((19, 23, 27))]
+    return scene.rig_clip("z_cook", a, rig, tap=(60, -170, 200, 150), extra=notes)
 
 
 def melon_eater():
@@ -756,9 +666,7 @@ def melon_eater():
     a.key(48, melon__alpha=1).key(49, melon__alpha=0, ease="hold").key(50, melon__sym="watermelon_slice", melon__alpha=0).key(54, melon__alpha=1)
     a.key(50, mouth__sym="z_mouth", eyes__sym=blink(81))
     stand(a, 54)
-    kids = a.children(rig)
-    kids.append(tap_area(40, -170, 170, 150))
-    return clip("z_melon_eater", 54, kids)
+    return scene.rig_clip("z_melon_eater", a, rig, tap=(40, -170, 170, 150))
 
 
 CAR_FRAMES, CAR_HALF, CAR_DRIVE = 122, 60, 300
@@ -769,7 +677,7 @@ def car_clips():
     drive back (horn on 62); frame 122 is frame 1's pose. car_1 (24 frames) bounces the car and waves the
     driver's hoof; car_2 holds the body and the wheels wheel1, wheel2 (12-frame turns)."""
     a = Anim(12).key(1, w=0, ease="lin").key(12, w=330, ease="lin")
-    clip("z_wheel", 12, a.children(Rig([Part("w", None, (0, 0), "z_wheel_art")])))
+    scene.rig_clip("z_wheel", a, Rig([Part("w", None, (0, 0), "z_wheel_art")]))
     clip("z_car_2", 1, [c("z_car_body"), {"symbol": "z_wheel", "name": "wheel1", "x": -62, "y": -22},
                         {"symbol": "z_wheel", "name": "wheel2", "x": 62, "y": -22}])
     drv = zebra(55)
@@ -805,7 +713,7 @@ def sun_clip():
     a = Anim(36).key(1, rays=0, rays__s=1, sun__s=1).key(2, rays__s=1.25, sun__s=1.08, ease="out")
     a.key(30, rays=90, rays__s=1.1, sun__s=1).key(36, rays=90, rays__s=1, sun__s=1)
     a.key(1, sun__sym="sun").key(2, sun__sym="sun_smile").key(32, sun__sym="sun")
-    return clip("z_sun", 36, a.children(Rig([Part("rays", None, (0, 0), "z_sun_rays"), Part("sun", None, (0, 0), "sun")])))
+    return scene.rig_clip("z_sun", a, Rig([Part("rays", None, (0, 0), "z_sun_rays"), Part("sun", None, (0, 0), "sun")]))
 
 
 ROAD_Y, STAND_Y = 396, 488
@@ -946,9 +854,9 @@ def main():
     scene2()
     scene3_art()
     scene3()
-    clip("zebra", 3, [{"symbol": f"zebra_sc_{n}", "name": f"zebra_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "zebra.scene.json"), art, symbols, root="zebra", imports=["kit/kit.scene.json"])
-    print("zebra:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("zebra_sc_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

@@ -72,9 +72,10 @@ class SceneBuilder:
         self.symbols[name] = {"frames": frames, "children": children}
         return name
 
-    def rig_clip(self, name, a, rig, tap=None, extra=()):
-        """The clip of an animated rig: its parts, then `extra`, then a tap area (cx, cy, rx, ry) if given."""
-        kids = a.children(rig) + list(extra)
+    def rig_clip(self, name, a, rig, tap=None, extra=(), under=(), names=None):
+        """The clip of an animated rig: `under` (behind it), its parts, then `extra`, then a tap area
+        (cx, cy, rx, ry) if given. `names` names parts' children (part: name) for the controller."""
+        kids = list(under) + a.children(rig, names) + list(extra)
         if tap:
             kids.append(self.tap_area(*tap))
         return self.clip(name, a.frames, kids)
@@ -83,6 +84,10 @@ class SceneBuilder:
         """An unseen round that makes a small character easy to tap; `extra` adds a name or frames."""
         return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / TAP_RADIUS, "scale_y": ry / TAP_RADIUS, "alpha": 0,
                 **extra}
+
+    def follow_tap(self, a, rig, part, cx, cy, rx, ry):
+        """A tap area about cx, cy from a part of the rig that rides with it on every frame of `a`."""
+        return follow(a, rig, part, "tap_area", (cx, cy), a.frames, scale_x=rx / TAP_RADIUS, scale_y=ry / TAP_RADIUS, alpha=0)
 
     def arrow(self, name, x, y, rot=0, scale=None):
         """A hint arrow with its tip at x, y; `rot` turns it (0 points down, 90 left)."""

@@ -11,7 +11,7 @@ Coats (`COATS`): the same white zebra with bold stripes in warm dark ("z"),
 in twilight purple ("zp") or in berry red ("zr"); every part of a coat has its
 prefix (`z_body`, `zp_body`, ...). Faces are shared by all coats (`z_eyes`...).
 """
-from rig import Part, Rig
+from four_legs import Joints, side_rig
 from svgkit import *  # noqa: F401,F403
 
 W = 5  # outline: the zebra is drawn at about 0.6 to 0.8 in its scenes
@@ -99,26 +99,11 @@ def faces(art):
     art.add(P + "mouth_chew", (48, 34, 36, 18), stroke_path("M52,42 q6,-6 12,0 q6,6 12,0", 4))
 
 
+JOINTS = Joints(hn=(-62, 22), hb=(-64, 22), fn=(66, 22), fb=(64, 22), knee=(0, 60), tail=(-96, -20), tail_rot=8,
+                neck=(72, -24), head=(34, -70))
+
+
 def rig(P="z_", extra_top=(), extra_under=(), eyes=None, head_top=()):
-    """Facing right. Channels: body (lean), neck, head, the legs (fn, fb, hn, hb with _l for the shins), tail."""
+    """Facing right, in the coat `P`; channels as `four_legs.side_rig`. Every coat has the same face."""
     P = P if P.endswith("_") else P + "_"
-    parts = [
-        Part("hb", "body", (-64, 22), P + "leg_far", rot=4),
-        Part("hb_l", "hb", (0, 60), P + "shin_far"),
-        Part("fb", "body", (64, 22), P + "leg_far", rot=-4),
-        Part("fb_l", "fb", (0, 60), P + "shin_far"),
-        Part("tail", "body", (-96, -20), P + "tail", rot=8),
-        *extra_under,
-        Part("body", None, (0, -150), P + "body"),
-        Part("hn", "body", (-62, 22), P + "leg", rot=-4),
-        Part("hn_l", "hn", (0, 60), P + "shin"),
-        Part("fn", "body", (66, 22), P + "leg", rot=4),
-        Part("fn_l", "fn", (0, 60), P + "shin"),
-        Part("neck", "body", (72, -24), P + "neck"),
-        Part("head", "neck", (34, -70), P + "head"),
-        Part("eyes", "head", (0, 0), eyes or "z_eyes"),
-        Part("mouth", "head", (0, 0), "z_mouth"),
-        *head_top,
-        *extra_top,
-    ]
-    return Rig(parts)
+    return side_rig(P, JOINTS, eyes or "z_eyes", "z_mouth", head_top=head_top, extra_top=extra_top, extra_under=extra_under)
