@@ -1,7 +1,9 @@
 // Drawing a 300-instance scene at 1920x1080 with the software renderer, against
 // the floor: the same textures drawn with the same transforms straight through
 // SDL_RenderGeometry, with no display tree, walk or cache in between.
-// DrawScene reports its time as a ratio to the floor ("x_floor").
+// DrawScene reports its time as a ratio to the floor ("x_floor"). DrawMasked
+// draws a picture over a screen-filling background, unmasked, clipped by a
+// rectangle mask, or masked by a cloud's shape.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -142,6 +144,94 @@ void BM_DrawScene300(benchmark::State& state) {
   state.counters["instances"] = double(floor.quads.size());
 }
 BENCHMARK(BM_DrawScene300)->Unit(benchmark::kMillisecond);
+
+// The picture: a dozen of the 300-instance scene's arts over a 640 x 440 box at (640, 100),
+// as a dream bubble's picture is; its mask covers the box.
+constexpr double kPictureX = 640, kPictureY = 100, kPictureWidth = 640, kPictureHeight = 440;
+constexpr int kPictureInstances = 12;
+enum MaskKind { kUnmasked, kRectangleMask, kShapeMask };
+
+std::shared_ptr<SvgArt> mask_art(MaskKind kind) {
+  const std::string box = "viewBox='0 0 640 440'";
+  const std::string shape =
+      kind == kRectangleMask
+          ? "<rect width='640' height='440' fill='#fff'/>"
+          : "<ellipse cx='320' cy='230' rx='250' ry='150' fill='#fff'/><circle cx='140' cy='250' r='120' fill='#fff'/>"
+            "<circle cx='250' cy='130' r='125' fill='#fff'/><circle cx='400' cy='120' r='120' fill='#fff'/>"
+            "<circle cx='520' cy='240' r='115' fill='#fff'/><circle cx='330' cy='320' r='115' fill='#fff'/>";
+  return SvgArt::parse("<svg xmlns='http://www.w3.org/2000/svg' " + box + ">" + shape + "</svg>", {}, nullptr);
+}
+
+// The renderer DrawMasked draws with: SDL's software renderer, or a GPU
+// renderer in a window where a display offers one.
+struct BenchTarget {
+  std::unique_ptr<Offscreen> offscreen;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  explicit BenchTarget(bool gpu) {
+    if (!gpu) {
+      offscreen = Offscreen::create(kScreen);
+      renderer = offscreen->renderer();
+      return;
+    }
+    const char* driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!driver || std::string(driver) == "dummy" || std::string(driver) == "offscreen") return;
+    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreen.width, kScreen.height, 0);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  }
+  ~BenchTarget() {
+    if (window) SDL_DestroyRenderer(renderer), SDL_DestroyWindow(window);
+  }
+  // Waits for the renderer to finish the frame: reading a pixel back does.
+  void finish() const {
+    std::uint32_t pixel = 0;
+    const SDL_Rect r{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
+};
+
+void BM_DrawMasked(benchmark::State& state) {
+  const auto kind = MaskKind(state.range(0));
+  const BenchTarget target(state.range(1) == 1);
+  if (!target.renderer) {
+    state.SkipWithError("no GPU renderer here");
+    return;
+  }
+  Scene scene;
+  auto root = std::make_shared<Sprite>();
+  root->add_child(std::make_shared<Graphic>(SvgArt::parse(
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1920 1080'><rect width='1920' height='1080' fill='#9cd'/></svg>",
+      {}, nullptr)));
+  auto picture = std::make_shared<Sprite>();
+  picture->set_position(kPictureX, kPictureY);
+  Random random(kSeed);
+  for (int i = 0; i < kPictureInstances; ++i) {
+    auto o = std::make_shared<Graphic>(scene.arts[i % kArtKinds]);
+    o->set_position(random.next() * kPictureWidth, random.next() * kPictureHeight);
+    o->set_scale_x(1.5), o->set_scale_y(1.5);
+    picture->add_child(o);
+  }
+  root->add_child(picture);
+  if (kind != kUnmasked) {
+    auto mask = std::make_shared<Graphic>(mask_art(kind));
+    mask->set_position(kPictureX, kPictureY);
+    root->add_child(mask);
+    picture->set_mask(mask);
+  }
+  SdlCanvas canvas(target.renderer);
+  auto draw = [&] {
+    canvas.draw(*root);
+    target.finish();
+  };
+  draw();
+  for (auto _ : state) draw();
+  state.counters["shaped_masks"] = canvas.stats().shaped_masks;
+}
+BENCHMARK(BM_DrawMasked)
+    ->ArgNames({"mask", "gpu"})
+    ->ArgsProduct({{kUnmasked, kRectangleMask, kShapeMask}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DrawFloor300(benchmark::State& state) {
   auto target = Offscreen::create(kScreen);

@@ -59,6 +59,9 @@ BENCHMARK_CAPTURE(BM_SceneFrame, Moose, std::string("moose"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Kangaroo, std::string("kangaroo"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Ox, std::string("ox"))->Apply(frames_of);
 BENCHMARK_CAPTURE(BM_SceneFrame, Wolf, std::string("wolf"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Pig, std::string("pig"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Squirrel, std::string("squirrel"))->Apply(frames_of);
+BENCHMARK_CAPTURE(BM_SceneFrame, Zebra, std::string("zebra"))->Apply(frames_of);
 
 }  // namespace
 }  // namespace lullabo

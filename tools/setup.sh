@@ -12,6 +12,8 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libmp3lame-dev libfluidsynth-dev fluid-soundfont-gm
   abcmidi libebur128-dev
+  festival festvox-us-slt-hts libhtsengine-dev libsamplerate0-dev
+  libpocketsphinx-dev pocketsphinx-en-us libaubio-dev
   fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

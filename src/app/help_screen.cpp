@@ -1,5 +1,6 @@
 #include "app/help_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/lullabo_doc.h"
@@ -53,6 +54,53 @@ void HelpScreen::setHelpScreen() {
   app_.scalingheight(*supBtn, kSupportHeight);
   supBtn->set_position(app_._width / 2, top + ph + kSupportGap * app_._height);
   supBtn->on_tap("supFun", [this](const TapEvent&) { supFun(); });
+  add_song_choice();
+}
+
+void HelpScreen::add_song_choice() {
+  DisplayPtr old = songChoice;
+  app_.take_off(old);
+  const double h = std::round(kChoiceHeight * app_._height);
+  const double rim = std::max(1.0, std::round(kChoiceRim * h)), pad = kChoicePad * h;
+  const double seg_w = std::round(kChoiceSegmentWidth * h);
+  const TextFormat ink{app_.platform().font("Font1"), kChoiceTextSize * h, true, kChoiceInk};
+  TextFormat paper = ink;
+  paper.color = kChoicePaper;
+
+  auto caption = std::make_shared<TextField>(ink);
+  caption->set_text(kChoiceCaption);
+  const double width = std::round(pad + caption->width() + pad + 2 * seg_w + rim);
+  songChoice = make_filled_rect(width, h, kChoiceInk, 1);
+  auto inside = make_filled_rect(width - 2 * rim, h - 2 * rim, kChoicePaper, 1);
+  inside->set_position(rim, rim);
+  songChoice->add_child(inside);
+  caption->set_position(pad, (h - caption->height()) / 2);
+  songChoice->add_child(caption);
+
+  const SongVoice chosen = app_.song_voice();
+  double x = width - 2 * seg_w - rim;
+  for (SongVoice v : {SongVoice::kSung, SongVoice::kHummed}) {
+    const bool on = v == chosen;
+    auto seg = make_filled_rect(seg_w, h - 2 * rim, on ? kChoiceChosen : kChoicePaper, 1);
+    seg->set_position(x, rim);
+    auto label = std::make_shared<TextField>(on ? paper : ink);
+    label->set_text(v == SongVoice::kSung ? kSungText : kHummedText);
+    label->set_position((seg_w - label->width()) / 2, (h - 2 * rim - label->height()) / 2);
+    seg->add_child(label);
+    seg->on_tap(v == SongVoice::kSung ? "chooseSung" : "chooseHummed", [this, v](const TapEvent&) { chooseSongVoice(v); });
+    songChoice->add_child(seg);
+    (v == SongVoice::kSung ? sungBtn : hummedBtn) = seg;
+    x += seg_w;
+  }
+  const double m = LullaboDocClassAndroid::kMargin;
+  songChoice->set_position(std::round(app_._width - m - width), std::round(app_._height - m - h));
+  app_.stage().root().add_child(songChoice);
+}
+
+void HelpScreen::chooseSongVoice(SongVoice voice) {
+  if (voice == app_.song_voice()) return;
+  app_.set_song_voice(voice);
+  add_song_choice();
 }
 
 void HelpScreen::fill_faq_details() {
@@ -74,6 +122,11 @@ void HelpScreen::gotoMainFromHelp() {
   app_.removeHomeBg();
   app_.removeBackButton();
   app_.take_off(supBtn);
+  DisplayPtr choice = songChoice;
+  app_.take_off(choice);
+  songChoice.reset();
+  sungBtn.reset();
+  hummedBtn.reset();
   faq_scroll.reset();
   faqcontent.reset();
   DisplayPtr container = faqcontainer;

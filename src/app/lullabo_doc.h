@@ -13,6 +13,7 @@
 #include "app/parental_gate.h"
 #include "app/screen_size.h"
 #include "app/screen_timeline.h"
+#include "app/song_voice.h"
 #include "app/splash.h"
 #include "platform/platform.h"
 #include "player/player_controller.h"
@@ -44,6 +45,10 @@ class LullaboDocClassAndroid {
   void enter_player(const std::string& key);
   // The song to load next: its key and its scene file.
   void choose_song(const std::string& key);
+  // The parent's choice of sung or hummed songs, read at start-up; a new choice
+  // is kept in the config folder and used from the next song on.
+  SongVoice song_voice() const { return song_voice_; }
+  void set_song_voice(SongVoice voice);
 
   // A new instance of a library symbol, on top of the screen's stack.
   DisplayPtr add_on_top(const std::string& symbol);
@@ -72,6 +77,7 @@ class LullaboDocClassAndroid {
   Reporting& reporting_;
   ScreenSize size_;
   ScreenTimeline timeline_;
+  SongVoice song_voice_ = kDefaultSongVoice;
   Splash splash_{*this};
   HomeScreen home_{*this};
   ParentalGate gate_{*this};

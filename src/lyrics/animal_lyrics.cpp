@@ -34,7 +34,7 @@ void animal_lyrics::addLyrics(const std::string& key) {
   lyrics_arr = split_fields(_lyrics);
   if (const std::string fault = script ? script_fault(lyrics_arr) : ""; !fault.empty())
     debug_line("Lyric script " + script_file + ": " + fault);
-  _sound = lyrics_stage.audio.load(song_file(key));  // a file it cannot load, the audio names
+  _sound = lyrics_stage.audio.load(lyrics_stage.songs_folder + song_file(key));  // a file it cannot load, the audio names
   sound_channel_lyrics = _sound ? _sound->play(0, 1) : nullptr;
   attach_step();
 }

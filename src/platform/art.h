@@ -16,6 +16,9 @@ class Art {
   const Rect& bounds() const { return bounds_; }
   // Whether the art draws a pixel at this point (own coordinates). Taps use it.
   virtual bool covers(Point p) const { return bounds_.contains(p); }
+  // Whether the art draws every point of its bounds fully opaque, so that as
+  // a mask it is its bounds' rectangle.
+  virtual bool fills_bounds() const { return false; }
 
  private:
   Rect bounds_;

@@ -15,14 +15,24 @@ struct Walk {
     const double alpha = parent_alpha * o.alpha();
     if (alpha <= 0) return;
     const std::optional<Rect> outer = clip;
-    if (const DisplayObject* mask = o.mask()) {
-      const Rect r = mask->bounds_in(nullptr);
+    const DisplayObject* mask = o.mask();
+    bool shaped = false;
+    if (mask) {
+      const std::vector<MaskPiece> pieces = mask_pieces(*mask);
+      const std::optional<Rect> rect = mask_rect(pieces);
+      const Rect r = rect ? *rect : pieces_bounds(pieces);
       clip = clip ? clip->intersect(r) : r;
-      if (clip->empty) {
+      // A shape costs what the masked object covers of it, no more.
+      const Rect area = rect ? *clip : clip->intersect(o.bounds_in(nullptr));
+      if (area.empty) {
         clip = outer;
         return;
       }
       canvas.set_clip(clip);
+      if (!rect) {
+        canvas.begin_mask(pieces, area);
+        shaped = true;
+      }
     }
     const Matrix m = parent * o.matrix();
     if (const Container* c = o.as_container()) {
@@ -32,7 +42,8 @@ struct Walk {
     } else if (const auto* t = dynamic_cast<const TextField*>(&o)) {
       canvas.draw_text(*t, m, alpha);
     }
-    if (o.mask()) {
+    if (shaped) canvas.end_mask();
+    if (mask) {
       clip = outer;
       canvas.set_clip(clip);
     }

@@ -78,8 +78,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Rect bounds_in(const DisplayObject* space) const;
   Rect bounds_in_parent() const;
 
-  // Masking: only the parts of this object inside the mask's bounds are drawn
-  // and take taps. A mask object is not drawn itself.
+  // Masking: only the parts of this object that lie under what the mask draws
+  // are drawn and take taps (platform/mask.h). A mask object is not drawn itself.
   void set_mask(const DisplayPtr& mask);
   DisplayObject* mask() const { return mask_.lock().get(); }
   bool is_mask() const { return masking_ > 0; }

@@ -25,6 +25,7 @@ struct Rect {
   bool contains(Point p) const { return !empty && p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
   Rect unite(const Rect& o) const;
   Rect intersect(const Rect& o) const;
+  bool operator==(const Rect&) const = default;
 };
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty), as in the usual 2D canvas convention.

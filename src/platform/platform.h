@@ -2,6 +2,7 @@
 // application object at start-up. Backends (SDL, headless) fill it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,11 @@ struct Platform {
   Random& random;
   // The text of a file among the app's files (lyric scripts), or nullopt.
   std::function<std::optional<std::string>(std::string_view path)> read_asset;
+  // The user's config folder for the app, where a parent's choices are kept;
+  // nullopt: none is read or kept.
+  std::optional<std::filesystem::path> config_dir;
+  // The folder the songs are loaded from, in front of their names ("" or "sung/").
+  std::string songs_folder;
 };
 
 }  // namespace lullabo

@@ -15,6 +15,7 @@ class SolidArt final : public Art {
  public:
   SolidArt(Rect bounds, std::uint32_t color) : Art(bounds), color_(color) {}
   std::uint32_t color() const { return color_; }  // 0xRRGGBB
+  bool fills_bounds() const override { return true; }
 
  private:
   std::uint32_t color_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/mask.h"
+
 namespace lullabo {
 namespace {
 
@@ -31,7 +33,7 @@ struct PointSearch {
 // Walks the tree topmost first and stops at the first drawn leaf under the point.
 bool search(DisplayObject& o, const Matrix& to_screen, PointSearch& s) {
   if (!o.visible() || o.is_mask()) return false;
-  if (const DisplayObject* mask = o.mask(); mask && !mask->bounds_in(nullptr).contains(s.p)) return false;
+  if (const DisplayObject* mask = o.mask(); mask && !mask_covers(*mask, s.p)) return false;
   const Matrix m = to_screen * o.matrix();
   if (Container* c = o.as_container()) {
     for (int i = c->num_children() - 1; i >= 0; --i) {

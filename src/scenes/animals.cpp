@@ -7,8 +7,11 @@
 #include "scenes/kangaroo_act.h"
 #include "scenes/moose_act.h"
 #include "scenes/ox_act.h"
+#include "scenes/pig_act.h"
 #include "scenes/sheep_act.h"
+#include "scenes/squirrel_act.h"
 #include "scenes/wolf_act.h"
+#include "scenes/zebra_act.h"
 
 namespace lullabo {
 namespace {
@@ -20,7 +23,7 @@ std::unique_ptr<SceneController> make(Platform& screen) {
   return std::make_unique<Animal>(screen);
 }
 
-// The animals whose scenes exist; the others join as they are drawn.
+// The ten animals' controllers, in song-list order.
 constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"sheep", &make<sheep_act>},
     {"elephant", &make<elephant_act>},
@@ -29,6 +32,9 @@ constexpr std::pair<std::string_view, Factory> kAnimals[] = {
     {"kangaroo", &make<kangaroo_act>},
     {"ox", &make<ox_act>},
     {"wolf", &make<wolf_act>},
+    {"zebra", &make<zebra_act>},
+    {"pig", &make<pig_act>},
+    {"squirrel", &make<squirrel_act>},
 };
 
 Factory factory_of(std::string_view key) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "app/lullabo_doc.h"
 #include "app/support.h"
@@ -160,6 +162,61 @@ TEST_F(GateHelpTest, TheRightAnswerLeavesHomeForHelpWithTheMusicPlaying) {
   EXPECT_TRUE(music->playing());
 }
 
+std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(GateHelpTest, TheSongChoiceIsKeptInTheConfigFolderAndReadAtTheNextStart) {
+  test::ScratchDir config;
+  platform.config_dir = config.path() / "xdg/lullabo";
+  start_at_home();
+  EXPECT_EQ(app->song_voice(), kDefaultSongVoice);
+  pass_gate();
+  struct Step {
+    SongVoice choose;
+    const char* file;
+    const char* folder;
+  };
+  for (const Step& step : {Step{SongVoice::kSung, "sung\n", "sung/"}, Step{SongVoice::kHummed, "hummed\n", ""}}) {
+    tap_on(step.choose == SongVoice::kSung ? help().sungBtn.get() : help().hummedBtn.get());
+    EXPECT_EQ(app->song_voice(), step.choose);
+    EXPECT_EQ(platform.songs_folder, step.folder);
+    EXPECT_EQ(read_file(*platform.config_dir / kSongVoiceFile), step.file);
+    // The switch is drawn again with both choices still to hand.
+    ASSERT_NE(help().sungBtn, nullptr);
+    EXPECT_TRUE(help().sungBtn->has_tap_handler());
+    EXPECT_TRUE(help().hummedBtn->has_tap_handler());
+
+    platform.songs_folder = "stale/";
+    app.reset();  // a restart reads the choice again
+    app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
+    EXPECT_EQ(app->song_voice(), step.choose);
+    EXPECT_EQ(platform.songs_folder, step.folder);
+    run_ms(kHomeMs);
+    pass_gate();
+  }
+}
+
+TEST_F(GateHelpTest, ACorruptChoiceFileStartsWithTheDefaultAndAChoiceMendsIt) {
+  test::ScratchDir config;
+  platform.config_dir = config.path() / "lullabo";
+  config.write("lullabo/songs", "sung, please\n");
+  start_at_home();
+  EXPECT_EQ(app->song_voice(), kDefaultSongVoice);
+  pass_gate();
+  tap_on(help().sungBtn.get());
+  EXPECT_EQ(read_file(*platform.config_dir / kSongVoiceFile), "sung\n");
+}
+
+TEST_F(GateHelpTest, WithoutAConfigFolderAChoiceLastsTheRun) {
+  start_at_home();
+  pass_gate();
+  tap_on(help().sungBtn.get());
+  EXPECT_EQ(app->song_voice(), SongVoice::kSung);
+  EXPECT_EQ(platform.songs_folder, "sung/");
+}
+
 TEST_F(GateHelpTest, CancelLeavesTheHomeScreenAsItWasAndReopeningAsksAgain) {
   start_at_home();
   const std::vector<DisplayObject*> home = screen_children();
@@ -232,10 +289,24 @@ TEST_P(HelpPanel, TakesItsRuleAndPlacesTheWindowTheFaqAndTheSupportButton) {
   EXPECT_EQ(help().faqcontent->y(), 0);
   EXPECT_NEAR(help().supBtn->height(), 0.1 * c.screen.y, 1e-6);
   EXPECT_NEAR(help().supBtn->y(), top + ph + 0.08 * c.screen.y, 1e-9);
-  // Stacked home background, back button, panel, the FAQ's container, support button.
+  // The songs switch: whole on the screen, clear of the panel and the support button.
+  const DisplayObject& choice = *help().songChoice;
+  const Rect switch_box = Rect::from(choice.x(), choice.y(), choice.width(), choice.height());
+  const Rect panel_box = Rect::from(left, top, pw, ph);
+  const DisplayObject& sup = *help().supBtn;
+  const Rect support_box = Rect::from(sup.x() - sup.width() / 2, sup.y() - sup.height() / 2, sup.width(), sup.height());
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  EXPECT_GE(switch_box.x, 0);
+  EXPECT_LE(switch_box.x + switch_box.width, c.screen.x);
+  EXPECT_LE(switch_box.y + switch_box.height, c.screen.y);
+  EXPECT_TRUE(apart(switch_box, panel_box)) << c.what;
+  EXPECT_TRUE(apart(switch_box, support_box)) << c.what;
+  // Stacked home background, back button, panel, the FAQ's container, support button, songs switch.
   const std::vector<DisplayObject*> want = {app->timeline().clip().get(), app->homeBg.get(), app->backBtn.get(),
                                             help().helpView.get(),        help().faqcontainer.get(),
-                                            help().supBtn.get()};
+                                            help().supBtn.get(),          help().songChoice.get()};
   EXPECT_EQ(screen_children(), want);
 }
 

@@ -68,6 +68,16 @@ class LyricsTest : public ::testing::Test, protected test::AppHarness {
   }
 };
 
+TEST_F(LyricsTest, TheSongIsLoadedFromTheChosenSongsFolder) {
+  for (const std::string folder : {"", "sung/"}) {
+    platform.songs_folder = folder;
+    lengths[folder + "Songs/GORILLA_Songs.mp3"] = kSongMs;
+    auto l = start(script({{2.0, 3.5, "Swing swing"}}));
+    ASSERT_FALSE(audio.plays().empty());
+    EXPECT_EQ(audio.plays().back().name, folder + "Songs/GORILLA_Songs.mp3");
+  }
+}
+
 TEST_F(LyricsTest, RowShowsOnTheFirstTickInTheHalfSecondAroundItsStartTick) {
   auto l = start(script({{8.3, 10.0, "Hello gorilla"}, {20, 21, " "}}));
   EXPECT_FALSE(l->line_on_screen());  // nothing of the display before the first row

@@ -56,6 +56,8 @@ TEST(Occlusion, OnlyOpaqueUprightTilesDrawnLaterHideWhatLiesWhollyUnderThem) {
   faint.color.a = 200;
   FrameQuad clipped = big(8, 8);
   clipped.clip = Rect::from(0, 0, 120, 300);
+  FrameQuad masked = big(8, 8);
+  masked.mask_group = 0;
   const Case cases[] = {
       {"over it all", big(8, 8), false, false},
       {"from x 72 on", big(72, 8), true, false},
@@ -63,6 +65,7 @@ TEST(Occlusion, OnlyOpaqueUprightTilesDrawnLaterHideWhatLiesWhollyUnderThem) {
       {"turned", big(8 + 2 * kSide, 8, false, 90), true, true},
       {"opaque only to x 136", big(8, 8, true), false, true},
       {"clipped at x 120", clipped, false, true},
+      {"drawn through a shaped mask", masked, true, true},
       {"beside it", big(200, 8), true, true},
       {"the same square: its filtered edges let the one below show", square(40, 40), true, true},
   };

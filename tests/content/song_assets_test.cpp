@@ -82,6 +82,23 @@ TEST(SongAssets, LevelsStayBelowClippingWithSimilarLoudnessAndCleanEdges) {
     EXPECT_LE(loudest - quietest, kMaxLoudnessSpreadLu);
 }
 
+// The sung songs: the same names under "sung/", as long as the hummed ones (the lyric scripts
+// serve both), at the songs' loudness, below clipping and without clicks.
+TEST(SongAssets, EverySongHasASungVersionThatMatchesItsHummedOne) {
+    constexpr double kLengthTolerance = 0.05;
+    constexpr double kTargetLufs = -18.0;
+    constexpr double kLoudnessTolerance = 0.5;
+    for (const SongEntry& song : kSongs) {
+        SCOPED_TRACE(song.file);
+        const content::AudioBuffer sung = decode_asset("sung/" + std::string(song.file));
+        ASSERT_GT(sung.frames(), 0u);
+        EXPECT_NEAR(sung.seconds(), decode_asset(song.file).seconds(), kLengthTolerance);
+        EXPECT_LT(content::peak_dbfs(sung), kMaxPeakDbfs);
+        EXPECT_NEAR(content::integrated_loudness(sung), kTargetLufs, kLoudnessTolerance);
+        EXPECT_TRUE(content::find_clicks(as_played(sung)).empty());
+    }
+}
+
 TEST(LyricScripts, HaveFifteenRowsOfThreeVersesEachClosedByABreak) {
     for (const SongEntry& song : kSongs) {
         SCOPED_TRACE(song.key);

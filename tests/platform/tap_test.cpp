@@ -112,6 +112,39 @@ TEST_F(TapTest, MaskBoundsLimitWhereAnObjectTakesTaps) {
   EXPECT_EQ(log, (std::vector<std::string>{"masked"}));
 }
 
+TEST_F(TapTest, OnlyTheMasksShapeLetsTapsThrough) {
+  // A mask with a hole in its middle, and one turned an eighth round its
+  // corner (a diamond from (0, 0) to (0, 85)); a tap reaches the masked object
+  // where the mask draws, and passes on to what lies behind elsewhere.
+  struct Case {
+    const char* what;
+    Rect hole;
+    double rotation;
+    Point at;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"on the ring", Rect::from(20, 20, 20, 20), 0, {10, 30}, true},
+      {"in the hole, inside the mask's bounds", Rect::from(20, 20, 20, 20), 0, {30, 30}, false},
+      {"in the diamond", {}, 45, {0, 42}, true},
+      {"inside the diamond's bounds, beside it", {}, 45, {-35, 10}, false},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    stage.root().remove_all_children();
+    auto behind = art_clip("behind", Rect::from(-100, -100, 200, 200));
+    auto masked = art_clip("masked", Rect::from(-100, -100, 200, 200));
+    auto mask = art_clip("mask", Rect::from(0, 0, 60, 60), c.hole);
+    mask->set_rotation(c.rotation);
+    for (const DisplayPtr& o : {behind, masked, mask}) stage.root().add_child(o);
+    masked->set_mask(mask);
+    listen(*behind);
+    listen(*masked);
+    tap(c.at);
+    EXPECT_EQ(log, (std::vector<std::string>{c.reaches ? "masked" : "behind"})) << c.what;
+  }
+}
+
 TEST_F(TapTest, AddingAHandlerTwiceUnderOneKeyRunsItOnce) {
   auto a = art_clip("a", Rect::from(0, 0, 50, 50));
   stage.root().add_child(a);

@@ -290,6 +290,10 @@ FAQ = [
     ("Does it need the internet? Any ads?", [
         "No. Everything Lullabo plays is on this device, so it works offline. It shows no "
         "ads and has nothing to buy."]),
+    ("Sung or hummed?", [
+        "The songs can sing their words or hum their tunes. Choose with the switch at the "
+        "bottom right of this page; Lullabo keeps the choice on this device. Hummed is "
+        "where it starts."]),
     ("What does Lullabo record?", [
         "Only a few named events, kept on this device: the start of the app "
         "(\u201cLullabo App started.\u201d), the start of each song (\u201cSong Started.\u201d "

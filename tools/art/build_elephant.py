@@ -39,43 +39,21 @@ import elephant_parts as ep
 import kit_characters as kc
 import kit_children as kch
 from rig import Anim, Part, Rig, apply, compose
+from scene_build import SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "elephant"), "art/elephant")
-symbols = {}
+scene = SceneBuilder("elephant", arrow_scale=0.7, marker="e_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 
 
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": round(rx / 50, 3), "scale_y": round(ry / 50, 3), "alpha": 0}
-
-
-def blink(period, closed="e_eye_closed", open_="e_eye"):
-    """An eye that blinks once a period; each character gets its own period so they do not blink together."""
-    name = f"{open_}_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": open_, "frames": f"1-{period - 4}"},
-                            {"symbol": closed, "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": open_, "frames": f"{period}"}])
-    return name
+def blink(period, eyes="e_eye"):
+    return scene.blink(period, eyes)
 
 
 def ear_flap(coat, period):
     """The ear as a clip of its own: a lazy double flap once a period, so a resting elephant looks alive."""
     name = f"e{coat}_ear_flap_{period}"
-    if name not in symbols:
+    if name not in scene.symbols:
         a = Anim(period).key(1, ear__sx=1, ear=0)
         a.key(period // 3, ear__sx=1, ear=0).key(period // 3 + 4, ear__sx=0.8, ear=-4).key(period // 3 + 8, ear__sx=1, ear=0)
         a.key(period // 3 + 12, ear__sx=0.84, ear=-3).key(period // 3 + 16, ear__sx=1, ear=0).key(period, ear__sx=1, ear=0)
@@ -90,24 +68,7 @@ def side(coat, period, **kw):
 
 
 def child(key, period):
-    return kch.child_rig(key, eyes=blink(period, "child_eyes_closed", "child_eyes"))
-
-
-def arrow(name, x, y, rot=0, scale=0.7):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
-
-
-def tappable(symbol, name, x, y, scale=1.0, sx=None):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if sx is not None:
-        d["scale_x"], d["scale_y"] = sx, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def marker(name, x, y):
-    return {"symbol": "e_marker", "name": name, "x": x, "y": y, "visible": False}
+    return kch.child_rig(key, eyes=blink(period, "child_eyes"))
 
 
 # the elephant's resting pose, shared by every animation that starts and ends on it
@@ -193,10 +154,8 @@ def kid_clap(name, key, frames, claps, period, sitting=False):
         prev = f
     last = claps[-1]
     a.key(last + 3, **open_, body__y=-4).key(frames, **rest, head=0, body__y=0)
-    a.key(last + 2, eyes__sym=blink(period, "child_eyes_closed", "child_eyes"), mouth__sym="child_mouth")
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 60, 100))
-    return clip(name, frames, kids)
+    a.key(last + 2, eyes__sym=blink(period, "child_eyes"), mouth__sym="child_mouth")
+    return scene.rig_clip(name, a, rig, tap=(0, -90, 60, 100))
 
 
 def parade():
@@ -252,9 +211,7 @@ def eater(name, frames, bite, coat, period, food="apple", reach="up"):
     a.key(bite + 3, trunk1=0, trunk2=0, trunk3=0)
     a.key(frames - 8, mouth__sym="e_mouth", eyes__sym=blink(period), head=0)
     a.key(frames, **REST, body=0)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -120, 150, 110))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(20, -120, 150, 110))
 
 
 def swinger():
@@ -428,7 +385,7 @@ def scene2():
     k += [tappable("e_bird2", "bird", 112, 188, 0.62)]
     k += [{"symbol": "e_jump2", "name": "elephant2", "x": 500, "y": 392, "scale": 0.66}]
     k += [tappable("e_spray2", "elephant1", 150, 384, 0.6)]
-    k += [tappable("e_eat2", "elephant3", 850, 394, 0.62, sx=-0.62)]
+    k += [tappable("e_eat2", "elephant3", 850, 394, 0.62, flip=True)]
     k += [c("basket", 712, 388, scale=0.55), c("banana_bunch", 700, 364, scale=0.45), c("banana_bunch", 724, 368, scale=0.4)]
     k += [tappable("e_boy_clap", "boy", 300, 502, 0.52), tappable("e_girl_cheer", "girl2", 620, 506, 0.52),
           tappable("e_kid_cheer", "girl1", 940, 502, 0.52)]
@@ -451,7 +408,7 @@ def scene1():
     k += [{"symbol": "e_parade", "name": "boy_girl_elephant", "x": 420, "y": road_y(570) - GROUP_FEET[1]}]
     k += [marker("marker", MARKER[0], MARKER[1]), marker("marker1", MARKER1[0], MARKER1[1])]
     k += [c("e_tree_apple"), tappable("e_fruits", "fruits", 190, 180, 0.8)]
-    k += [tappable("e_eat1", "elephant2", 350, 540, 0.72, sx=-0.72)]
+    k += [tappable("e_eat1", "elephant2", 350, 540, 0.72, flip=True)]
     k += [c("e_bush_flowers", 620, 604, scale=0.8), c("grass", 520, 560), c("flower_rose", 760, 600), c("flower_berry", 90, 620, scale=0.9),
           c("stone_small", 860, 580, scale=0.8), c("lily_pad", 780, 686, scale=0.45), c("lily_pad", 900, 668, scale=0.35),
           c("grass", 1000, 660, scale=1.2), c("flower_rose", 690, 700, scale=0.7), c("e_bush", 1090, 706, scale=0.9),
@@ -486,9 +443,7 @@ def sprayer():
     a = Anim(50)
     a.key(1, **REST, body=0).key(1, spout__sym=None)
     spray(a, 1, 34, 50)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -120, 150, 110))
-    return clip("e_spray2", 50, kids)
+    return scene.rig_clip("e_spray2", a, rig, tap=(10, -120, 150, 110))
 
 
 def idle_jumper():
@@ -512,10 +467,9 @@ def idle_jumper():
     a.key(72, eyes__sym="e_eye_happy").key(80, eyes__sym=blink(61))
     a.key(84, **REST, body=0, root__y=0, body__sy=1)
     a.key(1, eyes__sym=blink(61), mouth__sym="e_mouth")
-    kids = a.children(rig)
-    kids.append({"symbol": "e_dust", "frames": "66-74", "x": 0, "y": 0, "plays": True})
-    kids.append(tap_area(10, -120, 150, 110))
-    return clip("e_jump2", 84, kids)
+    return scene.rig_clip("e_jump2", a, rig, tap=(10, -120, 150, 110), extra=[
+        {"symbol": "e_dust", "frames": "66-74", "x": 0, "y": 0, "plays": True},
+    ])
 
 
 def kid_cheer(name, key, frames, period):
@@ -532,11 +486,9 @@ def kid_cheer(name, key, frames, period):
     a.key(14, root__y=-22, ease="out").key(17, root__y=0, ease="in")
     for i, f in enumerate(range(18, frames - 6, 3)):
         a.key(f, fore_r=10 + (30 if i % 2 else -30), head=(4 if i % 2 else -4))
-    a.key(frames - 6, mouth__sym="child_mouth", eyes__sym=blink(period, "child_eyes_closed", "child_eyes"))
+    a.key(frames - 6, mouth__sym="child_mouth", eyes__sym=blink(period, "child_eyes"))
     a.key(frames, **rest, head=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 60, 100))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(0, -90, 60, 100))
 
 
 def flyer():
@@ -579,9 +531,7 @@ def shower():
     a.key(56, **REST, body=0)
     a.key(60, eyes__sym="e_eye_happy").key(66, eyes__sym=blink(67))
     spray(a, 56, 86, 96, aim=-112)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -120, 150, 110))
-    return clip("e_shower3", 96, kids)
+    return scene.rig_clip("e_shower3", a, rig, tap=(10, -120, 150, 110))
 
 
 def bather():
@@ -604,9 +554,7 @@ def bather():
     a.key(24, **trunk(-40, 10, 10))
     a.key(30, eyes__sym=blink(89), mouth__sym="e_mouth")
     a.key(36, **REST, body=0, ear__sx=1)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -110, 150, 100))
-    return clip("e_bath3", 36, kids)
+    return scene.rig_clip("e_bath3", a, rig, tap=(10, -110, 150, 100))
 
 
 def diver():
@@ -630,16 +578,15 @@ def diver():
     a.key(40, root__x=0, root__y=0, body=0, **REST, ease="in")
     a.key(38, eyes__sym=blink(73), mouth__sym="e_mouth")
     a.key(41, body__sy=0.94).key(44, body__sy=1, root__x=0, root__y=0)
-    kids = a.children(rig)
-    kids.append({"symbol": "e_splash", "frames": "19-30", "x": 150, "y": 30, "scale": 1.6, "plays": True})
-    kids.append(tap_area(10, -120, 150, 110))
-    return clip("e_dive3", 44, kids)
+    return scene.rig_clip("e_dive3", a, rig, tap=(10, -120, 150, 110), extra=[
+        {"symbol": "e_splash", "frames": "19-30", "x": 150, "y": 30, "scale": 1.6, "plays": True},
+    ])
 
 
 def rider():
     """scene 3 elephant4, "boy on elephant": the elephant trumpets and the boy on its back waves and
     cheers on 29. 44 frames."""
-    boy = kch.child_rig("boy", eyes=blink(83, "child_eyes_closed", "child_eyes"))
+    boy = kch.child_rig("boy", eyes=blink(83, "child_eyes"))
     for p_ in boy.parts:
         p_.name = "b_" + p_.name
         p_.parent = "b_" + p_.parent if p_.parent else "seat"
@@ -659,11 +606,9 @@ def rider():
     a.key(29, b_mouth__sym="child_mouth_open", b_eyes__sym="child_eyes_happy", eyes__sym="e_eye_happy")
     for i, f in enumerate(range(31, 40, 2)):
         a.key(f, b_fore_r=(20 if i % 2 else -30), b_head=(4 if i % 2 else -4))
-    a.key(38, b_mouth__sym="child_mouth", b_eyes__sym=blink(83, "child_eyes_closed", "child_eyes"), eyes__sym=blink(97))
+    a.key(38, b_mouth__sym="child_mouth", b_eyes__sym=blink(83, "child_eyes"), eyes__sym=blink(97))
     a.key(44, b_arm_l=-28, b_fore_l=-30, b_arm_r=28, b_fore_r=30, b_body__y=0, b_head=0, **REST)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -150, 150, 130))
-    return clip("e_rider3", 44, kids)
+    return scene.rig_clip("e_rider3", a, rig, tap=(10, -150, 150, 130))
 
 
 def swan():
@@ -682,10 +627,7 @@ def swan():
     a.key(24, wing=-10, wing__sy=1.1).key(27, wing=-40, wing__sy=1.3).key(30, wing=0, wing__sy=1, neck=0, root__y=0)
     a.key(40, root__x=0, root__y=0, neck=0, wing=0, body=0)
     a.key(1, body=0).key(10, body=2).key(34, body=-2)
-    kids = a.children(rig)
-    kids.append({"symbol": "ripple_ring", "x": 0, "y": 4, "scale": 0.9})
-    kids.append(tap_area(-10, -40, 80, 60))
-    return clip("e_swan", 40, kids)
+    return scene.rig_clip("e_swan", a, rig, tap=(-10, -40, 80, 60), extra=[{"symbol": "ripple_ring", "x": 0, "y": 4, "scale": 0.9}])
 
 
 def fish():
@@ -701,11 +643,10 @@ def fish():
     a.key(19, fish__x=120, fish__y=10, fish=90, ease="in")
     a.key(19, fish__alpha=1).key(20, fish__alpha=0, ease="hold").key(21, fish__x=0, fish__y=10, fish=0, ease="hold")
     a.key(24, fish__alpha=0).key(25, fish__alpha=1, fish__y=10).key(30, fish__x=0, fish__y=0, fish=0, fish__alpha=1, ease="out")
-    kids = a.children(rig)
-    kids.append({"symbol": "e_splash", "frames": "19-29", "x": 120, "y": 8, "scale": 0.55, "plays": True})
-    kids.append({"symbol": "ripple_ring", "x": 0, "y": 12, "scale": 0.7})
-    kids.append(tap_area(20, -30, 80, 60))
-    return clip("e_fish_jump", 30, kids)
+    return scene.rig_clip("e_fish_jump", a, rig, tap=(20, -30, 80, 60), extra=[
+        {"symbol": "e_splash", "frames": "19-29", "x": 120, "y": 8, "scale": 0.55, "plays": True},
+        {"symbol": "ripple_ring", "x": 0, "y": 12, "scale": 0.7},
+    ])
 
 
 def singer():
@@ -724,9 +665,7 @@ def singer():
         a.key(f, beak__sym="songbird_sun_beak").key(f + 2, beak__sym="songbird_sun_beak_open")
     a.key(22, beak__sym="songbird_sun_beak").key(24, body=0, root__y=0)
     a.key(30, body=0, wing=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -50, 70, 60))
-    return clip("e_bird3", 30, kids)
+    return scene.rig_clip("e_bird3", a, rig, tap=(0, -50, 70, 60))
 
 
 def raincloud():
@@ -745,9 +684,7 @@ def raincloud():
         a.key(f0 + 10, **{n + "__alpha": 0, n + "__y": 150}, ease="in")
         a.key(f0 + 11, **{n + "__y": 0})
     a.key(20, root__y=-6).key(36, root__y=0, cloud__sx=1, cloud__sy=1)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -10, 110, 60))
-    return clip("e_cloud3", 36, kids)
+    return scene.rig_clip("e_cloud3", a, rig, tap=(0, -10, 110, 60))
 
 
 def scene3_art():
@@ -823,7 +760,7 @@ def scene3():
     k += [tappable("e_rider3", "elephant4", 470, 378, 0.5)]
     k += [tappable("e_bird3", "bird", 250, 238, 0.7)]
     k += [tappable("e_cloud3", "cloud", 760, 130, 0.9)]
-    k += [tappable("e_dive3", "elephant2", 960, 458, 0.56, sx=-0.56)]
+    k += [tappable("e_dive3", "elephant2", 960, 458, 0.56, flip=True)]
     k += [tappable("e_bath3", "elephant3", 640, 500, 0.6)]
     k += [tappable("e_shower3", "elephant1", 330, 494, 0.58)]
     k += [tappable("e_swan", "duck", 990, 540, 0.62)]
@@ -897,9 +834,9 @@ def main():
     raincloud()
     scenery3()
     scene3()
-    clip("elephant", 3, [{"symbol": f"elephant_sc_{n}", "name": f"elephant_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "elephant.scene.json"), art, symbols, root="elephant", imports=["kit/kit.scene.json"])
-    print("elephant:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("elephant_sc_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

@@ -15,50 +15,25 @@ sys.path.insert(0, os.path.dirname(__file__))
 import gorilla_parts as gp
 import kit_characters as kc
 from rig import Anim, Part, Rig
+from scene_build import SceneBuilder, c, with_eyes
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "gorilla"), "art/gorilla")
-symbols = {}
-ARROW_LEN = 30
-
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
+scene = SceneBuilder("gorilla", arrow_scale=0.8)
+art, clip, tap_area, arrow, tappable = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable
 
 
 def blink(period):
-    name = f"g_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": "g_eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": "g_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": "g_eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, "g_eyes", stem="g_")
 
 
 def front(period, **kw):
-    rig = gp.front_rig(**kw)
-    rig.by_name["eyes"].symbol = blink(period)
-    return rig
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
+    return with_eyes(gp.front_rig(**kw), blink(period))
 
 
 # ============================================================ scene 1 =====
 def crawl():
     """monkey1, "crawling gorilla": a hand comes down on 7, 23, 39 and 55. 62 frames."""
-    rig = gp.side_rig()
-    rig.by_name["eyes"].symbol = blink(77)
+    rig = with_eyes(gp.side_rig(), blink(77))
     a = Anim(62)
     B = 66  # the body leans forward
     def w(v):  # a limb's angle measured from straight down, to its joint's local angle
@@ -92,9 +67,7 @@ def crawl():
     a.key(62, body__y=0, root__x=0, **neutral, ease="in")
     a.key(1, mouth__sym="g_mouth").key(26, mouth__sym="g_mouth_open").key(34, mouth__sym="g_mouth")
     a.key(26, eyes__sym="g_eyes_happy").key(34, eyes__sym=blink(77))
-    kids = a.children(rig)
-    kids.append(tap_area(40, -70, 120, 90))
-    return clip("g_crawl", 62, kids)
+    return scene.rig_clip("g_crawl", a, rig, tap=(40, -70, 120, 90))
 
 
 def drummer():
@@ -129,16 +102,13 @@ def drummer():
     a.key(46, eyes__sym="g_eyes_happy", mouth__sym="g_mouth_open").key(51, eyes__sym=blink(83), mouth__sym="g_mouth")
     a.key(46, boom__s=1.4)
     a.key(52, **rest, head=0, body__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 140))
-    return clip("g_drummer", 52, kids)
+    return scene.rig_clip("g_drummer", a, rig, tap=(0, -110, 110, 140))
 
 
 def swinger():
     """monkey3, "swinging gorilla": swings off on frame 5 (passing the bottom, fast). 44 frames.
     Origin: where the vine hangs from the branch. He hangs by his right hand and waves the left."""
-    base = gp.front_rig()
-    base.by_name["eyes"].symbol = blink(91)
+    base = with_eyes(gp.front_rig(), blink(91))
     order = ["leg_l", "leg_r", "arm_r", "fore_r", "body", "head", "eyes", "mouth", "arm_l", "fore_l"]
     vine = Part("vine", None, (0, 0), "g_vine")
     grip = Part("grip", "vine", (0, 222), None)
@@ -158,9 +128,7 @@ def swinger():
     # the free hand waves while he flies
     a.key(6, arm_l=30, fore_l=-10).key(10, arm_l=140, fore_l=30).key(13, arm_l=150, fore_l=-10).key(16, arm_l=140, fore_l=30)
     a.key(19, arm_l=150, fore_l=-10).key(26, arm_l=30, fore_l=-10)
-    kids = a.children(rig)
-    kids.append(tap_area(0, 330, 110, 170))
-    return clip("g_swinger", 44, kids)
+    return scene.rig_clip("g_swinger", a, rig, tap=(0, 330, 110, 170))
 
 
 def bather():
@@ -186,9 +154,7 @@ def bather():
     for s in ("splash_l", "splash_r"):
         a.key(1, **{s + "__sym": None})
     a.key(44, **rest, body__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -120, 130, 130))
-    return clip("g_bather", 44, kids)
+    return scene.rig_clip("g_bather", a, rig, tap=(0, -120, 130, 130))
 
 
 def white_bird():
@@ -207,9 +173,7 @@ def white_bird():
     a.key(1, note__sym=None).key(46, note__sym="note", note__y=0, note__x=0, note__alpha=1, note__s=0.7)
     a.key(56, note__y=-50, note__x=20, note__alpha=0, note__s=1.1).key(57, note__sym=None)
     a.key(58, root__y=0, body=0, wing=0, body__s=1)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -50, 80, 70))
-    return clip("g_white_bird", 58, kids)
+    return scene.rig_clip("g_white_bird", a, rig, tap=(0, -50, 80, 70))
 
 
 # ============================================================ scene 2 =====
@@ -226,9 +190,7 @@ def cheer_left():
     a.key(18, body__sy=1.02, arm_l=60, arm_r=-60).key(24, root__y=0, body__sy=1, leg_l=0, leg_r=0, **rest)
     a.key(1, mouth__sym="g_mouth").key(9, mouth__sym="g_mouth_open", eyes__sym="g_eyes_happy")
     a.key(18, mouth__sym="g_mouth", eyes__sym=blink(73))
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 140))
-    return clip("g_cheer", 24, kids)
+    return scene.rig_clip("g_cheer", a, rig, tap=(0, -110, 110, 140))
 
 
 SLEEPER_Y = 640  # where the sleeper sits in scene 2; the fruit lands on him from the shaker's branch
@@ -280,9 +242,7 @@ def shaker():
         a.key(60, **{n + "__x": 0, n + "__y": 0, n: 0, n + "__s": 0.2, n + "__alpha": 0})
         a.key(64, **{n + "__s": 1, n + "__alpha": 1}, ease="out")
     a.key(64, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(90, -80, 120, 90))
-    return clip("g_shaker", 64, kids)
+    return scene.rig_clip("g_shaker", a, rig, tap=(90, -80, 120, 90))
 
 
 def sleeper():
@@ -306,9 +266,7 @@ def sleeper():
     a.key(61, arm_l=150, arm_r=-150, body__sy=1.03).key(66, body=-8, head=-14, **rest, body__sy=1)
     a.key(68, eyes__sym="g_eyes_closed", zzz__sym="g_zzz_float")
     a.key(72, body=-8, head=-14, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 120))
-    return clip("g_sleeper", 72, kids)
+    return scene.rig_clip("g_sleeper", a, rig, tap=(0, -110, 110, 120))
 
 
 def lifter():
@@ -355,9 +313,7 @@ def parrot_squawk(frames, calls, name):
         a.key(f + 6, wing=0, body=0, root__y=0)
         a.key(f, beak__sym="parrot_beak_open").key(f + 4, beak__sym="parrot_beak")
     a.key(frames, body=0, wing=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -60, 70, 110))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(0, -60, 70, 110))
 
 
 # ============================================================ scene 3 =====
@@ -376,9 +332,7 @@ def cartwheel():
     a.key(1, mouth__sym="g_mouth")
     a.key(16, root=360, root__x=60, arm_l=60, arm_r=-60)
     a.key(24, root=360, root__x=0, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 140))
-    return clip("g_cartwheel", 24, kids)
+    return scene.rig_clip("g_cartwheel", a, rig, tap=(0, -110, 110, 140))
 
 
 def ball_path(t):
@@ -429,9 +383,7 @@ def baller():
     a.key(50, mouth__sym="g_mouth", eyes__sym=blink(81))
     a.key(56, **rest, body__y=0)
     a.key(1, mouth__sym="g_mouth")
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 140))
-    return clip("g_baller", 56, kids)
+    return scene.rig_clip("g_baller", a, rig, tap=(0, -110, 110, 140))
 
 
 def melon_eater():
@@ -479,9 +431,7 @@ def melon_eater():
     a.key(29, slice2__alpha=1, arm_l=50, fore_l=-10).key(30, slice2__x=pile[0], slice2__y=pile[1], slice2=-20)
     a.key(35, slice2__x=home[0], slice2__y=home[1], slice2=0, arm_l=-30, fore_l=-84, arm_r=30, fore_r=84)
     a.key(36, slice2__x=home[0], slice2__y=home[1], slice2=0, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 110, 130))
-    return clip("g_melon", 36, kids)
+    return scene.rig_clip("g_melon", a, rig, tap=(0, -110, 110, 130))
 
 
 def stone_sitter():
@@ -496,10 +446,9 @@ def stone_sitter():
     a.key(15, body__sy=1.04).key(18, body__sy=0.98).key(24, body__sy=1, **rest, root__y=0)
     a.key(1, mouth__sym="g_mouth").key(4, mouth__sym="g_mouth_open", eyes__sym="g_eyes_happy")
     a.key(12, mouth__sym="g_mouth_o", eyes__sym="g_eyes_wide").key(18, mouth__sym="g_mouth", eyes__sym=blink(75))
-    kids = a.children(rig)
-    kids.append({"symbol": "g_puff_burst", "frames": "12-20", "x": 0, "y": 20, "plays": True})
-    kids.append(tap_area(0, -110, 110, 130))
-    return clip("g_stone_sitter", 24, kids)
+    return scene.rig_clip("g_stone_sitter", a, rig, tap=(0, -110, 110, 130), extra=[
+        {"symbol": "g_puff_burst", "frames": "12-20", "x": 0, "y": 20, "plays": True},
+    ])
 
 
 def eagle_loop():
@@ -518,9 +467,7 @@ def eagle_loop():
     a.key(1, beak__sym="eagle_beak")
     for f in (9, 25):
         a.key(f, beak__sym="eagle_beak_open").key(f + 5, beak__sym="eagle_beak")
-    kids = a.children(rig)
-    kids.append(tap_area(0, -30, 110, 80))
-    return clip("g_eagle", 36, kids)
+    return scene.rig_clip("g_eagle", a, rig, tap=(0, -30, 110, 80))
 
 
 # ============================================================ gorilla-only art ====
@@ -572,19 +519,6 @@ def gorilla_art():
 
 
 # ============================================================ scenes =====
-def arrow(name, x, y, rot=0):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.8}
-
-
-def tappable(symbol, name, x, y, scale=1.0, sx=None):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if sx is not None:
-        d["scale_x"], d["scale_y"] = sx, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
 # Each scene is drawn on the full canvas, then drawn together towards a point
 # at or near the top so that the characters stand inside the band that every screen
 # shows (the widest phones show only a strip of the canvas). The sky stays as it
@@ -779,9 +713,9 @@ def main():
     cheer_left(); shaker(); sleeper(); lifter(); parrot_squawk(30, (9, 20), "g_parrot2")
     cartwheel(); baller(); melon_eater(); stone_sitter(); parrot_squawk(24, (3, 15), "g_parrot3"); eagle_loop()
     scene1(); scene2(); scene3()
-    clip("gorilla", 3, [{"symbol": f"Monkey_scene_{n}", "name": f"Monkey_scene_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "gorilla.scene.json"), art, symbols, root="gorilla", imports=["kit/kit.scene.json"])
-    print("gorilla:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("Monkey_scene_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

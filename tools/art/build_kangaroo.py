@@ -48,69 +48,27 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kangaroo_parts as kp
 import kit_characters as kc
 from rig import Anim, Part, Rig, apply, compose
+from scene_build import SceneBuilder, c, with_eyes
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "kangaroo"), "art/kangaroo")
-symbols = {}
 CW, CH = 1200, 800
 K_SCALE = 0.62  # a grown kangaroo in its scenes
-
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
-
-
-def tappable(symbol, name, x, y, scale=K_SCALE, sx=None):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if sx is not None:
-        d["scale_x"], d["scale_y"] = sx * scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def running(symbol, name, x, y, scale=K_SCALE, sx=None):
-    d = tappable(symbol, name, x, y, scale, sx)
-    del d["plays"]
-    return d
-
-
-def arrow(name, x, y, rot=0):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.7}
+scene = SceneBuilder("kangaroo", arrow_scale=0.7, marker="k_marker", scale=K_SCALE)
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 
 
 def blink(period):
-    name = f"k_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": "k_eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": "k_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": "k_eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, "k_eyes", stem="k_")
 
 
 def rig(period, **kw):
-    r = kp.side_rig(**kw)
-    r.by_name["eyes"].symbol = blink(period)
-    return r
+    return with_eyes(kp.side_rig(**kw), blink(period))
 
 
 def head_loop(period):
     """A head that blinks and flicks an ear by itself: the inner clip of a kangaroo group."""
     name = f"k_head_loop_{period}"
-    if name not in symbols:
+    if name not in scene.symbols:
         a = Anim(period).key(1, head=0).key(period // 2, head=-4).key(period // 2 + 6, head=2).key(period, head=0)
         r = Rig([Part("head", None, (0, 0), "k_head"), Part("eyes", "head", (0, 0), blink(period))])
         clip(name, period, a.children(r))
@@ -222,9 +180,7 @@ def middle():
     a.key(78, mouth__sym="k_mouth", eyes__sym=blink(79))
     a.key(84, **STAND)
     a.key(1, mouth__sym="k_mouth").key(57, mouth__sym="k_mouth", eyes__sym=blink(79))
-    kids = a.children(r)
-    kids.append(tap_area(10, -110, 90, 110))
-    return clip("k_middle", 84, kids)
+    return scene.rig_clip("k_middle", a, r, tap=(10, -110, 90, 110))
 
 
 def sleeper():
@@ -242,9 +198,7 @@ def sleeper():
     a.key(30, body=-14, head=34, body__sy=1)
     a.key(36, zzz__sym="k_zzz_float")
     a.key(48, **rest, body__sy=1)
-    kids = a.children(r)
-    kids.append(tap_area(10, -100, 90, 100))
-    return clip("k_sleeper", 48, kids)
+    return scene.rig_clip("k_sleeper", a, r, tap=(10, -100, 90, 100))
 
 
 def crocodile():
@@ -263,9 +217,7 @@ def crocodile():
     a.key(22, eye__sym="k_croc_eyes")
     a.key(1, wave__x=0).key(15, wave__x=-8).key(30, wave__x=0)
     a.key(30, head__y=0, head=0, top=0, jaw=0)
-    kids = a.children(r)
-    kids.append(tap_area(40, -30, 150, 50))
-    return clip("k_croc", 30, kids)
+    return scene.rig_clip("k_croc", a, r, tap=(40, -30, 150, 50))
 
 
 def tractor():
@@ -281,9 +233,7 @@ def tractor():
     a.key(5, body__y=0, body=0, ease="in").key(7, body__y=-5, body=2).key(9, body__y=0, body=0)
     a.key(12, puff__y=-60, puff__x=16, puff__s=1.3, puff__alpha=0, ease="out").key(13, puff__sym=None)
     a.key(24, body__y=0, body=0)
-    kids = a.children(r)
-    kids.append(tap_area(90, -60, 90, 70))
-    return clip("k_car", 24, kids)
+    return scene.rig_clip("k_car", a, r, tap=(90, -60, 90, 70))
 
 
 def flyer(name, key, period, lift):
@@ -291,9 +241,7 @@ def flyer(name, key, period, lift):
     r = kc.songbird_rig(key)
     a = Anim(period).key(1, root__sx=-1, root__x=70, root__y=0, wing=20, body=-6)
     a.key(period // 2, wing=-70, root__y=-lift, ease="io").key(period, wing=20, root__y=0)
-    kids = a.children(r)
-    kids.append(tap_area(80, -50, 90, 60))
-    return clip(name, period, kids)
+    return scene.rig_clip(name, a, r, tap=(80, -50, 90, 60))
 
 
 def fish(name, frames, splash_at, dx, high):
@@ -324,7 +272,7 @@ def scene1():
     k += [tappable("k_car", "car", 420, 332, 0.62)]
     k += [c("k_river1")]
     # the water's tap area lies under the crocodile, so a tap on the crocodile is the crocodile's
-    k += [tap_area_named("water", 560, 400, 500, 44)]
+    k += [tap_area(560, 400, 500, 44, name="water")]
     k += [tappable("k_croc", "crocodile", 500, 414, 0.7)]
     k += [tappable("k_fish_a", "fish1", 770, 420, 0.7), tappable("k_fish_b", "fish2", 900, 410, 0.7)]
     k += [c("ripple_ring", 300, 410, scale=0.7), c("ripple_ring", 1040, 420, scale=0.8)]
@@ -332,25 +280,19 @@ def scene1():
     k += [c("k_land1_front")]
     k += [c("k_gum_tree", 1060, 505, scale=0.8), c("k_big_gum")]
     k += [c("bush", 262, 480, scale=0.5), c("grass", 240, 490, scale=0.7), c("grass", 110, 505, scale=0.8)]
-    k += [running("k_eater", "kangaroo1_2", 180, 515)]
-    k += [running("k_faller", "kangaroo2_2", 380, 488, 0.58)]
-    k += [tappable("k_middle", "kangaroo3", 700, 500, sx=-1)]
-    k += [tappable("k_sleeper", "kangaroo4", 900, 505, sx=-1)]
+    k += [tappable("k_eater", "kangaroo1_2", 180, 515, plays=None)]
+    k += [tappable("k_faller", "kangaroo2_2", 380, 488, 0.58, plays=None)]
+    k += [tappable("k_middle", "kangaroo3", 700, 500, flip=True)]
+    k += [tappable("k_sleeper", "kangaroo4", 900, 505, flip=True)]
     k += [c("grass", 520, 520, scale=0.9), c("flower_sun", 780, 524, scale=0.7)]
     # the foreground the narrow screens show below the characters
     k += [c("stone_flat", 260, 650, scale=0.9), c("grass", 150, 720, scale=1.2), c("flower_rose", 380, 700),
           c("grass", 620, 730, scale=1.1), c("flower_berry", 780, 660, scale=0.9), c("grass", 890, 700, scale=1.1),
           c("flower_sun", 500, 770, scale=0.8), c("stone_small", 840, 770)]
-    k += [running("k_bird_a", "birds1", 560, 150, 0.7), running("k_bird_b", "birds2", 760, 210, 0.6)]
-    k += [{"symbol": "k_marker", "name": "marker2", "x": 1160, "y": 200, "visible": False}]
+    k += [tappable("k_bird_a", "birds1", 560, 150, 0.7, plays=None), tappable("k_bird_b", "birds2", 760, 210, 0.6, plays=None)]
+    k += [marker("marker2", 1160, 200)]
     k += [arrow("arrow1", 200, 315), arrow("arrow2", 400, 300), arrow("arrow3", 690, 300), arrow("arrow4", 880, 330)]
     return clip("kangaroo_scene_1", 1, k)
-
-
-def tap_area_named(name, cx, cy, rx, ry):
-    d = tap_area(cx, cy, rx, ry)
-    d["name"] = name
-    return d
 
 
 # ============================================================ scene 2 =====
@@ -386,9 +328,7 @@ def boxers():
     for s in "LR":
         a.key(56, **{s + k: v for k, v in guard.items()}, **{s + "root__y": 0, s + "root__x": 0, s + "head": 0})
     a.key(1, Lmouth__sym="k_mouth", Rmouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(0, -110, 190, 110))
-    return clip("k_boxers", 56, kids)
+    return scene.rig_clip("k_boxers", a, r, tap=(0, -110, 190, 110))
 
 
 HOLE_X = 150  # the golf flag, right of the golfer
@@ -432,9 +372,7 @@ def golfer():
     still(a, 60, arm_f=-6, arm_b=-4, body=14, head=16)
     a.key(60, club=0)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(20, -110, 90, 110))
-    return clip("k_golfer", 60, kids)
+    return scene.rig_clip("k_golfer", a, r, tap=(20, -110, 90, 110))
 
 
 def swimmer():
@@ -452,9 +390,7 @@ def swimmer():
     a.key(32, gog__y=0).key(38, gog__y=-26)
     still(a, 40)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(10, -110, 90, 110))
-    return clip("k_swimmer", 40, kids)
+    return scene.rig_clip("k_swimmer", a, r, tap=(10, -110, 90, 110))
 
 
 def mother():
@@ -471,9 +407,7 @@ def mother():
     a.key(26, eyes__sym=blink(89), mouth__sym="k_mouth")
     still(a, 40, arm_f=-20, arm_b=-14)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(10, -110, 90, 110))
-    return clip("k_mother", 40, kids)
+    return scene.rig_clip("k_mother", a, r, tap=(10, -110, 90, 110))
 
 
 def banner_board():
@@ -488,9 +422,7 @@ def banner_board():
         a.key(14, **{f"p{i}": 8 if i % 2 else -8}).key(22, **{f"p{i}": 0})
     a.key(2, cloth__sy=0.9, cloth__y=4, ease="out").key(6, cloth__sy=1.04, cloth__y=-2).key(12, cloth__sy=1, cloth__y=0)
     a.key(30, cloth__sy=1)
-    kids = a.children(r)
-    kids.append(tap_area(220, -150, 230, 70))
-    return clip("k_board", 30, kids)
+    return scene.rig_clip("k_board", a, r, tap=(220, -150, 230, 70))
 
 
 PENNANTS = ("rose", "sun", "sky", "sea")
@@ -506,9 +438,7 @@ def lotus():
     a.key(6, open__s=1.08, ease="overshoot").key(8, open__s=1)
     a.key(12, spark__s=1.2, spark__alpha=0, spark__y=-20).key(13, spark__sym=None)
     a.key(28, open__s=1).key(32, open__s=0.6).key(33, open__sym=None, bud__sym="k_lotus_bud", bud__s=0.9).key(36, bud__s=1)
-    kids = a.children(r)
-    kids.append(tap_area(0, -20, 70, 50))
-    return clip("k_lotus", 36, kids)
+    return scene.rig_clip("k_lotus", a, r, tap=(0, -20, 70, 50))
 
 
 def scene2():
@@ -518,14 +448,14 @@ def scene2():
     k += [tappable("k_board", "board", 360, 320, 0.8)]
     k += [tappable("k_mother", "kangaroo5", 730, 360, 0.5)]
     k += [c("k_pond2", -80)]
-    k += [tap_area_named("water", 815, 446, 150, 38)]
-    k += [tappable("k_fish_c", "fish1", 740, 450, 0.6), tappable("k_fish_d", "fish2", 880, 440, 0.6, sx=-1)]
+    k += [tap_area(815, 446, 150, 38, name="water")]
+    k += [tappable("k_fish_c", "fish1", 740, 450, 0.6), tappable("k_fish_d", "fish2", 880, 440, 0.6, flip=True)]
     k += [tappable("k_lotus", "lotus", 820, 432, 0.8)]
     k += [c("k_pond2_rim", -80)]
-    k += [running("k_faller2", "kangaroo4_2", 150, 470, 0.56)]
+    k += [tappable("k_faller2", "kangaroo4_2", 150, 470, 0.56, plays=None)]
     k += [tappable("k_boxers", "kangaroo1", 380, 500, 0.58)]
     k += [tappable("k_golfer", "kangaroo2", 600, 510, 0.58)]
-    k += [tappable("k_swimmer", "kangaroo3", 935, 500, 0.58, sx=-1)]
+    k += [tappable("k_swimmer", "kangaroo3", 935, 500, 0.58, flip=True)]
     k += [c("grass", 60, 510, scale=0.8), c("flower_rose", 520, 530, scale=0.7)]
     # a picnic beside the track, which the narrow screens show below the games
     k += [c("k_blanket", 250, 712), c("basket", 200, 700, scale=0.6), c("banana_bunch", 290, 690, scale=0.5),
@@ -595,9 +525,7 @@ def stander():
     a.key(26, body=-12, root__y=-34, leg_f=16, leg_b=16, tail=12)
     a.key(34, **crouch).key(36, **crouch)
     a.key(1, mouth__sym="k_mouth")
-    kids = a.children(r)
-    kids.append(tap_area(10, -110, 90, 110))
-    return clip("k_stander", 36, kids)
+    return scene.rig_clip("k_stander", a, r, tap=(10, -110, 90, 110))
 
 
 def binocular_mother():
@@ -656,9 +584,7 @@ def toucan_flyer():
     a.key(4, beak__sym="k_toucan_beak_open").key(9, beak__sym="k_toucan_beak").key(30, beak__sym="k_toucan_beak_open").key(34, beak__sym="k_toucan_beak")
     a.key(1, beak__sym="k_toucan_beak")
     a.key(42, wing=0, body=0).key(44, root__x=0, root__y=0, wing=0, body=0)
-    kids = a.children(r)
-    kids.append(tap_area(0, -70, 70, 100))
-    return clip("k_toucan_fly", 44, kids)
+    return scene.rig_clip("k_toucan_fly", a, r, tap=(0, -70, 70, 100))
 
 
 def toucan_phone():
@@ -676,9 +602,7 @@ def toucan_phone():
     a.key(22, body=4).key(26, body=-6)
     a.key(36, wing=-172, phone=200).key(41, wing=0, phone=0, body=0).key(42, phone__sym=None)
     a.key(44, wing=0, body=0, root__y=0)
-    kids = a.children(r)
-    kids.append(tap_area(0, -70, 70, 100))
-    return clip("k_toucan_phone", 44, kids)
+    return scene.rig_clip("k_toucan_phone", a, r, tap=(0, -70, 70, 100))
 
 
 BALL_LOOP = 96
@@ -748,13 +672,13 @@ def scene3():
     k += [c("k_gum_tree", 1060, 330, scale=0.42), c("bush", 700, 334, scale=0.4)]
     # the dusk veil takes taps where it draws, so the water's tap area and the fish lie over it
     k += [c("k_creek3"), c("k_creek3_rim"), c("veil_dusk")]
-    k += [tap_area_named("water", 1000, 430, 110, 34)]
+    k += [tap_area(1000, 430, 110, 34, name="water")]
     k += [tappable("k_fish_e", "fish1", 960, 440, 0.6)]
     k += [c("k_perch_tree", 0, 0)]
     k += [tappable("k_toucan_fly", "parrot1", 290, 260, 0.6), tappable("k_toucan_phone", "parrot2", 170, 216, 0.6)]
     k += [tappable("k_stander", "kangaroo1", 190, 510, 0.6)]
-    k += [running("k_bino", "kangaroo2_2", 380, 500, 0.62)]
-    k += [tappable("k_player_3", "kangaroo3_2", 580, 500, 0.6), tappable("k_player_4", "kangaroo4_2", 840, 500, 0.6, sx=-1)]
+    k += [tappable("k_bino", "kangaroo2_2", 380, 500, 0.62, plays=None)]
+    k += [tappable("k_player_3", "kangaroo3_2", 580, 500, 0.6), tappable("k_player_4", "kangaroo4_2", 840, 500, 0.6, flip=True)]
     k += [c("grass", 470, 520, scale=0.8), c("flower_sun", 720, 530, scale=0.7), c("grass", 1100, 500, scale=0.9)]
     # fireflies over the grass
     k += [c("star_twinkle", x, y, scale=0.5, rotation=r) for x, y, r in ((470, 400, 0), (690, 360, 20), (760, 440, 10), (1110, 380, 30),
@@ -919,9 +843,9 @@ def main():
     stander(); binocular_mother(); toucan_flyer(); toucan_phone(); ball_player(3, 11, 81); ball_player(4, 12, 93)
     fish("k_fish_e", 34, 21, -70, 80)
     scene3()
-    clip("kangaroo", 3, [{"symbol": f"kangaroo_scene_{n}", "name": f"kangaroo_scene_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "kangaroo.scene.json"), art, symbols, root="kangaroo", imports=["kit/kit.scene.json"])
-    print("kangaroo:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("kangaroo_scene_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

@@ -46,16 +46,16 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import four_legs
 import kit_characters as kc
 import kit_children as kch
 import moose_parts as mp
 from rig import Anim, Part, Rig
+from scene_build import SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "moose"), "art/moose")
-symbols = {}
+scene = SceneBuilder("moose", arrow_scale=0.8, marker="m_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 
 RIVER_Y0, RIVER_SLOPE, DUCK_X0 = 330, 0.2, 900   # scene 1: the ducks' waterline through the marker
 MOOSE3_OFFSET = 330                               # scene 1: moose3 is drawn this far right of its origin
@@ -63,31 +63,8 @@ WALK_PERIOD = 16
 STAND = dict(neck=0, head=0, body=0, body__y=0, hb=4, hb_l=0, hn=-4, hn_l=0, fb=-4, fb_l=0, fn=4, fn_l=0, tail=0)
 
 
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry, frames=None):
-    d = {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
-    if frames:
-        d["frames"] = frames
-    return d
-
-
 def blink(period):
-    name = f"m_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": "m_eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": "m_eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": "m_eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, "m_eyes", stem="m_")
 
 
 def moose(period, **kw):
@@ -98,21 +75,10 @@ def stand(a, f, **more):
     a.key(f, **dict(STAND, **more))
 
 
-def walk(a, f0, f1, period=WALK_PERIOD, swing=22):
-    """Walk cycle between frames f0 and f1: diagonal legs together, a small bob."""
-    for f in range(f0, f1 + 1):
-        t = (f - f0) / period * 2 * math.pi
-        s, s2 = math.sin(t), math.sin(t + math.pi)
-        lift, lift2 = max(0, math.cos(t)) * 34, max(0, math.cos(t + math.pi)) * 34
-        a.key(f, ease="lin", fn=swing * s * -1, fn_l=lift, hb=swing * s, hb_l=-lift * 0.6,
-              fb=swing * s2 * -1, fb_l=lift2, hn=swing * s2, hn_l=-lift2 * 0.6,
-              body__y=-3 * abs(math.cos(t)), head=2 * math.sin(2 * t), tail=6 * s)
-
-
 # ============================================================ scene 1 =====
 def thinker():
     """scene 1 moose1: looks up thinking on 2; the bubble (mooseClipMask) grows from 3. 60 frames."""
-    dots = [Part(f"dot{i}", None, (176 + 44 * i, -292 - 10 * i), None) for i in range(3)]
+    dots = [Part(f"dot{i}", None, (190 + 110 * i, -290 - 12 * i), None) for i in range(3)]
     rig = moose(83, extra_top=tuple(dots))
     a = Anim(60)
     stand(a, 1)
@@ -132,8 +98,9 @@ def thinker():
     keys = [{"frame": 1, "scale": 0.3, "alpha": 0, "hold": True}, {"frame": 3, "scale": 0.3, "alpha": 1},
             {"frame": 9, "scale": 1.06}, {"frame": 11, "scale": 1}, {"frame": 50, "scale": 1},
             {"frame": 56, "scale": 0.3, "alpha": 1, "hold": True}, {"frame": 57, "scale": 0.3, "alpha": 0}]
-    kids.append({"symbol": "mooseClipMask", "name": "mooseClipMask", "x": 400, "y": -384, "keys": keys})
-    kids.append({"symbol": "m_bubble_rim", "x": 400, "y": -384, "frames": "3-56", "keys": keys[1:6]})
+    # right of the picker's tab, whatever the screen
+    kids.append({"symbol": "mooseClipMask", "name": "mooseClipMask", "x": 600, "y": -320, "keys": keys})
+    kids.append({"symbol": "m_bubble_rim", "x": 600, "y": -320, "frames": "3-56", "keys": keys[1:6]})
     kids.append(tap_area(30, -180, 150, 140))
     return clip("m_thinker", 60, kids)
 
@@ -180,17 +147,15 @@ def caller():
             a.key(f, **{n + "_beak__sym": f"songbird_{col}_beak_open"}).key(f + 4, **{n + "_beak__sym": f"songbird_{col}_beak"})
         a.key(8, **{n + "__sym": f"songbird_{col}_body"})
     stand(a, 44)
-    kids = a.children(rig)
-    kids.append(tap_area(-20, -170, 150, 140))
-    return clip("m_caller", 44, kids)
+    return scene.rig_clip("m_caller", a, rig, tap=(-20, -170, 150, 140))
 
 
 def walk_clip(name, period=WALK_PERIOD):
     """A walk cycle in place that plays by itself (frame 1 of the walkers)."""
-    if name not in symbols:
+    if name not in scene.symbols:
         a = Anim(period)
         stand(a, 1)
-        walk(a, 1, period, period)
+        four_legs.walk(a, 1, period, period)
         a.key(1, mouth__sym="m_mouth")
         clip(name, period, a.children(moose(61)))
     return name
@@ -248,7 +213,7 @@ def duck_tap():
 
 def duck_paddle(name):
     """A duck bobbing on the river by itself (duck2, and duck1 while it rests)."""
-    if name not in symbols:
+    if name not in scene.symbols:
         a = Anim(40).key(1, root__y=0, body=0, head=0).key(20, root__y=2, body=-3, head=4).key(40, root__y=0, body=0, head=0)
         a.key(1, beak__sym="m_duck_beak")
         clip(name, 40, a.children(mp.duck_rig()) + [tap_area(0, -24, 56, 40)])
@@ -264,9 +229,7 @@ def house_door():
     a.key(40, door__sx=1, glow__alpha=0, smoke__y=0, smoke__alpha=0)
     rig = Rig([Part("house", None, (0, 0), "m_house"), Part("glow", None, (0, 0), "m_house_light"),
                Part("door", None, (-22, 0), "m_house_door"), Part("smoke", None, (56, -196), "puff")])
-    kids = a.children(rig)
-    kids.append(tap_area(0, -100, 100, 100))
-    return clip("m_house_clip", 40, kids)
+    return scene.rig_clip("m_house_clip", a, rig, tap=(0, -100, 100, 100))
 
 
 # ============================================================ scene 2 =====
@@ -283,9 +246,7 @@ def eater():
         a.key(f, mouth__sym="m_mouth").key(f + 2, mouth__sym="m_mouth_chew")
     a.key(34, mouth__sym="m_mouth", eyes__sym=blink(71))
     stand(a, 36)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -170, 150, 140))
-    return clip("m_eater", 36, kids)
+    return scene.rig_clip("m_eater", a, rig, tap=(20, -170, 150, 140))
 
 
 BALL_FROM = (186, -8)
@@ -317,9 +278,7 @@ def golfer(ball_to):
     a.key(49, ball__sym="m_golf_ball", ball__x=0, ball__y=0, ease="hold")
     stand(a, 50, club=0)
     a.key(50, ball__x=0, ball__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(40, -170, 160, 140))
-    return clip("m_golfer", 50, kids)
+    return scene.rig_clip("m_golfer", a, rig, tap=(40, -170, 160, 140))
 
 
 def sleeper():
@@ -342,9 +301,7 @@ def sleeper():
     a.key(22, head=2).key(26, head=-10, neck=0, mouth__sym="m_mouth_open", eyes__sym="m_eyes_closed").key(32, mouth__sym="m_mouth")
     a.key(38, **lie).key(38, zzz__sym="m_zzz_float")
     a.key(44, **lie)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -110, 150, 90))
-    return clip("m_sleeper", 44, kids)
+    return scene.rig_clip("m_sleeper", a, rig, tap=(0, -110, 150, 90))
 
 
 def strider():
@@ -398,9 +355,7 @@ def stamper():
     a.key(35, splash__sym=None, splash__y=0)
     a.key(28, mouth__sym="m_mouth_open").key(34, mouth__sym="m_mouth").key(36, eyes__sym=blink(73))
     stand(a, 40)
-    kids = a.children(rig)
-    kids.append(tap_area(30, -170, 150, 140))
-    return clip("m_stamper", 40, kids)
+    return scene.rig_clip("m_stamper", a, rig, tap=(30, -170, 150, 140))
 
 
 def splasher():
@@ -421,9 +376,7 @@ def splasher():
         prev = f
     a.key(10, mouth__sym="m_mouth_open", eyes__sym="m_eyes_happy").key(58, mouth__sym="m_mouth", eyes__sym=blink(79))
     a.key(62, **sit)
-    kids = a.children(rig)
-    kids.append(tap_area(-20, -70, 150, 110))
-    return clip("m_splasher", 62, kids)
+    return scene.rig_clip("m_splasher", a, rig, tap=(-20, -70, 150, 110))
 
 
 def rower():
@@ -436,9 +389,7 @@ def rower():
     a.key(1, **sit)
     a.key(1, mouth__sym="m_mouth", root__y=0, root=0, oar=-30, oar_b=-30, boat__y=0, boat=0)
     a.key(12, oar=30, oar_b=30, root__y=3, root=1.5, neck=-6, ease="io").key(24, oar=-30, oar_b=-30, root__y=0, root=0, neck=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 150, 90))
-    return clip("m_rower", 24, kids)
+    return scene.rig_clip("m_rower", a, rig, tap=(0, -90, 150, 90))
 
 
 def cloud_walker():
@@ -447,10 +398,8 @@ def cloud_walker():
     a = Anim(25)
     stand(a, 1)
     a.key(1, mouth__sym="m_mouth")
-    walk(a, 2, 25, period=24, swing=20)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -150, 150, 120))
-    return clip("m_cloud_walker", 25, kids)
+    four_legs.walk(a, 2, 25, 24, swing=20)
+    return scene.rig_clip("m_cloud_walker", a, rig, tap=(20, -150, 150, 120))
 
 
 def clapper():
@@ -464,9 +413,7 @@ def clapper():
         a.key(f + 1, head=(4 if f % 20 == 9 else -4))
     a.key(5, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy").key(52, mouth__sym="child_mouth", eyes__sym="child_blink")
     a.key(56, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 50, 80))
-    return clip("m_boy_clap", 56, kids)
+    return scene.rig_clip("m_boy_clap", a, rig, tap=(0, -90, 50, 80))
 
 
 WALK_DX, GROUP_FRAMES = 560, 192
@@ -682,25 +629,6 @@ def scenery_art():
 
 
 # ============================================================ scenes =====
-def arrow(name, x, y, rot=0):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": 0.8}
-
-
-def tappable(symbol, name, x, y, scale=1.0, flip=False, plays=False):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y}
-    if not plays:
-        d["plays"] = False
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def marker(name, x, y, right=False):
-    return {"symbol": "m_marker_r" if right else "m_marker", "name": name, "x": x, "y": y, "visible": False}
-
-
 MOOSE1_X1 = 340
 
 
@@ -711,7 +639,7 @@ def scene1():
          c("bush", 70, 470, scale=0.7), c("m1_river")]
     k += [tappable(house_door(), "house", 175, 430, 0.8)]
     k += [tappable(thinker(), "moose1", MOOSE1_X1, 396, 0.7)]
-    k += [tappable(duck_paddle("m_duck_bob"), "duck2", 550, river_y(600) + 75, 0.8, plays=True),
+    k += [tappable(duck_paddle("m_duck_bob"), "duck2", 550, river_y(600) + 75, 0.8, plays=None),
           tappable(duck_tap(), "duck1", 600, river_y(600), 0.8)]
     k += [c("m1_reeds"), marker("marker", DUCK_X0, RIVER_Y0 + 4)]
     k += [c("bush_flowers", 1140, 450, scale=0.6)]
@@ -759,8 +687,8 @@ def scene3():
     k += [tappable(cloud_bank(), "clouds", 590, 266, 1.0)]
     group_path()
     k += [tappable("m_group_path", "moose4_boy", GROUP_AT[0], GROUP_AT[1], 0.5)]
-    k += [marker("marker", 0, 444), marker("marker1", 1200, 444, right=True)]
-    k += [tappable(rower(), "moose3", 200, 444, 0.55, plays=True)]
+    k += [marker("marker", 0, 444), marker("marker1", 1200, 444, "m_marker_r")]
+    k += [tappable(rower(), "moose3", 200, 444, 0.55, plays=None)]
     k += [c("m_post", 150, 420, scale=0.8), c("m_post", 1050, 420, scale=0.8)]
     k += [tappable(singer("blue", "m_bird_left"), "bird1", 150, 422, 0.7),
           tappable(singer("sun", "m_bird_right"), "bird2", 1050, 422, 0.7, flip=True)]
@@ -780,9 +708,9 @@ def main():
     scenery_art()
     thought_bubble()
     scene1(); scene2(); scene3()
-    clip("moose", 3, [{"symbol": f"moose_sc_{n}", "name": f"moose_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "moose.scene.json"), art, symbols, root="moose", imports=["kit/kit.scene.json"])
-    print("moose:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("moose_sc_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

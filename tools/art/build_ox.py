@@ -53,80 +53,28 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kit_characters as kc
 import kit_children as kch
 import ox_parts as op
-from rig import Anim, Part, Rig, apply as rig_apply, compose as rig_compose
+import people
+import props
+from rig import Anim, Part, Rig
+from scene_build import SceneBuilder, c
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "ox"), "art/ox")
-symbols = {}
+scene = SceneBuilder("ox", arrow_scale=0.7, marker="ox_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
+blink = scene.blink
 CW, CH = 1200, 800
-ARROW_SCALE = 0.7
-
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": round(rx / 50, 4), "scale_y": round(ry / 50, 4), "alpha": 0}
-
-
-def blink(period, eyes, closed):
-    name = f"{eyes}_blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": eyes, "frames": f"1-{period - 4}"},
-                            {"symbol": closed, "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": eyes, "frames": f"{period}"}])
-    return name
 
 
 def ox(coat, period, **kw):
-    return op.ox_rig(coat, eyes=blink(period, "ox_eyes", "ox_eyes_closed"), **kw)
+    return op.ox_rig(coat, eyes=blink(period, "ox_eyes"), **kw)
 
 
 def adult(key, period, **kw):
-    return op.adult_rig(key, eyes=blink(period, "ad_eyes", "ad_eyes_closed"), **kw)
+    return people.adult_rig(key, eyes=blink(period, "ad_eyes"), **kw)
 
 
 def child(key, period):
-    rig = kch.child_rig(key)
-    rig.by_name["eyes"].symbol = blink(period, "child_eyes", "child_eyes_closed")
-    return rig
-
-
-def follow(a, rig, part, symbol, offset, frames, **extra):
-    """A child that rides with a part of the rig (a tap area) without turning."""
-    keys = []
-    for f in range(1, frames + 1):
-        _, (x, y, sx, sy, r), _ = a.world(rig, f)[part]
-        px, py = rig_apply(rig_compose(x, y, sx, sy, r), *offset)
-        keys.append({"frame": f, "x": round(px, 2), "y": round(py, 2)})
-    return {"symbol": symbol, "keys": keys, **extra}
-
-
-def arrow(name, x, y, rot=0):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": ARROW_SCALE}
-
-
-def tappable(symbol, name, x, y, scale=1.0, flip=False, plays=False):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": plays}
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
-def marker(name, x, y):
-    return {"symbol": "ox_marker", "name": name, "x": x, "y": y, "visible": False}
+    return kch.child_rig(key, eyes=blink(period, "child_eyes"))
 
 
 def band(symbol, top, kit_top, x0=0, y0=0):
@@ -145,7 +93,7 @@ def still(a, frames, pose, *holds):
 
 def moo(a, f, length, period, lift=-16):
     a.key(max(1, f - 3), head=0).key(f, head=lift, mouth__sym="ox_mouth_open", eyes__sym="ox_eyes_happy")
-    a.key(f + length, head=0, mouth__sym="ox_mouth", eyes__sym=blink(period, "ox_eyes", "ox_eyes_closed"))
+    a.key(f + length, head=0, mouth__sym="ox_mouth", eyes__sym=blink(period, "ox_eyes"))
 
 
 def ox_walk(a, f0, f1, step=8, swing=22):
@@ -193,13 +141,6 @@ BIRD1_HOME = (960, 400)                      # on the fence post at the right
 SUN1 = (850, 142)
 
 
-def windmill():
-    """scene 1 windmills: the sails start turning on 2; one slow turn and a half. 48 frames."""
-    a = Anim(48).key(1, s=0).key(2, s=4, ease="in").key(40, s=520, ease="lin").key(48, s=540, ease="out")
-    kids = [c("ox_mill_tower")] + a.children(Rig([Part("s", None, (0, -196), "ox_mill_sails")]))
-    return clip("ox_windmill", 48, kids)
-
-
 def sun_clip(name, frames, glow_at):
     """A smiling sun that swells and beams on `glow_at` and settles by the end."""
     rays = Part("rays", None, (0, 0), "ox_sun_rays")
@@ -226,7 +167,7 @@ def bird_flight(name, wing_name, color, frames, path_, chirps, sx_keys=(), flap=
         a.key(1, wing__sym=f"songbird_{color}_wing").key(flap[0], wing__sym=wing_name).key(flap[1] + 1, wing__sym=f"songbird_{color}_wing")
     # the rules drive a wing clip by name; a bird no rule stops keeps its wings to itself
     kids = a.children(rig, names={} if flap else {"wing": wing_name.split("ox_")[-1]})
-    kids.append(follow(a, rig, "body", "tap_area", (-10, -46), frames, scale_x=1.4, scale_y=1.2, alpha=0))
+    kids.append(scene.follow_tap(a, rig, "body", -10, -46, 70, 60))
     return clip(name, frames, kids)
 
 
@@ -261,9 +202,7 @@ def brown_ox():
     moo(a, 2, 11, 89)
     a.key(14, body__y=0, tail=0).key(16, body__y=-10, body=-3, tail=40, ease="out").key(19, body__y=0, body=0, tail=-20)
     a.key(24, tail=30).key(30, tail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -110, 140, 90))
-    return clip("ox_brown_ox", 40, kids)
+    return scene.rig_clip("ox_brown_ox", a, rig, tap=(20, -110, 140, 90))
 
 
 def white_ox():
@@ -277,9 +216,7 @@ def white_ox():
     # on 40 it looks round over its back at the brown ox, then back
     a.key(36, root__sx=1, ease="hold").key(37, root__sx=-1, ease="hold").key(48, root__sx=-1, ease="hold").key(49, root__sx=1, ease="hold")
     a.key(40, head=-10, mouth__sym="ox_mouth_open").key(46, head=0, mouth__sym="ox_mouth")
-    kids = a.children(rig)
-    kids.append(tap_area(20, -110, 140, 90))
-    return clip("ox_white_ox", 56, kids)
+    return scene.rig_clip("ox_white_ox", a, rig, tap=(20, -110, 140, 90))
 
 
 def farmer():
@@ -293,12 +230,10 @@ def farmer():
         a.key(f, arm_r=-92, fore_r=-30).key(f + 2, arm_r=-80, fore_r=-8)
     a.key(20, mouth__sym="ad_mouth_open", eyes__sym="ad_eyes_happy")
     a.key(24, arm_r=-20, fore_r=-4, body=0).key(28, arm_l=150, fore_l=20, head=-6).key(32, arm_l=130, fore_l=40)
-    a.key(36, arm_l=150, fore_l=20).key(40, mouth__sym="ad_mouth", eyes__sym=blink(97, "ad_eyes", "ad_eyes_closed"))
+    a.key(36, arm_l=150, fore_l=20).key(40, mouth__sym="ad_mouth", eyes__sym=blink(97, "ad_eyes"))
     a.key(44, arm_l=10, fore_l=4, head=0)
     a.key(48, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -170, 90, 170))
-    return clip("ox_farmer", 48, kids)
+    return scene.rig_clip("ox_farmer", a, rig, tap=(0, -170, 90, 170))
 
 
 def boy_stride():
@@ -321,15 +256,13 @@ def walking_boy():
     a.key(1, **rest).key(1, mouth__sym="child_mouth", leg_r__sym=None)
     a.key(6, arm_r=-120, fore_r=-10, head=-4).key(9, arm_r=-160, fore_r=10, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy")
     a.key(13, fore_r=10).key(17, fore_r=-40).key(21, fore_r=10)
-    a.key(26, mouth__sym="child_mouth", eyes__sym=blink(71, "child_eyes", "child_eyes_closed"))
+    a.key(26, mouth__sym="child_mouth", eyes__sym=blink(71, "child_eyes"))
     a.key(30, **rest).key(36, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 60, 110))
-    return clip("ox_walking_boy", 36, kids)
+    return scene.rig_clip("ox_walking_boy", a, rig, tap=(0, -90, 60, 110))
 
 
 def scene1_clips():
-    windmill(); sun_clip("ox_sun1", 36, 3)
+    props.windmill(scene, "ox_"); sun_clip("ox_sun1", 36, 3)
     wing_loop("ox_bird1_1", "songbird_blue_wing"); wing_loop("ox_bird2_1", "songbird_sun_wing")
     bird1(); bird2(); brown_ox(); white_ox(); farmer(); boy_stride(); walking_boy()
     puff_cloud("ox_cloud_blow_a", "cloud_1", 48, blow=True); puff_cloud("ox_cloud_blow_b", "cloud_3", 48, blow=True)
@@ -367,18 +300,7 @@ def scene1():
 
 
 def scene1_art():
-    # windmill: a round tower with a cap; the sails turn about the hub at 0,-196
-    t = path("M-44,0 L-30,-170 Q0,-184 30,-170 L44,0 Z", CREAM, w=W4)
-    t += shade("M12,-176 Q24,-174 30,-170 L44,0 L22,0 Z", 0.16)
-    t += path("M-40,-168 Q0,-236 40,-168 Q0,-156 -40,-168 Z", BERRY, w=W4)
-    t += rect(-12, -52, 24, 52, COCOA, rx=12, w=W4) + circle(0, -120, 12, SUN, w=3)
-    art.add("ox_mill_tower", (-50, -220, 100, 226), t)
-    s = ""
-    for ang in (0, 90, 180, 270):
-        s += f'<g transform="rotate({ang})">' + rect(-5, -130, 10, 124, COCOA, rx=5, w=3)
-        s += rect(5, -126, 34, 96, CREAM, rx=6, w=3) + stroke_path("M5,-94 L39,-94 M5,-62 L39,-62 M22,-126 L22,-30", 2.5, COCOA, 0.7) + "</g>"
-    s += circle(0, 0, 13, COCOA, w=W4) + circle(-3, -3, 4, WHITE, stroke=False, opacity=0.5)
-    art.add("ox_mill_sails", (-140, -140, 280, 280), s)
+    props.windmill_art(art, "ox_")
     rays = "".join(f'<g transform="rotate({a})">' + path("M-14,-128 L0,-170 L14,-128 Z", SUN, w=3) + "</g>" for a in range(0, 360, 30))
     art.add("ox_sun_rays", (-180, -180, 360, 360), rays)
     # the country lane the boy walks: down to the right, one in five
@@ -472,7 +394,7 @@ def ploughman():
     # a wave of the free hand high over his head with the call
     a.key(7, arm_l=124, fore_l=10, head=-8).key(10, arm_l=132, fore_l=-24).key(13, arm_l=128, fore_l=26)
     a.key(16, fore_l=-24).key(19, fore_l=26).key(22, fore_l=-16)
-    a.key(13, mouth__sym="ad_mouth_open", eyes__sym="ad_eyes_happy").key(24, mouth__sym="ad_mouth", eyes__sym=blink(93, "ad_eyes", "ad_eyes_closed"))
+    a.key(13, mouth__sym="ad_mouth_open", eyes__sym="ad_eyes_happy").key(24, mouth__sym="ad_mouth", eyes__sym=blink(93, "ad_eyes"))
     a.key(28, arm_l=14, fore_l=4, head=0)
     a.key(44, body=0).key(49, **dict(hold, body=4))
     for f in range(50, 66, 8):
@@ -481,9 +403,7 @@ def ploughman():
         if f + 8 <= 65:
             a.key(f + 8, leg_l=2, leg_r=-8, leg_l__y=0, leg_r__y=-8, body__y=0)
     a.key(65, leg_l=6, leg_r=-4, leg_l__y=-6, leg_r__y=-2, body__y=-1, body=4)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -150, 110, 170))
-    return clip("ox_ploughman", 65, kids)
+    return scene.rig_clip("ox_ploughman", a, rig, tap=(20, -150, 110, 170))
 
 
 def ox_pair():
@@ -510,9 +430,7 @@ def ox_pair():
     for pre in ("", "f_"):
         a.key(28, **{pre + "bell": 0})
         ox_walk_pre(a, 45, 60, pre)
-    kids = a.children(rig)
-    kids.append(tap_area(40, -110, 150, 100))
-    return clip("ox_pair", 60, kids)
+    return scene.rig_clip("ox_pair", a, rig, tap=(40, -110, 150, 100))
 
 
 def ox_walk_pre(a, f0, f1, pre, step=8, swing=22):
@@ -563,9 +481,7 @@ def walking_white_ox():
     a.key(1, mouth__sym="ox_mouth")
     moo(a, 2, 12, 87)
     a.key(10, tail=30).key(18, tail=-20).key(26, tail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(20, -100, 140, 80))
-    return clip("ox_walking_white", 30, kids)
+    return scene.rig_clip("ox_walking_white", a, rig, tap=(20, -100, 140, 80))
 
 
 def sitting(key, period):
@@ -589,11 +505,9 @@ def bubble_boy():
     a.key(46, bubble__x=30, bubble__y=-60, bubble__s=1.05)
     a.key(47, bubble__sym="ox_bubble_pop", bubble__s=1.1, eyes__sym="child_eyes_happy", mouth__sym="child_mouth_open")
     a.key(52, bubble__s=1.5, bubble__alpha=0, ease="out").key(53, bubble__sym=None)
-    a.key(56, mouth__sym="child_mouth", eyes__sym=blink(79, "child_eyes", "child_eyes_closed"))
+    a.key(56, mouth__sym="child_mouth", eyes__sym=blink(79, "child_eyes"))
     a.key(60, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -60, 50, 80))
-    return clip("ox_bubble_boy", 60, kids)
+    return scene.rig_clip("ox_bubble_boy", a, rig, tap=(0, -60, 50, 80))
 
 
 def balloon_girl():
@@ -607,11 +521,9 @@ def balloon_girl():
     a.key(7, arm_l=130, string__sy=0.9).key(11, arm_l=165, string__sy=1.25, ball=-10, ease="out")
     a.key(11, mouth__sym="child_mouth_open", eyes__sym="child_eyes_happy")
     a.key(18, string__sy=0.95, ball=8, arm_l=150).key(24, string__sy=1.08, ball=-4).key(30, string__sy=1, ball=0)
-    a.key(28, mouth__sym="child_mouth", eyes__sym=blink(73, "child_eyes", "child_eyes_closed"))
+    a.key(28, mouth__sym="child_mouth", eyes__sym=blink(73, "child_eyes"))
     a.key(40, **rest)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -60, 50, 80))
-    return clip("ox_balloon_girl", 40, kids)
+    return scene.rig_clip("ox_balloon_girl", a, rig, tap=(0, -60, 50, 80))
 
 
 def riders():
@@ -730,10 +642,8 @@ def bumpers():
         a.key(f, boom__sym="ox_bump_star", boom__s=0.6).key(f + 4, boom__s=1.2).key(f + 6, boom__sym=None)
         for pre in ("b_", "g_"):
             a.key(f + 2, **{pre + "eyes__sym": "ox_eyes_happy", pre + "mouth__sym": "ox_mouth_open"})
-            a.key(f + 12, **{pre + "eyes__sym": blink(81 if pre == "b_" else 75, "ox_eyes", "ox_eyes_closed"), pre + "mouth__sym": "ox_mouth"})
-    kids = a.children(rig)
-    kids.append(tap_area(0, -100, 320, 90))
-    return clip("ox_bumpers", 52, kids)
+            a.key(f + 12, **{pre + "eyes__sym": blink(81 if pre == "b_" else 75, "ox_eyes"), pre + "mouth__sym": "ox_mouth"})
+    return scene.rig_clip("ox_bumpers", a, rig, tap=(0, -100, 320, 90))
 
 
 def painter():
@@ -753,13 +663,11 @@ def painter():
         a.key(f, head=4, head__x=26, body=-3, ease="in")
         a.key(f + 4, head=0, head__x=0, body=0)
         a.key(f, **{m + "__sym": "ox_stroke_" + m[2:], m + "__s": 0.7}).key(f + 3, **{m + "__s": 1.1}, ease="out").key(f + 5, **{m + "__s": 1})
-    a.key(56, eyes__sym="ox_eyes_happy").key(68, eyes__sym=blink(85, "ox_eyes", "ox_eyes_closed"))
+    a.key(56, eyes__sym="ox_eyes_happy").key(68, eyes__sym=blink(85, "ox_eyes"))
     a.key(58, leg_f=0, body__y=0).key(61, leg_f=-40, body__y=-6, ease="out").key(64, leg_f=0, body__y=2, ease="in").key(67, body__y=0)
     for m in ("m_sun", "m_heart", "m_hill"):
         a.key(66, **{m + "__alpha": 1}).key(71, **{m + "__alpha": 0}).key(72, **{m + "__sym": None})
-    kids = a.children(rig)
-    kids.append(tap_area(80, -110, 230, 100))
-    return clip("ox_painter", 72, kids)
+    return scene.rig_clip("ox_painter", a, rig, tap=(80, -110, 230, 100))
 
 
 def eater():
@@ -776,10 +684,8 @@ def eater():
         a.key(f, mouth__sym="ox_mouth_chew" if (f // 4) % 2 else "ox_mouth").key(f + 2, head=34 if (f // 4) % 2 else 30)
     a.key(20, mouth__sym="ox_mouth_chew")
     a.key(34, head=30).key(40, head=0, body=0, mouth__sym="ox_mouth", eyes__sym="ox_eyes_happy")
-    a.key(44, straw__sym=None, eyes__sym=blink(79, "ox_eyes", "ox_eyes_closed"))
-    kids = a.children(rig)
-    kids.append(tap_area(40, -100, 170, 90))
-    return clip("ox_eater", 48, kids)
+    a.key(44, straw__sym=None, eyes__sym=blink(79, "ox_eyes"))
+    return scene.rig_clip("ox_eater", a, rig, tap=(40, -100, 170, 90))
 
 
 def walker_legs():
@@ -825,11 +731,9 @@ def boat():
     a.key(15, head=12, body=6, arm_l=40, arm_r=-40, hull=-3, ease="in").key(15, mouth__sym="ad_mouth_open")
     a.key(15, sneeze__sym="puff", sneeze__s=0.5, sneeze__alpha=1).key(21, sneeze__s=1.2, sneeze__x=30, sneeze__alpha=0, ease="out").key(22, sneeze__sym=None)
     a.key(22, head=0, body=0, arm_l=10, arm_r=-10, hull=2).key(24, eyes__sym="ad_eyes_happy", mouth__sym="ad_mouth")
-    a.key(30, hull=0, eyes__sym=blink(67, "ad_eyes", "ad_eyes_closed")).key(36, hull=0, sail=0, head=0, body=0)
+    a.key(30, hull=0, eyes__sym=blink(67, "ad_eyes")).key(36, hull=0, sail=0, head=0, body=0)
     a.key(18, sail=2).key(30, sail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -100, 112, 110))
-    return clip("ox_boat", 36, kids)
+    return scene.rig_clip("ox_boat", a, rig, tap=(0, -100, 112, 110))
 
 
 def scene3_clips():
@@ -885,9 +789,6 @@ def scene3_art():
     art.add("ox_bump_star", (-24, -24, 48, 48), star)
 
 
-W4 = 4
-
-
 def main():
     op.build(art)
     scene1_art()
@@ -899,9 +800,9 @@ def main():
     scene3_art()
     scene3_clips()
     scene3()
-    clip("ox", 3, [{"symbol": f"ox_sc_{n}", "name": f"ox_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    write_scene(os.path.join(SCENES, "ox.scene.json"), art, symbols, root="ox", imports=["kit/kit.scene.json"])
-    print("ox:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.root("ox_sc_")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

@@ -47,64 +47,26 @@ sys.path.insert(0, os.path.dirname(__file__))
 import bounds
 import sheep_parts as sp
 import kit_characters as kc
+import people
+import props
 from rig import Anim, Part, Rig
+from scene_build import CANVAS, CENTRED, SceneBuilder, c, with_eyes
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "sheep"), "art/sheep")
-symbols = {}
-CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
-CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
-ARROW_SCALE = 0.6
-
-
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0}
+scene = SceneBuilder("sheep", arrow_scale=0.6, marker="sb_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 
 
 def blink(period, P="sh_"):
-    name = f"{P}blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": P + "eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": P + "eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": P + "eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, P + "eyes", stem=P)
 
 
 def sheep(period, **kw):
-    rig = sp.sheep_rig(**kw)
-    rig.by_name["eyes"].symbol = blink(period)
-    return rig
+    return with_eyes(sp.sheep_rig(**kw), blink(period))
 
 
 def adult(key, period, **kw):
-    return sp.adult_rig(key, eyes=blink(period, "ad_"), **kw)
-
-
-def follow(a, rig, part, name, symbol, offset, frames):
-    """A child that rides with a part of the rig (a tap area, a passenger) without turning."""
-    keys = []
-    from rig import apply as ap, compose as co
-    for f in range(1, frames + 1):
-        sym, (x, y, sx, sy, r), al = a.world(rig, f)[part]
-        px, py = ap(co(x, y, sx, sy, r), *offset)
-        keys.append({"frame": f, "x": round(px, 2), "y": round(py, 2)})
-    d = {"symbol": symbol, "keys": keys}
-    if name:
-        d["name"] = name
-    return d
+    return people.adult_rig(key, eyes=blink(period, "ad_"), **kw)
 
 
 STAND = dict(root__x=0, root__y=0, body=0, head=0, body__sy=1, tail=0, leg_f=0, leg_b=0, leg_ff=0, leg_bf=0)
@@ -175,9 +137,7 @@ def fiddler():
         a.key(f + 17, **{n.name + "__sym": None})
     a.key(64, leg_r=0, body__y=0)
     a.key(72, **hold, **rest_bow, body=0, body__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -160, 100, 170))
-    return clip("sb_fiddler", 72, kids)
+    return scene.rig_clip("sb_fiddler", a, rig, tap=(0, -160, 100, 170))
 
 
 def bird_wings():
@@ -219,17 +179,8 @@ def bird():
     a.key(2, body=0).key(8, body=-20).key(46, body=-30).key(52, body=-10).key(70, body=10).key(76, body=0).key(77, body=0)
     a.key(79, body=-20).key(104, body=-8).key(108, body=10).key(110, body=0, root__x=0, root__y=0)
     kids = a.children(rig, names={"wing": "bird_1"})
-    t = follow(a, rig, "body", None, "tap_area", (0, -46), 110)
-    t.update({"scale_x": 1.5, "scale_y": 1.2, "alpha": 0})
-    kids.append(t)
+    kids.append(scene.follow_tap(a, rig, "body", 0, -46, 75, 60))
     return clip("sb_bird", 110, kids)
-
-
-def windmill():
-    """scene 1 windmill: the sails start turning on 2; one slow turn and a half. 48 frames."""
-    a = Anim(48).key(1, s=0).key(2, s=4, ease="in").key(40, s=520, ease="lin").key(48, s=540, ease="out")
-    kids = [c("sb_mill_tower")] + a.children(Rig([Part("s", None, (0, -196), "sb_mill_sails")]))
-    return clip("sb_windmill", 48, kids)
 
 
 def door():
@@ -341,9 +292,7 @@ def sheep_clip(name, frames, period, cues):
             for g in range(f, f + 12, 4):
                 a.key(g, tail=30).key(g + 2, tail=-20)
             a.key(f + 12, tail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip(name, frames, kids)
+    return scene.rig_clip(name, a, rig, tap=(0, -90, 110, 80))
 
 
 def scene1_clips():
@@ -352,19 +301,6 @@ def scene1_clips():
     sheep_clip("sb_sheep3", 36, 83, [("jump", 15)])
     sheep_clip("sb_sheep4", 40, 73, [("baaaa", 9)])
     sheep_clip("sb_sheep5", 44, 93, [("wiggle", 2), ("baaaa", 15)])
-
-
-def arrow(name, x, y, rot=0, scale=ARROW_SCALE):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
-
-
-def tappable(symbol, name, x, y, scale=1.0, flip=False):
-    d = {"symbol": symbol, "name": name, "x": x, "y": y, "plays": False}
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
 
 
 def scene1():
@@ -398,19 +334,7 @@ def scene1():
 
 
 def scene1_art():
-    # windmill: a round tower with a cap; the sails turn about the hub at 0,-196
-    t = path("M-44,0 L-30,-170 Q0,-184 30,-170 L44,0 Z", CREAM, w=W1)
-    t += shade("M12,-176 Q24,-174 30,-170 L44,0 L22,0 Z", 0.16)
-    t += path("M-40,-168 Q0,-236 40,-168 Q0,-156 -40,-168 Z", BERRY, w=W1)
-    t += rect(-12, -52, 24, 52, COCOA, rx=12, w=W1) + circle(0, -120, 12, SUN, w=3)
-    art.add("sb_mill_tower", (-50, -220, 100, 226), t)
-    s = ""
-    for ang in (0, 90, 180, 270):
-        blade = f'<g transform="rotate({ang})">' + rect(-5, -130, 10, 124, COCOA, rx=5, w=3)
-        blade += rect(5, -126, 34, 96, CREAM, rx=6, w=3) + stroke_path("M5,-94 L39,-94 M5,-62 L39,-62 M22,-126 L22,-30", 2.5, COCOA, 0.7) + "</g>"
-        s += blade
-    s += circle(0, 0, 13, COCOA, w=W1) + circle(-3, -3, 4, WHITE, stroke=False, opacity=0.5)
-    art.add("sb_mill_sails", (-140, -140, 280, 280), s)
+    props.windmill_art(art, "sb_")
     # the barn at the right, its doorway dark behind the door clip (hinge at 356,96)
     b = path("M250,96 L250,-70 L390,-190 L530,-70 L530,96 Z", BERRY, w=W1)
     b += shade("M440,-146 L530,-70 L530,96 L470,96 L470,-120 Z", 0.14)
@@ -483,9 +407,7 @@ def kicker():
     hop(a, 108, 112, 124, 70)
     a.key(112, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(126, eyes__sym=blink(71), mouth__sym="sh_mouth")
     a.key(130, leg_f=0, head=0, body=0, root__y=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_kicker", 130, kids)
+    return scene.rig_clip("sb_kicker", a, rig, tap=(0, -90, 110, 80))
 
 
 def jumper():
@@ -501,9 +423,7 @@ def jumper():
     a.key(132, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(146, eyes__sym=blink(83), mouth__sym="sh_mouth")
     a.key(154, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open").key(168, eyes__sym=blink(83), mouth__sym="sh_mouth")
     a.key(154, tail=0).key(158, tail=30).key(162, tail=-20).key(166, tail=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_jumper", 170, kids)
+    return scene.rig_clip("sb_jumper", a, rig, tap=(0, -90, 110, 80))
 
 
 def keeper():
@@ -524,9 +444,7 @@ def keeper():
     a.key(54, root__x=40, root__y=0, body=0, leg_f=0, leg_ff=0, leg_b=0, leg_bf=0, head=0, ease="io")
     a.key(54, eyes__sym=blink(67))
     a.key(60, root__x=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_keeper", 60, kids)
+    return scene.rig_clip("sb_keeper", a, rig, tap=(0, -90, 110, 80))
 
 
 def ball():
@@ -582,9 +500,7 @@ def popcorn():
         a.key(f, body__sy=0.95 if f % 2 else 1.03, head=-28 if f % 2 else -20)
     a.key(137, mouth__sym="sh_mouth", eyes__sym=blink(101))
     a.key(140, head=0, body=0, body__sy=1)
-    kids = a.children(rig)
-    kids.append(tap_area(10, -100, 120, 80))
-    return clip("sb_popcorn_sheep", 140, kids)
+    return scene.rig_clip("sb_popcorn_sheep", a, rig, tap=(10, -100, 120, 80))
 
 
 def banner():
@@ -601,9 +517,7 @@ def banner():
     a.key(27, flag=-44, head=-34, root__y=-16, ease="out").key(31, flag=16, head=-20).key(35, flag=-30).key(39, flag=10)
     a.key(40, eyes__sym=blink(77), mouth__sym="sh_mouth")
     a.key(44, head=0, body=0, root__y=0, flag=-6)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_banner_sheep", 48, kids)
+    return scene.rig_clip("sb_banner_sheep", a, rig, tap=(0, -90, 110, 80))
 
 
 def grazer():
@@ -618,9 +532,7 @@ def grazer():
     for f in range(33, 48, 4):
         a.key(f, head=50).key(f + 2, head=56)
     a.key(48, mouth__sym="sh_mouth").key(54, head=-8, body=0, leg_f=0).key(54, eyes__sym=blink(87))
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_grazer", 60, kids)
+    return scene.rig_clip("sb_grazer", a, rig, tap=(0, -90, 110, 80))
 
 
 def flower():
@@ -649,10 +561,6 @@ def cloud(name, symbol, frames):
 def scene2_clips():
     kicker(); jumper(); keeper(); ball(); popcorn(); banner(); grazer(); flower()
     cloud("sb_cloud1", "cloud_1", 36); cloud("sb_cloud2", "cloud_2", 40); cloud("sb_cloud3", "cloud_3", 44)
-
-
-def marker(name, x, y):
-    return {"symbol": "sb_marker", "name": name, "x": x, "y": y, "visible": False}
 
 
 def scene2(widths):
@@ -754,9 +662,7 @@ def rider():
     a.key(11, eyes__sym="sh_eyes_happy", mouth__sym="sh_mouth_open")
     a.key(15, bike=-20).key(20, bike=2, head=6, body=0, ease="in").key(22, bike=-2).key(24, bike=0, head=4)
     a.key(20, eyes__sym=blink(79), mouth__sym="sh_mouth")
-    kids = a.children(rig)
-    kids.append(tap_area(-90, -70, 90, 70))
-    return clip("sb_rider", 24, kids)
+    return scene.rig_clip("sb_rider", a, rig, tap=(-90, -70, 90, 70))
 
 
 def house():
@@ -844,9 +750,7 @@ def shearer():
         f = (11, 26, 41)[i]
         a.key(1, **{n + "__sym": None}).key(f, **{n + "__sym": "sb_tuft", n + "__x": 0, n + "__y": 0, n + "__alpha": 1, n: 0})
         a.key(f + 12, **{n + "__x": 30 + 20 * i, n + "__y": -90, n + "__alpha": 0, n: 120}, ease="out").key(f + 13, **{n + "__sym": None})
-    kids = a.children(rig)
-    kids.append(tap_area(60, -150, 170, 150))
-    return clip("sb_shearer", 60, kids)
+    return scene.rig_clip("sb_shearer", a, rig, tap=(60, -150, 170, 150))
 
 
 def dancer():
@@ -862,9 +766,7 @@ def dancer():
     a.key(14, root__sx=1, ease="hold").key(15, root__sx=-1, ease="hold").key(26, root__sx=-1, ease="hold").key(27, root__sx=1, ease="hold")
     a.key(27, root__y=-30, body=-12, ease="out").key(31, root__y=0, body=0, ease="in")
     a.key(34, eyes__sym=blink(73), mouth__sym="sh_mouth").key(40, leg_f=0, leg_ff=0, tail=0, head=0)
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_dancer", 40, kids)
+    return scene.rig_clip("sb_dancer", a, rig, tap=(0, -90, 110, 80))
 
 
 def sleeper():
@@ -880,9 +782,7 @@ def sleeper():
     a.key(36, root__y=34, leg_f=-86, leg_ff=-80, leg_b=86, leg_bf=80, head=24)
     a.key(38, zzz__sym=None, eyes__sym="sh_eyes")
     a.key(46, root__y=0, leg_f=0, leg_ff=0, leg_b=0, leg_bf=0, head=0).key(46, eyes__sym=blink(81))
-    kids = a.children(rig)
-    kids.append(tap_area(0, -90, 110, 80))
-    return clip("sb_sleeper", 48, kids)
+    return scene.rig_clip("sb_sleeper", a, rig, tap=(0, -90, 110, 80))
 
 
 def tucker():
@@ -903,9 +803,7 @@ def tucker():
         f = 12 + 10 * i
         a.key(1, **{n.name + "__sym": None}).key(f, **{n.name + "__sym": "note", n.name + "__alpha": 1, n.name + "__y": 40, n.name + "__s": 0.6})
         a.key(f + 14, **{n.name + "__y": -20, n.name + "__x": 20, n.name + "__alpha": 0}, ease="out").key(f + 15, **{n.name + "__sym": None})
-    kids = a.children(rig)
-    kids.append(tap_area(0, -160, 90, 170))
-    return clip("sb_tucker", 48, kids)
+    return scene.rig_clip("sb_tucker", a, rig, tap=(0, -160, 90, 170))
 
 
 def scene3_clips():
@@ -981,19 +879,18 @@ W1 = 4
 def main():
     sp.build(art)
     scene1_art()
-    fiddler(); bird_wings(); bird(); windmill(); door(); haystack(); air_balloon(); scene1_clips()
+    fiddler(); bird_wings(); bird(); props.windmill(scene, "sb_"); door(); haystack(); air_balloon(); scene1_clips()
     scene1()
     scene2_art(); scene2_clips(); scene2({"sb_jumper": 250, "sb_kicker": 250})
     scene3_art(); scene3_clips(); scene3()
-    clip("sheep", 3, [{"symbol": f"sheep_sc_{n}", "name": f"sheep_sc_{n}", "frames": n} for n in (1, 2, 3)])
-    out = os.path.join(SCENES, "sheep.scene.json")
-    write_scene(out, art, symbols, root="sheep", imports=["kit/kit.scene.json"])
+    scene.root("sheep_sc_")
+    out = scene.write()
     # the walkers are drawn where they arrive, which depends on their measured widths: measure, place, write again
     lib = {}
     bounds.load(out, lib)
     scene2({n: bounds.extent(bounds.box(lib, n, 1))[2] - bounds.extent(bounds.box(lib, n, 1))[0] for n in ("sb_jumper", "sb_kicker")})
-    write_scene(out, art, symbols, root="sheep", imports=["kit/kit.scene.json"])
-    print("sheep:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

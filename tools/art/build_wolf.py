@@ -53,64 +53,21 @@ import bounds
 import kit_characters as kc
 import wolf_parts as wp
 from rig import Anim, Part, Rig
+from scene_build import CANVAS, CENTRED, SceneBuilder, c, with_eyes
 from svgkit import *  # noqa: F401,F403
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
-art = ArtWriter(os.path.join(SCENES, "art", "wolf"), "art/wolf")
-symbols = {}
-CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
-CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
-ARROW_SCALE = 0.6
+scene = SceneBuilder("wolf", arrow_scale=0.6, marker="wf_marker")
+art, clip, tap_area, arrow, tappable, marker = scene.art, scene.clip, scene.tap_area, scene.arrow, scene.tappable, scene.marker
 W1 = 4
 SKYBLUE = "#7FB2E0"   # the toucan's eye ring and feet
 
 
-def clip(name, frames, children):
-    symbols[name] = {"frames": frames, "children": children}
-    return name
-
-
-def c(symbol, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": round(x, 2), "y": round(y, 2)}
-    d.update(kw)
-    return d
-
-
-def tap_area(cx, cy, rx, ry, **kw):
-    return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / 50, "scale_y": ry / 50, "alpha": 0, **kw}
-
-
-def marker(name, x, y):
-    return {"symbol": "wf_marker", "name": name, "x": x, "y": y, "visible": False}
-
-
-def arrow(name, x, y, rot=0, scale=ARROW_SCALE):
-    return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot, "scale": scale}
-
-
-def tappable(symbol, name, x, y, scale=1.0, flip=False, plays=False):
-    d = {"symbol": symbol, "name": name, "x": round(x, 2), "y": round(y, 2), "plays": plays}
-    if flip:
-        d["scale_x"], d["scale_y"] = -scale, scale
-    elif scale != 1:
-        d["scale"] = scale
-    return d
-
-
 def blink(P, period):
-    name = f"{P}blink_{period}"
-    if name not in symbols:
-        clip(name, period, [{"symbol": P + "eyes", "frames": f"1-{period - 4}"},
-                            {"symbol": P + "eyes_closed", "frames": f"{period - 3}-{period - 1}"},
-                            {"symbol": P + "eyes", "frames": f"{period}"}])
-    return name
+    return scene.blink(period, P + "eyes", stem=P)
 
 
 def wolf(P, period, **kw):
-    rig = wp.wolf_rig(P, **kw)
-    rig.by_name["eyes"].symbol = blink(P, period)
-    return rig
+    return with_eyes(wp.wolf_rig(P, **kw), blink(P, period))
 
 
 STRIDE = 12       # frames of one walking step cycle
@@ -122,7 +79,7 @@ def walk_legs(P):
     names = {}
     for leg, art_, phase in (("leg_f", "leg", 0), ("leg_bf", "leg_far", 0), ("leg_b", "leg", 1), ("leg_ff", "leg_far", 1)):
         name = f"{P}walk_{leg}"
-        if name not in symbols:
+        if name not in scene.symbols:
             s = SWING if phase == 0 else -SWING
             a = Anim(STRIDE).key(1, l=s).key(STRIDE // 2 + 1, l=-s).key(STRIDE, l=s * 0.8)
             clip(name, STRIDE, a.children(Rig([Part("l", None, (0, 0), P + art_)])))
@@ -169,11 +126,11 @@ def say(a, f, length, P, period, mouth="wf_mouth_open", head=-14, eyes="eyes_hap
     a.key(f + length, head=0, mouth__sym="wf_mouth", eyes__sym=blink(P, period))
 
 
-def wolf_clip(name, a, rig, tap=(0, -90, 100, 80), extra=()):
-    kids = a.children(rig) + list(extra)
-    if tap:
-        kids.append(tap_area(*tap))
-    return clip(name, a.frames, kids)
+WOLF_TAP = (0, -90, 100, 80)   # a standing wolf's tap area (cx, cy, rx, ry), from its feet
+
+
+def wolf_clip(name, a, rig, tap=WOLF_TAP, extra=()):
+    return scene.rig_clip(name, a, rig, tap, extra)
 
 
 # ============================================================ scene 1 =====
@@ -1158,9 +1115,8 @@ def main():
     scene1_art(); scene1_clips(); scene1()
     scene2_art(); scene2_clips(); scene2()
     scene3_art(); scene3_clips(); scene3()
-    clip("wolf", 3, [{"symbol": f"wolf_sc_{n}", "name": f"wolf_sc_{n}", "frames": n} for n in (1, 2, 3) if f"wolf_sc_{n}" in symbols])
-    out = os.path.join(SCENES, "wolf.scene.json")
-    write_scene(out, art, symbols, root="wolf", imports=["kit/kit.scene.json"])
+    scene.root("wolf_sc_")
+    out = scene.write()
     # the walking line starts one walker's width right of `marker`: measure the width, draw scene 1 again
     global WALK_START
     lib = {}
@@ -1168,8 +1124,8 @@ def main():
     x0, _, x1, _ = bounds.extent(bounds.box(lib, "wf_walker", 1))
     WALK_START = MARKER[0] + (x1 - x0) * WALKER_SCALE
     scene1_art(); scene1()
-    write_scene(out, art, symbols, root="wolf", imports=["kit/kit.scene.json"])
-    print("wolf:", len(art.symbols), "art,", len(symbols), "clips")
+    scene.write()
+    scene.report()
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ the hip, hoof 62 below the knee; neck 70,-175; head 40,-55 from the neck
 face forward and down to the muzzle at 78,24; eye at 16,-10; antlers rise
 from -6,-22. The far legs (`_far`) are drawn behind the body, a shade darker.
 """
+from four_legs import Joints, side_rig
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -81,28 +82,15 @@ def build(art):
     art.add(P + "tail", (-22, -6, 30, 36), path("M0,0 C-10,6 -16,18 -12,26 C-4,28 4,18 4,4 Z", HIDE, w=4))
 
 
+JOINTS = Joints(hn=(-60, 20), hb=(-62, 20), fn=(64, 20), fb=(62, 20), knee=(0, 64), tail=(-92, -30), tail_rot=0,
+                neck=(70, -25), head=(40, -55))
+
+
 def rig(prefix="m_", extra_top=(), extra_under=(), eyes=None):
-    """Facing right. Channels: body (lean), neck, head, the legs (fn, fb, hn, hb with _l for the shins), tail."""
-    parts = [
-        Part("hb", "body", (-62, 20), prefix + "leg_far", rot=4),
-        Part("hb_l", "hb", (0, 64), prefix + "shin_far"),
-        Part("fb", "body", (62, 20), prefix + "leg_far", rot=-4),
-        Part("fb_l", "fb", (0, 64), prefix + "shin_far"),
-        Part("tail", "body", (-92, -30), prefix + "tail"),
-        *extra_under,
-        Part("body", None, (0, -150), prefix + "body"),
-        Part("hn", "body", (-60, 20), prefix + "leg", rot=-4),
-        Part("hn_l", "hn", (0, 64), prefix + "shin"),
-        Part("fn", "body", (64, 20), prefix + "leg", rot=4),
-        Part("fn_l", "fn", (0, 64), prefix + "shin"),
-        Part("neck", "body", (70, -25), prefix + "neck"),
-        Part("antlers", "head", (-6, -22), prefix + "antlers"),
-        Part("head", "neck", (40, -55), prefix + "head"),
-        Part("eyes", "head", (0, 0), eyes or prefix + "eyes"),
-        Part("mouth", "head", (0, 0), prefix + "mouth"),
-        *extra_top,
-    ]
-    return Rig(parts)
+    """Facing right, the antlers behind the head; channels as `four_legs.side_rig`."""
+    antlers = Part("antlers", "head", (-6, -22), prefix + "antlers")
+    return side_rig(prefix, JOINTS, eyes or prefix + "eyes", prefix + "mouth", behind_head=(antlers,),
+                    extra_top=extra_top, extra_under=extra_under)
 
 
 def lie_pose():

@@ -9,6 +9,8 @@ namespace lullabo {
 namespace {
 // The hit test reads a rasterisation this many pixels on its longer side at most.
 constexpr double kHitImageMaxSide = 512;
+// Whether art fills its bounds is read from an image of this many pixels a side.
+constexpr int kFillCheckSide = 64;
 }  // namespace
 
 struct SvgArt::Handle {
@@ -148,6 +150,28 @@ void SvgArt::render(cairo_t* cr) const {
   const RsvgRectangle viewport{bounds().x, bounds().y, bounds().width, bounds().height};
   std::lock_guard lock(handle_->mutex);
   rsvg_handle_render_document(handle_->rsvg, cr, &viewport, nullptr);
+}
+
+bool SvgArt::fills_bounds() const {
+  std::call_once(fills_once_, [this] {
+    std::vector<std::uint32_t> pixels(size_t(kFillCheckSide) * kFillCheckSide, 0);
+    const int stride = kFillCheckSide * 4;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, kFillCheckSide, kFillCheckSide, stride);
+    cairo_t* cr = cairo_create(surface);
+    // Each pixel covers the same share of the view box on either axis.
+    cairo_scale(cr, kFillCheckSide / bounds().width, kFillCheckSide / bounds().height);
+    const RsvgRectangle viewport{0, 0, bounds().width, bounds().height};
+    {
+      std::lock_guard lock(handle_->mutex);
+      rsvg_handle_render_document(handle_->rsvg, cr, &viewport, nullptr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    fills_ = std::ranges::all_of(pixels, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+  });
+  return fills_;
 }
 
 bool SvgArt::covers(Point p) const {

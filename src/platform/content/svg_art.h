@@ -52,6 +52,8 @@ class SvgArt final : public Art {
   // Draws the art into a cairo context whose transform maps the art's own coordinates.
   void render(cairo_t* cr) const;
   bool covers(Point p) const override;
+  // Read once from a small rasterisation that stretches the view box over it.
+  bool fills_bounds() const override;
 
  private:
   struct Handle;
@@ -71,6 +73,8 @@ class SvgArt final : public Art {
   mutable int hit_width_ = 0, hit_height_ = 0;
   mutable double hit_scale_ = 1;
   mutable Rect ink_;  // own coordinates; empty for art that draws nothing
+  mutable std::once_flag fills_once_;
+  mutable bool fills_ = false;
 };
 
 }  // namespace lullabo

@@ -8,6 +8,7 @@
 #include "platform/debug.h"
 #include "platform/headless/mp3_length.h"
 #include "platform/sdl/ttf_font.h"
+#include "platform/xdg.h"
 #include "platform/virtual_audio.h"
 
 namespace lullabo {
@@ -67,7 +68,8 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
                 library_file_ ? library_file_->symbols : no_library_,
                 [this](std::string_view name) { return font(name); },
                 random_,
-                [this](std::string_view path) { return read_asset(path); }} {}
+                [this](std::string_view path) { return read_asset(path); },
+                app_folder(XdgFolder::kConfig)} {}
 
 std::optional<std::string> HostServices::read_asset(std::string_view path) const {
   std::ifstream in(fs::path(root_) / path, std::ios::binary);

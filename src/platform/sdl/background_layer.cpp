@@ -32,7 +32,8 @@ std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const st
     const Rect e = extent(quads[i], screen);
     if (e.empty) continue;
     const bool free = std::ranges::none_of(staying, [&e](const Rect& s) { return overlap(s, e); });
-    if (unchanged[i] && free) out[i] = true;
+    // A masked quad shows through its mask's shape, which no key holds.
+    if (unchanged[i] && quads[i].mask_group < 0 && free) out[i] = true;
     else staying.push_back(e);
   }
   return out;

@@ -3,7 +3,8 @@
 // be drawn once into a screen-sized layer and that layer drawn in their stead,
 // opaque and pixel for pixel: the sky and the hills behind the characters cost
 // one unblended quad. The layer is made again when what it holds changes and
-// stays so for a frame; while it would hold little it is not used.
+// stays so for a frame; while it would hold little it is not used. Quads drawn
+// through a shaped mask stay out of it, and so does what overlaps them above.
 #pragma once
 
 #include <SDL.h>
@@ -18,8 +19,9 @@
 namespace lullabo {
 
 // Which quads may move into the layer: `unchanged[i]` says whether quad i was
-// drawn alike in the previous frame; a quad moves if it is unchanged and none
-// of the quads below it that stay overlaps it on the screen.
+// drawn alike in the previous frame; a quad moves if it is unchanged, not
+// drawn through a shaped mask, and none of the quads below it that stay
+// overlaps it on the screen.
 std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const std::vector<bool>& unchanged,
                                    const Rect& screen);
 

@@ -133,7 +133,7 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
       }
     // What this quad hides, for the quads below it.
     const bool upright = q.to_screen.b == 0 && q.to_screen.c == 0;
-    if (q.tiles && q.color.a == 255 && upright && !parts[i].empty())
+    if (q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty())
       coverage.cover(q.to_screen.apply(q.local).intersect(visible), [&](const Rect& cell) {
         return cell.intersect(visible).width == cell.width && cell.intersect(visible).height == cell.height &&
                opaque_over(q, cell);

@@ -3,6 +3,7 @@
 // quads are gathered first; the walk from the top down marks the screen cells
 // that opaque, unrotated tiles cover completely, and a tile whose extent lies
 // in covered cells is not drawn. What is drawn is exactly what would show.
+// Quads drawn through a shaped mask may be hidden, but hide nothing.
 #pragma once
 
 #include <SDL.h>
@@ -38,6 +39,9 @@ struct FrameQuad {
   Matrix to_screen;
   SDL_Color color{};
   std::optional<Rect> clip;
+  // The innermost shaped mask the quad is drawn in (the canvas's numbering);
+  // -1 for none. A masked quad hides nothing: the mask cuts it.
+  int mask_group = -1;
 };
 
 // A part of a quad's texture to draw, in texels.

@@ -106,9 +106,9 @@ SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int h
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes)
-    : renderer_(renderer), budget_bytes_(budget_bytes), background_(renderer) {
+    : renderer_(renderer), budget_bytes_(budget_bytes), mask_layers_(renderer), background_(renderer) {
   SDL_RendererInfo info;
-  gather_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+  gpu_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -169,13 +169,19 @@ void SdlCanvas::draw(const DisplayObject& root, int back_buffer_age) {
   const Size size = screen();
   viewport_ = Rect::from(0, 0, size.width, size.height);
   stats_.quads = 0;
+  stats_.shaped_masks = 0;
   covered_ = 0;
   release_unused();
-  const Kept kept_in = gather_ ? target_kept_frame(back_buffer_age) : Kept::kNowhere;
+  const Kept kept_in = gpu_ ? target_kept_frame(back_buffer_age) : Kept::kNowhere;
   if (kept_in != kept_in_) dirty_.invalidate();
   kept_in_ = kept_in;
-  const bool kept = kept_in != Kept::kNowhere;
+  frame_target_ = SDL_GetRenderTarget(renderer_);
+  origin_ = {0, 0};
   SDL_RenderSetClipRect(renderer_, nullptr);
+  draw_tree(root, *this);
+  // Shaped masks draw through layers of their own, which a changed rectangle
+  // would not clip: such a frame is drawn whole.
+  const bool kept = kept_in != Kept::kNowhere && groups_.empty();
   if (!kept) {
     dirty_.invalidate();
     const SDL_Color bg = rgba(kBackground, 1);
@@ -183,8 +189,7 @@ void SdlCanvas::draw(const DisplayObject& root, int back_buffer_age) {
     SDL_RenderClear(renderer_);
     stats_.redrawn = 1;
   }
-  draw_tree(root, *this);
-  if (gather_) draw_visible(kept);
+  draw_gathered(kept);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (kept_in == Kept::kTexture) present_kept_frame();
   evict_to_budget();
@@ -309,8 +314,8 @@ const SdlCanvas::Texture* SdlCanvas::art_texture(const std::shared_ptr<const Art
   return t;
 }
 
-void SdlCanvas::quad(const Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) {
-  FrameQuad q{texture ? texture->texture : nullptr,
+FrameQuad SdlCanvas::make_quad(const Texture* texture, const Rect& local, const Matrix& m, SDL_Color color) const {
+  return {texture ? texture->texture : nullptr,
               texture ? texture->id : 0,
               texture ? texture->width : 1,
               texture ? texture->height : 1,
@@ -318,12 +323,8 @@ void SdlCanvas::quad(const Texture* texture, const Rect& local, const Matrix& m,
               local,
               m,
               color,
-              clip_};
-  if (gather_) {
-    frame_quads_.push_back(std::move(q));
-    return;
-  }
-  draw_parts(q, {{0, 0, q.texture_width, q.texture_height}}, q.clip ? q.clip->intersect(viewport_) : viewport_);
+              clip_,
+              group_};
 }
 
 void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts, const Rect& visible) {
@@ -338,7 +339,7 @@ void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& par
       const int tx = t.x + cx * t.width, ty = t.y + cy * t.height;
       const Point p = q.to_screen.apply(Point{q.local.x + tx * sx, q.local.y + ty * sy});
       on_screen.push_back(p);
-      v.push_back({{float(p.x), float(p.y)}, q.color,
+      v.push_back({{float(p.x - origin_.x), float(p.y - origin_.y)}, q.color,
                    {float(tx) / float(q.texture_width), float(ty) / float(q.texture_height)}});
     }
     for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
@@ -349,22 +350,24 @@ void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& par
   ++stats_.quads;
 }
 
-void SdlCanvas::draw_visible(bool kept) {
+void SdlCanvas::draw_gathered(bool kept) {
+  std::vector<std::vector<TexelRect>> parts;
+  if (gpu_) {
+    background_.take(frame_quads_, viewport_, rgba(kBackground, 1), [this](const FrameQuad& q) {
+      const Stats frame_stats = stats_;  // drawing into the layer is not part of the frame's count
+      const double covered = covered_;
+      apply_clip(q.clip);
+      draw_parts(q, {{0, 0, q.texture_width, q.texture_height}}, q.clip ? q.clip->intersect(viewport_) : viewport_);
+      apply_clip(std::nullopt);
+      stats_ = frame_stats, covered_ = covered;
+    });
+    parts = visible_parts(frame_quads_, viewport_);
+  } else {
+    for (const FrameQuad& q : frame_quads_) parts.push_back({{0, 0, q.texture_width, q.texture_height}});
+  }
   const std::vector<Rect> changed = kept ? dirty_.update(frame_quads_, viewport_) : std::vector<Rect>{viewport_};
-  background_.take(frame_quads_, viewport_, rgba(kBackground, 1), [this](const FrameQuad& q) {
-    const Stats frame_stats = stats_;  // drawing into the layer is not part of the frame's count
-    const double covered = covered_;
-    apply_clip(q.clip);
-    draw_parts(q, {{0, 0, q.texture_width, q.texture_height}}, q.clip ? q.clip->intersect(viewport_) : viewport_);
-    apply_clip(std::nullopt);
-    stats_ = frame_stats, covered_ = covered;
-  });
-  const auto parts = visible_parts(frame_quads_, viewport_);
-  const auto same = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
-    return a.has_value() == b.has_value() &&
-           (!a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height));
-  };
-  std::optional<Rect> in_force;
+  std::vector<OpenGroup> open;
+  std::optional<std::optional<Rect>> in_force;  // unknown until set
   double redrawn = 0;
   for (const Rect& region : changed) {
     if (kept) {
@@ -386,26 +389,95 @@ void SdlCanvas::draw_visible(bool kept) {
         clip = q.clip ? q.clip->intersect(region) : region;
         if (clip->empty || q.to_screen.apply(q.local).intersect(*clip).empty) continue;
       }
-      if (!same(clip, in_force)) {
+      if (enter_group(q.mask_group, open)) in_force.reset();
+      if (!in_force || *in_force != clip) {
         apply_clip(clip);
         in_force = clip;
       }
       draw_parts(q, parts[i], clip ? clip->intersect(viewport_) : viewport_);
     }
   }
+  enter_group(-1, open);
   if (kept) stats_.redrawn = viewport_.width > 0 && viewport_.height > 0 ? redrawn / (viewport_.width * viewport_.height) : 0;
   frame_quads_.clear();
+  groups_.clear();
+  group_ = -1;
+}
+
+bool SdlCanvas::enter_group(int group, std::vector<OpenGroup>& open) {
+  std::vector<int> chain;  // outermost first
+  for (int g = group; g >= 0; g = groups_[g].parent) chain.insert(chain.begin(), g);
+  size_t kept = 0;
+  while (kept < open.size() && kept < chain.size() && open[kept].group == chain[kept]) ++kept;
+  const bool changes = kept < open.size() || kept < chain.size();
+  while (open.size() > kept) {
+    close_group(open);
+    open.pop_back();
+  }
+  for (size_t d = kept; d < chain.size(); ++d) {
+    const MaskGroup& m = groups_[chain[d]];
+    const SDL_Point size{m.area.w, m.area.h};
+    const bool layered = size.x > 0 && size.y > 0 && mask_layers_.begin_shape(int(d), size);
+    if (layered) {
+      origin_ = {m.area.x, m.area.y};
+      for (const FrameQuad& q : m.shape) draw_parts(q, {{0, 0, q.texture_width, q.texture_height}}, viewport_);
+      mask_layers_.begin_content(int(d), size);
+    }
+    open.push_back({chain[d], layered});
+  }
+  return changes;
+}
+
+void SdlCanvas::close_group(const std::vector<OpenGroup>& open) {
+  const OpenGroup& g = open.back();
+  if (!g.layered) return;
+  const MaskGroup& m = groups_[g.group];
+  const int depth = int(open.size()) - 1;
+  // The layer under: the next layered group out, or the frame's target.
+  auto outer = std::find_if(open.rbegin() + 1, open.rend(), [](const OpenGroup& o) { return o.layered; });
+  const SDL_Point outer_origin = outer == open.rend() ? SDL_Point{0, 0}
+                                                      : SDL_Point{groups_[outer->group].area.x, groups_[outer->group].area.y};
+  SDL_Texture* outer_target =
+      outer == open.rend() ? frame_target_ : mask_layers_.content(int(std::distance(outer, open.rend())) - 1);
+  mask_layers_.compose(depth, {m.area.w, m.area.h}, outer_target, {m.area.x - outer_origin.x, m.area.y - outer_origin.y});
+  origin_ = outer_origin;
+  covered_ += double(m.area.w) * m.area.h;
+  ++stats_.quads;
+  ++stats_.shaped_masks;
+}
+
+std::optional<FrameQuad> SdlCanvas::art_quad(const std::shared_ptr<const Art>& art, const Matrix& to_screen,
+                                             double alpha) {
+  if (const auto* solid = dynamic_cast<const SolidArt*>(art.get()))
+    return make_quad(nullptr, art->bounds(), to_screen, rgba(solid->color(), alpha));
+  const Texture* t = art_texture(art, axis_scale(to_screen));
+  if (!t) return std::nullopt;
+  return make_quad(t, Rect::from(t->origin.x, t->origin.y, t->width / t->scale, t->height / t->scale), to_screen,
+                   rgba(0xFFFFFF, alpha));
 }
 
 void SdlCanvas::draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) {
-  if (const auto* solid = dynamic_cast<const SolidArt*>(art.get())) {
-    quad(nullptr, art->bounds(), to_screen, rgba(solid->color(), alpha));
-    return;
+  if (auto q = art_quad(art, to_screen, alpha)) frame_quads_.push_back(std::move(*q));
+}
+
+void SdlCanvas::begin_mask(const std::vector<MaskPiece>& pieces, const Rect& area) {
+  const Rect on_screen = area.intersect(viewport_);
+  MaskGroup g{group_, {}, {}};
+  if (!on_screen.empty) {
+    const int x0 = int(std::floor(on_screen.x)), y0 = int(std::floor(on_screen.y));
+    g.area = {x0, y0, int(std::ceil(on_screen.right())) - x0, int(std::ceil(on_screen.bottom())) - y0};
   }
-  const Texture* t = art_texture(art, axis_scale(to_screen));
-  if (!t) return;
-  quad(t, Rect::from(t->origin.x, t->origin.y, t->width / t->scale, t->height / t->scale), to_screen,
-       rgba(0xFFFFFF, alpha));
+  for (const MaskPiece& p : pieces)
+    if (auto q = art_quad(p.art, p.to_screen, 1)) {
+      q->clip.reset();
+      g.shape.push_back(std::move(*q));
+    }
+  groups_.push_back(std::move(g));
+  group_ = int(groups_.size()) - 1;
+}
+
+void SdlCanvas::end_mask() {
+  if (group_ >= 0) group_ = groups_[group_].parent;
 }
 
 void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double alpha) {
@@ -440,14 +512,11 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
   // the size it was drawn at.
   const double rim_x = box.x * (e.texture.width - e.glyphs_width) / 2 / std::max(1, e.glyphs_width);
   const double rim_y = box.y * (e.texture.height - e.glyphs_height) / 2 / std::max(1, e.glyphs_height);
-  quad(&e.texture, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y), to_screen,
-       rgba(0xFFFFFF, alpha));
+  frame_quads_.push_back(make_quad(&e.texture, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y),
+                                   to_screen, rgba(0xFFFFFF, alpha)));
 }
 
-void SdlCanvas::set_clip(const std::optional<Rect>& r) {
-  clip_ = r;
-  if (!gather_) apply_clip(r);
-}
+void SdlCanvas::set_clip(const std::optional<Rect>& r) { clip_ = r; }
 
 void SdlCanvas::apply_clip(const std::optional<Rect>& r) {
   if (!r) {
@@ -455,7 +524,7 @@ void SdlCanvas::apply_clip(const std::optional<Rect>& r) {
     return;
   }
   const int x0 = int(std::floor(r->x)), y0 = int(std::floor(r->y));
-  const SDL_Rect rect{x0, y0, int(std::ceil(r->right())) - x0, int(std::ceil(r->bottom())) - y0};
+  const SDL_Rect rect{x0 - origin_.x, y0 - origin_.y, int(std::ceil(r->right())) - x0, int(std::ceil(r->bottom())) - y0};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 

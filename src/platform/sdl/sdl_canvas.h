@@ -5,6 +5,8 @@
 // the byte budget allows; rasterisations may also be made on other threads
 // and handed in. Each text field is rendered once per change. Objects are
 // drawn as textured quads with their full affine transform and opacity, filtered.
+// A frame's quads are gathered, then drawn; what a shaped mask masks goes
+// through a pair of layers the size of the masked area (MaskLayers).
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +22,7 @@
 #include "platform/host.h"
 #include "platform/sdl/background_layer.h"
 #include "platform/sdl/dirty_region.h"
+#include "platform/sdl/mask_layers.h"
 #include "platform/sdl/occlusion.h"
 
 namespace lullabo {
@@ -55,7 +58,7 @@ class SdlCanvas final : public Canvas {
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   // Draws the tree (without presenting it). GPU renderers drawing pixel for
-  // pixel draw again only where the frame changed: in the target itself where
+  // pixel draw a frame without shaped masks again only where it changed: in the target itself where
   // `back_buffer_age` is 1 (it still holds the frame drawn last), else in a
   // texture that keeps the frame and is copied to the target. Otherwise the
   // target is cleared and drawn whole.
@@ -64,6 +67,8 @@ class SdlCanvas final : public Canvas {
   void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) override;
   void draw_text(const TextField& text, const Matrix& to_screen, double alpha) override;
   void set_clip(const std::optional<Rect>& screen_rect) override;
+  void begin_mask(const std::vector<MaskPiece>& pieces, const Rect& area) override;
+  void end_mask() override;
 
   // The scale at which art shown at `scale` is rasterised.
   static double scale_bucket(double scale);
@@ -86,7 +91,8 @@ class SdlCanvas final : public Canvas {
     int text_renders = 0;    // text lines rendered so far
     int art_textures = 0;    // textures held now
     std::size_t texture_bytes = 0;  // pixels of every texture held now, art and text
-    int quads = 0;          // quads of the last frame drawn
+    int quads = 0;          // quads of the last frame drawn, masks' shapes and layers included
+    int shaped_masks = 0;   // masks of the last frame drawn through layers
     double screens = 0;     // their area on the screen (clipped to it) over the screen's area
     double redrawn = 0;     // the share of the screen drawn again in the last frame (1: all of it)
   };
@@ -115,14 +121,31 @@ class SdlCanvas final : public Canvas {
     int glyphs_width = 0, glyphs_height = 0;
   };
 
+  // A shaped mask of this frame: the pixels its layers span on the screen, and
+  // its art as quads.
+  struct MaskGroup {
+    int parent = -1;
+    SDL_Rect area{};
+    std::vector<FrameQuad> shape;
+  };
+  struct OpenGroup {
+    int group;
+    bool layered;  // false when no layer could be made: drawn straight on
+  };
+
   ArtEntry& entry(const std::shared_ptr<const Art>& art);
   const Texture* art_texture(const std::shared_ptr<const Art>& art, double scale);
   Texture* upload(ArtEntry& e, const ArtRaster& raster);
   void evict_to_budget();
-  void quad(const Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color);
-  // Draws the frame's gathered quads, leaving out what would not show; into
-  // the kept frame where it changed, if `kept`.
-  void draw_visible(bool kept);
+  std::optional<FrameQuad> art_quad(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha);
+  FrameQuad make_quad(const Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color) const;
+  // Draws the frame's gathered quads; GPU renderers leave out what would not
+  // show, and draw into the kept frame only where it changed, if `kept`.
+  void draw_gathered(bool kept);
+  // Opens and closes mask groups so that exactly `group` and its outer ones are
+  // open; true if the target changed.
+  bool enter_group(int group, std::vector<OpenGroup>& open);
+  void close_group(const std::vector<OpenGroup>& open);
   // Draws parts of a quad; `visible` is where they may draw on the screen.
   void draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts, const Rect& visible);
   // Where the last frame is kept, if anywhere.
@@ -142,10 +165,15 @@ class SdlCanvas final : public Canvas {
   Stats stats_;
   Rect viewport_;               // the screen, in the renderer's logical pixels
   std::optional<Rect> clip_;    // the clip rectangle in force
+  std::vector<MaskGroup> groups_;  // this frame's shaped masks
+  int group_ = -1;                 // the innermost one the walk is in
+  MaskLayers mask_layers_;
+  SDL_Texture* frame_target_ = nullptr;  // what the frame is drawn on
+  SDL_Point origin_{};                   // where the current target's top-left lies on the screen
   double covered_ = 0;          // pixels covered by this frame's quads so far
-  // GPU renderers gather a frame's quads and draw only what shows; SDL's
-  // software renderer draws each whole quad as it comes (what shots show).
-  bool gather_ = false;
+  // GPU renderers draw only what shows of the quads, with a still background;
+  // SDL's software renderer (what shots show) draws every whole quad.
+  bool gpu_ = false;
   std::vector<FrameQuad> frame_quads_;
   BackgroundLayer background_;
   SDL_Texture* kept_ = nullptr;  // the last frame, for GPU renderers drawing pixel for pixel

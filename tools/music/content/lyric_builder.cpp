@@ -56,6 +56,7 @@ double to_ms(double seconds) { return std::round(seconds * kTimeResolution) / kT
 struct Note {
     double on = 0.0;
     double off = 0.0;
+    int key = 0;
 };
 
 // The note a syllable is sung on: the first note starting at or after it on its track.
@@ -68,9 +69,9 @@ Note note_at(const MidiSong& song, std::size_t text_index) {
             const MidiEvent& off = song.events[j];
             if (off.track == on.track && off.kind == MidiKind::kNoteOff && off.channel == on.channel &&
                 off.data1 == on.data1)
-                return {on.seconds, off.seconds};
+                return {on.seconds, off.seconds, on.data1};
         }
-        return {on.seconds, on.seconds};
+        return {on.seconds, on.seconds, on.data1};
     }
     throw std::runtime_error("lyrics: syllable \"" + text.text + "\" has no note");
 }
@@ -116,18 +117,15 @@ LyricRow place_break(const SungLine& last, double next_start, bool has_next, std
 
 }  // namespace
 
-std::vector<SungLine> sung_lines(const MidiSong& song) {
-    std::vector<SungLine> lines;
+std::vector<SungPhrase> sung_phrases(const MidiSong& song) {
+    std::vector<SungPhrase> phrases;
+    SungPhrase current;
     std::string text;
-    std::optional<Note> first;
-    std::optional<Note> last;
     const auto finish = [&] {
-        const std::string t = tidy(text);
-        if (!t.empty() && first && last)
-            lines.push_back({to_ms(first->on), to_ms(last->on + std::min(last->off - last->on, kLastSyllableWipe)), t});
+        current.text = tidy(text);
+        if (!current.text.empty() && !current.syllables.empty()) phrases.push_back(std::move(current));
+        current = {};
         text.clear();
-        first.reset();
-        last.reset();
     };
     const std::set<int> lyric_tracks = lyric_tracks_of(song);
     for (std::size_t i = 0; i < song.events.size(); ++i) {
@@ -142,10 +140,19 @@ std::vector<SungLine> sung_lines(const MidiSong& song) {
         text += syllable;
         if (!sung) continue;
         const Note n = note_at(song, i);
-        if (!first) first = n;
-        last = n;
+        current.syllables.push_back({syllable, n.key, n.on, n.off});
     }
     finish();
+    return phrases;
+}
+
+std::vector<SungLine> sung_lines(const MidiSong& song) {
+    std::vector<SungLine> lines;
+    for (const SungPhrase& p : sung_phrases(song)) {
+        const SungSyllable& first = p.syllables.front();
+        const SungSyllable& last = p.syllables.back();
+        lines.push_back({to_ms(first.on), to_ms(last.on + std::min(last.off - last.on, kLastSyllableWipe)), p.text});
+    }
     return lines;
 }
 

@@ -18,7 +18,23 @@ struct SungLine {
     std::string text;
 };
 
-// Sung lines in order; lines of the score without words give none.
+// One syllable of the words on the note it is sung on.
+struct SungSyllable {
+    std::string text;  // as abc2midi writes it: a word's last syllable ends with a space or mark
+    int key = 0;       // MIDI key of the note
+    double on = 0.0;
+    double off = 0.0;
+};
+
+// A sung line: its syllables in order, and the line as the lyric script shows it.
+struct SungPhrase {
+    std::vector<SungSyllable> syllables;
+    std::string text;
+};
+
+// Sung lines in order; lines of the score without words give none. The lyric scripts and the
+// sung voice both read the words from here, so what is shown is what is sung.
+[[nodiscard]] std::vector<SungPhrase> sung_phrases(const MidiSong& song);
 [[nodiscard]] std::vector<SungLine> sung_lines(const MidiSong& song);
 
 // The scene changes a song must leave room for: one per verse break after verses 1 and 2.

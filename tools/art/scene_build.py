@@ -1,0 +1,136 @@
+"""What an animal's scene script builds its scene file with: the animal's art
+folder, the clips made so far, and the small pieces every scene is put
+together from (placed symbols, tap areas, hint arrows, markers, tappable
+clips, blinking eyes, children that ride with a rig's part).
+
+    scene = SceneBuilder("wolf", arrow_scale=0.6, marker="wf_marker")
+    art, clip, tappable = scene.art, scene.clip, scene.tappable
+    ...                                   # draw the art, make the clips
+    scene.root("wolf_sc_")                # the root clip: one frame a scene
+    scene.write()
+    scene.report()
+
+The options of `SceneBuilder` are the animal's defaults; every piece takes
+its own value too.
+"""
+import os
+
+from rig import apply, compose
+from svgkit import ArtWriter, write_scene
+
+SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes")
+KIT = "kit/kit.scene.json"
+CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
+CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
+TAP_RADIUS = 50                     # the kit's `tap_area` is a round of this radius
+SCENE_COUNT = 3                     # scenes of an animal: frame N of its root clip holds scene N
+BLINK_CLOSED = 3                    # frames a blink keeps the eyes closed, ending one before the period
+PLACE_DIGITS = 2                    # places in a clip are written to hundredths
+
+
+def c(symbol, x=0, y=0, **kw):
+    """A symbol placed in a clip; `kw` adds the child's other keys (scale, name, frames, ...)."""
+    d = {"symbol": symbol, "x": round(x, PLACE_DIGITS), "y": round(y, PLACE_DIGITS)}
+    d.update(kw)
+    return d
+
+
+def with_eyes(rig, eyes):
+    """The rig with its `eyes` part showing `eyes` (a blink clip, say)."""
+    rig.by_name["eyes"].symbol = eyes
+    return rig
+
+
+def follow(a, rig, part, symbol, offset, frames, **extra):
+    """A child that rides with a part of the rig (a tap area, a passenger) without turning."""
+    keys = []
+    for f in range(1, frames + 1):
+        _, (x, y, sx, sy, r), _ = a.world(rig, f)[part]
+        px, py = apply(compose(x, y, sx, sy, r), *offset)
+        keys.append({"frame": f, "x": round(px, PLACE_DIGITS), "y": round(py, PLACE_DIGITS)})
+    return {"symbol": symbol, "keys": keys, **extra}
+
+
+class SceneBuilder:
+    """One animal's scene file in the making: `assets/scenes/<key>.scene.json`
+    and its art in `assets/scenes/art/<key>/`.
+
+    arrow_scale: the hint arrows' scale. marker: the symbol of the scenes'
+    invisible markers. scale: a tappable clip's scale when none is given.
+    """
+
+    def __init__(self, key, arrow_scale, marker=None, scale=1.0):
+        self.key = key
+        self.path = os.path.join(SCENES, f"{key}.scene.json")
+        self.art = ArtWriter(os.path.join(SCENES, "art", key), f"art/{key}")
+        self.symbols = {}
+        self.arrow_scale = arrow_scale
+        self.marker_symbol = marker
+        self.scale = scale
+
+    def clip(self, name, frames, children):
+        self.symbols[name] = {"frames": frames, "children": children}
+        return name
+
+    def rig_clip(self, name, a, rig, tap=None, extra=(), under=(), names=None):
+        """The clip of an animated rig: `under` (behind it), its parts, then `extra`, then a tap area
+        (cx, cy, rx, ry) if given. `names` names parts' children (part: name) for the controller."""
+        kids = list(under) + a.children(rig, names) + list(extra)
+        if tap:
+            kids.append(self.tap_area(*tap))
+        return self.clip(name, a.frames, kids)
+
+    def tap_area(self, cx, cy, rx, ry, **extra):
+        """An unseen round that makes a small character easy to tap; `extra` adds a name or frames."""
+        return {"symbol": "tap_area", "x": cx, "y": cy, "scale_x": rx / TAP_RADIUS, "scale_y": ry / TAP_RADIUS, "alpha": 0,
+                **extra}
+
+    def follow_tap(self, a, rig, part, cx, cy, rx, ry):
+        """A tap area about cx, cy from a part of the rig that rides with it on every frame of `a`."""
+        return follow(a, rig, part, "tap_area", (cx, cy), a.frames, scale_x=rx / TAP_RADIUS, scale_y=ry / TAP_RADIUS, alpha=0)
+
+    def arrow(self, name, x, y, rot=0, scale=None):
+        """A hint arrow with its tip at x, y; `rot` turns it (0 points down, 90 left)."""
+        return {"symbol": "arrow", "name": name, "x": x, "y": y, "rotation": rot,
+                "scale": self.arrow_scale if scale is None else scale}
+
+    def marker(self, name, x, y, symbol=None):
+        """An invisible point the controller reads positions from."""
+        return {"symbol": symbol or self.marker_symbol, "name": name, "x": x, "y": y, "visible": False}
+
+    def tappable(self, symbol, name, x, y, scale=None, flip=False, plays=False):
+        """A named clip in a scene. It rests on frame 1 until tapped (`plays=False`); `plays=None`
+        leaves it to the clip's own default, playing on its own. `flip` turns it to face left."""
+        scale = self.scale if scale is None else scale
+        d = {"symbol": symbol, "name": name, "x": round(x, PLACE_DIGITS), "y": round(y, PLACE_DIGITS)}
+        if plays is not None:
+            d["plays"] = plays
+        if flip:
+            d["scale_x"], d["scale_y"] = -scale, scale
+        elif scale != 1:
+            d["scale"] = scale
+        return d
+
+    def blink(self, period, eyes, closed=None, stem=None):
+        """Eyes that blink once a period, as a self-playing clip named `<stem>blink_<period>`
+        (stem: `<eyes>_` unless given; closed: `<eyes>_closed` unless given). Give each character
+        its own period so that they do not blink together."""
+        name = f"{stem or eyes + '_'}blink_{period}"
+        if name not in self.symbols:
+            shut = period - BLINK_CLOSED
+            self.clip(name, period, [{"symbol": eyes, "frames": f"1-{shut - 1}"},
+                                     {"symbol": closed or eyes + "_closed", "frames": f"{shut}-{period - 1}"},
+                                     {"symbol": eyes, "frames": f"{period}"}])
+        return name
+
+    def root(self, container):
+        """The root clip, named as the animal: frame N holds the scene `<container>N`."""
+        names = [f"{container}{n}" for n in range(1, SCENE_COUNT + 1)]
+        return self.clip(self.key, SCENE_COUNT, [{"symbol": s, "name": s, "frames": n} for n, s in enumerate(names, 1)])
+
+    def write(self):
+        write_scene(self.path, self.art, self.symbols, root=self.key, imports=[KIT])
+        return self.path
+
+    def report(self):
+        print(f"{self.key}:", len(self.art.symbols), "art,", len(self.symbols), "clips")

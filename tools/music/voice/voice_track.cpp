@@ -1,0 +1,134 @@
+#include "voice/voice_track.h"
+
+#include <samplerate.h>
+
+#include "content/biquad.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace lullabo::voice {
+
+namespace {
+
+// The HTS voice sings clearly from about A3 to F5.
+constexpr int kHighestKey = 77;
+constexpr int kLowestKey = 57;
+constexpr int kOctave = 12;
+
+// A small room: parallel damped combs into series all-passes per side (the classic
+// Schroeder-Moorer design), with slightly different delays left and right for width.
+constexpr std::array<int, 4> kCombDelays{1557, 1617, 1491, 1422};
+constexpr std::array<int, 2> kAllpassDelays{556, 441};
+constexpr int kStereoSpread = 23;
+constexpr float kCombFeedback = 0.80f;
+constexpr float kCombDamping = 0.3f;
+constexpr float kAllpassFeedback = 0.5f;
+constexpr float kWet = 0.09f;
+constexpr float kDry = 1.0f;
+// Two low-pass stages soften the voice's top and the bursts of its stops, which would
+// otherwise tick like clicks: a soft voice for small ears.
+constexpr double kSoftenHz = 6500.0;
+constexpr double kButterworthQ = 0.7071;
+constexpr int kSoftenStages = 2;
+
+std::vector<float> room_side(const std::vector<float>& in, int spread) {
+    std::vector<float> out(in.size(), 0.0f);
+    for (int d : kCombDelays) {
+        std::vector<float> line(static_cast<std::size_t>(d + spread), 0.0f);
+        std::size_t pos = 0;
+        float low = 0.0f;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const float y = line[pos];
+            low = y * (1.0f - kCombDamping) + low * kCombDamping;
+            line[pos] = in[i] + low * kCombFeedback;
+            pos = (pos + 1) % line.size();
+            out[i] += y;
+        }
+    }
+    for (int d : kAllpassDelays) {
+        std::vector<float> line(static_cast<std::size_t>(d + spread), 0.0f);
+        std::size_t pos = 0;
+        for (float& x : out) {
+            const float b = line[pos];
+            line[pos] = x + b * kAllpassFeedback;
+            x = b - x;
+            pos = (pos + 1) % line.size();
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int voice_transpose(const std::vector<content::SungPhrase>& phrases) {
+    int low = 127, high = 0;
+    for (const auto& p : phrases)
+        for (const auto& s : p.syllables) {
+            low = std::min(low, s.key);
+            high = std::max(high, s.key);
+        }
+    int shift = 0;
+    while (high + shift > kHighestKey) shift -= kOctave;
+    while (low + shift < kLowestKey && high + shift + kOctave <= kHighestKey) shift += kOctave;
+    return shift;
+}
+
+std::vector<float> resample(const std::vector<float>& in, int from, int to) {
+    if (in.empty() || from == to) return in;
+    const double ratio = static_cast<double>(to) / from;
+    std::vector<float> out(static_cast<std::size_t>(static_cast<double>(in.size()) * ratio) + 1);
+    SRC_DATA data{};
+    data.data_in = in.data();
+    data.input_frames = static_cast<long>(in.size());
+    data.data_out = out.data();
+    data.output_frames = static_cast<long>(out.size());
+    data.src_ratio = ratio;
+    if (const int err = src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1); err != 0)
+        throw std::runtime_error(std::string("voice: resampling failed: ") + src_strerror(err));
+    out.resize(static_cast<std::size_t>(data.output_frames_gen));
+    return out;
+}
+
+SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::vector<PhoneLine>& phones,
+                    HtsSinger& singer, double song_seconds) {
+    SungTrack track;
+    track.transpose = voice_transpose(phrases);
+    track.mono.assign(static_cast<std::size_t>(song_seconds * content::kSampleRate), 0.0f);
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        PhoneLine line = phones[i];
+        singer.measure(line);
+        PhrasePlan plan = plan_phrase(phrases[i], line, track.transpose, singer.frame_seconds());
+        const Take take = singer.sing(plan);
+        std::vector<float> audio = resample(take.samples, singer.sample_rate(), content::kSampleRate);
+        for (int stage = 0; stage < kSoftenStages; ++stage) {
+            content::Biquad soften;
+            soften.set(content::Biquad::Type::kLowPass, kSoftenHz, kButterworthQ);
+            for (float& x : audio) x = static_cast<float>(soften.process(x));
+        }
+        const auto at = static_cast<std::ptrdiff_t>(std::llround(take.start * content::kSampleRate));
+        for (std::size_t k = 0; k < audio.size(); ++k) {
+            const std::ptrdiff_t j = at + static_cast<std::ptrdiff_t>(k);
+            if (j >= 0 && j < static_cast<std::ptrdiff_t>(track.mono.size())) track.mono[static_cast<std::size_t>(j)] += audio[k];
+        }
+        track.plans.push_back(std::move(plan));
+    }
+    return track;
+}
+
+content::AudioBuffer in_room(const std::vector<float>& mono) {
+    const std::vector<float> left = room_side(mono, 0);
+    const std::vector<float> right = room_side(mono, kStereoSpread);
+    content::AudioBuffer out;
+    out.channels = 2;
+    out.samples.resize(mono.size() * 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        out.samples[2 * i] = kDry * mono[i] + kWet * left[i];
+        out.samples[2 * i + 1] = kDry * mono[i] + kWet * right[i];
+    }
+    return out;
+}
+
+}  // namespace lullabo::voice
