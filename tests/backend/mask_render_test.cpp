@@ -95,6 +95,34 @@ TEST_P(MaskRender, AShapedMaskShowsWhatItMasksOnlyWhereItsArtDraws) {
   for (int shift : {16, 8, 0}) EXPECT_NEAR(int(masked >> shift & 0xFF), int(plain >> shift & 0xFF), 3) << shift;
 }
 
+// GPU renderers keep the frame and draw again only the cells that changed; a
+// frame with a shaped mask is drawn whole, and so is the next one without.
+TEST_P(MaskRender, TheKeptFrameFollowsAShapedMaskThatComesAndGoes) {
+  auto square = add(test::svg_rect(80, 80, "#ff0000"), 10, 10);
+  auto mask = disc();
+  std::shared_ptr<Graphic> masking;
+  const auto corners_are = [&](std::uint32_t colour, const char* when) {
+    for (auto [x, y] : {std::pair{12, 12}, {87, 87}}) EXPECT_EQ(pixel(x, y), colour) << when << " " << x << "," << y;
+    EXPECT_EQ(pixel(50, 50), 0xFF0000u) << when;
+  };
+  canvas->draw(*root);
+  corners_are(0xFF0000u, "plain");
+  masking = add(mask, 0, 0);
+  square->set_mask(masking);
+  canvas->draw(*root);
+  corners_are(0xFFFFFFu, "masked");
+  EXPECT_EQ(canvas->stats().redrawn, 1);
+  square->set_mask(nullptr);
+  root->remove_child(masking.get());
+  canvas->draw(*root);
+  corners_are(0xFF0000u, "unmasked again");
+  canvas->draw(*root);
+  corners_are(0xFF0000u, "unchanged");
+  if (GetParam() == "gpu") {
+    EXPECT_EQ(canvas->stats().redrawn, 0);  // nothing changed, nothing drawn again
+  }
+}
+
 TEST_P(MaskRender, ShapedMasksNestAndARectangleOfArtStillOnlyClips) {
   // The square in a group masked by a diamond (a square turned an eighth),
   // itself masked by the disc: only where both draw.
