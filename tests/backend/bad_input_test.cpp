@@ -154,7 +154,10 @@ TEST_P(BadInputTest, GetsOneLineNamingTheFileAndTheFault) {
 
 // Every option the host or the app reads, development aids included, has its line in --help.
 TEST(AppHelp, ListsEveryOption) {
-  const std::string command = "'" + (fs::path(LULLABO_BINARY_DIR) / "lullabo").string() + "' --help";
+  // Appended piece by piece: GCC 12 warns (-Wrestrict, falsely) on "'" + a temporary string.
+  std::string command = "'";
+  command += (fs::path(LULLABO_BINARY_DIR) / "lullabo").string();
+  command += "' --help";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
