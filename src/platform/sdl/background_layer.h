@@ -30,7 +30,7 @@ class BackgroundLayer {
   // The layer is used only when what it holds covers at least this many screens.
   static constexpr double kMinScreens = 1.5;
 
-  explicit BackgroundLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit BackgroundLayer(Painter& painter) : painter_(painter) {}
   ~BackgroundLayer();
   BackgroundLayer(const BackgroundLayer&) = delete;
   BackgroundLayer& operator=(const BackgroundLayer&) = delete;
@@ -50,8 +50,8 @@ class BackgroundLayer {
   };
 
  private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
+  Painter& painter_;
+  PaintTexture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   std::shared_ptr<const TileGrid> opaque_;
   std::vector<Key> previous_frame_;  // every quad of the last frame
