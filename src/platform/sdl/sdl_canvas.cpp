@@ -354,6 +354,7 @@ void SdlCanvas::draw_gathered(bool kept) {
     for (const FrameQuad& q : frame_quads_) parts.push_back({{0, 0, q.texture_width, q.texture_height}});
   }
   const std::vector<Rect> changed = kept ? dirty_.update(frame_quads_, viewport_) : std::vector<Rect>{viewport_};
+  changed_ = changed;
   std::vector<OpenGroup> open;
   std::optional<std::optional<Rect>> in_force;  // unknown until set
   double redrawn = 0;
