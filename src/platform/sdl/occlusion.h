@@ -45,7 +45,9 @@ struct FrameQuad {
   int mask_group = -1;
 };
 
-// For each quad, the parts that show on `screen`.
-std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& quads, const Rect& screen);
+// For each quad, the parts that show on `screen`; only those within `within`
+// when that is given (the parts of a turned quad may reach beyond it).
+std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& quads, const Rect& screen,
+                                                  const std::vector<Rect>& within = {});
 
 }  // namespace lullabo

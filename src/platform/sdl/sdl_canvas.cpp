@@ -349,12 +349,15 @@ void SdlCanvas::draw_gathered(bool kept) {
       apply_clip(std::nullopt);
       stats_ = frame_stats, covered_ = covered;
     });
-    parts = visible_parts(frame_quads_, viewport_);
-  } else {
-    for (const FrameQuad& q : frame_quads_) parts.push_back({{0, 0, q.texture_width, q.texture_height}});
   }
   const std::vector<Rect> changed = kept ? dirty_.update(frame_quads_, viewport_) : std::vector<Rect>{viewport_};
   changed_ = changed;
+  if (culls_) {
+    // What is drawn again is all that needs looking at.
+    parts = visible_parts(frame_quads_, viewport_, kept ? changed : std::vector<Rect>{});
+  } else {
+    for (const FrameQuad& q : frame_quads_) parts.push_back({{0, 0, q.texture_width, q.texture_height}});
+  }
   std::vector<OpenGroup> open;
   std::optional<std::optional<Rect>> in_force;  // unknown until set
   double redrawn = 0;
