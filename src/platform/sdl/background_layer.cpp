@@ -41,7 +41,7 @@ std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const st
 
 BackgroundLayer::~BackgroundLayer() { painter_.destroy(texture_); }
 
-void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
+bool BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
                            const std::function<void(const FrameQuad&)>& draw) {
   std::vector<Key> keys;
   std::vector<bool> unchanged;
@@ -63,14 +63,14 @@ void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SD
   const bool worth_it = area >= kMinScreens * screen.width * screen.height;
   const bool stable = candidate == candidate_;
   candidate_ = candidate;
-  if (!worth_it || (candidate != held_ && !stable)) return;
+  if (!worth_it || (candidate != held_ && !stable)) return false;
 
   const int w = int(std::ceil(screen.width)), h = int(std::ceil(screen.height));
   if (candidate != held_ || !texture_) {
     if (!texture_ || w != width_ || h != height_) {
       painter_.destroy(texture_);
       texture_ = painter_.layer(w, h);
-      if (!texture_) return;
+      if (!texture_) return false;
       width_ = w, height_ = h;
       painter_.set_blend(texture_, Painter::Blend::kReplace);
       // Pixel for pixel on the screen; filtered where the window is drawn smaller.
@@ -83,7 +83,7 @@ void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SD
       opaque_ = std::make_shared<const TileGrid>(std::move(all));
     }
     PaintTexture* frame_target = painter_.target();
-    if (!painter_.set_target(texture_)) return;
+    if (!painter_.set_target(texture_)) return false;
     painter_.set_clip(nullptr);
     painter_.clear(clear);
     for (size_t i = 0; i < quads.size(); ++i)
@@ -96,6 +96,7 @@ void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SD
   for (size_t i = 0; i < quads.size(); ++i)
     if (!moves[i]) rest.push_back(std::move(quads[i]));
   quads = std::move(rest);
+  return true;
 }
 
 }  // namespace lullabo

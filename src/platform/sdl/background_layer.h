@@ -36,8 +36,9 @@ class BackgroundLayer {
   BackgroundLayer& operator=(const BackgroundLayer&) = delete;
 
   // Replaces in `quads` those the layer holds by the layer. `draw` draws one
-  // quad (into the layer, when it is made again); `clear` is the colour under all.
-  void take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
+  // quad (into the layer, when it is made again); `clear` is the colour under
+  // all. True when the layer is used: it covers the screen, opaque.
+  bool take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
             const std::function<void(const FrameQuad&)>& draw);
 
   struct Key {

@@ -340,8 +340,9 @@ void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& par
 
 void SdlCanvas::draw_gathered(bool kept) {
   std::vector<std::vector<TexelRect>> parts;
+  bool opaque_under = false;  // the still background covers the screen
   if (culls_) {
-    background_.take(frame_quads_, viewport_, rgba(kBackground, 1), [this](const FrameQuad& q) {
+    opaque_under = background_.take(frame_quads_, viewport_, rgba(kBackground, 1), [this](const FrameQuad& q) {
       const Stats frame_stats = stats_;  // drawing into the layer is not part of the frame's count
       const double covered = covered_;
       apply_clip(q.clip);
@@ -363,10 +364,11 @@ void SdlCanvas::draw_gathered(bool kept) {
   double redrawn = 0;
   for (const Rect& region : changed) {
     if (kept) {
-      // The kept frame is cleared and drawn again only here.
+      // The kept frame is drawn again only here, cleared first unless the still background covers it.
       apply_clip(region);
       in_force = region;
-      painter_.fill({int(region.x), int(region.y), int(region.width), int(region.height)}, rgba(kBackground, 1));
+      if (!opaque_under)
+        painter_.fill({int(region.x), int(region.y), int(region.width), int(region.height)}, rgba(kBackground, 1));
       redrawn += region.width * region.height;
     }
     for (size_t i = 0; i < frame_quads_.size(); ++i) {
