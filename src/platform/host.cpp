@@ -76,6 +76,13 @@ ParsedOptions parse_host_options(const std::vector<std::string>& args) {
         o.os = parse_os(*v);
         if (!o.os) out.error = "--os: \"" + *v + "\" is not one of android, ios, linux, windows, macos";
       }
+    } else if (flag == "--renderer") {
+      if (auto v = value()) {
+        if (*v == "auto") o.renderer = Renderer::kAuto;
+        else if (*v == "gpu") o.renderer = Renderer::kGpu;
+        else if (*v == "cpu") o.renderer = Renderer::kCpu;
+        else out.error = "--renderer: \"" + *v + "\" is not auto, gpu or cpu";
+      }
     } else if (flag == "--arch") {
       if (auto v = value()) {
         if (*v == "ARM" || *v == "x86") o.arch = *v;
@@ -90,7 +97,7 @@ ParsedOptions parse_host_options(const std::vector<std::string>& args) {
 
 std::string host_usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats]"
+         " [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats] [--renderer auto|gpu|cpu]"
          " [--os android|ios|linux|windows|macos] [--arch ARM|x86] [--resolution WxH] [--immersive WxH]"
          " [APP ARGS...]";
 }
@@ -105,6 +112,8 @@ std::string host_options_help() {
          "  --resolution WxH        the device's screen resolution\n"
          "  --immersive WxH         Android's immersive size (without it, immersive mode is unsupported)\n"
          "  --stats                 prints frame statistics every few seconds\n"
+         "  --renderer auto|gpu|cpu what paints the window: the GPU, or the CPU (pixman); auto takes\n"
+         "                          the GPU where the display has one in hardware, else the CPU\n"
          "  --help                  prints this and exits\n";
 }
 

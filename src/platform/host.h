@@ -3,7 +3,7 @@
 // library, fonts) for a window or for a headless run, and hands it to the
 // app's start function. Arguments it does not know go on to the app.
 //
-//   build/lullabo [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats]
+//   build/lullabo [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats] [--renderer auto|gpu|cpu]
 //                 [--os android|ios|linux|windows|macos] [--arch ARM|x86]
 //                 [--resolution WxH] [--immersive WxH] [APP ARGS...]
 #pragma once
@@ -26,6 +26,10 @@ struct Size {
   bool operator==(const Size&) const = default;
 };
 
+// What paints a window: the GPU through SDL's renderer, or the CPU through
+// pixman; auto takes the GPU where the display has one in hardware.
+enum class Renderer { kAuto, kGpu, kCpu };
+
 struct HostOptions {
   bool headless = false;
   bool help = false;
@@ -33,6 +37,7 @@ struct HostOptions {
   std::string script;                 // "" for none
   std::optional<Size> size;           // the window (or offscreen screen area) asked for
   bool fullscreen = false;
+  Renderer renderer = Renderer::kAuto;
   std::optional<OsFamily> os;         // device emulation
   std::optional<std::string> arch;    // "ARM" or "x86"
   std::optional<Size> resolution;

@@ -165,7 +165,7 @@ TEST(AppHelp, ListsEveryOption) {
   while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
   EXPECT_EQ(pclose(pipe), 0);
   for (const char* option : {"--headless", "--script FILE", "--size WxH", "--fullscreen", "--os ", "--arch ",
-                             "--resolution WxH", "--immersive WxH", "--stats", "--help", "--song KEY", "--scene FILE",
+                             "--resolution WxH", "--immersive WxH", "--stats", "--renderer ", "--help", "--song KEY", "--scene FILE",
                              "--symbol NAME", "--version", "--no-reporting"})
     EXPECT_NE(out.find("\n  " + std::string(option)), std::string::npos) << option << " in\n" << out;
 }

@@ -192,14 +192,20 @@ TEST(WindowRun, OpensUnderADisplayAndRunsItsScriptOnTheRealClock) {
   const bool real = driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (!real) GTEST_SKIP() << "no display here";
-  ScratchDir dir;
-  const std::string shot = dir.file("window.png");
-  DebugCapture lines;
-  EXPECT_EQ(run({"--size", "640x480", "--script", dir.write("run.txt", "wait 0.2\ntap right\nshot " + shot + "\nquit\n")},
-                start_tiny()),
-            0);
-  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"tapped right"}));
-  EXPECT_TRUE(std::filesystem::exists(shot));
+  // Each painter; the largest window is shrunk to fit the desktop, its screen scaled onto it.
+  for (const char* renderer : {"gpu", "cpu"})
+    for (const char* size : {"640x480", "3000x2000"}) {
+      SCOPED_TRACE(std::string(renderer) + " " + size);
+      ScratchDir dir;
+      const std::string shot = dir.file("window.png");
+      DebugCapture lines;
+      EXPECT_EQ(run({"--size", size, "--renderer", renderer, "--script",
+                     dir.write("run.txt", "wait 0.2\ntap right\nshot " + shot + "\nquit\n")},
+                    start_tiny()),
+                0);
+      EXPECT_EQ(lines.lines(), (std::vector<std::string>{"tapped right"}));
+      EXPECT_TRUE(std::filesystem::exists(shot));
+    }
 }
 
 }  // namespace

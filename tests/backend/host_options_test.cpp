@@ -9,11 +9,12 @@ namespace {
 TEST(HostOptions, ReadsFlagsAndPassesTheRestToTheAppInOrder) {
   const auto p = parse_host_options({"--headless", "--script", "run.txt", "--scene", "x.json", "--size=1024x768",
                                      "--os", "android", "--arch=ARM", "--resolution", "768x1024", "--immersive",
-                                     "2400x1080", "--fullscreen", "extra"});
+                                     "2400x1080", "--fullscreen", "--renderer", "cpu", "extra"});
   ASSERT_EQ(p.error, "");
   const HostOptions& o = p.options;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.renderer, Renderer::kCpu);
   EXPECT_EQ(o.script, "run.txt");
   EXPECT_EQ(o.size, (Size{1024, 768}));
   EXPECT_EQ(o.os, OsFamily::kAndroid);
@@ -31,6 +32,7 @@ TEST(HostOptions, BadValuesAreRefusedWithTheFlagNamed) {
       {{"--os", "beos"}, "--os: \"beos\" is not one of android, ios, linux, windows, macos"},
       {{"--arch", "arm"}, "--arch: \"arm\" is not ARM or x86"},
       {{"--script"}, "--script needs a value"},
+      {{"--renderer=opengl"}, "--renderer: \"opengl\" is not auto, gpu or cpu"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(parse_host_options(args).error, error);
 }

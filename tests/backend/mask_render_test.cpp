@@ -1,6 +1,7 @@
-// Masks by shape, drawn by the SDL canvas on both kinds of renderer: SDL's
-// software renderer (shots, the window's fallback) and, where a display
-// offers one, a GPU renderer in a small window (skipped without).
+// Masks by shape, drawn by the SDL canvas with each painter: SDL's software
+// renderer (shots, the window's fallback), pixman on the CPU (the window
+// without a GPU), and, where a display offers one, a GPU renderer in a small
+// window (skipped without).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "backend_fixtures.h"
 #include "platform/graphic.h"
+#include "platform/sdl/cpu_painter.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/solid_art.h"
@@ -22,6 +24,12 @@ constexpr Size kSize{200, 100};
 class MaskRender : public ::testing::TestWithParam<std::string_view> {
  protected:
   void SetUp() override {
+    if (GetParam() == "cpu") {
+      screen.assign(std::size_t(kSize.width) * kSize.height, 0);
+      cpu.set_screen(screen.data(), kSize.width, kSize.height, kSize.width * 4);
+      canvas = std::make_unique<SdlCanvas>(cpu);
+      return;
+    }
     if (GetParam() == "software") {
       offscreen = Offscreen::create(kSize);
       renderer = offscreen->renderer();
@@ -42,7 +50,10 @@ class MaskRender : public ::testing::TestWithParam<std::string_view> {
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // Drawn as the window draws: the CPU keeps the last frame on the screen itself.
+  void draw() { canvas->draw(*root, GetParam() == "cpu" ? 1 : 0); }
   std::uint32_t pixel(int x, int y) {
+    if (GetParam() == "cpu") return screen[std::size_t(y) * kSize.width + x] & 0xFFFFFF;
     std::uint32_t p = 0;
     const SDL_Rect r{x, y, 1, 1};
     SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
@@ -59,6 +70,8 @@ class MaskRender : public ::testing::TestWithParam<std::string_view> {
   SDL_Window* window = nullptr;
   bool video = false;
   SDL_Renderer* renderer = nullptr;
+  std::vector<std::uint32_t> screen;
+  CpuPainter cpu;
   std::unique_ptr<SdlCanvas> canvas;
   std::shared_ptr<Sprite> root = std::make_shared<Sprite>();
 };
@@ -75,7 +88,7 @@ TEST_P(MaskRender, AShapedMaskShowsWhatItMasksOnlyWhereItsArtDraws) {
   auto square = add(test::svg_rect(80, 80, "#ff0000"), 10, 10);
   auto mask = add(disc(), 0, 0);
   square->set_mask(mask);
-  canvas->draw(*root);
+  draw();
   EXPECT_EQ(canvas->stats().shaped_masks, 1);
   EXPECT_EQ(pixel(50, 50), 0xFF0000u);  // the centre
   EXPECT_EQ(pixel(50, 13), 0xFF0000u);  // inside the disc, near its top
@@ -86,16 +99,16 @@ TEST_P(MaskRender, AShapedMaskShowsWhatItMasksOnlyWhereItsArtDraws) {
   // Opacity comes through as it does unmasked (give or take the rounding of
   // the layer's premultiplied pixels).
   square->set_alpha(0.5);
-  canvas->draw(*root);
+  draw();
   const std::uint32_t masked = pixel(50, 50);
   square->set_mask(nullptr);
   root->remove_child(mask.get());
-  canvas->draw(*root);
+  draw();
   const std::uint32_t plain = pixel(50, 50);
   for (int shift : {16, 8, 0}) EXPECT_NEAR(int(masked >> shift & 0xFF), int(plain >> shift & 0xFF), 3) << shift;
 }
 
-// GPU renderers keep the frame and draw again only the cells that changed; a
+// Painters that cull keep the frame and draw again only the cells that changed; a
 // frame with a shaped mask is drawn whole, and so is the next one without.
 TEST_P(MaskRender, TheKeptFrameFollowsAShapedMaskThatComesAndGoes) {
   auto square = add(test::svg_rect(80, 80, "#ff0000"), 10, 10);
@@ -105,20 +118,20 @@ TEST_P(MaskRender, TheKeptFrameFollowsAShapedMaskThatComesAndGoes) {
     for (auto [x, y] : {std::pair{12, 12}, {87, 87}}) EXPECT_EQ(pixel(x, y), colour) << when << " " << x << "," << y;
     EXPECT_EQ(pixel(50, 50), 0xFF0000u) << when;
   };
-  canvas->draw(*root);
+  draw();
   corners_are(0xFF0000u, "plain");
   masking = add(mask, 0, 0);
   square->set_mask(masking);
-  canvas->draw(*root);
+  draw();
   corners_are(0xFFFFFFu, "masked");
   EXPECT_EQ(canvas->stats().redrawn, 1);
   square->set_mask(nullptr);
   root->remove_child(masking.get());
-  canvas->draw(*root);
+  draw();
   corners_are(0xFF0000u, "unmasked again");
-  canvas->draw(*root);
+  draw();
   corners_are(0xFF0000u, "unchanged");
-  if (GetParam() == "gpu") {
+  if (GetParam() != "software") {
     EXPECT_EQ(canvas->stats().redrawn, 0);  // nothing changed, nothing drawn again
   }
 }
@@ -135,7 +148,7 @@ TEST_P(MaskRender, ShapedMasksNestAndARectangleOfArtStillOnlyClips) {
   diamond->set_rotation(45);  // corners (50, 15), (85, 50), (50, 86), (15, 50)
   group->set_mask(diamond);
   square->set_mask(add(disc(), 0, 0));
-  canvas->draw(*root);
+  draw();
   EXPECT_EQ(canvas->stats().shaped_masks, 2);
   EXPECT_EQ(pixel(50, 50), 0xFF0000u);  // in both
   EXPECT_EQ(pixel(25, 25), 0xFFFFFFu);  // in the disc only
@@ -145,7 +158,7 @@ TEST_P(MaskRender, ShapedMasksNestAndARectangleOfArtStillOnlyClips) {
   root->remove_all_children();
   root->add_child(square);
   square->set_mask(add(test::svg_rect(30, 100, "#00ff00"), 0, 0));
-  canvas->draw(*root);
+  draw();
   EXPECT_EQ(canvas->stats().shaped_masks, 0);
   EXPECT_EQ(pixel(20, 12), 0xFF0000u);
   EXPECT_EQ(pixel(40, 50), 0xFFFFFFu);
@@ -183,7 +196,7 @@ TEST(MaskShapes, OneUprightArtThatFillsItsBoundsIsARectangleAndNothingElseIs) {
   EXPECT_EQ(*mask_rect({{wipe, stretched}}), stretched.apply(wipe->bounds()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, MaskRender, ::testing::Values("software", "gpu"),
+INSTANTIATE_TEST_SUITE_P(Renderers, MaskRender, ::testing::Values("software", "cpu", "gpu"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

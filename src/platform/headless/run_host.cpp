@@ -182,6 +182,10 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 2;
   }
+  // Video goes last, after everything that draws in the window and the window itself.
+  struct QuitVideo {
+    ~QuitVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+  } quit_video;
   const DeviceInfo info = emulate_device(sdl_device_info(), o);
   Size area = o.size.value_or(kDefaultScreenArea);
   if (o.fullscreen) {
@@ -192,10 +196,9 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   SdlDevice& sdl_device = *device;
   const Size screen = screen_for(rule, *device, landscape(area));
   std::string error;
-  auto window = SdlWindow::open(screen, o.fullscreen, &error);
+  auto window = SdlWindow::open(screen, o.fullscreen, o.renderer, &error);
   if (!window) {
     std::cerr << program << ": no window: " << error << std::endl;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 2;
   }
   RealClock clock;
@@ -208,7 +211,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     audio = make_virtual_audio(loop, root);
   }
   // The canvas and its preparer outlive the scene files, whose loading threads use them.
-  SdlCanvas canvas(window->renderer());
+  SdlCanvas canvas(window->painter());
   SceneArtPreparer preparer(canvas, loop);
   HostServices services(loop, screen, std::move(device), std::move(audio), root,
                         SceneFiles::Mode::kBackground, std::random_device{}());
@@ -218,14 +221,14 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   Micros last_present = 0;
   auto present = [&] {
     probe.frame(canvas, [&] {
-      canvas.draw(stage.root(), window->back_buffer_age());
-      SDL_RenderPresent(window->renderer());
+      canvas.draw(stage.root(), window->begin_frame());
+      window->present(canvas.changed());
       preparer.after_frame();
     });
     last_present = loop.now();
   };
   stage.set_presenter(present);
-  PointerInput input(stage);
+  PointerInput input(stage, [&window](Point p) { return window->to_screen(p); });
   ShotWriter shots(screen);
   std::optional<ScriptRunner> runner;
   if (script)
@@ -246,7 +249,10 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
       if (e.type == SDL_KEYDOWN && handle_key(*window, e.key)) quit = true;
       if (e.type == SDL_APP_WILLENTERBACKGROUND) services.device().deactivate();
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) services.device().deactivate();
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) present();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        window->expose();
+        present();
+      }
     }
     loop.run_due();
     if (songs) sdl_device.song_playing(songs->song_playing());
@@ -255,8 +261,6 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   app.reset();
   const int status = runner && runner->failed() ? 1 : 0;
   runner.reset();
-  window.reset();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return status;
 }
 

@@ -39,11 +39,9 @@ std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const st
   return out;
 }
 
-BackgroundLayer::~BackgroundLayer() {
-  if (texture_) SDL_DestroyTexture(texture_);
-}
+BackgroundLayer::~BackgroundLayer() { painter_.destroy(texture_); }
 
-void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
+bool BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
                            const std::function<void(const FrameQuad&)>& draw) {
   std::vector<Key> keys;
   std::vector<bool> unchanged;
@@ -65,34 +63,32 @@ void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SD
   const bool worth_it = area >= kMinScreens * screen.width * screen.height;
   const bool stable = candidate == candidate_;
   candidate_ = candidate;
-  if (!worth_it || (candidate != held_ && !stable)) return;
+  if (!worth_it || (candidate != held_ && !stable)) return false;
 
   const int w = int(std::ceil(screen.width)), h = int(std::ceil(screen.height));
   if (candidate != held_ || !texture_) {
     if (!texture_ || w != width_ || h != height_) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      if (!texture_) return;
+      painter_.destroy(texture_);
+      texture_ = painter_.layer(w, h);
+      if (!texture_) return false;
       width_ = w, height_ = h;
-      SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+      painter_.set_blend(texture_, Painter::Blend::kReplace);
       // Pixel for pixel on the screen; filtered where the window is drawn smaller.
-      int out_w = 0, out_h = 0;
-      SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-      SDL_SetTextureScaleMode(texture_, out_w == w && out_h == h ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      const Size out = painter_.output();
+      painter_.set_filtered(texture_, out.width != w || out.height != h);
       TileGrid all;
       all.cols = (w + TileGrid::kTileSide - 1) / TileGrid::kTileSide;
       all.rows = (h + TileGrid::kTileSide - 1) / TileGrid::kTileSide;
       all.state.assign(size_t(all.cols) * all.rows, TileGrid::kOpaque);
       opaque_ = std::make_shared<const TileGrid>(std::move(all));
     }
-    SDL_Texture* frame_target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, texture_) != 0) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    PaintTexture* frame_target = painter_.target();
+    if (!painter_.set_target(texture_)) return false;
+    painter_.set_clip(nullptr);
+    painter_.clear(clear);
     for (size_t i = 0; i < quads.size(); ++i)
       if (moves[i]) draw(quads[i]);
-    SDL_SetRenderTarget(renderer_, frame_target);
+    painter_.set_target(frame_target);
     held_ = candidate;
   }
   std::vector<FrameQuad> rest;
@@ -100,6 +96,7 @@ void BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SD
   for (size_t i = 0; i < quads.size(); ++i)
     if (!moves[i]) rest.push_back(std::move(quads[i]));
   quads = std::move(rest);
+  return true;
 }
 
 }  // namespace lullabo

@@ -30,14 +30,15 @@ class BackgroundLayer {
   // The layer is used only when what it holds covers at least this many screens.
   static constexpr double kMinScreens = 1.5;
 
-  explicit BackgroundLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit BackgroundLayer(Painter& painter) : painter_(painter) {}
   ~BackgroundLayer();
   BackgroundLayer(const BackgroundLayer&) = delete;
   BackgroundLayer& operator=(const BackgroundLayer&) = delete;
 
   // Replaces in `quads` those the layer holds by the layer. `draw` draws one
-  // quad (into the layer, when it is made again); `clear` is the colour under all.
-  void take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
+  // quad (into the layer, when it is made again); `clear` is the colour under
+  // all. True when the layer is used: it covers the screen, opaque.
+  bool take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
             const std::function<void(const FrameQuad&)>& draw);
 
   struct Key {
@@ -50,8 +51,8 @@ class BackgroundLayer {
   };
 
  private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
+  Painter& painter_;
+  PaintTexture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   std::shared_ptr<const TileGrid> opaque_;
   std::vector<Key> previous_frame_;  // every quad of the last frame

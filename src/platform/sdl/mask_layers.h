@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/painter.h"
+
 namespace lullabo {
 
 class MaskLayers {
@@ -21,7 +23,7 @@ class MaskLayers {
   // make them again every frame.
   static constexpr int kSizeStep = 64;
 
-  explicit MaskLayers(SDL_Renderer* renderer);
+  explicit MaskLayers(Painter& painter);
   ~MaskLayers();
   MaskLayers(const MaskLayers&) = delete;
   MaskLayers& operator=(const MaskLayers&) = delete;
@@ -35,29 +37,28 @@ class MaskLayers {
   void begin_content(int depth, SDL_Point size);
   // Multiplies the content layer by the shape's alpha and draws it at `at` on
   // `target`. The content layer is still the target, as begin_content() left it.
-  void compose(int depth, SDL_Point size, SDL_Texture* target, SDL_Point at);
+  void compose(int depth, SDL_Point size, PaintTexture* target, SDL_Point at);
   // The content layer of `depth`, once begun.
-  SDL_Texture* content(int depth) const { return layers_[depth].content; }
+  PaintTexture* content(int depth) const { return layers_[depth].content; }
   // Whether the renderer multiplies by the shape itself (else the CPU does).
   bool on_gpu() const { return blend_ok_; }
 
  private:
   struct Layer {
-    SDL_Texture* content = nullptr;
-    SDL_Texture* shape = nullptr;
+    PaintTexture* content = nullptr;
+    PaintTexture* shape = nullptr;
     int width = 0, height = 0;
   };
   bool fit(int depth, SDL_Point size);
   void clear(SDL_Point size);
-  void compose_on_cpu(const Layer& layer, SDL_Point size, SDL_Texture* target, SDL_Point at);
+  void compose_on_cpu(const Layer& layer, SDL_Point size, PaintTexture* target, SDL_Point at);
 
-  SDL_Renderer* renderer_;
-  bool blend_ok_ = false;  // decided with the first layer
-  bool blend_decided_ = false;
+  Painter& painter_;
+  bool blend_ok_;
   std::vector<Layer> layers_;
-  SDL_Texture* upload_ = nullptr;  // the CPU's result, drawn as a texture
+  PaintTexture* upload_ = nullptr;  // the CPU's result, drawn as a texture
   int upload_width_ = 0, upload_height_ = 0;
-  std::vector<std::uint32_t> content_pixels_, shape_pixels_;
+  std::vector<std::uint32_t> content_pixels_, shape_pixels_, upload_pixels_;
 };
 
 }  // namespace lullabo

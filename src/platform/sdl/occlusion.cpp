@@ -50,9 +50,10 @@ class Coverage {
   std::vector<bool> covered_;
 };
 
-// Whether every pixel of `cell` (screen) is drawn opaque by the upright quad `q`.
-bool opaque_over(const FrameQuad& q, const Rect& cell) {
-  const Rect local = q.to_screen.inverse().apply(cell);
+// Whether every pixel of `cell` (screen) is drawn opaque by the upright quad
+// `q`, whose screen-to-local matrix is `from_screen`.
+bool opaque_over(const FrameQuad& q, const Matrix& from_screen, const Rect& cell) {
+  const Rect local = from_screen.apply(cell);
   const double ux = q.local.width / q.texture_width, uy = q.local.height / q.texture_height;  // units a texel
   const double pixel_x = 1 / std::abs(q.to_screen.a * ux), pixel_y = 1 / std::abs(q.to_screen.d * uy);  // texels a pixel
   const double reach_x = kFilterReachTexels + kEdgePixels * pixel_x, reach_y = kFilterReachTexels + kEdgePixels * pixel_y;
@@ -108,20 +109,41 @@ TileGrid TileGrid::of(const std::vector<std::uint32_t>& pixels, int width, int h
   return g;
 }
 
-std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& quads, const Rect& screen) {
+std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& quads, const Rect& screen,
+                                                  const std::vector<Rect>& within) {
   std::vector<std::vector<TexelRect>> parts(quads.size());
   Coverage coverage(screen);
+  Rect around;  // what the rectangles span
+  for (const Rect& w : within) around = around.unite(w);
+  std::vector<std::uint8_t> wanted;  // the tiles of a quad that meet the rectangles
   for (size_t i = quads.size(); i-- > 0;) {
     const FrameQuad& q = quads[i];
-    const Rect visible = q.clip ? q.clip->intersect(screen) : screen;
+    Rect visible = q.clip ? q.clip->intersect(screen) : screen;
+    if (!within.empty()) visible = visible.intersect(around);
     if (visible.empty) continue;
     const int cols = q.tiles ? q.tiles->cols : 1, rows = q.tiles ? q.tiles->rows : 1;
     const int side_x = q.tiles ? TileGrid::kTileSide : q.texture_width;
     const int side_y = q.tiles ? TileGrid::kTileSide : q.texture_height;
     // Local units per texel.
     const double ux = q.local.width / std::max(1, q.texture_width), uy = q.local.height / std::max(1, q.texture_height);
+    const bool upright = q.to_screen.b == 0 && q.to_screen.c == 0;
+    const Matrix from_screen = q.to_screen.inverse();
+    // Only the tiles under one of the rectangles are looked at (of a turned quad, all).
+    const bool all_tiles = within.empty() || !upright;
+    if (!all_tiles) {
+      wanted.assign(size_t(cols) * rows, 0);
+      for (const Rect& w : within) {
+        const Rect local = from_screen.apply(w);
+        const int c0 = std::clamp(int(std::floor((local.x - q.local.x) / ux / side_x)), 0, cols);
+        const int c1 = std::clamp(int(std::floor((local.right() - q.local.x) / ux / side_x)) + 1, 0, cols);
+        const int r0 = std::clamp(int(std::floor((local.y - q.local.y) / uy / side_y)), 0, rows);
+        const int r1 = std::clamp(int(std::floor((local.bottom() - q.local.y) / uy / side_y)) + 1, 0, rows);
+        for (int r = r0; r < r1; ++r) std::fill_n(wanted.begin() + size_t(r) * cols + c0, std::max(0, c1 - c0), 1);
+      }
+    }
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
+        if (!all_tiles && !wanted[size_t(r) * cols + c]) continue;
         const std::uint8_t state = q.tiles ? q.tiles->state[size_t(r) * cols + c] : std::uint8_t(TileGrid::kPartial);
         if (state == TileGrid::kEmpty) continue;
         TexelRect t{c * side_x, r * side_y, 0, 0};
@@ -132,11 +154,10 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
         if (!on_screen.empty && !coverage.hides(on_screen)) parts[i].push_back(t);
       }
     // What this quad hides, for the quads below it.
-    const bool upright = q.to_screen.b == 0 && q.to_screen.c == 0;
     if (q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty())
       coverage.cover(q.to_screen.apply(q.local).intersect(visible), [&](const Rect& cell) {
         return cell.intersect(visible).width == cell.width && cell.intersect(visible).height == cell.height &&
-               opaque_over(q, cell);
+               opaque_over(q, from_screen, cell);
       });
   }
   for (auto& p : parts) p = merged(std::move(p));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/sdl/painter.h"
 
 namespace lullabo {
 
@@ -31,7 +32,7 @@ struct TileGrid {
 
 // One textured (or plain coloured) quad of a frame, as the canvas would draw it.
 struct FrameQuad {
-  SDL_Texture* texture = nullptr;  // nullptr: a plain colour
+  PaintTexture* texture = nullptr;  // nullptr: a plain colour
   std::uint64_t texture_id = 0;    // never the same for two textures; 0 for none
   int texture_width = 0, texture_height = 0;
   std::shared_ptr<const TileGrid> tiles;  // nullptr: one tile, partly drawn
@@ -44,12 +45,9 @@ struct FrameQuad {
   int mask_group = -1;
 };
 
-// A part of a quad's texture to draw, in texels.
-struct TexelRect {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
-// For each quad, the parts that show on `screen`.
-std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& quads, const Rect& screen);
+// For each quad, the parts that show on `screen`; only those within `within`
+// when that is given (the parts of a turned quad may reach beyond it).
+std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& quads, const Rect& screen,
+                                                  const std::vector<Rect>& within = {});
 
 }  // namespace lullabo

@@ -8,17 +8,17 @@ bool PointerInput::handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
       if (down_ != Source::kNone) return true;
       down_ = Source::kMouse;
-      stage_.press({double(e.button.x), double(e.button.y)});
+      stage_.press(from_mouse(e.button.x, e.button.y));
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID && down_ == Source::kMouse)
-        stage_.move({double(e.motion.x), double(e.motion.y)});
+        stage_.move(from_mouse(e.motion.x, e.motion.y));
       return true;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
       if (down_ != Source::kMouse) return true;
       down_ = Source::kNone;
-      stage_.release({double(e.button.x), double(e.button.y)});
+      stage_.release(from_mouse(e.button.x, e.button.y));
       return true;
     case SDL_FINGERDOWN:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || down_ != Source::kNone) return true;

@@ -6,15 +6,21 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/stage.h"
 
 namespace lullabo {
 
 class PointerInput {
  public:
-  // Touch positions arrive as fractions of the window; they are scaled to the
+  // Mouse positions arrive in the window's pixels and go through `to_screen`;
+  // touch positions arrive as fractions of the window and are scaled to the
   // stage, which fills the window.
-  explicit PointerInput(Stage& stage) : stage_(stage) {}
+  using Mapping = std::function<Point(Point)>;
+  explicit PointerInput(Stage& stage, Mapping to_screen = [](Point p) { return p; })
+      : stage_(stage), to_screen_(std::move(to_screen)) {}
   // True when the event was pointer input.
   bool handle(const SDL_Event& e);
 
@@ -24,7 +30,10 @@ class PointerInput {
     return {double(f.x) * stage_.width(), double(f.y) * stage_.height()};
   }
 
+  Point from_mouse(int x, int y) const { return to_screen_({double(x), double(y)}); }
+
   Stage& stage_;
+  Mapping to_screen_;
   Source down_ = Source::kNone;
   SDL_FingerID finger_ = 0;
 };

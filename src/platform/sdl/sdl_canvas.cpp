@@ -89,43 +89,46 @@ std::vector<std::uint32_t> straight_alpha(int width, int height, int stride, con
   return straight;
 }
 
-namespace {
-SDL_Texture* upload_straight(SDL_Renderer* renderer, int width, int height, const std::uint32_t* pixels) {
+SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
+                                        const std::uint8_t* pixels) {
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, pixels, width * 4);
+  SDL_UpdateTexture(t, nullptr, straight_alpha(width, height, stride, pixels).data(), width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
-}  // namespace
-
-SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
-                                        const std::uint8_t* pixels) {
-  return upload_straight(renderer, width, height, straight_alpha(width, height, stride, pixels).data());
-}
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes)
-    : renderer_(renderer), budget_bytes_(budget_bytes), mask_layers_(renderer), background_(renderer) {
-  SDL_RendererInfo info;
-  gpu_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
-}
+    : SdlCanvas(std::make_unique<SdlPainter>(renderer), budget_bytes, nullptr) {}
+
+SdlCanvas::SdlCanvas(Painter& painter, std::size_t budget_bytes)
+    : SdlCanvas(std::unique_ptr<SdlPainter>(), budget_bytes, &painter) {}
+
+SdlCanvas::SdlCanvas(std::unique_ptr<SdlPainter> own, std::size_t budget_bytes, Painter* painter)
+    : own_painter_(std::move(own)),
+      painter_(painter ? *painter : *own_painter_),
+      budget_bytes_(budget_bytes),
+      mask_layers_(painter_),
+      culls_(painter_.capabilities().culls),
+      background_(painter_) {}
 
 SdlCanvas::~SdlCanvas() {
-  if (kept_) SDL_DestroyTexture(kept_);
+  painter_.set_target(nullptr);
+  painter_.destroy(kept_);
   for (auto& [art, e] : art_)
-    for (Texture& t : e.textures) SDL_DestroyTexture(t.texture);
-  for (auto& [field, e] : text_) SDL_DestroyTexture(e.texture.texture);
+    for (Texture& t : e.textures) painter_.destroy(t.texture);
+  for (auto& [field, e] : text_) painter_.destroy(e.texture.texture);
 }
 
-SdlCanvas::Texture SdlCanvas::make_texture(SDL_Texture* texture, double scale, int width, int height) {
+SdlCanvas::Texture SdlCanvas::make_texture(PaintTexture* texture, double scale, int width, int height) {
   if (texture) stats_.texture_bytes += std::size_t(width) * height * kBytesPerPixel;
   return {texture, scale, width, height, {}, frame_, nullptr, next_texture_id_++};
 }
 
 void SdlCanvas::destroy(Texture& t) {
   if (!t.texture) return;
-  SDL_DestroyTexture(t.texture);
+  painter_.destroy(t.texture);
   stats_.texture_bytes -= std::size_t(t.width) * t.height * kBytesPerPixel;
   t = {};
 }
@@ -157,12 +160,7 @@ SdlCanvas::Stats SdlCanvas::stats() const {
   return s;
 }
 
-Size SdlCanvas::screen() const {
-  int w = 0, h = 0;
-  SDL_RenderGetLogicalSize(renderer_, &w, &h);
-  if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return {w, h};
-}
+Size SdlCanvas::screen() const { return painter_.screen(); }
 
 void SdlCanvas::draw(const DisplayObject& root, int back_buffer_age) {
   ++frame_;
@@ -172,34 +170,31 @@ void SdlCanvas::draw(const DisplayObject& root, int back_buffer_age) {
   stats_.shaped_masks = 0;
   covered_ = 0;
   release_unused();
-  const Kept kept_in = gpu_ ? target_kept_frame(back_buffer_age) : Kept::kNowhere;
+  const Kept kept_in = culls_ ? target_kept_frame(back_buffer_age) : Kept::kNowhere;
   if (kept_in != kept_in_) dirty_.invalidate();
   kept_in_ = kept_in;
-  frame_target_ = SDL_GetRenderTarget(renderer_);
+  frame_target_ = painter_.target();
   origin_ = {0, 0};
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  painter_.set_clip(nullptr);
   draw_tree(root, *this);
   // Shaped masks draw through layers of their own, which a changed rectangle
   // would not clip: such a frame is drawn whole.
   const bool kept = kept_in != Kept::kNowhere && groups_.empty();
   if (!kept) {
     dirty_.invalidate();
-    const SDL_Color bg = rgba(kBackground, 1);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(renderer_);
+    painter_.clear(rgba(kBackground, 1));
     stats_.redrawn = 1;
   }
   draw_gathered(kept);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  painter_.set_clip(nullptr);
   if (kept_in == Kept::kTexture) present_kept_frame();
   evict_to_budget();
   stats_.screens = viewport_.width > 0 && viewport_.height > 0 ? covered_ / (viewport_.width * viewport_.height) : 0;
 }
 
 SdlCanvas::Kept SdlCanvas::target_kept_frame(int back_buffer_age) {
-  SDL_RendererInfo info;
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const Size out = painter_.output();
+  const int out_w = out.width, out_h = out.height;
   const int w = int(std::ceil(viewport_.width)), h = int(std::ceil(viewport_.height));
   // Kept only where the frame is drawn pixel for pixel: a scaled window draws at its own size.
   const Size last = last_size_;
@@ -207,23 +202,24 @@ SdlCanvas::Kept SdlCanvas::target_kept_frame(int back_buffer_age) {
   if (out_w != w || out_h != h) return Kept::kNowhere;
   // The target holds the last frame from the second frame of this size on.
   if (back_buffer_age == 1) return last.width == w && last.height == h ? Kept::kTarget : Kept::kNowhere;
-  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return Kept::kNowhere;
+  if (!painter_.capabilities().targets) return Kept::kNowhere;
   if (!kept_ || kept_width_ != w || kept_height_ != h) {
-    if (kept_) SDL_DestroyTexture(kept_);
-    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    painter_.destroy(kept_);
+    kept_ = painter_.layer(w, h);
     if (!kept_) return Kept::kNowhere;
     kept_width_ = w, kept_height_ = h;
-    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    painter_.set_blend(kept_, Painter::Blend::kReplace);
+    painter_.set_filtered(kept_, false);
     dirty_.invalidate();
   }
-  return SDL_SetRenderTarget(renderer_, kept_) == 0 ? Kept::kTexture : Kept::kNowhere;
+  return painter_.set_target(kept_) ? Kept::kTexture : Kept::kNowhere;
 }
 
 void SdlCanvas::present_kept_frame() {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+  painter_.set_target(nullptr);
+  painter_.set_clip(nullptr);
+  const SDL_Rect all{0, 0, kept_width_, kept_height_};
+  painter_.copy(kept_, all, all);
   ++stats_.quads;
   covered_ += viewport_.width * viewport_.height;
 }
@@ -278,8 +274,8 @@ SdlCanvas::ArtEntry& SdlCanvas::entry(const std::shared_ptr<const Art>& art) {
 }
 
 SdlCanvas::Texture* SdlCanvas::upload(ArtEntry& e, const ArtRaster& raster) {
-  Texture t = make_texture(upload_straight(renderer_, raster.width, raster.height, raster.pixels.data()),
-                           raster.scale, raster.width, raster.height);
+  Texture t = make_texture(painter_.texture(raster.width, raster.height, raster.pixels.data()), raster.scale,
+                           raster.width, raster.height);
   if (!t.texture) return nullptr;
   t.origin = raster.origin;
   t.tiles = raster.tiles;
@@ -329,31 +325,24 @@ FrameQuad SdlCanvas::make_quad(const Texture* texture, const Rect& local, const 
 
 void SdlCanvas::draw_parts(const FrameQuad& q, const std::vector<TexelRect>& parts, const Rect& visible) {
   if (parts.empty()) return;
-  std::vector<SDL_Vertex> v;
-  std::vector<int> indices;
   const double sx = q.local.width / q.texture_width, sy = q.local.height / q.texture_height;
+  const Matrix texel_to_screen = q.to_screen * Matrix{sx, 0, 0, sy, q.local.x, q.local.y};
   for (const TexelRect& t : parts) {
-    const int first = int(v.size());
     std::vector<Point> on_screen;
-    for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-      const int tx = t.x + cx * t.width, ty = t.y + cy * t.height;
-      const Point p = q.to_screen.apply(Point{q.local.x + tx * sx, q.local.y + ty * sy});
-      on_screen.push_back(p);
-      v.push_back({{float(p.x - origin_.x), float(p.y - origin_.y)}, q.color,
-                   {float(tx) / float(q.texture_width), float(ty) / float(q.texture_height)}});
-    }
-    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+    for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+      on_screen.push_back(texel_to_screen.apply(Point{double(t.x + cx * t.width), double(t.y + cy * t.height)}));
     covered_ += area_inside(std::move(on_screen), visible);
   }
-  if (!q.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, q.texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
+  const Matrix to_target = Matrix{1, 0, 0, 1, double(-origin_.x), double(-origin_.y)} * texel_to_screen;
+  painter_.draw(q.texture, q.texture_width, q.texture_height, parts, to_target, q.color);
   ++stats_.quads;
 }
 
 void SdlCanvas::draw_gathered(bool kept) {
   std::vector<std::vector<TexelRect>> parts;
-  if (gpu_) {
-    background_.take(frame_quads_, viewport_, rgba(kBackground, 1), [this](const FrameQuad& q) {
+  bool opaque_under = false;  // the still background covers the screen
+  if (culls_) {
+    opaque_under = background_.take(frame_quads_, viewport_, rgba(kBackground, 1), [this](const FrameQuad& q) {
       const Stats frame_stats = stats_;  // drawing into the layer is not part of the frame's count
       const double covered = covered_;
       apply_clip(q.clip);
@@ -361,24 +350,25 @@ void SdlCanvas::draw_gathered(bool kept) {
       apply_clip(std::nullopt);
       stats_ = frame_stats, covered_ = covered;
     });
-    parts = visible_parts(frame_quads_, viewport_);
+  }
+  const std::vector<Rect> changed = kept ? dirty_.update(frame_quads_, viewport_) : std::vector<Rect>{viewport_};
+  changed_ = changed;
+  if (culls_) {
+    // What is drawn again is all that needs looking at.
+    parts = visible_parts(frame_quads_, viewport_, kept ? changed : std::vector<Rect>{});
   } else {
     for (const FrameQuad& q : frame_quads_) parts.push_back({{0, 0, q.texture_width, q.texture_height}});
   }
-  const std::vector<Rect> changed = kept ? dirty_.update(frame_quads_, viewport_) : std::vector<Rect>{viewport_};
   std::vector<OpenGroup> open;
   std::optional<std::optional<Rect>> in_force;  // unknown until set
   double redrawn = 0;
   for (const Rect& region : changed) {
     if (kept) {
-      // The kept frame is cleared and drawn again only here.
+      // The kept frame is drawn again only here, cleared first unless the still background covers it.
       apply_clip(region);
       in_force = region;
-      const SDL_Color bg = rgba(kBackground, 1);
-      const SDL_Rect r{int(region.x), int(region.y), int(region.width), int(region.height)};
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-      SDL_RenderFillRect(renderer_, &r);
+      if (!opaque_under)
+        painter_.fill({int(region.x), int(region.y), int(region.width), int(region.height)}, rgba(kBackground, 1));
       redrawn += region.width * region.height;
     }
     for (size_t i = 0; i < frame_quads_.size(); ++i) {
@@ -437,7 +427,7 @@ void SdlCanvas::close_group(const std::vector<OpenGroup>& open) {
   auto outer = std::find_if(open.rbegin() + 1, open.rend(), [](const OpenGroup& o) { return o.layered; });
   const SDL_Point outer_origin = outer == open.rend() ? SDL_Point{0, 0}
                                                       : SDL_Point{groups_[outer->group].area.x, groups_[outer->group].area.y};
-  SDL_Texture* outer_target =
+  PaintTexture* outer_target =
       outer == open.rend() ? frame_target_ : mask_layers_.content(int(std::distance(outer, open.rend())) - 1);
   mask_layers_.compose(depth, {m.area.w, m.area.h}, outer_target, {m.area.x - outer_origin.x, m.area.y - outer_origin.y});
   origin_ = outer_origin;
@@ -494,9 +484,7 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
     const int outline_px = f.outline > 0 ? std::max(1, int(std::lround(f.outline * point_size))) : 0;
     if (SDL_Surface* s = font->render(text.text(), point_size, f.bold, f.color, outline_px, f.outline_color)) {
       // SDL_ttf's blended lines carry straight alpha over the text colour: no fringe to bleed.
-      if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      if (PaintTexture* t = painter_.texture(s)) {
         e.texture = make_texture(t, 1, s->w, s->h);
         const Point glyphs = font->glyphs_size(text.text(), point_size, f.bold);
         e.glyphs_width = int(glyphs.x), e.glyphs_height = int(glyphs.y);
@@ -520,12 +508,12 @@ void SdlCanvas::set_clip(const std::optional<Rect>& r) { clip_ = r; }
 
 void SdlCanvas::apply_clip(const std::optional<Rect>& r) {
   if (!r) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    painter_.set_clip(nullptr);
     return;
   }
   const int x0 = int(std::floor(r->x)), y0 = int(std::floor(r->y));
   const SDL_Rect rect{x0 - origin_.x, y0 - origin_.y, int(std::ceil(r->right())) - x0, int(std::ceil(r->bottom())) - y0};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  painter_.set_clip(&rect);
 }
 
 }  // namespace lullabo

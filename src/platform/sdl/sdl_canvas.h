@@ -1,6 +1,6 @@
-// The canvas of both backends: draws the display tree through an SDL
-// renderer (a window's GPU renderer, or the software renderer of an offscreen
-// surface). Each SVG art is rasterised once per scale bucket, cut to where it
+// The canvas of both backends: draws the display tree with a painter (an SDL
+// renderer: a window's GPU renderer or the software renderer of an offscreen
+// surface; or pixman on the CPU, in a window without a GPU). Each SVG art is rasterised once per scale bucket, cut to where it
 // draws (its ink box), and kept as a texture for as long as the art lives and
 // the byte budget allows; rasterisations may also be made on other threads
 // and handed in. Each text field is rendered once per change. Objects are
@@ -24,6 +24,8 @@
 #include "platform/sdl/dirty_region.h"
 #include "platform/sdl/mask_layers.h"
 #include "platform/sdl/occlusion.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/sdl_painter.h"
 
 namespace lullabo {
 
@@ -53,16 +55,20 @@ class SdlCanvas final : public Canvas {
   static constexpr std::uint32_t kBackground = 0xFFFFFF;
 
   explicit SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes = kTextureBudgetBytes);
+  // Paints with `painter`, which outlives the canvas.
+  explicit SdlCanvas(Painter& painter, std::size_t budget_bytes = kTextureBudgetBytes);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  // Draws the tree (without presenting it). GPU renderers drawing pixel for
-  // pixel draw a frame without shaped masks again only where it changed: in the target itself where
-  // `back_buffer_age` is 1 (it still holds the frame drawn last), else in a
-  // texture that keeps the frame and is copied to the target. Otherwise the
-  // target is cleared and drawn whole.
+  // Draws the tree (without presenting it). Painters that cull, drawing pixel
+  // for pixel, draw a frame without shaped masks again only where it changed:
+  // in the target itself where `back_buffer_age` is 1 (it still holds the
+  // frame drawn last), else in a texture that keeps the frame and is copied to
+  // the target. Otherwise the target is cleared and drawn whole.
   void draw(const DisplayObject& root, int back_buffer_age = 0);
+  // Where the target changed in the last frame drawn (all of it unless kept there).
+  const std::vector<Rect>& changed() const { return changed_; }
 
   void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) override;
   void draw_text(const TextField& text, const Matrix& to_screen, double alpha) override;
@@ -100,7 +106,7 @@ class SdlCanvas final : public Canvas {
 
  private:
   struct Texture {
-    SDL_Texture* texture = nullptr;
+    PaintTexture* texture = nullptr;
     double scale = 1;  // pixels per unit of the art's own coordinates
     int width = 0, height = 0;
     Point origin;  // where the texture's top-left corner lies, in the art's own coordinates
@@ -155,9 +161,11 @@ class SdlCanvas final : public Canvas {
   void present_kept_frame();
   void apply_clip(const std::optional<Rect>& screen_rect);
   void destroy(Texture& t);
-  Texture make_texture(SDL_Texture* texture, double scale, int width, int height);
+  Texture make_texture(PaintTexture* texture, double scale, int width, int height);
+  SdlCanvas(std::unique_ptr<SdlPainter> own, std::size_t budget_bytes, Painter* painter);
 
-  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlPainter> own_painter_;  // when made with an SDL renderer
+  Painter& painter_;
   std::size_t budget_bytes_;
   std::uint64_t frame_ = 0;
   std::unordered_map<const Art*, ArtEntry> art_;
@@ -168,19 +176,20 @@ class SdlCanvas final : public Canvas {
   std::vector<MaskGroup> groups_;  // this frame's shaped masks
   int group_ = -1;                 // the innermost one the walk is in
   MaskLayers mask_layers_;
-  SDL_Texture* frame_target_ = nullptr;  // what the frame is drawn on
+  PaintTexture* frame_target_ = nullptr;  // what the frame is drawn on
   SDL_Point origin_{};                   // where the current target's top-left lies on the screen
   double covered_ = 0;          // pixels covered by this frame's quads so far
-  // GPU renderers draw only what shows of the quads, with a still background;
-  // SDL's software renderer (what shots show) draws every whole quad.
-  bool gpu_ = false;
+  // Whether to draw only what shows of the quads, with a still background
+  // (SDL's software renderer, what shots show, draws every whole quad).
+  bool culls_ = false;
   std::vector<FrameQuad> frame_quads_;
   BackgroundLayer background_;
-  SDL_Texture* kept_ = nullptr;  // the last frame, for GPU renderers drawing pixel for pixel
+  PaintTexture* kept_ = nullptr;  // the last frame, for painters that cull, drawing pixel for pixel
   int kept_width_ = 0, kept_height_ = 0;
   DirtyRegion dirty_;
   Kept kept_in_ = Kept::kNowhere;  // where the last frame was kept
   Size last_size_;                 // the size the last frame was drawn at
+  std::vector<Rect> changed_;      // where the last frame changed the target
   std::uint64_t next_texture_id_ = 1;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 namespace lullabo {
@@ -11,6 +12,29 @@ namespace {
 // A window never covers more of the desktop than this, so its frame stays on screen.
 constexpr double kMaxDesktopShare = 0.9;
 constexpr const char* kTitle = "Lullabo";
+// Whether the display paints with a GPU in hardware: a render node on the
+// machine, and a display that hands it to its clients (X's DRI3, or a Wayland
+// or KMS display). An X server without DRI3, such as a virtual or a remote
+// one, leaves GL to a software rasteriser, which the CPU painter outruns.
+bool hardware_gpu(SDL_Window* window) {
+  std::error_code ec;
+  const auto nodes = std::filesystem::directory_iterator("/dev/dri", ec);
+  const bool node = !ec && std::ranges::any_of(nodes, [](const auto& e) {
+    return e.path().filename().string().starts_with("renderD");
+  });
+  if (!node) return false;
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(window, &wm)) return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (wm.subsystem == SDL_SYSWM_X11) {
+    int opcode = 0, event = 0, error = 0;
+    return XQueryExtension(wm.info.x11.display, "DRI3", &opcode, &event, &error);
+  }
+#endif
+  return true;
+}
+
 }  // namespace
 
 bool has_display() {
@@ -26,7 +50,7 @@ Size desktop_size() {
   return {};
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer renderer, std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Touches come as touches; the mouse is not turned into touches as well.
@@ -43,19 +67,95 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, std::stri
     if (error) *error = SDL_GetError();
     return nullptr;
   }
-  bool software = false;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) {
-    software = true;
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  std::unique_ptr<SdlWindow> out(new SdlWindow(window, size));
+  if (renderer == Renderer::kCpu || (renderer == Renderer::kAuto && !hardware_gpu(window))) {
+    // The window's pixels as plain memory shared with the display, not a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window)) {
+      out->cpu_ = std::make_unique<CpuPainter>();
+      return out;
+    }
   }
-  if (!renderer) {
+  out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!out->renderer_) out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!out->renderer_) {
     if (error) *error = SDL_GetError();
-    SDL_DestroyWindow(window);
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(renderer, size.width, size.height);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, software));
+  SDL_RenderSetLogicalSize(out->renderer_, size.width, size.height);
+  out->gpu_ = std::make_unique<SdlPainter>(out->renderer_);
+  return out;
+}
+
+std::string SdlWindow::renderer_name() const {
+  if (cpu_) return "cpu";
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "?";
+}
+
+int SdlWindow::begin_frame() {
+  if (!cpu_) return gpu_back_buffer_age();
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) return 0;
+  if (s == surface_ && s->pixels == surface_pixels_) return 1;
+  // A new surface (the window was made or changed size): nothing of the last frame is on it.
+  surface_ = s, surface_pixels_ = s->pixels;
+  const Uint32 format = s->format->format;
+  direct_ = s->w == screen_.width && s->h == screen_.height &&
+            (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
+  if (direct_) {
+    cpu_->set_screen(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch);
+    buffer_ = {};
+  } else {
+    buffer_.assign(std::size_t(screen_.width) * screen_.height, 0);
+    cpu_->set_screen(buffer_.data(), screen_.width, screen_.height, screen_.width * 4);
+  }
+  exposed_ = true;
+  return 0;
+}
+
+SDL_Rect SdlWindow::fitted(const SDL_Surface& surface) const {
+  const double k = std::min(double(surface.w) / screen_.width, double(surface.h) / screen_.height);
+  const int w = int(std::lround(screen_.width * k)), h = int(std::lround(screen_.height * k));
+  return {(surface.w - w) / 2, (surface.h - h) / 2, w, h};
+}
+
+void SdlWindow::present(const std::vector<Rect>& changed) {
+  if (!cpu_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (!surface_) return;
+  if (!direct_) {
+    // The screen scaled to fit the window, the rest of it black.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(buffer_.data(), screen_.width, screen_.height, 32,
+                                                           screen_.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (!from) return;
+    const SDL_Rect to = fitted(*surface_);
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    if (surface_->format->format != SDL_PIXELFORMAT_RGB888 || SDL_SoftStretchLinear(from, nullptr, surface_, &to) != 0)
+      SDL_BlitScaled(from, nullptr, surface_, const_cast<SDL_Rect*>(&to));
+    SDL_FreeSurface(from);
+    SDL_UpdateWindowSurface(window_);
+  } else if (exposed_) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : changed) {
+      const int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
+      const int x1 = std::min(screen_.width, int(std::ceil(r.right()))), y1 = std::min(screen_.height, int(std::ceil(r.bottom())));
+      if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+  }
+  exposed_ = false;
+}
+
+Point SdlWindow::to_screen(Point p) const {
+  // SDL's renderer maps the mouse to its logical size itself.
+  if (!cpu_ || direct_ || !surface_) return p;
+  const SDL_Rect to = fitted(*surface_);
+  return {(p.x - to.x) * screen_.width / std::max(1, to.w), (p.y - to.y) * screen_.height / std::max(1, to.h)};
 }
 
 KeyAction key_action(const SDL_KeyboardEvent& key) {
@@ -68,7 +168,7 @@ KeyAction key_action(const SDL_KeyboardEvent& key) {
   return KeyAction::kNone;
 }
 
-int SdlWindow::back_buffer_age() const {
+int SdlWindow::gpu_back_buffer_age() const {
 #if defined(SDL_VIDEO_DRIVER_X11)
   // GLX_EXT_buffer_age, asked of the GLX drawable that SDL's OpenGL renderer draws to.
   constexpr int kGlxBackBufferAge = 0x20F4;
@@ -109,7 +209,9 @@ bool SdlWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WI
 void SdlWindow::set_fullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 
 SdlWindow::~SdlWindow() {
-  SDL_DestroyRenderer(renderer_);
+  cpu_.reset();  // it draws on the window's surface
+  gpu_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
 

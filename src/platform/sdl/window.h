@@ -1,21 +1,26 @@
 // The app's window: landscape, of the app's screen size (shrunk on a smaller
-// desktop, the drawing scaled to fit) or the whole desktop; a GPU renderer
-// where there is one, else SDL's software renderer.
+// desktop, the drawing scaled to fit) or the whole desktop. It is painted by
+// the GPU through SDL's renderer where the display has a GPU in hardware
+// (else SDL's software renderer), or by the CPU with pixman into the
+// window's own pixels, of which only what changed is sent to the display.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/cpu_painter.h"
+#include "platform/sdl/sdl_painter.h"
 
 namespace lullabo {
 
 class SdlWindow {
  public:
   // A window whose drawing area counts `size` pixels. nullptr with `error` set.
-  static std::unique_ptr<SdlWindow> open(Size size, bool fullscreen, std::string* error);
+  static std::unique_ptr<SdlWindow> open(Size size, bool fullscreen, Renderer renderer, std::string* error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -23,17 +28,40 @@ class SdlWindow {
   SDL_Window* window() const { return window_; }
   bool fullscreen() const;
   void set_fullscreen(bool on);
-  SDL_Renderer* renderer() const { return renderer_; }
-  bool software() const { return software_; }
-  // How many frames old the window's back buffer is (1: it holds the frame
-  // presented last); 0 where the driver does not say.
-  int back_buffer_age() const;
+  // Whether the CPU paints, and the name of what paints ("cpu", or SDL's renderer's).
+  bool cpu() const { return cpu_ != nullptr; }
+  std::string renderer_name() const;
+  Painter& painter() { return cpu_ ? static_cast<Painter&>(*cpu_) : *gpu_; }
+
+  // Readies the window for a frame; returns how many frames old what it
+  // holds is (1: the frame presented last), 0 where that is not known.
+  int begin_frame();
+  // Shows the frame drawn; `changed` is where it differs from the last one
+  // (the CPU sends only that to the display).
+  void present(const std::vector<Rect>& changed);
+  // The next frame shows whole (the display lost the window's pixels).
+  void expose() { exposed_ = true; }
+  // A mouse position in the window's pixels, in the screen's.
+  Point to_screen(Point window) const;
 
  private:
-  SdlWindow(SDL_Window* w, SDL_Renderer* r, bool software) : window_(w), renderer_(r), software_(software) {}
+  SdlWindow(SDL_Window* w, Size screen) : window_(w), screen_(screen) {}
+  // Where the screen lies in the window's surface, scaled to fit it.
+  SDL_Rect fitted(const SDL_Surface& surface) const;
+  int gpu_back_buffer_age() const;
+
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  bool software_;
+  Size screen_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlPainter> gpu_;
+  std::unique_ptr<CpuPainter> cpu_;
+  // The CPU paints into the window's surface itself when that is of the
+  // screen's size and format, else into `buffer_`, which is scaled onto it.
+  SDL_Surface* surface_ = nullptr;
+  void* surface_pixels_ = nullptr;
+  std::vector<std::uint32_t> buffer_;
+  bool direct_ = false;
+  bool exposed_ = true;
 };
 
 // What a key press does to the window. No single key quits, so a child

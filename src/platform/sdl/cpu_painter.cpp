@@ -1,0 +1,283 @@
+#include "platform/sdl/cpu_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace lullabo {
+namespace {
+
+struct CpuTexture final : PaintTexture {
+  CpuTexture(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h) {
+    image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4);
+  }
+  ~CpuTexture() override { pixman_image_unref(image); }
+  CpuTexture(const CpuTexture&) = delete;
+  CpuTexture& operator=(const CpuTexture&) = delete;
+
+  int width, height;
+  std::vector<std::uint32_t> pixels;  // premultiplied
+  pixman_image_t* image;
+  Painter::Blend blend = Painter::Blend::kOver;
+  bool linear = true;
+};
+
+CpuTexture* cpu(PaintTexture* t) { return static_cast<CpuTexture*>(t); }
+
+std::uint32_t premultiplied(std::uint32_t p) {
+  const std::uint32_t a = p >> 24;
+  if (a == 255) return p;
+  const auto times_a = [a](std::uint32_t v) { return (v * a + 127) / 255; };
+  return a << 24 | times_a((p >> 16) & 0xFF) << 16 | times_a((p >> 8) & 0xFF) << 8 | times_a(p & 0xFF);
+}
+
+void premultiply_rows(const std::uint32_t* from, int from_stride, std::uint32_t* to, int to_stride, int w, int h) {
+  for (int y = 0; y < h; ++y)
+    std::transform(from + std::size_t(y) * from_stride, from + std::size_t(y) * from_stride + w,
+                   to + std::size_t(y) * to_stride, premultiplied);
+}
+
+// Pixman's colours are premultiplied, sixteen bits a channel.
+pixman_color_t pixman_color(SDL_Color c) {
+  const auto times_a = [a = c.a](Uint8 v) { return std::uint16_t((v * a + 127) / 255 * 257); };
+  return {times_a(c.r), times_a(c.g), times_a(c.b), std::uint16_t(c.a * 257)};
+}
+
+pixman_op_t op_of(Painter::Blend b) {
+  switch (b) {
+    case Painter::Blend::kReplace: return PIXMAN_OP_SRC;
+    case Painter::Blend::kTimesSourceAlpha: return PIXMAN_OP_IN_REVERSE;
+    case Painter::Blend::kOver:
+    case Painter::Blend::kPremultipliedOver: break;
+  }
+  return PIXMAN_OP_OVER;
+}
+
+pixman_box32_t intersect(pixman_box32_t a, pixman_box32_t b) {
+  return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+}
+
+bool empty(const pixman_box32_t& b) { return b.x1 >= b.x2 || b.y1 >= b.y2; }
+
+// The pixels whose centres lie in [lo, hi): what a GPU's rasteriser draws.
+int first_centre(double lo) { return int(std::ceil(lo - 0.5)); }
+
+// Integer translation: drawn as a plain blit.
+bool is_integer_translation(const Matrix& m) {
+  return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+}
+
+struct Region {
+  Region() { pixman_region32_init(&r); }
+  ~Region() { pixman_region32_fini(&r); }
+  Region(const Region&) = delete;
+  Region& operator=(const Region&) = delete;
+  pixman_region32_t r;
+};
+
+}  // namespace
+
+CpuPainter::~CpuPainter() {
+  if (screen_) pixman_image_unref(screen_);
+}
+
+void CpuPainter::set_screen(std::uint32_t* pixels, int width, int height, int pitch) {
+  if (screen_) pixman_image_unref(screen_);
+  screen_ = pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, pixels, pitch);
+  width_ = width, height_ = height;
+}
+
+PaintTexture* CpuPainter::texture(int width, int height, const std::uint32_t* pixels) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto* t = new CpuTexture(width, height);
+  premultiply_rows(pixels, width, t->pixels.data(), width, width, height);
+  return t;
+}
+
+PaintTexture* CpuPainter::texture(SDL_Surface* surface) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  PaintTexture* t = nullptr;
+  if (SDL_LockSurface(argb) == 0) {
+    if (argb->w > 0 && argb->h > 0) {
+      auto* c = new CpuTexture(argb->w, argb->h);
+      premultiply_rows(static_cast<const std::uint32_t*>(argb->pixels), argb->pitch / 4, c->pixels.data(), argb->w,
+                       argb->w, argb->h);
+      t = c;
+    }
+    SDL_UnlockSurface(argb);
+  }
+  SDL_FreeSurface(argb);
+  return t;
+}
+
+PaintTexture* CpuPainter::layer(int width, int height) {
+  return width > 0 && height > 0 ? new CpuTexture(width, height) : nullptr;
+}
+
+void CpuPainter::destroy(PaintTexture* t) {
+  if (t && t == target_) target_ = nullptr;
+  delete t;
+}
+
+void CpuPainter::set_blend(PaintTexture* t, Blend blend) { cpu(t)->blend = blend; }
+
+void CpuPainter::set_filtered(PaintTexture* t, bool linear) { cpu(t)->linear = linear; }
+
+bool CpuPainter::set_target(PaintTexture* layer) {
+  target_ = layer;
+  return true;
+}
+
+pixman_image_t* CpuPainter::target_image() const { return target_ ? cpu(target_)->image : screen_; }
+
+void CpuPainter::set_clip(const SDL_Rect* r) {
+  if (r) clip_ = *r;
+  else clip_.reset();
+}
+
+pixman_box32_t CpuPainter::clip_box() const {
+  pixman_image_t* dst = target_image();
+  const pixman_box32_t all{0, 0, dst ? pixman_image_get_width(dst) : 0, dst ? pixman_image_get_height(dst) : 0};
+  if (!clip_) return all;
+  return intersect(all, {clip_->x, clip_->y, clip_->x + clip_->w, clip_->y + clip_->h});
+}
+
+void CpuPainter::clear(SDL_Color color) {
+  pixman_image_t* dst = target_image();
+  if (!dst) return;
+  const pixman_color_t c = pixman_color(color);
+  const pixman_box32_t all{0, 0, pixman_image_get_width(dst), pixman_image_get_height(dst)};
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &c, 1, &all);
+}
+
+void CpuPainter::fill(const SDL_Rect& r, SDL_Color color) {
+  pixman_image_t* dst = target_image();
+  const pixman_box32_t box = intersect(clip_box(), {r.x, r.y, r.x + r.w, r.y + r.h});
+  if (!dst || empty(box)) return;
+  const pixman_color_t c = pixman_color(color);
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &c, 1, &box);
+}
+
+void CpuPainter::composite(PaintTexture* texture, const Matrix& m, pixman_region32_t* region, SDL_Color color) {
+  pixman_image_t* dst = target_image();
+  const pixman_box32_t* e = pixman_region32_extents(region);
+  if (!dst || !pixman_region32_not_empty(region)) return;
+  CpuTexture* t = cpu(texture);
+  pixman_image_t* mask = nullptr;
+  if (color.a < 255) {
+    const pixman_color_t alpha{0, 0, 0, std::uint16_t(color.a * 257)};
+    mask = pixman_image_create_solid_fill(&alpha);
+  }
+  pixman_image_set_clip_region32(dst, region);
+  const int w = e->x2 - e->x1, h = e->y2 - e->y1;
+  if (is_integer_translation(m)) {
+    pixman_image_set_transform(t->image, nullptr);
+    pixman_image_set_filter(t->image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_composite32(op_of(t->blend), t->image, mask, dst, e->x1 - int(m.tx), e->y1 - int(m.ty), 0, 0, e->x1,
+                             e->y1, w, h);
+  } else {
+    // Pixman maps each target pixel's centre back into the texture.
+    const Matrix inv = m.inverse();
+    pixman_f_transform_t f;
+    pixman_f_transform_init_identity(&f);
+    f.m[0][0] = inv.a, f.m[0][1] = inv.c, f.m[0][2] = inv.tx;
+    f.m[1][0] = inv.b, f.m[1][1] = inv.d, f.m[1][2] = inv.ty;
+    pixman_transform_t fixed;
+    if (pixman_transform_from_pixman_f_transform(&fixed, &f)) {
+      pixman_image_set_transform(t->image, &fixed);
+      pixman_image_set_filter(t->image, t->linear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+      pixman_image_composite32(op_of(t->blend), t->image, mask, dst, e->x1, e->y1, 0, 0, e->x1, e->y1, w, h);
+    }
+  }
+  pixman_image_set_clip_region32(dst, nullptr);
+  if (mask) pixman_image_unref(mask);
+}
+
+void CpuPainter::draw(PaintTexture* texture, int width, int height, const std::vector<TexelRect>& parts,
+                      const Matrix& m, SDL_Color color) {
+  pixman_image_t* dst = target_image();
+  const pixman_box32_t clip = clip_box();
+  if (!dst || parts.empty() || empty(clip)) return;
+  const bool upright = m.b == 0 && m.c == 0;
+  if (!texture && !upright) {
+    // A turned plain quad: two triangles, their edges smoothed.
+    const auto fixed = [&m](double x, double y) {
+      const Point p = m.apply(Point{x, y});
+      return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
+    };
+    const pixman_point_fixed_t a = fixed(0, 0), b = fixed(width, 0), c = fixed(width, height), d = fixed(0, height);
+    const pixman_triangle_t tris[2] = {{a, b, c}, {a, c, d}};
+    const pixman_color_t pc = pixman_color(color);
+    pixman_image_t* solid = pixman_image_create_solid_fill(&pc);
+    Region r;
+    pixman_region32_init_rect(&r.r, clip.x1, clip.y1, clip.x2 - clip.x1, clip.y2 - clip.y1);
+    pixman_image_set_clip_region32(dst, &r.r);
+    pixman_composite_triangles(PIXMAN_OP_OVER, solid, dst, PIXMAN_a8, 0, 0, 0, 0, 2, tris);
+    pixman_image_set_clip_region32(dst, nullptr);
+    pixman_image_unref(solid);
+    return;
+  }
+  // Where the parts draw on the target: upright parts by the pixels whose
+  // centres they cover, so parts that meet neither overlap nor leave a gap;
+  // a turned quad by its bounding box, where the texture's own transparent
+  // margin ends it.
+  std::vector<pixman_box32_t> boxes;
+  const auto box_of = [&m](double x0, double y0, double x1, double y1) {
+    const Point p = m.apply(Point{x0, y0}), q = m.apply(Point{x1, y1});
+    return pixman_box32_t{first_centre(std::min(p.x, q.x)), first_centre(std::min(p.y, q.y)),
+                          first_centre(std::max(p.x, q.x)), first_centre(std::max(p.y, q.y))};
+  };
+  if (upright) {
+    for (const TexelRect& t : parts) {
+      const pixman_box32_t b = intersect(clip, box_of(t.x, t.y, t.x + t.width, t.y + t.height));
+      if (!empty(b)) boxes.push_back(b);
+    }
+  } else {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const TexelRect& t : parts)
+      for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        const Point p = m.apply(Point{double(t.x + cx * t.width), double(t.y + cy * t.height)});
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+    const pixman_box32_t b = intersect(clip, {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1))});
+    if (!empty(b)) boxes.push_back(b);
+  }
+  if (boxes.empty()) return;
+  if (!texture) {
+    const pixman_color_t pc = pixman_color(color);
+    pixman_image_fill_boxes(PIXMAN_OP_OVER, dst, &pc, int(boxes.size()), boxes.data());
+    return;
+  }
+  Region region;
+  pixman_region32_init_rects(&region.r, boxes.data(), int(boxes.size()));
+  composite(texture, m, &region.r, color);
+}
+
+void CpuPainter::copy(PaintTexture* texture, const SDL_Rect& from, const SDL_Rect& to) {
+  if (!texture || from.w <= 0 || from.h <= 0) return;
+  const pixman_box32_t box = intersect(clip_box(), {to.x, to.y, to.x + to.w, to.y + to.h});
+  if (empty(box)) return;
+  const double sx = double(to.w) / from.w, sy = double(to.h) / from.h;
+  const Matrix m{sx, 0, 0, sy, to.x - from.x * sx, to.y - from.y * sy};
+  Region region;
+  pixman_region32_init_rect(&region.r, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+  composite(texture, m, &region.r, {255, 255, 255, 255});
+}
+
+void CpuPainter::read(const SDL_Rect& r, std::uint32_t* pixels) {
+  pixman_image_t* dst = target_image();
+  if (!dst) return;
+  const auto* bits = pixman_image_get_data(dst);
+  const int stride = pixman_image_get_stride(dst) / 4;
+  for (int y = 0; y < r.h; ++y)
+    std::memcpy(pixels + std::size_t(y) * r.w, bits + std::size_t(r.y + y) * stride + r.x, std::size_t(r.w) * 4);
+}
+
+void CpuPainter::update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) {
+  CpuTexture* c = cpu(t);
+  premultiply_rows(pixels, r.w, c->pixels.data() + std::size_t(r.y) * c->width + r.x, c->width, r.w, r.h);
+}
+
+}  // namespace lullabo

@@ -1,0 +1,61 @@
+// Painting on the CPU with pixman: premultiplied ARGB32 images, quads drawn
+// as images under an affine map with bilinear filtering, a plain screen-sized
+// pixel buffer as the screen. Pixman's scaled blits take a few nanoseconds a
+// pixel, several times less than a driver's software rasteriser spends, and
+// leave the GL driver and its compiler out of the process.
+#pragma once
+
+#include <pixman.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/sdl/painter.h"
+
+namespace lullabo {
+
+class CpuPainter final : public Painter {
+ public:
+  CpuPainter() = default;
+  ~CpuPainter() override;
+  CpuPainter(const CpuPainter&) = delete;
+  CpuPainter& operator=(const CpuPainter&) = delete;
+
+  // The screen: `pixels` of xRGB32 (`pitch` bytes a row), held by the caller
+  // until the next call. What they held is kept.
+  void set_screen(std::uint32_t* pixels, int width, int height, int pitch);
+
+  Capabilities capabilities() const override { return {true, true, true}; }
+  Size screen() const override { return {width_, height_}; }
+  Size output() const override { return {width_, height_}; }
+  PaintTexture* texture(int width, int height, const std::uint32_t* pixels) override;
+  PaintTexture* texture(SDL_Surface* surface) override;
+  PaintTexture* layer(int width, int height) override;
+  void destroy(PaintTexture* t) override;
+  void set_blend(PaintTexture* t, Blend blend) override;
+  void set_filtered(PaintTexture* t, bool linear) override;
+  bool set_target(PaintTexture* layer) override;
+  PaintTexture* target() const override { return target_; }
+  void set_clip(const SDL_Rect* r) override;
+  void clear(SDL_Color color) override;
+  void fill(const SDL_Rect& r, SDL_Color color) override;
+  void draw(PaintTexture* texture, int width, int height, const std::vector<TexelRect>& parts,
+            const Matrix& texel_to_target, SDL_Color color) override;
+  void copy(PaintTexture* texture, const SDL_Rect& from, const SDL_Rect& to) override;
+  void read(const SDL_Rect& r, std::uint32_t* pixels) override;
+  void update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) override;
+
+ private:
+  pixman_image_t* target_image() const;
+  // The clip in force, within the target.
+  pixman_box32_t clip_box() const;
+  // Composites `texture` through `texel_to_target` where `region` (target pixels) says.
+  void composite(PaintTexture* texture, const Matrix& texel_to_target, pixman_region32_t* region, SDL_Color color);
+
+  pixman_image_t* screen_ = nullptr;
+  int width_ = 0, height_ = 0;
+  PaintTexture* target_ = nullptr;
+  std::optional<SDL_Rect> clip_;
+};
+
+}  // namespace lullabo

@@ -1,0 +1,39 @@
+// The painter of SDL's renderers: a window's GPU renderer, or SDL's software
+// renderer on a surface.
+#pragma once
+
+#include "platform/sdl/painter.h"
+
+namespace lullabo {
+
+class SdlPainter final : public Painter {
+ public:
+  explicit SdlPainter(SDL_Renderer* renderer);
+
+  Capabilities capabilities() const override { return capabilities_; }
+  Size screen() const override;
+  Size output() const override;
+  PaintTexture* texture(int width, int height, const std::uint32_t* pixels) override;
+  PaintTexture* texture(SDL_Surface* surface) override;
+  PaintTexture* layer(int width, int height) override;
+  void destroy(PaintTexture* t) override;
+  void set_blend(PaintTexture* t, Blend blend) override;
+  void set_filtered(PaintTexture* t, bool linear) override;
+  bool set_target(PaintTexture* layer) override;
+  PaintTexture* target() const override { return target_; }
+  void set_clip(const SDL_Rect* r) override;
+  void clear(SDL_Color color) override;
+  void fill(const SDL_Rect& r, SDL_Color color) override;
+  void draw(PaintTexture* texture, int width, int height, const std::vector<TexelRect>& parts,
+            const Matrix& texel_to_target, SDL_Color color) override;
+  void copy(PaintTexture* texture, const SDL_Rect& from, const SDL_Rect& to) override;
+  void read(const SDL_Rect& r, std::uint32_t* pixels) override;
+  void update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) override;
+
+ private:
+  SDL_Renderer* renderer_;
+  Capabilities capabilities_;
+  PaintTexture* target_ = nullptr;
+};
+
+}  // namespace lullabo
