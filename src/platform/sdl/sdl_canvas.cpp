@@ -201,7 +201,12 @@ SdlCanvas::Kept SdlCanvas::target_kept_frame(int back_buffer_age) {
   last_size_ = {w, h};
   if (out_w != w || out_h != h) return Kept::kNowhere;
   // The target holds the last frame from the second frame of this size on.
-  if (back_buffer_age == 1) return last.width == w && last.height == h ? Kept::kTarget : Kept::kNowhere;
+  if (back_buffer_age == 1) {
+    // The target keeps the frame itself: a kept texture made for an earlier frame can go.
+    painter_.destroy(kept_);
+    kept_ = nullptr;
+    return last.width == w && last.height == h ? Kept::kTarget : Kept::kNowhere;
+  }
   if (!painter_.capabilities().targets) return Kept::kNowhere;
   if (!kept_ || kept_width_ != w || kept_height_ != h) {
     painter_.destroy(kept_);
