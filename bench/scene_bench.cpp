@@ -1,7 +1,9 @@
 // One frame of the real app's busiest content: each of an animal's three
-// scenes, every clip playing, drawn with the software renderer (the fallback
-// when there is no GPU) at a common tablet size and at 1080p. A frame is a
-// tick's advance plus the draw; the clock is 41.7 ms a frame at 24 fps.
+// scenes, every clip playing, drawn at a common tablet size and at 1080p by
+// SDL's software renderer (cpu 0: what shots draw, every whole quad) or by the
+// CPU painter as a window without a GPU draws (cpu 1: only what shows and
+// changed, the frame kept). A frame is a tick's advance plus the draw; the
+// clock is 41.7 ms a frame at 24 fps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "platform/clip.h"
 #include "platform/content/scene_file.h"
+#include "platform/sdl/cpu_painter.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_canvas.h"
 
@@ -35,21 +38,27 @@ void BM_SceneFrame(benchmark::State& state, const std::string& key) {
   auto stage = std::make_shared<Sprite>();
   stage->add_child(root);
 
+  const bool cpu = state.range(3) == 1;
   auto target = Offscreen::create(screen);
-  SdlCanvas canvas(target->renderer());
+  SdlPainter sdl(target->renderer());
+  CpuPainter pixman;
+  std::vector<std::uint32_t> pixels(std::size_t(screen.width) * screen.height);
+  pixman.set_screen(pixels.data(), screen.width, screen.height, screen.width * 4);
+  SdlCanvas canvas(cpu ? static_cast<Painter&>(pixman) : sdl);
+  const int kept = cpu ? 1 : 0;  // the CPU painter's screen keeps its frame
   std::uint64_t tick = 1;
-  for (int warm = 0; warm < 48; ++warm) stage->advance(tick++), canvas.draw(*stage);  // every texture made
+  for (int warm = 0; warm < 48; ++warm) stage->advance(tick++), canvas.draw(*stage, kept);  // every texture made
   for (auto _ : state) {
     stage->advance(tick++);
-    canvas.draw(*stage);
+    canvas.draw(*stage, kept);
     SDL_RenderFlush(target->renderer());
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 void frames_of(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"scene", "w", "h"})
-      ->ArgsProduct({{1, 2, 3}, {1280}, {800}})
-      ->ArgsProduct({{1, 2, 3}, {1920}, {1080}})
+  b->ArgNames({"scene", "w", "h", "cpu"})
+      ->ArgsProduct({{1, 2, 3}, {1280}, {800}, {0, 1}})
+      ->ArgsProduct({{1, 2, 3}, {1920}, {1080}, {0, 1}})
       ->Unit(benchmark::kMillisecond);
 }
 BENCHMARK_CAPTURE(BM_SceneFrame, Gorilla, std::string("gorilla"))->Apply(frames_of);
