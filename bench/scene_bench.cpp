@@ -54,6 +54,8 @@ void BM_SceneFrame(benchmark::State& state, const std::string& key) {
     SDL_RenderFlush(target->renderer());
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["screens"] = canvas.stats().screens;  // the area the last frame covered
+  state.counters["redrawn"] = canvas.stats().redrawn;
 }
 void frames_of(benchmark::internal::Benchmark* b) {
   b->ArgNames({"scene", "w", "h", "cpu"})
