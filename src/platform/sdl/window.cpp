@@ -13,9 +13,10 @@ namespace {
 constexpr double kMaxDesktopShare = 0.9;
 constexpr const char* kTitle = "Lullabo";
 // Whether the display paints with a GPU in hardware: a render node on the
-// machine, and a display that hands it to its clients (X's DRI3, or a Wayland
-// or KMS display). An X server without DRI3, such as a virtual or a remote
-// one, leaves GL to a software rasteriser, which the CPU painter outruns.
+// machine, and a display that hands it to its clients (X's DRI3 or NVIDIA's
+// own GLX, or a Wayland or KMS display). An X server without either, such as
+// a virtual or a remote one, leaves GL to a software rasteriser, which the
+// CPU painter outruns.
 bool hardware_gpu(SDL_Window* window) {
   std::error_code ec;
   const auto nodes = std::filesystem::directory_iterator("/dev/dri", ec);
@@ -29,7 +30,8 @@ bool hardware_gpu(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (wm.subsystem == SDL_SYSWM_X11) {
     int opcode = 0, event = 0, error = 0;
-    return XQueryExtension(wm.info.x11.display, "DRI3", &opcode, &event, &error);
+    return XQueryExtension(wm.info.x11.display, "DRI3", &opcode, &event, &error) ||
+           XQueryExtension(wm.info.x11.display, "NV-GLX", &opcode, &event, &error);
   }
 #endif
   return true;
