@@ -54,17 +54,45 @@ TEST_F(ArtPreparerTest, AFileComesWithItsFirstScenesTexturesMadeOnTheLoadingThre
   EXPECT_DOUBLE_EQ(needs[0].second, guessed);
 
   std::function<void()> adopt;
-  std::thread([&] { adopt = preparer.prepare(scenes.file); }).join();
+  std::thread([&] { adopt = preparer.prepare(scenes.file, {}); }).join();
   EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
   adopt();  // on the event thread, as the load completes
   EXPECT_TRUE(canvas.has_texture(*scenes.first, guessed));
   EXPECT_FALSE(canvas.has_texture(*scenes.second, guessed));
 }
 
+// The app's staging says the scale each art is drawn at, which the guess (a
+// little more than covering the screen) would miss: both scenes' containers
+// are shown at 1.9 times, the second one's art inside at 0.8 times more.
+TEST_F(ArtPreparerTest, TheStagingOfEachFrameGivesTheScalesArtIsPreparedAt) {
+  const SceneStaging staging = [](Clip& root, int frame) {
+    DisplayObject& scene = *root.child_by_name(frame == 1 ? "scene_1" : "scene_2");
+    scene.set_scale_x(1.9), scene.set_scale_y(1.9);
+    if (frame == 2) {
+      DisplayObject& art = *scene.as_container()->child_by_name("art");
+      art.set_scale_x(0.8), art.set_scale_y(0.8);
+    }
+  };
+  const double first = SdlCanvas::raster_scale(*scenes.first, 1.9);
+  const double second = SdlCanvas::raster_scale(*scenes.second, 1.9 * 0.8);
+  ASSERT_NE(first, guessed);
+  ASSERT_NE(second, guessed);
+  const auto needs = SceneArtPreparer::needs(*scenes.file->root, 2, kScreen, staging);
+  ASSERT_EQ(needs.size(), 1u);
+  EXPECT_EQ(needs[0].first.get(), scenes.second.get());
+  EXPECT_DOUBLE_EQ(needs[0].second, second);
+
+  std::function<void()> adopt;
+  std::thread([&] { adopt = preparer.prepare(scenes.file, staging); }).join();
+  adopt();
+  EXPECT_TRUE(canvas.has_texture(*scenes.first, first));
+  EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
+}
+
 TEST_F(ArtPreparerTest, WhileAFilesSceneShowsTheNextScenesTexturesAreMade) {
   auto root = std::static_pointer_cast<Clip>(scenes.file->root->instantiate());
   root->goto_and_stop(1);
-  preparer.bound(root);
+  preparer.bound(root, {});
   preparer.after_frame();
   for (int i = 0; i < 500 && !canvas.has_texture(*scenes.second, guessed); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

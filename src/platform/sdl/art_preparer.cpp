@@ -35,11 +35,16 @@ SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop)
 
 SceneArtPreparer::~SceneArtPreparer() { *alive_ = false; }  // jthreads join
 
-std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& root, int frame, Size screen) {
+std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& root, int frame, Size screen,
+                                                           const SceneStaging& staging) {
   auto clip = std::static_pointer_cast<Clip>(root.instantiate());
   clip->goto_and_stop(frame);
   std::map<std::pair<const Art*, double>, Need> found;
-  for (int i = 0; i < clip->num_children(); ++i) {
+  if (staging) {
+    staging(*clip, frame);
+    collect(*clip, Matrix{}, found);
+  }
+  for (int i = 0; !staging && i < clip->num_children(); ++i) {
     const DisplayObject& scene = *clip->child_at(i);
     const Rect b = scene.local_bounds();
     if (b.empty || b.width <= 0 || b.height <= 0) continue;
@@ -60,24 +65,27 @@ SceneArtPreparer::Batch SceneArtPreparer::rasterise(const std::vector<Need>& nee
   return batch;
 }
 
-std::function<void()> SceneArtPreparer::prepare(const std::shared_ptr<const SceneFile>& file) {
+std::function<void()> SceneArtPreparer::prepare(const std::shared_ptr<const SceneFile>& file,
+                                                const SceneStaging& staging) {
   if (!file->root) return nullptr;
-  auto batch = std::make_shared<Batch>(rasterise(needs(*file->root, 1, screen_)));
+  auto batch = std::make_shared<Batch>(rasterise(needs(*file->root, 1, screen_, staging)));
   return [this, alive = alive_, batch] {
     if (!*alive) return;
     for (Prepared& p : *batch) canvas_.adopt(p.art, std::move(p.raster));
   };
 }
 
-void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root) { watched_.push_back({root, {1}}); }
+void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) {
+  watched_.push_back({root, staging, {1}});
+}
 
 void SceneArtPreparer::released() {
   std::erase_if(watched_, [](const Watched& w) { return w.root.expired(); });
   canvas_.release_unused();
 }
 
-void SceneArtPreparer::look_ahead(const ClipSymbol& root, int frame) {
-  std::vector<Need> wanted = needs(root, frame, screen_);
+void SceneArtPreparer::look_ahead(const ClipSymbol& root, int frame, const SceneStaging& staging) {
+  std::vector<Need> wanted = needs(root, frame, screen_, staging);
   std::erase_if(wanted, [this](const Need& n) { return canvas_.has_texture(*n.first, n.second); });
   if (wanted.empty()) return;
   std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
@@ -98,7 +106,7 @@ void SceneArtPreparer::after_frame() {
     const std::shared_ptr<Clip> root = w.root.lock();
     if (!root || !root->symbol()) continue;
     const int next = root->current_frame() + 1;
-    if (next <= root->total_frames() && w.asked.insert(next).second) look_ahead(*root->symbol(), next);
+    if (next <= root->total_frames() && w.asked.insert(next).second) look_ahead(*root->symbol(), next, w.staging);
   }
   for (std::size_t bytes = 0; !ready_.empty() && bytes < kUploadBytesPerFrame; ready_.pop_front()) {
     bytes += ready_.front().raster.bytes();

@@ -2,9 +2,10 @@
 // while the file loads (rasterised on the loading thread, uploaded when the
 // load completes), and the next scene of a shown file while the current one
 // plays (rasterised on a low-priority worker, uploaded a slice a frame). The
-// scale a scene is shown at is guessed from its container, as the layouts
-// size it: a little more than covering the screen. Art the guess misses is
-// rasterised in its first frame, as without preparing.
+// scale each art is drawn at is the one the app's staging of the root gives
+// it; without a staging it is guessed from each scene's container, as the
+// layouts size it: a little more than covering the screen. Art drawn at a scale
+// not prepared is rasterised in its first frame, as without preparing.
 #pragma once
 
 #include <atomic>
@@ -36,16 +37,17 @@ class SceneArtPreparer final : public ArtPreparer {
   SceneArtPreparer(const SceneArtPreparer&) = delete;
   SceneArtPreparer& operator=(const SceneArtPreparer&) = delete;
 
-  std::function<void()> prepare(const std::shared_ptr<const SceneFile>& file) override;
-  void bound(const std::shared_ptr<Clip>& root) override;
+  std::function<void()> prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override;
+  void bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) override;
   void released() override;
   // Call after each frame: starts preparing the next scene of each shown
   // root, and uploads a slice of what is ready.
   void after_frame();
 
-  // The art a root clip's frame shows and the raster scale of each, by the guess.
+  // The art a root clip's frame shows and the raster scale of each: as staged
+  // (the root's own place being the screen's origin, unscaled), else by the guess.
   using Need = std::pair<std::shared_ptr<const Art>, double>;
-  static std::vector<Need> needs(const ClipSymbol& root, int frame, Size screen);
+  static std::vector<Need> needs(const ClipSymbol& root, int frame, Size screen, const SceneStaging& staging = {});
 
  private:
   struct Prepared {
@@ -54,7 +56,7 @@ class SceneArtPreparer final : public ArtPreparer {
   };
   using Batch = std::vector<Prepared>;
   static Batch rasterise(const std::vector<Need>& needs);
-  void look_ahead(const ClipSymbol& root, int frame);
+  void look_ahead(const ClipSymbol& root, int frame, const SceneStaging& staging);
 
   SdlCanvas& canvas_;
   EventLoop& loop_;
@@ -62,6 +64,7 @@ class SceneArtPreparer final : public ArtPreparer {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   struct Watched {
     std::weak_ptr<Clip> root;
+    SceneStaging staging;
     std::set<int> asked;  // frames whose textures were asked for
   };
   std::vector<Watched> watched_;
