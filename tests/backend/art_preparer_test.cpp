@@ -53,10 +53,12 @@ TEST_F(ArtPreparerTest, AFileComesWithItsFirstScenesTexturesMadeOnTheLoadingThre
   EXPECT_EQ(needs[0].first.get(), scenes.first.get());
   EXPECT_DOUBLE_EQ(needs[0].second, guessed);
 
-  std::function<void()> adopt;
-  std::thread([&] { adopt = preparer.prepare(scenes.file, {}); }).join();
+  ArtPreparer::Handover handover;
+  std::thread([&] { handover = preparer.prepare(scenes.file, {}); }).join();
   EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
-  adopt();  // on the event thread, as the load completes
+  bool completed = false;
+  handover([&] { completed = true; });  // on the event thread, as the load completes
+  EXPECT_TRUE(completed);  // a slice's worth: at once
   EXPECT_TRUE(canvas.has_texture(*scenes.first, guessed));
   EXPECT_FALSE(canvas.has_texture(*scenes.second, guessed));
 }
@@ -82,11 +84,39 @@ TEST_F(ArtPreparerTest, TheStagingOfEachFrameGivesTheScalesArtIsPreparedAt) {
   EXPECT_EQ(needs[0].first.get(), scenes.second.get());
   EXPECT_DOUBLE_EQ(needs[0].second, second);
 
-  std::function<void()> adopt;
-  std::thread([&] { adopt = preparer.prepare(scenes.file, staging); }).join();
-  adopt();
+  preparer.prepare(scenes.file, staging)([] {});
   EXPECT_TRUE(canvas.has_texture(*scenes.first, first));
   EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
+}
+
+// Three arts of 6 MB each at the scale they are staged at: more than a slice.
+TEST_F(ArtPreparerTest, ALargeFileIsHandedOverASliceATurnAndCompletesOnceAllIsIn) {
+  std::vector<std::shared_ptr<SvgArt>> arts;
+  std::vector<Placement> placements;
+  for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"}) {
+    arts.push_back(test::svg_rect(1536, 1024, colour));
+    const std::string name = "art_" + std::to_string(arts.size());
+    placements.push_back(test::place(name, std::make_shared<ArtSymbol>(name, arts.back()), 1, 1));
+  }
+  auto file = std::make_shared<SceneFile>();
+  file->root = test::clip_symbol(1, std::move(placements), "root");
+  ASSERT_LT(SceneArtPreparer::kUploadBytesPerFrame, 3 * arts[0]->bounds().width * arts[0]->bounds().height * 4);
+  const SceneStaging unscaled = [](Clip&, int) {};
+
+  int completed = 0;
+  preparer.prepare(file, unscaled)([&] { ++completed; });
+  const auto held = [&] {
+    int n = 0;
+    for (const auto& a : arts) n += canvas.has_texture(*a, 1) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(held(), 2);  // the second one fills the first slice
+  loop.advance_ms(clock, SceneArtPreparer::kHandoverSliceGapMs - 1);
+  EXPECT_EQ(completed, 0);  // a frame may come between
+  loop.advance_ms(clock, 1);
+  EXPECT_EQ(held(), 3);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(ArtPreparerTest, WhileAFilesSceneShowsTheNextScenesTexturesAreMade) {

@@ -3,6 +3,11 @@
 #include "platform/debug.h"
 
 namespace lullabo {
+namespace {
+void complete(const ArtPreparer::Handover& handover, std::function<void()> done) {
+  if (handover) handover(std::move(done)); else done();
+}
+}  // namespace
 
 SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode, FontSource fonts)
     : loop_(loop), reader_(std::move(root_dir), std::move(fonts)), mode_(mode) {}
@@ -13,9 +18,9 @@ void SceneFiles::read_async(const std::string& path, Done done, SceneStaging sta
   if (mode_ == Mode::kNextTurn) {
     loop_.post([this, path, done = std::move(done), staging = std::move(staging)] {
       const SceneFileResult result = reader_.read(path);
-      if (preparer_ && result.file)
-        if (const auto adopt = preparer_->prepare(result.file, staging)) adopt();
-      done(result);
+      ArtPreparer::Handover handover;
+      if (preparer_ && result.file) handover = preparer_->prepare(result.file, staging);
+      complete(handover, [done, result] { done(result); });
     });
     return;
   }
@@ -23,11 +28,10 @@ void SceneFiles::read_async(const std::string& path, Done done, SceneStaging sta
   auto finished = std::make_shared<std::atomic<bool>>(false);
   workers_.push_back({finished, std::jthread([this, path, done = std::move(done), staging = std::move(staging), finished] {
                         auto result = std::make_shared<SceneFileResult>(reader_.read(path));
-                        std::function<void()> adopt;
-                        if (preparer_ && result->file) adopt = preparer_->prepare(result->file, staging);
-                        loop_.post_from_any_thread([result, done, adopt = std::move(adopt)] {
-                          if (adopt) adopt();
-                          done(*result);
+                        ArtPreparer::Handover handover;
+                        if (preparer_ && result->file) handover = preparer_->prepare(result->file, staging);
+                        loop_.post_from_any_thread([result, done, handover = std::move(handover)] {
+                          complete(handover, [done, result] { done(*result); });
                         });
                         *finished = true;
                       })});

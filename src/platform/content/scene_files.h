@@ -30,10 +30,14 @@ using SceneStaging = std::function<void(Clip& root, int frame)>;
 class ArtPreparer {
  public:
   virtual ~ArtPreparer() = default;
+  // What hands a file's prepared art over on the event thread: it calls
+  // `complete` once it is all in, at once or after a few turns of the loop so
+  // that no one turn takes long.
+  using Handover = std::function<void(std::function<void()> complete)>;
   // On the loading thread, once the file is read: the work that can be done
-  // there, for the root staged by `staging` (if given). What it returns runs
-  // on the event thread just before the load completes.
-  virtual std::function<void()> prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) = 0;
+  // there, for the root staged by `staging` (if given). The load completes
+  // through what it returns, if anything.
+  virtual Handover prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) = 0;
   // On the event thread: the instance of the file's root clip, now shown, and how its frames are staged.
   virtual void bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) = 0;
   // On the event thread: a loaded file was let go.

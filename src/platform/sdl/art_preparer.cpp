@@ -65,14 +65,26 @@ SceneArtPreparer::Batch SceneArtPreparer::rasterise(const std::vector<Need>& nee
   return batch;
 }
 
-std::function<void()> SceneArtPreparer::prepare(const std::shared_ptr<const SceneFile>& file,
+ArtPreparer::Handover SceneArtPreparer::prepare(const std::shared_ptr<const SceneFile>& file,
                                                 const SceneStaging& staging) {
   if (!file->root) return nullptr;
   auto batch = std::make_shared<Batch>(rasterise(needs(*file->root, 1, screen_, staging)));
-  return [this, alive = alive_, batch] {
-    if (!*alive) return;
-    for (Prepared& p : *batch) canvas_.adopt(p.art, std::move(p.raster));
+  return [this, alive = alive_, batch](std::function<void()> complete) {
+    if (*alive) hand_over(alive, batch, 0, std::move(complete)); else complete();
   };
+}
+
+void SceneArtPreparer::hand_over(const std::shared_ptr<bool>& alive, const std::shared_ptr<Batch>& batch,
+                                 std::size_t next, std::function<void()> complete) {
+  for (std::size_t bytes = 0; next < batch->size() && bytes < kUploadBytesPerFrame; ++next) {
+    Prepared& p = (*batch)[next];
+    bytes += p.raster.bytes();
+    canvas_.adopt(p.art, std::move(p.raster));
+  }
+  if (next == batch->size()) return complete();
+  loop_.after_ms(kHandoverSliceGapMs, [this, alive, batch, next, complete = std::move(complete)]() mutable {
+    if (*alive) hand_over(alive, batch, next, std::move(complete)); else complete();
+  });
 }
 
 void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) {

@@ -1,6 +1,6 @@
 // Makes scene files' textures before their first frame: a file's first scene
-// while the file loads (rasterised on the loading thread, uploaded when the
-// load completes), and the next scene of a shown file while the current one
+// while the file loads (rasterised on the loading thread, then uploaded a slice
+// a turn of the loop before the load completes), and the next scene of a shown file while the current one
 // plays (rasterised on a low-priority worker, uploaded a slice a frame). The
 // scale each art is drawn at is the one the app's staging of the root gives
 // it; without a staging it is guessed from each scene's container, as the
@@ -27,8 +27,11 @@ class SceneArtPreparer final : public ArtPreparer {
  public:
   // A scene's container is guessed to be shown this much larger than just covering the screen.
   static constexpr double kLayoutGuess = 1.05;
-  // At most this many bytes of prepared pixels are uploaded after a frame.
+  // At most this many bytes of prepared pixels are uploaded after a frame, or in
+  // one turn of a load's handover.
   static constexpr std::size_t kUploadBytesPerFrame = std::size_t(8) << 20;
+  // A handover's slices come this far apart, a frame at 24 fps, so that frames go on between them.
+  static constexpr double kHandoverSliceGapMs = 1000.0 / 24;
   // Look-ahead workers run at this niceness, below the drawing thread.
   static constexpr int kWorkerNice = 10;
 
@@ -37,7 +40,7 @@ class SceneArtPreparer final : public ArtPreparer {
   SceneArtPreparer(const SceneArtPreparer&) = delete;
   SceneArtPreparer& operator=(const SceneArtPreparer&) = delete;
 
-  std::function<void()> prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override;
+  Handover prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override;
   void bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) override;
   void released() override;
   // Call after each frame: starts preparing the next scene of each shown
@@ -56,6 +59,10 @@ class SceneArtPreparer final : public ArtPreparer {
   };
   using Batch = std::vector<Prepared>;
   static Batch rasterise(const std::vector<Need>& needs);
+  // Uploads the batch from `next` on, a slice now and the rest in later turns
+  // (or none once the preparer is gone); then `complete`.
+  void hand_over(const std::shared_ptr<bool>& alive, const std::shared_ptr<Batch>& batch, std::size_t next,
+                 std::function<void()> complete);
   void look_ahead(const ClipSymbol& root, int frame, const SceneStaging& staging);
 
   SdlCanvas& canvas_;
