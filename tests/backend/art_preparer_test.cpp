@@ -89,6 +89,32 @@ TEST_F(ArtPreparerTest, TheStagingOfEachFrameGivesTheScalesArtIsPreparedAt) {
   EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
 }
 
+// A hint arrow: a clip that plays by itself, its art coming in on its second
+// frame at 1.5 times and on its fourth at 3 times (beyond the frames looked
+// ahead, at 5 times: not yet); the one that waits on
+// frame 1 (for a tap) keeps the art of its later frames to itself.
+TEST_F(ArtPreparerTest, ThePlayingClipsNextFramesArtIsPreparedToo) {
+  const auto arrow_art = test::svg_rect(40, 40, "#0000ff"), tapped_art = test::svg_rect(40, 40, "#ffff00");
+  Placement coming = test::place("art", std::make_shared<ArtSymbol>("arrow_art", arrow_art), 2, 3, {.scale_x = 1.5, .scale_y = 1.5});
+  Placement far = test::place("far", std::make_shared<ArtSymbol>("arrow_art", arrow_art), SceneArtPreparer::kFramesAhead + 2,
+                              SceneArtPreparer::kFramesAhead + 2, {.scale_x = 5, .scale_y = 5});
+  Placement grown = test::place("art", std::make_shared<ArtSymbol>("arrow_art", arrow_art), 4, 4, {.scale_x = 3, .scale_y = 3});
+  Placement waits = test::place("tapped", test::clip_symbol(2, {test::place("art", std::make_shared<ArtSymbol>("t", tapped_art), 2, 2)}), 1, 1);
+  waits.plays = false;
+  auto file = std::make_shared<SceneFile>();
+  file->root = test::clip_symbol(
+      1, {test::place("arrow", test::clip_symbol(SceneArtPreparer::kFramesAhead + 2, {coming, grown, far}, "arrow"), 1, 1), waits},
+      "root");
+  const auto needs = SceneArtPreparer::needs(*file->root, 1, kScreen, [](Clip&, int) {});
+  std::vector<double> scales;
+  for (const auto& [art, scale] : needs) {
+    EXPECT_EQ(art.get(), arrow_art.get());
+    scales.push_back(scale);
+  }
+  std::ranges::sort(scales);
+  EXPECT_EQ(scales, (std::vector<double>{SdlCanvas::raster_scale(*arrow_art, 1.5), SdlCanvas::raster_scale(*arrow_art, 3)}));
+}
+
 // Three arts of 6 MB each at the scale they are staged at: more than a slice.
 TEST_F(ArtPreparerTest, ALargeFileIsHandedOverASliceATurnAndCompletesOnceAllIsIn) {
   std::vector<std::shared_ptr<SvgArt>> arts;

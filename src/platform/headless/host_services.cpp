@@ -80,6 +80,7 @@ std::optional<std::string> HostServices::read_asset(std::string_view path) const
 }
 
 std::shared_ptr<const Font> HostServices::font(std::string_view name) {
+  std::lock_guard lock(fonts_mutex_);  // scene files' text is instanced on loading and preparing threads too
   if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
   const std::string path = (fs::path(root_) / "fonts" / (std::string(name) + ".ttf")).string();
   std::shared_ptr<const Font> f = TtfFont::open(std::string(name), path);

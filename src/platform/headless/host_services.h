@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,7 @@ class HostServices {
   SceneFiles files_;
   std::shared_ptr<const SceneFile> library_file_;
   SymbolLibrary no_library_;
+  std::mutex fonts_mutex_;
   std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
   Random random_;
   Platform platform_;

@@ -1,7 +1,7 @@
 // Makes scene files' textures before their first frame: a file's first scene
 // while the file loads (rasterised on the loading thread, then uploaded a slice
 // a turn of the loop before the load completes), and the next scene of a shown file while the current one
-// plays (rasterised on a low-priority worker, uploaded a slice a frame). The
+// plays (found and rasterised on low-priority workers, uploaded a slice a frame). The
 // scale each art is drawn at is the one the app's staging of the root gives
 // it; without a staging it is guessed from each scene's container, as the
 // layouts size it: a little more than covering the screen. Art drawn at a scale
@@ -32,6 +32,9 @@ class SceneArtPreparer final : public ArtPreparer {
   static constexpr std::size_t kUploadBytesPerFrame = std::size_t(8) << 20;
   // A handover's slices come this far apart, a frame at 24 fps, so that frames go on between them.
   static constexpr double kHandoverSliceGapMs = 1000.0 / 24;
+  // Clips that play by themselves have the art of this many frames after the
+  // one shown prepared too (half a second at 24 fps).
+  static constexpr int kFramesAhead = 12;
   // Look-ahead workers run at this niceness, below the drawing thread.
   static constexpr int kWorkerNice = 10;
 
@@ -47,7 +50,8 @@ class SceneArtPreparer final : public ArtPreparer {
   // root, and uploads a slice of what is ready.
   void after_frame();
 
-  // The art a root clip's frame shows and the raster scale of each: as staged
+  // The art a root clip's frame shows (and the next kFramesAhead frames of
+  // each clip that plays by itself) and the raster scale of each: as staged
   // (the root's own place being the screen's origin, unscaled), else by the guess.
   using Need = std::pair<std::shared_ptr<const Art>, double>;
   static std::vector<Need> needs(const ClipSymbol& root, int frame, Size screen, const SceneStaging& staging = {});
@@ -63,7 +67,9 @@ class SceneArtPreparer final : public ArtPreparer {
   // (or none once the preparer is gone); then `complete`.
   void hand_over(const std::shared_ptr<bool>& alive, const std::shared_ptr<Batch>& batch, std::size_t next,
                  std::function<void()> complete);
-  void look_ahead(const ClipSymbol& root, int frame, const SceneStaging& staging);
+  void look_ahead(const std::shared_ptr<const ClipSymbol>& root, int frame, const SceneStaging& staging);
+  // Runs `work` on a low-priority worker of its own (joined by the destructor).
+  void on_worker(std::function<void()> work);
 
   SdlCanvas& canvas_;
   EventLoop& loop_;
