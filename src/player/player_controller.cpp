@@ -47,7 +47,8 @@ void PlayerController::load_into(std::shared_ptr<Loader>& slot) {
   slot = std::make_shared<Loader>(app_.platform().scene_files);
   slot->on_complete(lifetime_.guard([this] { onAnimalLoaded(); }));
   load_pending_ = true;
-  slot->load(app_.sceneFileName);
+  const int i = index_of(app_.btn_name);
+  slot->load(app_.sceneFileName, i >= 0 && has_scenes_[i] ? asArr[i]->staging() : SceneStaging{});
 }
 
 void PlayerController::AnimalLoading() { load_into(ldr); }

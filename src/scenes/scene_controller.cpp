@@ -58,7 +58,7 @@ void SceneController::enter_scene(int n) {
   }
   soundArr = s.sounds;
   _tap_sound.set_Sound_Load(soundArr);
-  lay_out(*container_, s.layout);
+  lay_out(*container_, s.layout, size_);
   const Here here{container_->as_container(), n, s};
   for (const std::string& m : s.markers)
     if (DisplayObject* o = child(m)) o->set_visible(false);
@@ -72,17 +72,27 @@ void SceneController::enter_scene(int n) {
     if (tap.at_entry) attach_tap(tap, here);
 }
 
-void SceneController::lay_out(DisplayObject& c, const SceneLayout& layout) {
-  const double W = _width, H = _height;
+SceneStaging SceneController::staging() const {
+  std::vector<std::pair<std::string, SceneLayout>> scenes;
+  for (const SceneDef& s : def_.scenes) scenes.emplace_back(s.container, s.layout);
+  return [scenes = std::move(scenes), screen = size_](Clip& root, int frame) {
+    if (frame < 1 || frame > int(scenes.size())) return;
+    const auto& [name, layout] = scenes[frame - 1];
+    if (DisplayObject* c = root.child_by_name(name)) lay_out(*c, layout, screen);
+  };
+}
+
+void SceneController::lay_out(DisplayObject& c, const SceneLayout& layout, const ScreenSize& screen) {
+  const double W = screen.width, H = screen.height;
   if (const auto* f = std::get_if<FillLayout>(&layout)) {
-    scalingHeight(c, f->height_factor);
-    if (c.width() < W) scalingWidth(c, f->width_factor);
+    scale_to_height(c, f->height_factor, screen);
+    if (c.width() < W) scale_to_width(c, f->width_factor, screen);
     c.set_position(W / 2, H / 2);
     return;
   }
   const auto& a = std::get<AspectLayout>(layout);
-  const AspectRule& r = narrow_screen() ? a.narrow : a.wide;
-  if (r.scale == AspectRule::Scale::kHeight) scalingHeight(c, r.factor); else scalingWidth(c, r.factor);
+  const AspectRule& r = narrow(screen) ? a.narrow : a.wide;
+  if (r.scale == AspectRule::Scale::kHeight) scale_to_height(c, r.factor, screen); else scale_to_width(c, r.factor, screen);
   const double w = c.width(), h = c.height();
   switch (r.x) {
     case AspectRule::X::kKeep: break;
@@ -95,7 +105,7 @@ void SceneController::lay_out(DisplayObject& c, const SceneLayout& layout) {
     case AspectRule::Y::kEdge: c.set_y((H - h) * r.y_factor); break;
     case AspectRule::Y::kCentre: c.set_y(H / 2 - h / 2); break;
   }
-  cover_screen(c);
+  cover_screen(c, screen);
 }
 
 // Near the 1.5 threshold some position formulas leave a strip of the screen
@@ -103,15 +113,15 @@ void SceneController::lay_out(DisplayObject& c, const SceneLayout& layout) {
 // edge of a 1200 × 800 screen): a scene large enough to cover the screen is
 // moved just as far as it takes to cover it, and otherwise stays where the
 // formula put it.
-void SceneController::cover_screen(DisplayObject& c) const {
+void SceneController::cover_screen(DisplayObject& c, const ScreenSize& screen) {
   const Rect b = c.bounds_in(c.parent());
-  const auto shift = [](double from, double size, double screen) {
-    if (size < screen) return 0.0;
+  const auto shift = [](double from, double size, double extent) {
+    if (size < extent) return 0.0;
     if (from > 0) return -from;
-    if (from + size < screen) return screen - (from + size);
+    if (from + size < extent) return extent - (from + size);
     return 0.0;
   };
-  c.set_position(c.x() + shift(b.x, b.width, _width), c.y() + shift(b.y, b.height, _height));
+  c.set_position(c.x() + shift(b.x, b.width, screen.width), c.y() + shift(b.y, b.height, screen.height));
 }
 
 DisplayObject* SceneController::child(const std::string& path) const {

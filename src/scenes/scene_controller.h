@@ -16,6 +16,7 @@
 #include "app/screen_size.h"
 #include "lyrics/animal_lyrics.h"
 #include "platform/clip.h"
+#include "platform/content/scene_files.h"
 #include "platform/lifetime.h"
 #include "platform/platform.h"
 #include "scenes/scene_table.h"
@@ -45,6 +46,10 @@ class SceneController {
   std::vector<Requirement> requirements(int scene) const;
   // A value of the animal's state (0 for a name it does not hold).
   double state(const std::string& name) const;
+  // Lays out an instance of the scene file's root at scene `frame` as the
+  // scene's entry does, for preparing its art while the file loads; it holds
+  // what it needs by value, so it may run on any thread and outlive the controller.
+  SceneStaging staging() const;
 
   Platform& stage_1;
   double _width, _height;
@@ -85,8 +90,8 @@ class SceneController {
   };
 
   void enter_scene(int n);
-  void lay_out(DisplayObject& container, const SceneLayout& layout);
-  void cover_screen(DisplayObject& container) const;
+  static void lay_out(DisplayObject& container, const SceneLayout& layout, const ScreenSize& screen);
+  static void cover_screen(DisplayObject& container, const ScreenSize& screen);
   void check(int n);
   void run(const Step& step, const Here& here);
   void run(const std::vector<Step>& steps, const Here& here);
@@ -98,7 +103,8 @@ class SceneController {
   void attach_tap(const TapDef& tap, const Here& here);
   void arm(const std::string& watcher, const Here& here);
   void disarm_all();
-  bool narrow_screen() const { return _width / _height <= kWideAspect; }
+  bool narrow_screen() const { return narrow(size_); }
+  static bool narrow(const ScreenSize& screen) { return screen.aspect() <= kWideAspect; }
 
   AnimalDef def_;
   ScreenSize size_;

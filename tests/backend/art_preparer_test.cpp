@@ -53,18 +53,102 @@ TEST_F(ArtPreparerTest, AFileComesWithItsFirstScenesTexturesMadeOnTheLoadingThre
   EXPECT_EQ(needs[0].first.get(), scenes.first.get());
   EXPECT_DOUBLE_EQ(needs[0].second, guessed);
 
-  std::function<void()> adopt;
-  std::thread([&] { adopt = preparer.prepare(scenes.file); }).join();
+  ArtPreparer::Handover handover;
+  std::thread([&] { handover = preparer.prepare(scenes.file, {}); }).join();
   EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
-  adopt();  // on the event thread, as the load completes
+  bool completed = false;
+  handover([&] { completed = true; });  // on the event thread, as the load completes
+  EXPECT_TRUE(completed);  // a slice's worth: at once
   EXPECT_TRUE(canvas.has_texture(*scenes.first, guessed));
   EXPECT_FALSE(canvas.has_texture(*scenes.second, guessed));
+}
+
+// The app's staging says the scale each art is drawn at, which the guess (a
+// little more than covering the screen) would miss: both scenes' containers
+// are shown at 1.9 times, the second one's art inside at 0.8 times more.
+TEST_F(ArtPreparerTest, TheStagingOfEachFrameGivesTheScalesArtIsPreparedAt) {
+  const SceneStaging staging = [](Clip& root, int frame) {
+    DisplayObject& scene = *root.child_by_name(frame == 1 ? "scene_1" : "scene_2");
+    scene.set_scale_x(1.9), scene.set_scale_y(1.9);
+    if (frame == 2) {
+      DisplayObject& art = *scene.as_container()->child_by_name("art");
+      art.set_scale_x(0.8), art.set_scale_y(0.8);
+    }
+  };
+  const double first = SdlCanvas::raster_scale(*scenes.first, 1.9);
+  const double second = SdlCanvas::raster_scale(*scenes.second, 1.9 * 0.8);
+  ASSERT_NE(first, guessed);
+  ASSERT_NE(second, guessed);
+  const auto needs = SceneArtPreparer::needs(*scenes.file->root, 2, kScreen, staging);
+  ASSERT_EQ(needs.size(), 1u);
+  EXPECT_EQ(needs[0].first.get(), scenes.second.get());
+  EXPECT_DOUBLE_EQ(needs[0].second, second);
+
+  preparer.prepare(scenes.file, staging)([] {});
+  EXPECT_TRUE(canvas.has_texture(*scenes.first, first));
+  EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
+}
+
+// A hint arrow: a clip that plays by itself, its art coming in on its second
+// frame at 1.5 times and on its fourth at 3 times (beyond the frames looked
+// ahead, at 5 times: not yet); the one that waits on
+// frame 1 (for a tap) keeps the art of its later frames to itself.
+TEST_F(ArtPreparerTest, ThePlayingClipsNextFramesArtIsPreparedToo) {
+  const auto arrow_art = test::svg_rect(40, 40, "#0000ff"), tapped_art = test::svg_rect(40, 40, "#ffff00");
+  Placement coming = test::place("art", std::make_shared<ArtSymbol>("arrow_art", arrow_art), 2, 3, {.scale_x = 1.5, .scale_y = 1.5});
+  Placement far = test::place("far", std::make_shared<ArtSymbol>("arrow_art", arrow_art), SceneArtPreparer::kFramesAhead + 2,
+                              SceneArtPreparer::kFramesAhead + 2, {.scale_x = 5, .scale_y = 5});
+  Placement grown = test::place("art", std::make_shared<ArtSymbol>("arrow_art", arrow_art), 4, 4, {.scale_x = 3, .scale_y = 3});
+  Placement waits = test::place("tapped", test::clip_symbol(2, {test::place("art", std::make_shared<ArtSymbol>("t", tapped_art), 2, 2)}), 1, 1);
+  waits.plays = false;
+  auto file = std::make_shared<SceneFile>();
+  file->root = test::clip_symbol(
+      1, {test::place("arrow", test::clip_symbol(SceneArtPreparer::kFramesAhead + 2, {coming, grown, far}, "arrow"), 1, 1), waits},
+      "root");
+  const auto needs = SceneArtPreparer::needs(*file->root, 1, kScreen, [](Clip&, int) {});
+  std::vector<double> scales;
+  for (const auto& [art, scale] : needs) {
+    EXPECT_EQ(art.get(), arrow_art.get());
+    scales.push_back(scale);
+  }
+  std::ranges::sort(scales);
+  EXPECT_EQ(scales, (std::vector<double>{SdlCanvas::raster_scale(*arrow_art, 1.5), SdlCanvas::raster_scale(*arrow_art, 3)}));
+}
+
+// Three arts of 6 MB each at the scale they are staged at: more than a slice.
+TEST_F(ArtPreparerTest, ALargeFileIsHandedOverASliceATurnAndCompletesOnceAllIsIn) {
+  std::vector<std::shared_ptr<SvgArt>> arts;
+  std::vector<Placement> placements;
+  for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"}) {
+    arts.push_back(test::svg_rect(1536, 1024, colour));
+    const std::string name = "art_" + std::to_string(arts.size());
+    placements.push_back(test::place(name, std::make_shared<ArtSymbol>(name, arts.back()), 1, 1));
+  }
+  auto file = std::make_shared<SceneFile>();
+  file->root = test::clip_symbol(1, std::move(placements), "root");
+  ASSERT_LT(SceneArtPreparer::kUploadBytesPerFrame, 3 * arts[0]->bounds().width * arts[0]->bounds().height * 4);
+  const SceneStaging unscaled = [](Clip&, int) {};
+
+  int completed = 0;
+  preparer.prepare(file, unscaled)([&] { ++completed; });
+  const auto held = [&] {
+    int n = 0;
+    for (const auto& a : arts) n += canvas.has_texture(*a, 1) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(held(), 2);  // the second one fills the first slice
+  loop.advance_ms(clock, SceneArtPreparer::kHandoverSliceGapMs - 1);
+  EXPECT_EQ(completed, 0);  // a frame may come between
+  loop.advance_ms(clock, 1);
+  EXPECT_EQ(held(), 3);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(ArtPreparerTest, WhileAFilesSceneShowsTheNextScenesTexturesAreMade) {
   auto root = std::static_pointer_cast<Clip>(scenes.file->root->instantiate());
   root->goto_and_stop(1);
-  preparer.bound(root);
+  preparer.bound(root, {});
   preparer.after_frame();
   for (int i = 0; i < 500 && !canvas.has_texture(*scenes.second, guessed); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -93,6 +93,24 @@ TEST(ScaleBucket, NeverRasterisesBelowTheShownScaleAndStaysWithinAQuarterOctave)
   }
 }
 
+// Art that would take more than a megabyte is rasterised at finer buckets,
+// so a background is never made much larger than it is shown; small art keeps
+// the coarse ones, so its scaling animations re-rasterise seldom.
+TEST(ScaleBucket, LargeArtGetsFinerBuckets) {
+  struct Case {
+    double side, scale;
+    int buckets;
+  };
+  for (const Case& c : {Case{20, 1.05, SdlCanvas::kBucketsPerOctave}, Case{400, 0.5, SdlCanvas::kBucketsPerOctave},
+                        Case{1200, 1.05, SdlCanvas::kFineBucketsPerOctave},
+                        Case{1200, 2.1, SdlCanvas::kFineBucketsPerOctave}}) {
+    const auto art = test::svg_rect(c.side, c.side * 2 / 3, "#ff0000");
+    const double b = SdlCanvas::raster_scale(*art, c.scale);
+    EXPECT_DOUBLE_EQ(b, SdlCanvas::scale_bucket(c.scale, c.buckets)) << c.side << " at " << c.scale;
+    EXPECT_GE(b, c.scale);
+  }
+}
+
 TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
   std::weak_ptr<const Art> watch;
   auto kept = test::svg_rect(20, 20, "#00ff00");

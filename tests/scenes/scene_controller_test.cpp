@@ -88,6 +88,14 @@ TEST_P(GorillaLayout, ContainerIsScaledAndPlacedByTheAspectRule) {
   EXPECT_NEAR(k->height(), c.want_h, 1e-6);
   EXPECT_NEAR(k->x(), c.want_x, 1e-6);
   EXPECT_NEAR(k->y(), c.want_y, 1e-6);
+
+  // The staging that art is prepared by, on a fresh instance, lays the scene out just so.
+  auto fresh = std::static_pointer_cast<Clip>(root->symbol()->instantiate());
+  fresh->goto_and_stop(c.scene);
+  gorilla->staging()(*fresh, c.scene);
+  const Matrix staged = fresh->child_by_name(kContainers[c.scene - 1])->matrix(), shown = k->matrix();
+  for (auto [a, b] : {std::pair{staged.a, shown.a}, {staged.d, shown.d}, {staged.tx, shown.tx}, {staged.ty, shown.ty}})
+    EXPECT_NEAR(a, b, 1e-9);
 }
 
 // The stand-in container is 1200 x 800 at (0, 0).

@@ -3,31 +3,35 @@
 #include "platform/debug.h"
 
 namespace lullabo {
+namespace {
+void complete(const ArtPreparer::Handover& handover, std::function<void()> done) {
+  if (handover) handover(std::move(done)); else done();
+}
+}  // namespace
 
 SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode, FontSource fonts)
     : loop_(loop), reader_(std::move(root_dir), std::move(fonts)), mode_(mode) {}
 
 SceneFiles::~SceneFiles() = default;  // jthreads join
 
-void SceneFiles::read_async(const std::string& path, Done done) {
+void SceneFiles::read_async(const std::string& path, Done done, SceneStaging staging) {
   if (mode_ == Mode::kNextTurn) {
-    loop_.post([this, path, done = std::move(done)] {
+    loop_.post([this, path, done = std::move(done), staging = std::move(staging)] {
       const SceneFileResult result = reader_.read(path);
-      if (preparer_ && result.file)
-        if (const auto adopt = preparer_->prepare(result.file)) adopt();
-      done(result);
+      ArtPreparer::Handover handover;
+      if (preparer_ && result.file) handover = preparer_->prepare(result.file, staging);
+      complete(handover, [done, result] { done(result); });
     });
     return;
   }
   std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
   auto finished = std::make_shared<std::atomic<bool>>(false);
-  workers_.push_back({finished, std::jthread([this, path, done = std::move(done), finished] {
+  workers_.push_back({finished, std::jthread([this, path, done = std::move(done), staging = std::move(staging), finished] {
                         auto result = std::make_shared<SceneFileResult>(reader_.read(path));
-                        std::function<void()> adopt;
-                        if (preparer_ && result->file) adopt = preparer_->prepare(result->file);
-                        loop_.post_from_any_thread([result, done, adopt = std::move(adopt)] {
-                          if (adopt) adopt();
-                          done(*result);
+                        ArtPreparer::Handover handover;
+                        if (preparer_ && result->file) handover = preparer_->prepare(result->file, staging);
+                        loop_.post_from_any_thread([result, done, handover = std::move(handover)] {
+                          complete(handover, [done, result] { done(*result); });
                         });
                         *finished = true;
                       })});
@@ -43,8 +47,9 @@ void stop_all_clips(DisplayObject& o) {
 
 Loader::~Loader() { *alive_ = false; }
 
-void Loader::load(const std::string& path) {
+void Loader::load(const std::string& path, SceneStaging staging) {
   unload_and_stop();
+  staging_ = staging;
   const std::uint64_t request = ++request_;
   files_.read_async(path, [this, path, alive = alive_, request](const SceneFileResult& result) {
     if (!*alive || request != request_) return;  // dropped or superseded meanwhile
@@ -56,10 +61,10 @@ void Loader::load(const std::string& path) {
       file_ = result.file;
       content_ = std::static_pointer_cast<Clip>(file_->root->instantiate());
       add_child(content_);
-      if (ArtPreparer* preparer = files_.preparer()) preparer->bound(content_);
+      if (ArtPreparer* preparer = files_.preparer()) preparer->bound(content_, staging_);
     }
     if (auto handler = on_complete_) handler();
-  });
+  }, std::move(staging));
 }
 
 void Loader::unload_and_stop() {

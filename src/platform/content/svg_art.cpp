@@ -7,7 +7,12 @@
 
 namespace lullabo {
 namespace {
-// The hit test reads a rasterisation this many pixels on its longer side at most.
+// The hit test reads a rasterisation of a pixel per unit of the art's own
+// coordinates (a pixel or two on the screen: finer than a finger), kept for
+// as long as the art lives; small art gets at least this many pixels on its
+// longer side, large art at most this many.
+constexpr double kHitPixelsPerUnit = 1;
+constexpr double kHitImageMinSide = 64;
 constexpr double kHitImageMaxSide = 512;
 // Whether art fills its bounds is read from an image of this many pixels a side.
 constexpr int kFillCheckSide = 64;
@@ -121,7 +126,8 @@ RgbaImage SvgArt::rasterise_ink(double scale) const {
 
 void SvgArt::make_hit_image() const {
   std::call_once(hit_once_, [this] {
-    hit_scale_ = kHitImageMaxSide / std::max(bounds().width, bounds().height);
+    const double longest = std::max(bounds().width, bounds().height);
+    hit_scale_ = std::clamp(kHitPixelsPerUnit, kHitImageMinSide / longest, kHitImageMaxSide / longest);
     const RgbaImage image = rasterise(hit_scale_);
     hit_width_ = image.width, hit_height_ = image.height;
     hit_alpha_.resize(size_t(image.width) * image.height);

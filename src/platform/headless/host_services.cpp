@@ -1,10 +1,14 @@
 #include "platform/headless/host_services.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/svg_art.h"
 #include "platform/debug.h"
 #include "platform/headless/mp3_length.h"
 #include "platform/sdl/ttf_font.h"
@@ -42,6 +46,9 @@ class CheckedAudio final : public Audio {
   std::string root_;
 };
 
+// The worker that warms the library's art runs at this niceness, below the event thread.
+constexpr int kWarmNice = 10;
+
 std::shared_ptr<const SceneFile> load_library(const SceneFiles& files) {
   const SceneFileResult r = files.read_now(kLibraryFile);
   if (!r.file) debug_line("Scene file not loaded: " + r.error);
@@ -69,7 +76,17 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
                 [this](std::string_view name) { return font(name); },
                 random_,
                 [this](std::string_view path) { return read_asset(path); },
-                app_folder(XdgFolder::kConfig)} {}
+                app_folder(XdgFolder::kConfig)} {
+  if (mode != SceneFiles::Mode::kBackground || !library_file_) return;
+  warm_library_ = std::jthread([file = library_file_](const std::stop_token& stop) {
+    setpriority(PRIO_PROCESS, pid_t(gettid()), kWarmNice);
+    for (const auto& [name, symbol] : file->symbols.all()) {
+      if (stop.stop_requested()) return;
+      if (const auto* art = dynamic_cast<const ArtSymbol*>(symbol.get()))
+        if (const auto* svg = dynamic_cast<const SvgArt*>(art->art().get())) svg->ink_bounds();
+    }
+  });
+}
 
 std::optional<std::string> HostServices::read_asset(std::string_view path) const {
   std::ifstream in(fs::path(root_) / path, std::ios::binary);
@@ -80,6 +97,7 @@ std::optional<std::string> HostServices::read_asset(std::string_view path) const
 }
 
 std::shared_ptr<const Font> HostServices::font(std::string_view name) {
+  std::lock_guard lock(fonts_mutex_);  // scene files' text is instanced on loading and preparing threads too
   if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
   const std::string path = (fs::path(root_) / "fonts" / (std::string(name) + ".ttf")).string();
   std::shared_ptr<const Font> f = TtfFont::open(std::string(name), path);

@@ -5,8 +5,10 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/content/scene_files.h"
 #include "platform/host.h"
@@ -41,9 +43,14 @@ class HostServices {
   SceneFiles files_;
   std::shared_ptr<const SceneFile> library_file_;
   SymbolLibrary no_library_;
+  std::mutex fonts_mutex_;
   std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
   Random random_;
   Platform platform_;
+  // Where loads run in the background (a window), the screens' library art
+  // has its hit images (and ink boxes) made on a worker at start-up, so that
+  // its first rasterisation, in the first frame that shows it, costs less.
+  std::jthread warm_library_;
 };
 
 // Sound lengths for a run without a sound device: names without an extension

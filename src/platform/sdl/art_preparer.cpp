@@ -17,11 +17,28 @@ namespace {
 
 double axis_scale(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
-void collect(const DisplayObject& o, const Matrix& parent, std::map<std::pair<const Art*, double>, SceneArtPreparer::Need>& out) {
+using Found = std::map<std::pair<const Art*, double>, SceneArtPreparer::Need>;
+
+void collect(const DisplayObject& o, const Matrix& parent, Found& out, bool ahead = true);
+
+// A clip that plays by itself shows new art as it plays (a hint arrow's art
+// comes in on its second frame): its next few frames, on an instance of its own.
+void collect_ahead(const Clip& clip, const Matrix& m, Found& out) {
+  if (!clip.is_playing() || !clip.symbol() || clip.total_frames() <= clip.current_frame()) return;
+  auto next = std::static_pointer_cast<Clip>(clip.symbol()->instantiate());
+  const int last = std::min(clip.total_frames(), clip.current_frame() + SceneArtPreparer::kFramesAhead);
+  for (int f = clip.current_frame() + 1; f <= last; ++f) {
+    next->goto_and_stop(f);
+    for (int i = 0; i < next->num_children(); ++i) collect(*next->child_at(i), m, out, false);
+  }
+}
+
+void collect(const DisplayObject& o, const Matrix& parent, Found& out, bool ahead) {
   if (!o.visible() || o.is_mask() || o.alpha() <= 0) return;
   const Matrix m = parent * o.matrix();
   if (const Container* c = o.as_container()) {
-    for (int i = 0; i < c->num_children(); ++i) collect(*c->child_at(i), m, out);
+    for (int i = 0; i < c->num_children(); ++i) collect(*c->child_at(i), m, out, ahead);
+    if (const auto* clip = dynamic_cast<const Clip*>(c); clip && ahead) collect_ahead(*clip, m, out);
   } else if (const auto* g = dynamic_cast<const Graphic*>(&o); g && dynamic_cast<const SvgArt*>(&g->art())) {
     const double scale = SdlCanvas::raster_scale(g->art(), axis_scale(m));
     out.try_emplace({&g->art(), scale}, g->art_ptr(), scale);
@@ -35,11 +52,16 @@ SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop)
 
 SceneArtPreparer::~SceneArtPreparer() { *alive_ = false; }  // jthreads join
 
-std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& root, int frame, Size screen) {
+std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& root, int frame, Size screen,
+                                                           const SceneStaging& staging) {
   auto clip = std::static_pointer_cast<Clip>(root.instantiate());
   clip->goto_and_stop(frame);
-  std::map<std::pair<const Art*, double>, Need> found;
-  for (int i = 0; i < clip->num_children(); ++i) {
+  Found found;
+  if (staging) {
+    staging(*clip, frame);
+    collect(*clip, Matrix{}, found);
+  }
+  for (int i = 0; !staging && i < clip->num_children(); ++i) {
     const DisplayObject& scene = *clip->child_at(i);
     const Rect b = scene.local_bounds();
     if (b.empty || b.width <= 0 || b.height <= 0) continue;
@@ -60,37 +82,65 @@ SceneArtPreparer::Batch SceneArtPreparer::rasterise(const std::vector<Need>& nee
   return batch;
 }
 
-std::function<void()> SceneArtPreparer::prepare(const std::shared_ptr<const SceneFile>& file) {
+ArtPreparer::Handover SceneArtPreparer::prepare(const std::shared_ptr<const SceneFile>& file,
+                                                const SceneStaging& staging) {
   if (!file->root) return nullptr;
-  auto batch = std::make_shared<Batch>(rasterise(needs(*file->root, 1, screen_)));
-  return [this, alive = alive_, batch] {
-    if (!*alive) return;
-    for (Prepared& p : *batch) canvas_.adopt(p.art, std::move(p.raster));
+  auto batch = std::make_shared<Batch>(rasterise(needs(*file->root, 1, screen_, staging)));
+  return [this, alive = alive_, batch](std::function<void()> complete) {
+    if (*alive) hand_over(alive, batch, 0, std::move(complete)); else complete();
   };
 }
 
-void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root) { watched_.push_back({root, {1}}); }
+void SceneArtPreparer::hand_over(const std::shared_ptr<bool>& alive, const std::shared_ptr<Batch>& batch,
+                                 std::size_t next, std::function<void()> complete) {
+  for (std::size_t bytes = 0; next < batch->size() && bytes < kUploadBytesPerFrame; ++next) {
+    Prepared& p = (*batch)[next];
+    bytes += p.raster.bytes();
+    canvas_.adopt(p.art, std::move(p.raster));
+  }
+  if (next == batch->size()) return complete();
+  loop_.after_ms(kHandoverSliceGapMs, [this, alive, batch, next, complete = std::move(complete)]() mutable {
+    if (*alive) hand_over(alive, batch, next, std::move(complete)); else complete();
+  });
+}
+
+void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) {
+  watched_.push_back({root, staging, {1}});
+}
 
 void SceneArtPreparer::released() {
   std::erase_if(watched_, [](const Watched& w) { return w.root.expired(); });
   canvas_.release_unused();
 }
 
-void SceneArtPreparer::look_ahead(const ClipSymbol& root, int frame) {
-  std::vector<Need> wanted = needs(root, frame, screen_);
-  std::erase_if(wanted, [this](const Need& n) { return canvas_.has_texture(*n.first, n.second); });
-  if (wanted.empty()) return;
+void SceneArtPreparer::on_worker(std::function<void()> work) {
   std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
   auto finished = std::make_shared<std::atomic<bool>>(false);
-  workers_.push_back({finished, std::jthread([this, alive = alive_, wanted = std::move(wanted), finished] {
+  workers_.push_back({finished, std::jthread([work = std::move(work), finished] {
                         setpriority(PRIO_PROCESS, pid_t(gettid()), kWorkerNice);
-                        auto batch = std::make_shared<Batch>(rasterise(wanted));
-                        loop_.post_from_any_thread([this, alive, batch] {
-                          if (!*alive) return;
-                          for (Prepared& p : *batch) ready_.push_back(std::move(p));
-                        });
+                        work();
                         *finished = true;
                       })});
+}
+
+// Finding what a frame shows walks a few frames of each playing clip: on a
+// worker too, then back on the event thread to leave out what is held.
+void SceneArtPreparer::look_ahead(const std::shared_ptr<const ClipSymbol>& root, int frame, const SceneStaging& staging) {
+  on_worker([this, alive = alive_, root, frame, staging, screen = screen_] {
+    auto wanted = std::make_shared<std::vector<Need>>(needs(*root, frame, screen, staging));
+    loop_.post_from_any_thread([this, alive, wanted] {
+      if (!*alive) return;
+      std::erase_if(*wanted, [this](const Need& n) { return canvas_.has_texture(*n.first, n.second); });
+      if (wanted->empty()) return;
+      on_worker([this, alive, wanted] {
+        auto batch = std::make_shared<Batch>(rasterise(*wanted));
+        loop_.post_from_any_thread([this, alive, batch] {
+          if (!*alive) return;
+          for (Prepared& p : *batch) ready_.push_back(std::move(p));
+        });
+      });
+    });
+  });
 }
 
 void SceneArtPreparer::after_frame() {
@@ -98,7 +148,7 @@ void SceneArtPreparer::after_frame() {
     const std::shared_ptr<Clip> root = w.root.lock();
     if (!root || !root->symbol()) continue;
     const int next = root->current_frame() + 1;
-    if (next <= root->total_frames() && w.asked.insert(next).second) look_ahead(*root->symbol(), next);
+    if (next <= root->total_frames() && w.asked.insert(next).second) look_ahead(root->symbol(), next, w.staging);
   }
   for (std::size_t bytes = 0; !ready_.empty() && bytes < kUploadBytesPerFrame; ready_.pop_front()) {
     bytes += ready_.front().raster.bytes();

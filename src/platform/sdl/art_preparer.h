@@ -1,10 +1,11 @@
 // Makes scene files' textures before their first frame: a file's first scene
-// while the file loads (rasterised on the loading thread, uploaded when the
-// load completes), and the next scene of a shown file while the current one
-// plays (rasterised on a low-priority worker, uploaded a slice a frame). The
-// scale a scene is shown at is guessed from its container, as the layouts
-// size it: a little more than covering the screen. Art the guess misses is
-// rasterised in its first frame, as without preparing.
+// while the file loads (rasterised on the loading thread, then uploaded a slice
+// a turn of the loop before the load completes), and the next scene of a shown file while the current one
+// plays (found and rasterised on low-priority workers, uploaded a slice a frame). The
+// scale each art is drawn at is the one the app's staging of the root gives
+// it; without a staging it is guessed from each scene's container, as the
+// layouts size it: a little more than covering the screen. Art drawn at a scale
+// not prepared is rasterised in its first frame, as without preparing.
 #pragma once
 
 #include <atomic>
@@ -26,8 +27,14 @@ class SceneArtPreparer final : public ArtPreparer {
  public:
   // A scene's container is guessed to be shown this much larger than just covering the screen.
   static constexpr double kLayoutGuess = 1.05;
-  // At most this many bytes of prepared pixels are uploaded after a frame.
+  // At most this many bytes of prepared pixels are uploaded after a frame, or in
+  // one turn of a load's handover.
   static constexpr std::size_t kUploadBytesPerFrame = std::size_t(8) << 20;
+  // A handover's slices come this far apart, a frame at 24 fps, so that frames go on between them.
+  static constexpr double kHandoverSliceGapMs = 1000.0 / 24;
+  // Clips that play by themselves have the art of this many frames after the
+  // one shown prepared too (half a second at 24 fps).
+  static constexpr int kFramesAhead = 12;
   // Look-ahead workers run at this niceness, below the drawing thread.
   static constexpr int kWorkerNice = 10;
 
@@ -36,16 +43,18 @@ class SceneArtPreparer final : public ArtPreparer {
   SceneArtPreparer(const SceneArtPreparer&) = delete;
   SceneArtPreparer& operator=(const SceneArtPreparer&) = delete;
 
-  std::function<void()> prepare(const std::shared_ptr<const SceneFile>& file) override;
-  void bound(const std::shared_ptr<Clip>& root) override;
+  Handover prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override;
+  void bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) override;
   void released() override;
   // Call after each frame: starts preparing the next scene of each shown
   // root, and uploads a slice of what is ready.
   void after_frame();
 
-  // The art a root clip's frame shows and the raster scale of each, by the guess.
+  // The art a root clip's frame shows (and the next kFramesAhead frames of
+  // each clip that plays by itself) and the raster scale of each: as staged
+  // (the root's own place being the screen's origin, unscaled), else by the guess.
   using Need = std::pair<std::shared_ptr<const Art>, double>;
-  static std::vector<Need> needs(const ClipSymbol& root, int frame, Size screen);
+  static std::vector<Need> needs(const ClipSymbol& root, int frame, Size screen, const SceneStaging& staging = {});
 
  private:
   struct Prepared {
@@ -54,7 +63,13 @@ class SceneArtPreparer final : public ArtPreparer {
   };
   using Batch = std::vector<Prepared>;
   static Batch rasterise(const std::vector<Need>& needs);
-  void look_ahead(const ClipSymbol& root, int frame);
+  // Uploads the batch from `next` on, a slice now and the rest in later turns
+  // (or none once the preparer is gone); then `complete`.
+  void hand_over(const std::shared_ptr<bool>& alive, const std::shared_ptr<Batch>& batch, std::size_t next,
+                 std::function<void()> complete);
+  void look_ahead(const std::shared_ptr<const ClipSymbol>& root, int frame, const SceneStaging& staging);
+  // Runs `work` on a low-priority worker of its own (joined by the destructor).
+  void on_worker(std::function<void()> work);
 
   SdlCanvas& canvas_;
   EventLoop& loop_;
@@ -62,6 +77,7 @@ class SceneArtPreparer final : public ArtPreparer {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   struct Watched {
     std::weak_ptr<Clip> root;
+    SceneStaging staging;
     std::set<int> asked;  // frames whose textures were asked for
   };
   std::vector<Watched> watched_;

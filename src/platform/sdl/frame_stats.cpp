@@ -35,10 +35,22 @@ std::size_t resident_bytes() {
 }
 
 FrameStats::FrameStats(const SdlCanvas& canvas, std::ostream& out, Micros start)
-    : canvas_(canvas), out_(out), since_(start), cpu_since_(cpu_ms()) {}
+    : canvas_(canvas), out_(out), since_(start), cpu_since_(cpu_ms()), start_(start), last_(canvas.stats()) {}
 
 void FrameStats::frame(double work_ms, Micros now) {
   const SdlCanvas::Stats s = canvas_.stats();
+  const int rasterised = s.rasterisations - last_.rasterisations, texts = s.text_renders - last_.text_renders;
+  const double after_ms = last_frame_ ? to_ms(now - *last_frame_) : 0;
+  if (rasterised > 0 || texts > 0 || after_ms >= kLateFrameMs) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "stats: frame at %.2f s: work %.1f ms, %d rasterisations, %d text renders, %+.1f MB textures, %.0f ms after the frame before",
+                  to_seconds(now - start_), work_ms, rasterised, texts,
+                  (double(s.texture_bytes) - double(last_.texture_bytes)) / kMegabyte, after_ms);
+    out_ << line << std::endl;
+  }
+  last_ = s;
+  last_frame_ = now;
   work_ms_.push_back(work_ms);
   quads_ += s.quads;
   screens_ += s.screens;

@@ -133,14 +133,17 @@ void SdlCanvas::destroy(Texture& t) {
   t = {};
 }
 
-double SdlCanvas::scale_bucket(double scale) {
+double SdlCanvas::scale_bucket(double scale, int buckets_per_octave) {
   scale = std::max(scale, kMinRasterScale);
-  return std::exp2(std::ceil(std::log2(scale) * kBucketsPerOctave - 1e-9) / kBucketsPerOctave);
+  return std::exp2(std::ceil(std::log2(scale) * buckets_per_octave - 1e-9) / buckets_per_octave);
 }
 
 double SdlCanvas::raster_scale(const Art& art, double scale) {
-  const double bucket = scale_bucket(scale);
-  const double longest = std::max(art.bounds().width, art.bounds().height);
+  const Rect& b = art.bounds();
+  double bucket = scale_bucket(scale);
+  if (b.width * b.height * bucket * bucket * kBytesPerPixel > double(kFineBucketBytes))
+    bucket = scale_bucket(scale, kFineBucketsPerOctave);
+  const double longest = std::max(b.width, b.height);
   return longest * bucket > kMaxTextureSide ? kMaxTextureSide / longest : bucket;
 }
 

@@ -47,11 +47,18 @@ class SdlCanvas final : public Canvas {
   // Art is rasterised at the next power of 2^(1/kBucketsPerOctave) above the
   // scale it is shown at, so a scaling animation re-rasterises only now and then.
   static constexpr int kBucketsPerOctave = 4;
+  // Art whose view box would take more than kFineBucketBytes at that scale
+  // (backgrounds, mostly, which seldom change scale) gets finer buckets: a
+  // quarter octave would make it up to 41 % larger than it is shown.
+  static constexpr int kFineBucketsPerOctave = 16;
+  static constexpr std::size_t kFineBucketBytes = std::size_t(1) << 20;
   // The longest texture side; larger art is rasterised at a lower scale and stretched.
   static constexpr int kMaxTextureSide = 4096;
   // Art textures take at most this much; past it, those drawn least recently go.
-  // Two scenes' worth at 1080p, so the next scene's can be made while one shows.
-  static constexpr std::size_t kTextureBudgetBytes = std::size_t(96) << 20;
+  // At 1080p the busiest scene takes 46 MB and the gorilla's first two 45 and
+  // 27 MB: room for one scene and the next one's made while it shows, with the
+  // player's controls (5 MB).
+  static constexpr std::size_t kTextureBudgetBytes = std::size_t(80) << 20;
   static constexpr std::uint32_t kBackground = 0xFFFFFF;
 
   explicit SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes = kTextureBudgetBytes);
@@ -76,9 +83,10 @@ class SdlCanvas final : public Canvas {
   void begin_mask(const std::vector<MaskPiece>& pieces, const Rect& area) override;
   void end_mask() override;
 
-  // The scale at which art shown at `scale` is rasterised.
-  static double scale_bucket(double scale);
-  // The scale bucket of art shown at `scale`, within the longest texture side.
+  // The bucket of `scale`: the next power of 2^(1/buckets_per_octave) above it.
+  static double scale_bucket(double scale, int buckets_per_octave = kBucketsPerOctave);
+  // The scale bucket at which art shown at `scale` is rasterised (a fine one for
+  // large art), within the longest texture side.
   static double raster_scale(const Art& art, double scale);
   // Rasterises art at a scale that raster_scale() gave; safe on any thread.
   static ArtRaster rasterise(const SvgArt& art, double raster_scale);
