@@ -173,6 +173,35 @@ TEST_F(CanvasTest, ARasterisationMadeElsewhereIsUsedAsIfMadeHere) {
   EXPECT_EQ(pixel(20, 20), 0xFF0000u);
 }
 
+// Past the frame's rasterising budget (none here), art waits for its texture
+// from elsewhere: asked for once, drawn meanwhile from a scale held if any.
+TEST_F(CanvasTest, ArtPastTheFramesBudgetIsAskedForOnceAndShowsWhenItComes) {
+  std::vector<std::pair<std::shared_ptr<const Art>, double>> asked;
+  canvas.rasterise_later_past(0, [&](const std::shared_ptr<const Art>& a, double s) { asked.emplace_back(a, s); });
+  auto red = test::svg_rect(20, 20, "#ff0000");
+  auto blue = test::svg_rect(20, 20, "#0000ff");
+  add(red, 10, 10);
+  auto grown = add(blue, 60, 10);
+  canvas.draw(*root);
+  canvas.draw(*root);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(canvas.stats().rasterisations, 0);
+  EXPECT_EQ(canvas.stats().deferred, 2);
+  EXPECT_EQ(pixel(20, 20), 0xFFFFFFu);  // not drawn yet
+  for (const auto& [art, scale] : asked) canvas.adopt(art, SdlCanvas::rasterise(static_cast<const SvgArt&>(*art), scale));
+  canvas.draw(*root);
+  EXPECT_EQ(pixel(20, 20), 0xFF0000u);
+  EXPECT_EQ(pixel(70, 20), 0x0000FFu);
+
+  // Shown twice as large, the blue square is asked for anew and drawn from the texture it has.
+  grown->set_scale_x(2), grown->set_scale_y(2);
+  canvas.draw(*root);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked.back().first, blue);
+  EXPECT_EQ(pixel(90, 40), 0x0000FFu);
+  EXPECT_EQ(canvas.stats().rasterisations, 0);
+}
+
 TEST_F(CanvasTest, DrawsTransformOpacityAndMaskClipping) {
   auto g = add(test::svg_rect(20, 20, "#ff0000"), 10, 10);
   add(std::make_shared<SolidArt>(Rect::from(0, 0, 20, 20), 0x0000FF), 100, 10)->set_alpha(0.5);

@@ -213,6 +213,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   // The canvas and its preparer outlive the scene files, whose loading threads use them.
   SdlCanvas canvas(window->painter());
   SceneArtPreparer preparer(canvas, loop);
+  preparer.limit_frame_rasterising();
   HostServices services(loop, screen, std::move(device), std::move(audio), root,
                         SceneFiles::Mode::kBackground, std::random_device{}());
   services.platform().scene_files.set_preparer(&preparer);

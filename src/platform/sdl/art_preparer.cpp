@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/clip.h"
 #include "platform/content/svg_art.h"
@@ -50,7 +51,16 @@ void collect(const DisplayObject& o, const Matrix& parent, Found& out, bool ahea
 SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop)
     : canvas_(canvas), loop_(loop), screen_(canvas.screen()) {}
 
-SceneArtPreparer::~SceneArtPreparer() { *alive_ = false; }  // jthreads join
+void SceneArtPreparer::limit_frame_rasterising() {
+  canvas_.rasterise_later_past(kFrameRasteriseBudgetMs, [this](const std::shared_ptr<const Art>& art, double scale) {
+    deferred_.emplace_back(art, scale);
+  });
+}
+
+SceneArtPreparer::~SceneArtPreparer() {
+  canvas_.rasterise_later_past(0, nullptr);
+  *alive_ = false;  // jthreads join
+}
 
 std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& root, int frame, Size screen,
                                                            const SceneStaging& staging) {
@@ -131,19 +141,23 @@ void SceneArtPreparer::look_ahead(const std::shared_ptr<const ClipSymbol>& root,
     loop_.post_from_any_thread([this, alive, wanted] {
       if (!*alive) return;
       std::erase_if(*wanted, [this](const Need& n) { return canvas_.has_texture(*n.first, n.second); });
-      if (wanted->empty()) return;
-      on_worker([this, alive, wanted] {
-        auto batch = std::make_shared<Batch>(rasterise(*wanted));
-        loop_.post_from_any_thread([this, alive, batch] {
-          if (!*alive) return;
-          for (Prepared& p : *batch) ready_.push_back(std::move(p));
-        });
-      });
+      if (!wanted->empty()) rasterise_on_worker(std::move(*wanted));
+    });
+  });
+}
+
+void SceneArtPreparer::rasterise_on_worker(std::vector<Need> wanted) {
+  on_worker([this, alive = alive_, wanted = std::move(wanted)] {
+    auto batch = std::make_shared<Batch>(rasterise(wanted));
+    loop_.post_from_any_thread([this, alive, batch] {
+      if (!*alive) return;
+      for (Prepared& p : *batch) ready_.push_back(std::move(p));
     });
   });
 }
 
 void SceneArtPreparer::after_frame() {
+  if (!deferred_.empty()) rasterise_on_worker(std::exchange(deferred_, {}));
   for (Watched& w : watched_) {
     const std::shared_ptr<Clip> root = w.root.lock();
     if (!root || !root->symbol()) continue;

@@ -37,6 +37,10 @@ class SceneArtPreparer final : public ArtPreparer {
   static constexpr int kFramesAhead = 12;
   // Look-ahead workers run at this niceness, below the drawing thread.
   static constexpr int kWorkerNice = 10;
+  // A frame rasterises art it lacks for at most about this long; the rest is
+  // made on a worker and shows a frame or two later (controls that appear
+  // with a song's first scene, a picker panel whose textures were let go).
+  static constexpr double kFrameRasteriseBudgetMs = 8;
 
   SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop);
   ~SceneArtPreparer() override;  // waits for its workers
@@ -46,6 +50,10 @@ class SceneArtPreparer final : public ArtPreparer {
   Handover prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override;
   void bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) override;
   void released() override;
+  // From now on a frame rasterises for at most kFrameRasteriseBudgetMs and
+  // leaves the rest to a worker (a window's frames; not shots, which wait
+  // for all their art, nor runs on the virtual clock).
+  void limit_frame_rasterising();
   // Call after each frame: starts preparing the next scene of each shown
   // root, and uploads a slice of what is ready.
   void after_frame();
@@ -68,6 +76,8 @@ class SceneArtPreparer final : public ArtPreparer {
   void hand_over(const std::shared_ptr<bool>& alive, const std::shared_ptr<Batch>& batch, std::size_t next,
                  std::function<void()> complete);
   void look_ahead(const std::shared_ptr<const ClipSymbol>& root, int frame, const SceneStaging& staging);
+  // Rasterises on a worker; the results wait in ready_ for after_frame().
+  void rasterise_on_worker(std::vector<Need> wanted);
   // Runs `work` on a low-priority worker of its own (joined by the destructor).
   void on_worker(std::function<void()> work);
 
@@ -82,6 +92,7 @@ class SceneArtPreparer final : public ArtPreparer {
   };
   std::vector<Watched> watched_;
   std::deque<Prepared> ready_;
+  std::vector<Need> deferred_;  // what frames lacked, for a worker to make
   // A finished worker is still joinable; its flag says it can be let go.
   struct Worker {
     std::shared_ptr<std::atomic<bool>> done;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_canvas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/content/svg_art.h"
@@ -172,6 +173,7 @@ void SdlCanvas::draw(const DisplayObject& root, int back_buffer_age) {
   stats_.quads = 0;
   stats_.shaped_masks = 0;
   covered_ = 0;
+  rasterised_ms_ = 0;
   release_unused();
   const Kept kept_in = culls_ ? target_kept_frame(back_buffer_age) : Kept::kNowhere;
   if (kept_in != kept_in_) dirty_.invalidate();
@@ -300,7 +302,14 @@ bool SdlCanvas::has_texture(const Art& art, double scale) const {
 void SdlCanvas::adopt(const std::weak_ptr<const Art>& weak, ArtRaster raster) {
   const std::shared_ptr<const Art> art = weak.lock();
   if (!art || has_texture(*art, raster.scale)) return;
-  if (upload(entry(art), raster)) ++stats_.adopted;
+  ArtEntry& e = entry(art);
+  std::erase(e.deferred, raster.scale);
+  if (upload(e, raster)) ++stats_.adopted;
+}
+
+void SdlCanvas::rasterise_later_past(double budget_ms, Later later) {
+  rasterise_budget_ms_ = budget_ms;
+  later_ = std::move(later);
 }
 
 const SdlCanvas::Texture* SdlCanvas::art_texture(const std::shared_ptr<const Art>& art, double scale) {
@@ -310,8 +319,22 @@ const SdlCanvas::Texture* SdlCanvas::art_texture(const std::shared_ptr<const Art
   const double raster = raster_scale(*art, scale);
   auto it = std::ranges::find(e.textures, raster, &Texture::scale);
   Texture* t = it != e.textures.end() ? &*it : nullptr;
+  if (!t && later_ && rasterised_ms_ >= rasterise_budget_ms_) {
+    if (std::ranges::find(e.deferred, raster) == e.deferred.end()) {
+      e.deferred.push_back(raster);
+      ++stats_.deferred;
+      later_(art, raster);
+    }
+    // Meanwhile the nearest scale held stands in.
+    const auto nearest = std::ranges::min_element(
+        e.textures, {}, [raster](const Texture& held) { return std::abs(std::log(held.scale / raster)); });
+    if (nearest == e.textures.end()) return nullptr;
+    t = &*nearest;
+  }
   if (!t) {
+    const auto start = std::chrono::steady_clock::now();
     t = upload(e, rasterise(*svg, raster));
+    rasterised_ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ++stats_.rasterisations;
   }
   if (t) t->used = frame_;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -96,12 +97,20 @@ class SdlCanvas final : public Canvas {
   void adopt(const std::weak_ptr<const Art>& art, ArtRaster raster);
   // Lets go at once of the textures whose art is gone (and of text fields gone).
   void release_unused();
+  // Once a frame has spent `budget_ms` rasterising, the art it still lacks is
+  // handed to `later` (once each) and drawn from a texture of another scale
+  // if one is held, else left out, until its texture comes through adopt():
+  // no frame waits on much art shown for the first time. Without this, a
+  // frame rasterises all it lacks (as shots must).
+  using Later = std::function<void(const std::shared_ptr<const Art>& art, double raster_scale)>;
+  void rasterise_later_past(double budget_ms, Later later);
   // The screen in the renderer's logical pixels.
   Size screen() const;
 
   struct Stats {
     int rasterisations = 0;  // SVG rasterisations so far, made here
     int adopted = 0;         // rasterisations made elsewhere and uploaded here
+    int deferred = 0;        // rasterisations handed on to be made elsewhere
     int text_renders = 0;    // text lines rendered so far
     int art_textures = 0;    // textures held now
     std::size_t texture_bytes = 0;  // pixels of every texture held now, art and text
@@ -125,6 +134,7 @@ class SdlCanvas final : public Canvas {
   struct ArtEntry {
     std::weak_ptr<const Art> art;  // the textures go with their art
     std::vector<Texture> textures;  // one per raster scale
+    std::vector<double> deferred;   // raster scales handed on, not come back yet
   };
   struct TextEntry {
     std::weak_ptr<const DisplayObject> owner;
@@ -199,6 +209,9 @@ class SdlCanvas final : public Canvas {
   Size last_size_;                 // the size the last frame was drawn at
   std::vector<Rect> changed_;      // where the last frame changed the target
   std::uint64_t next_texture_id_ = 1;
+  Later later_;
+  double rasterise_budget_ms_ = 0;
+  double rasterised_ms_ = 0;  // this frame's rasterising so far
 };
 
 // Turns premultiplied ARGB32 pixels (as cairo makes them) into straight alpha;
