@@ -45,6 +45,20 @@ TEST_F(CpuPainterTest, PartsOfAQuadMeetWithoutASeamOrAGap) {
   painter.destroy(t);
 }
 
+TEST_F(CpuPainterTest, ArtHandedOverPremultipliedDrawsAsItsStraightAlphaDoes) {
+  // Half-transparent orange: straight 0x80FF8000 is premultiplied 0x80804000.
+  const Matrix m{1.5, 0, 0, 1.5, 2, 2};
+  PaintTexture* straight = plain(8, 8, 0x80FF8000);
+  painter.draw(straight, 8, 8, {{0, 0, 8, 8}}, m, kWhite);
+  const std::vector<std::uint32_t> expected = screen;
+  painter.clear(kWhite);
+  PaintTexture* taken = painter.texture(8, 8, std::vector<std::uint32_t>(64, 0x80804000), true);
+  painter.draw(taken, 8, 8, {{0, 0, 8, 8}}, m, kWhite);
+  EXPECT_EQ(screen, expected);
+  painter.destroy(straight);
+  painter.destroy(taken);
+}
+
 TEST_F(CpuPainterTest, OpacityAndClipHold) {
   PaintTexture* t = plain(10, 10, 0xFF0000FF);
   const SDL_Rect clip{0, 0, 5, kH};

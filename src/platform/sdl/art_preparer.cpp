@@ -49,7 +49,7 @@ void collect(const DisplayObject& o, const Matrix& parent, Found& out, bool ahea
 }  // namespace
 
 SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop)
-    : canvas_(canvas), loop_(loop), screen_(canvas.screen()) {}
+    : canvas_(canvas), loop_(loop), screen_(canvas.screen()), premultiplied_(canvas.takes_premultiplied()) {}
 
 void SceneArtPreparer::limit_frame_rasterising() {
   canvas_.rasterise_later_past(kFrameRasteriseBudgetMs, [this](const std::shared_ptr<const Art>& art, double scale) {
@@ -85,10 +85,10 @@ std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& ro
   return out;
 }
 
-SceneArtPreparer::Batch SceneArtPreparer::rasterise(const std::vector<Need>& needs) {
+SceneArtPreparer::Batch SceneArtPreparer::rasterise(const std::vector<Need>& needs) const {
   Batch batch;
   for (const auto& [art, scale] : needs)
-    batch.push_back({art, SdlCanvas::rasterise(static_cast<const SvgArt&>(*art), scale)});
+    batch.push_back({art, SdlCanvas::rasterise(static_cast<const SvgArt&>(*art), scale, premultiplied_)});
   return batch;
 }
 

@@ -70,7 +70,7 @@ class SceneArtPreparer final : public ArtPreparer {
     ArtRaster raster;
   };
   using Batch = std::vector<Prepared>;
-  static Batch rasterise(const std::vector<Need>& needs);
+  Batch rasterise(const std::vector<Need>& needs) const;
   // Uploads the batch from `next` on, a slice now and the rest in later turns
   // (or none once the preparer is gone); then `complete`.
   void hand_over(const std::shared_ptr<bool>& alive, const std::shared_ptr<Batch>& batch, std::size_t next,
@@ -84,6 +84,7 @@ class SceneArtPreparer final : public ArtPreparer {
   SdlCanvas& canvas_;
   EventLoop& loop_;
   Size screen_;
+  bool premultiplied_;  // rasterisations as the canvas's painter keeps them
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   struct Watched {
     std::weak_ptr<Clip> root;

@@ -9,7 +9,8 @@ namespace lullabo {
 namespace {
 
 struct CpuTexture final : PaintTexture {
-  CpuTexture(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h) {
+  CpuTexture(int w, int h) : CpuTexture(w, h, std::vector<std::uint32_t>(std::size_t(w) * h)) {}
+  CpuTexture(int w, int h, std::vector<std::uint32_t>&& premultiplied) : width(w), height(h), pixels(std::move(premultiplied)) {
     image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4);
   }
   ~CpuTexture() override { pixman_image_unref(image); }
@@ -25,7 +26,7 @@ struct CpuTexture final : PaintTexture {
 
 CpuTexture* cpu(PaintTexture* t) { return static_cast<CpuTexture*>(t); }
 
-std::uint32_t premultiplied(std::uint32_t p) {
+std::uint32_t premultiplied_pixel(std::uint32_t p) {
   const std::uint32_t a = p >> 24;
   if (a == 255) return p;
   const auto times_a = [a](std::uint32_t v) { return (v * a + 127) / 255; };
@@ -35,7 +36,7 @@ std::uint32_t premultiplied(std::uint32_t p) {
 void premultiply_rows(const std::uint32_t* from, int from_stride, std::uint32_t* to, int to_stride, int w, int h) {
   for (int y = 0; y < h; ++y)
     std::transform(from + std::size_t(y) * from_stride, from + std::size_t(y) * from_stride + w,
-                   to + std::size_t(y) * to_stride, premultiplied);
+                   to + std::size_t(y) * to_stride, premultiplied_pixel);
 }
 
 // Pixman's colours are premultiplied, sixteen bits a channel.
@@ -93,6 +94,12 @@ PaintTexture* CpuPainter::texture(int width, int height, const std::uint32_t* pi
   auto* t = new CpuTexture(width, height);
   premultiply_rows(pixels, width, t->pixels.data(), width, width, height);
   return t;
+}
+
+PaintTexture* CpuPainter::texture(int width, int height, std::vector<std::uint32_t>&& pixels, bool premultiplied) {
+  if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * height) return nullptr;
+  if (!premultiplied) std::ranges::transform(pixels, pixels.begin(), premultiplied_pixel);
+  return new CpuTexture(width, height, std::move(pixels));
 }
 
 PaintTexture* CpuPainter::texture(SDL_Surface* surface) {

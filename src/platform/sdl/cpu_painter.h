@@ -29,6 +29,8 @@ class CpuPainter final : public Painter {
   Size screen() const override { return {width_, height_}; }
   Size output() const override { return {width_, height_}; }
   PaintTexture* texture(int width, int height, const std::uint32_t* pixels) override;
+  bool takes_premultiplied() const override { return true; }
+  PaintTexture* texture(int width, int height, std::vector<std::uint32_t>&& pixels, bool premultiplied) override;
   PaintTexture* texture(SDL_Surface* surface) override;
   PaintTexture* layer(int width, int height) override;
   void destroy(PaintTexture* t) override;

@@ -53,6 +53,11 @@ class Painter {
 
   // A texture of straight-alpha ARGB32 pixels (`width` a row), filtered; nullptr on failure.
   virtual PaintTexture* texture(int width, int height, const std::uint32_t* pixels) = 0;
+  // Whether the painter keeps textures premultiplied: art is then handed
+  // over as cairo draws it, and its pixels become the texture's own.
+  virtual bool takes_premultiplied() const { return false; }
+  // A texture of these pixels, straight alpha or premultiplied; a painter may take them over.
+  virtual PaintTexture* texture(int width, int height, std::vector<std::uint32_t>&& pixels, bool premultiplied);
   // A texture of a surface's pixels, as SDL_ttf renders a line.
   virtual PaintTexture* texture(SDL_Surface* surface) = 0;
   // A layer to draw into, transparent black to begin with.
@@ -82,5 +87,10 @@ class Painter {
   // Replaces a texture's pixels in `r` by straight-alpha ARGB32 ones (`r.w` a row).
   virtual void update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) = 0;
 };
+
+// Turns premultiplied ARGB32 pixels (as cairo makes them) into straight alpha;
+// transparent pixels take the colour of their drawn neighbours so that
+// filtering leaves no dark fringe.
+std::vector<std::uint32_t> straight_alpha(int width, int height, int stride, const std::uint8_t* pixels);
 
 }  // namespace lullabo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "platform/content/svg_art.h"
 #include "platform/graphic.h"
@@ -56,39 +57,6 @@ constexpr std::size_t kBytesPerPixel = 4;
 
 }  // namespace
 
-std::vector<std::uint32_t> straight_alpha(int width, int height, int stride, const std::uint8_t* pixels) {
-  std::vector<std::uint32_t> straight(size_t(width) * height);
-  auto src = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(pixels + size_t(y) * stride)[x]; };
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = src(x, y);
-      const std::uint32_t a = p >> 24;
-      std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (a > 0 && a < 255) {
-        r = std::min(255u, (r * 255 + a / 2) / a);
-        g = std::min(255u, (g * 255 + a / 2) / a);
-        b = std::min(255u, (b * 255 + a / 2) / a);
-      } else if (a == 0) {
-        // Bleed: the average colour of drawn neighbours, still fully transparent.
-        std::uint32_t sr = 0, sg = 0, sb = 0, n = 0;
-        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-          const std::uint32_t q = src(nx, ny);
-          const std::uint32_t qa = q >> 24;
-          if (qa == 0) continue;
-          sr += std::min(255u, (((q >> 16) & 0xFF) * 255 + qa / 2) / qa);
-          sg += std::min(255u, (((q >> 8) & 0xFF) * 255 + qa / 2) / qa);
-          sb += std::min(255u, ((q & 0xFF) * 255 + qa / 2) / qa);
-          ++n;
-        }
-        if (n) r = sr / n, g = sg / n, b = sb / n;
-      }
-      straight[size_t(y) * width + x] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
-  }
-  return straight;
-}
 
 SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
                                         const std::uint8_t* pixels) {
@@ -148,11 +116,20 @@ double SdlCanvas::raster_scale(const Art& art, double scale) {
   return longest * bucket > kMaxTextureSide ? kMaxTextureSide / longest : bucket;
 }
 
-ArtRaster SdlCanvas::rasterise(const SvgArt& art, double scale) {
+ArtRaster SdlCanvas::rasterise(const SvgArt& art, double scale, bool premultiplied) {
   const RgbaImage image = art.rasterise_ink(scale);
   const Rect& b = art.bounds();
+  std::vector<std::uint32_t> pixels;
+  if (premultiplied) {
+    pixels.resize(std::size_t(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y)
+      std::memcpy(pixels.data() + std::size_t(y) * image.width, image.pixels.data() + std::size_t(y) * image.stride,
+                  std::size_t(image.width) * 4);
+  } else {
+    pixels = straight_alpha(image.width, image.height, image.stride, image.pixels.data());
+  }
   ArtRaster out{scale, image.width, image.height, {b.x + image.left / scale, b.y + image.top / scale},
-                straight_alpha(image.width, image.height, image.stride, image.pixels.data()), nullptr};
+                std::move(pixels), premultiplied, nullptr};
   out.tiles = std::make_shared<const TileGrid>(TileGrid::of(out.pixels, out.width, out.height));
   return out;
 }
@@ -283,9 +260,9 @@ SdlCanvas::ArtEntry& SdlCanvas::entry(const std::shared_ptr<const Art>& art) {
   return e;
 }
 
-SdlCanvas::Texture* SdlCanvas::upload(ArtEntry& e, const ArtRaster& raster) {
-  Texture t = make_texture(painter_.texture(raster.width, raster.height, raster.pixels.data()), raster.scale,
-                           raster.width, raster.height);
+SdlCanvas::Texture* SdlCanvas::upload(ArtEntry& e, ArtRaster&& raster) {
+  Texture t = make_texture(painter_.texture(raster.width, raster.height, std::move(raster.pixels), raster.premultiplied),
+                           raster.scale, raster.width, raster.height);
   if (!t.texture) return nullptr;
   t.origin = raster.origin;
   t.tiles = raster.tiles;
@@ -304,7 +281,7 @@ void SdlCanvas::adopt(const std::weak_ptr<const Art>& weak, ArtRaster raster) {
   if (!art || has_texture(*art, raster.scale)) return;
   ArtEntry& e = entry(art);
   std::erase(e.deferred, raster.scale);
-  if (upload(e, raster)) ++stats_.adopted;
+  if (upload(e, std::move(raster))) ++stats_.adopted;
 }
 
 void SdlCanvas::rasterise_later_past(double budget_ms, Later later) {
@@ -333,7 +310,7 @@ const SdlCanvas::Texture* SdlCanvas::art_texture(const std::shared_ptr<const Art
   }
   if (!t) {
     const auto start = std::chrono::steady_clock::now();
-    t = upload(e, rasterise(*svg, raster));
+    t = upload(e, rasterise(*svg, raster, takes_premultiplied()));
     rasterised_ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ++stats_.rasterisations;
   }

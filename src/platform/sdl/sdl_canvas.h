@@ -39,6 +39,7 @@ struct ArtRaster {
   int width = 0, height = 0;
   Point origin;  // the top-left corner, in the art's own coordinates
   std::vector<std::uint32_t> pixels;
+  bool premultiplied = false;  // as cairo drew them, for a painter that keeps them so
   std::shared_ptr<const TileGrid> tiles;
   std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
 };
@@ -89,8 +90,11 @@ class SdlCanvas final : public Canvas {
   // The scale bucket at which art shown at `scale` is rasterised (a fine one for
   // large art), within the longest texture side.
   static double raster_scale(const Art& art, double scale);
-  // Rasterises art at a scale that raster_scale() gave; safe on any thread.
-  static ArtRaster rasterise(const SvgArt& art, double raster_scale);
+  // Rasterises art at a scale that raster_scale() gave, premultiplied or
+  // straight alpha; safe on any thread.
+  static ArtRaster rasterise(const SvgArt& art, double raster_scale, bool premultiplied = false);
+  // Whether rasterisations for this canvas are best made premultiplied.
+  bool takes_premultiplied() const { return painter_.takes_premultiplied(); }
   // Whether a texture of this art at this raster scale is held.
   bool has_texture(const Art& art, double raster_scale) const;
   // Uploads a rasterisation made elsewhere, unless the art is gone or already has it.
@@ -159,7 +163,7 @@ class SdlCanvas final : public Canvas {
 
   ArtEntry& entry(const std::shared_ptr<const Art>& art);
   const Texture* art_texture(const std::shared_ptr<const Art>& art, double scale);
-  Texture* upload(ArtEntry& e, const ArtRaster& raster);
+  Texture* upload(ArtEntry& e, ArtRaster&& raster);
   void evict_to_budget();
   std::optional<FrameQuad> art_quad(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha);
   FrameQuad make_quad(const Texture* texture, const Rect& local, const Matrix& to_screen, SDL_Color color) const;
@@ -213,11 +217,6 @@ class SdlCanvas final : public Canvas {
   double rasterise_budget_ms_ = 0;
   double rasterised_ms_ = 0;  // this frame's rasterising so far
 };
-
-// Turns premultiplied ARGB32 pixels (as cairo makes them) into straight alpha;
-// transparent pixels take the colour of their drawn neighbours so that
-// filtering leaves no dark fringe.
-std::vector<std::uint32_t> straight_alpha(int width, int height, int stride, const std::uint8_t* pixels);
 
 // Draws premultiplied ARGB32 pixels (as cairo makes them) into a texture with
 // straight alpha and linear filtering; transparent pixels take the colour of

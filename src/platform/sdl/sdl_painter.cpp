@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_painter.h"
 
+
 namespace lullabo {
 namespace {
 
@@ -60,6 +61,7 @@ PaintTexture* SdlPainter::texture(int width, int height, const std::uint32_t* pi
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return wrap(t);
 }
+
 
 PaintTexture* SdlPainter::texture(SDL_Surface* surface) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
