@@ -163,6 +163,9 @@ void SceneController::remove_AllStuff() {
   if (homebtn->parent()) homebtn->parent()->remove_child(homebtn.get());
   scene_ = 0;
   container_ = nullptr;
+  // The scene file goes with its loader: a controller left holding its root
+  // would keep every animal's art alive once each song had played.
+  _clip.reset();
 }
 
 }  // namespace lullabo

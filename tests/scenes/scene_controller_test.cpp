@@ -158,6 +158,7 @@ TEST_F(GorillaTest, LeavingInSceneOneStopsCuesAndChangesAndAReloadStartsOver) {
   gorilla->remove_AllStuff();
   EXPECT_EQ(gorilla->homebtn->parent(), nullptr);
   EXPECT_EQ(audio.playing_count(), 0);
+  EXPECT_EQ(gorilla->_clip, nullptr);  // the scene is the loader's to let go
   const size_t plays = audio.plays().size();
   run_to_song_time(45);  // the clips still play in the old scene, but nothing sounds and nothing changes
   EXPECT_EQ(audio.plays().size(), plays);
