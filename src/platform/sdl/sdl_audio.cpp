@@ -58,7 +58,13 @@ struct SdlAudio::Mixer : std::enable_shared_from_this<Mixer> {
   double bytes_per_ms = 0;
   int frame_bytes = 4;
   bool dummy = false;
-  std::map<std::string, std::shared_ptr<Pcm>, std::less<>> pcm_cache;
+  // Decoded sounds, by file, for as long as a sound or a channel holds them:
+  // an animal's tap sounds are decoded once while its song plays, and go with it.
+  std::map<std::string, std::weak_ptr<Pcm>, std::less<>> pcm_cache;
+  std::shared_ptr<Pcm> cached(const std::string& path) {
+    const auto it = pcm_cache.find(path);
+    return it == pcm_cache.end() ? nullptr : it->second.lock();
+  }
   std::unordered_map<Mix_Chunk*, std::shared_ptr<ChunkChannel>> plays;
   std::shared_ptr<MusicChannel> music;  // the channel on the music stream while it plays
   std::atomic<std::uint64_t> music_id{0};
@@ -314,7 +320,8 @@ void SdlAudio::Mixer::music_finished(std::uint64_t id) {
 }
 
 std::shared_ptr<Pcm> SdlAudio::Mixer::decode(const std::string& path) {
-  if (auto it = pcm_cache.find(path); it != pcm_cache.end()) return it->second;
+  if (std::shared_ptr<Pcm> pcm = cached(path)) return pcm;
+  std::erase_if(pcm_cache, [](const auto& entry) { return entry.second.expired(); });
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
     debug_line("Sound file not loaded: " + path + ": " + Mix_GetError());
@@ -370,8 +377,7 @@ SoundPtr SdlAudio::library_sound(std::string_view name) {
 
 SoundPtr SdlAudio::load(const std::string& path) {
   const std::string file = mixer_->resolve(path);
-  if (auto it = mixer_->pcm_cache.find(file); it != mixer_->pcm_cache.end())
-    return std::make_shared<PcmSound>(mixer_, it->second);
+  if (std::shared_ptr<Pcm> pcm = mixer_->cached(file)) return std::make_shared<PcmSound>(mixer_, pcm);
   Mix_Music* music = Mix_LoadMUS(file.c_str());
   if (!music) {
     debug_line("Sound file not loaded: " + file + ": " + Mix_GetError());
