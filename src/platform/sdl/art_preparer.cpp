@@ -1,6 +1,9 @@
 #include "platform/sdl/art_preparer.h"
 
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,6 +124,10 @@ void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root, const SceneStagi
 void SceneArtPreparer::released() {
   std::erase_if(watched_, [](const Watched& w) { return w.root.expired(); });
   canvas_.release_unused();
+#if defined(__GLIBC__)
+  // A released file leaves many small blocks free in the heap: hand their pages back.
+  malloc_trim(0);
+#endif
 }
 
 void SceneArtPreparer::on_worker(std::function<void()> work) {
