@@ -107,10 +107,13 @@ int SdlWindow::begin_frame() {
             (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
   if (direct_) {
     cpu_->set_screen(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch);
+    buffer_surface_.reset();
     buffer_ = {};
   } else {
     buffer_.assign(std::size_t(screen_.width) * screen_.height, 0);
     cpu_->set_screen(buffer_.data(), screen_.width, screen_.height, screen_.width * 4);
+    buffer_surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(buffer_.data(), screen_.width, screen_.height, 32,
+                                                             screen_.width * 4, SDL_PIXELFORMAT_RGB888));
   }
   exposed_ = true;
   return 0;
@@ -130,14 +133,12 @@ void SdlWindow::present(const std::vector<Rect>& changed) {
   if (!surface_) return;
   if (!direct_) {
     // The screen scaled to fit the window, the rest of it black.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(buffer_.data(), screen_.width, screen_.height, 32,
-                                                           screen_.width * 4, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* from = buffer_surface_.get();
     if (!from) return;
     const SDL_Rect to = fitted(*surface_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     if (surface_->format->format != SDL_PIXELFORMAT_RGB888 || SDL_SoftStretchLinear(from, nullptr, surface_, &to) != 0)
       SDL_BlitScaled(from, nullptr, surface_, const_cast<SDL_Rect*>(&to));
-    SDL_FreeSurface(from);
     SDL_UpdateWindowSurface(window_);
   } else if (exposed_) {
     SDL_UpdateWindowSurface(window_);

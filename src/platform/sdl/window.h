@@ -60,6 +60,8 @@ class SdlWindow {
   SDL_Surface* surface_ = nullptr;
   void* surface_pixels_ = nullptr;
   std::vector<std::uint32_t> buffer_;
+  // `buffer_` as a surface to scale from, made with it.
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> buffer_surface_{nullptr, SDL_FreeSurface};
   bool direct_ = false;
   bool exposed_ = true;
 };
