@@ -1,5 +1,6 @@
 #include "platform/sdl/window.h"
 
+#include <SDL_image.h>
 #include <SDL_syswm.h>
 
 #include <algorithm>
@@ -9,8 +10,9 @@
 
 namespace lullabo {
 namespace {
-// A window never covers more of the desktop than this, so its frame stays on screen.
-constexpr double kMaxDesktopShare = 0.9;
+// Room the desktop's window manager takes round a window's drawing area
+// (title bar and borders), so that the whole window stays on the desktop.
+constexpr Size kFrameAllowance{16, 64};
 constexpr const char* kTitle = "Lullabo";
 // Whether the display paints with a GPU in hardware: a render node on the
 // machine, and a display that hands it to its clients (X's DRI3 or NVIDIA's
@@ -46,6 +48,13 @@ bool has_display() {
   return d != "dummy" && d != "offscreen" && SDL_GetNumVideoDisplays() > 0;
 }
 
+Size window_size(Size screen, Size desktop) {
+  const double room_w = desktop.width - kFrameAllowance.width, room_h = desktop.height - kFrameAllowance.height;
+  if (screen.width <= 0 || screen.height <= 0 || room_w <= 0 || room_h <= 0) return screen;
+  const double k = std::min({1.0, room_w / screen.width, room_h / screen.height});
+  return {std::max(1, int(std::floor(screen.width * k))), std::max(1, int(std::floor(screen.height * k)))};
+}
+
 Size desktop_size() {
   SDL_Rect r;
   if (SDL_GetDisplayUsableBounds(0, &r) == 0) return {r.w, r.h};
@@ -57,12 +66,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Touches come as touches; the mouse is not turned into touches as well.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  int w = size.width, h = size.height;
-  if (const Size desk = desktop_size(); !fullscreen && desk.width > 0) {
-    const double k = std::min({1.0, kMaxDesktopShare * desk.width / w, kMaxDesktopShare * desk.height / h});
-    w = int(std::lround(w * k));
-    h = int(std::lround(h * k));
-  }
+  const Size desk = desktop_size();
+  const Size windowed = desk.width > 0 ? window_size(size, desk) : size;
+  const int w = fullscreen ? size.width : windowed.width, h = fullscreen ? size.height : windowed.height;
   const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) {
@@ -209,7 +215,28 @@ int SdlWindow::gpu_back_buffer_age() const {
 
 bool SdlWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
-void SdlWindow::set_fullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+void SdlWindow::set_fullscreen(bool on) {
+  const bool was = fullscreen();
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on || !was) return;
+  // A window started full screen comes back at the size it was made with,
+  // the desktop's whole size: give it the size that fits the desktop instead.
+  const Size desk = desktop_size();
+  if (desk.width <= 0) return;
+  const Size fit = window_size(screen_, desk);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w <= fit.width && h <= fit.height) return;
+  SDL_SetWindowSize(window_, fit.width, fit.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool SdlWindow::set_icon(const std::string& png_file) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(png_file.c_str()), SDL_FreeSurface);
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_, icon.get());
+  return true;
+}
 
 SdlWindow::~SdlWindow() {
   cpu_.reset();  // it draws on the window's surface
