@@ -80,28 +80,6 @@ class ShotWriter {
   std::unique_ptr<SdlCanvas> canvas_;
 };
 
-// --stats: times the drawing of each frame (the canvas's walk and draw, the
-// present, the uploads after it) and reports.
-class StatsProbe {
- public:
-  StatsProbe(bool wanted, const EventLoop& loop) : wanted_(wanted), loop_(loop) {}
-  bool wanted() const { return wanted_; }
-  template <class Draw>
-  void frame(const SdlCanvas& canvas, Draw draw) {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    if (!wanted_) return;
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (!stats_) stats_.emplace(canvas, std::cerr, loop_.now());
-    stats_->frame(ms, loop_.now());
-  }
-
- private:
-  bool wanted_;
-  const EventLoop& loop_;
-  std::optional<FrameStats> stats_;
-};
-
 int run_headless(const HostOptions& o, std::optional<Script> script, const ScreenRule& rule, const StartApp& start,
                  const std::string& root) {
   const Size area = landscape(o.size.value_or(kDefaultScreenArea));
@@ -124,7 +102,7 @@ int run_headless(const HostOptions& o, std::optional<Script> script, const Scree
   if (preparer) {
     services.platform().scene_files.set_preparer(&*preparer);
     stage.set_presenter([&] {
-      probe.frame(*shots.canvas(), [&] { shots.shot(stage.root(), ""), preparer->after_frame(); });
+      probe.frame(*shots.canvas(), [&] { shots.shot(stage.root(), ""); }, [&] { preparer->after_frame(); });
     });
   }
   ScriptRunner runner(stage, services.device(), std::move(*script),
@@ -176,6 +154,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   leave_out_unreachable_wayland();
   // SDL would hold the screen saver off for the whole run; the device holds it off while a song plays.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  name_app_for_desktop();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !has_display()) {
     std::cerr << program << ": no display to open a window on; to run without one: " << program
               << " --headless --script FILE" << std::endl;
@@ -201,6 +180,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     std::cerr << program << ": no window: " << error << std::endl;
     return 2;
   }
+  window->set_icon(root + "/icon.png");
   RealClock clock;
   EventLoop loop(clock);
   std::unique_ptr<SdlAudio> sdl_audio = SdlAudio::open(loop, root);
@@ -221,11 +201,12 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   StatsProbe probe(o.stats, loop);
   Micros last_present = 0;
   auto present = [&] {
-    probe.frame(canvas, [&] {
-      canvas.draw(stage.root(), window->begin_frame());
-      window->present(canvas.changed());
-      preparer.after_frame();
-    });
+    probe.frame(
+        canvas, [&] { canvas.draw(stage.root(), window->begin_frame()); },
+        [&] {
+          window->present(canvas.changed());
+          preparer.after_frame();
+        });
     last_present = loop.now();
   };
   stage.set_presenter(present);
@@ -243,8 +224,10 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     const auto due = loop.next_due();
     const Micros wait_us = due ? std::max<Micros>(0, *due - loop.now()) : from_ms(kMaxWaitMs);
     SDL_Event e;
-    for (bool got = SDL_WaitEventTimeout(&e, std::min<int>(kMaxWaitMs, int(wait_us / 1000))); got;
-         got = SDL_PollEvent(&e)) {
+    const auto wait_start = std::chrono::steady_clock::now();
+    bool got = SDL_WaitEventTimeout(&e, std::min<int>(kMaxWaitMs, int(wait_us / 1000)));
+    probe.waited(std::chrono::steady_clock::now() - wait_start);
+    for (; got; got = SDL_PollEvent(&e)) {
       if (input.handle(e)) continue;
       if (e.type == SDL_QUIT) quit = true;
       if (e.type == SDL_KEYDOWN && handle_key(*window, e.key)) quit = true;
