@@ -43,7 +43,9 @@ void collect(const DisplayObject& o, const Matrix& parent, Found& out, bool ahea
   if (const Container* c = o.as_container()) {
     for (int i = 0; i < c->num_children(); ++i) collect(*c->child_at(i), m, out, ahead);
     if (const auto* clip = dynamic_cast<const Clip*>(c); clip && ahead) collect_ahead(*clip, m, out);
-  } else if (const auto* g = dynamic_cast<const Graphic*>(&o); g && dynamic_cast<const SvgArt*>(&g->art())) {
+  } else if (const auto* g = dynamic_cast<const Graphic*>(&o)) {
+    // Large plain art is drawn as a filled rectangle, with no texture to make.
+    if (!dynamic_cast<const SvgArt*>(&g->art()) || SdlCanvas::plain_colour(g->art(), axis_scale(m))) return;
     const double scale = SdlCanvas::raster_scale(g->art(), axis_scale(m));
     out.try_emplace({&g->art(), scale}, g->art_ptr(), scale);
   }

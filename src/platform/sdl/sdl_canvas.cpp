@@ -116,6 +116,15 @@ double SdlCanvas::raster_scale(const Art& art, double scale) {
   return longest * bucket > kMaxTextureSide ? kMaxTextureSide / longest : bucket;
 }
 
+std::optional<std::uint32_t> SdlCanvas::plain_colour(const Art& art, double scale) {
+  const auto* svg = dynamic_cast<const SvgArt*>(&art);
+  if (!svg) return std::nullopt;
+  const double raster = raster_scale(art, scale);
+  const Rect& b = art.bounds();
+  if (b.width * b.height * raster * raster * kBytesPerPixel <= double(kPlainArtBytes)) return std::nullopt;
+  return svg->plain_colour();
+}
+
 ArtRaster SdlCanvas::rasterise(const SvgArt& art, double scale, bool premultiplied) {
   const RgbaImage image = art.rasterise_ink(scale);
   const Rect& b = art.bounds();
@@ -448,6 +457,8 @@ std::optional<FrameQuad> SdlCanvas::art_quad(const std::shared_ptr<const Art>& a
                                              double alpha) {
   if (const auto* solid = dynamic_cast<const SolidArt*>(art.get()))
     return make_quad(nullptr, art->bounds(), to_screen, rgba(solid->color(), alpha));
+  if (const auto plain = plain_colour(*art, axis_scale(to_screen)))
+    return make_quad(nullptr, art->bounds(), to_screen, rgba(*plain & 0xFFFFFF, alpha * double(*plain >> 24) / 255));
   const Texture* t = art_texture(art, axis_scale(to_screen));
   if (!t) return std::nullopt;
   return make_quad(t, Rect::from(t->origin.x, t->origin.y, t->width / t->scale, t->height / t->scale), to_screen,

@@ -90,6 +90,11 @@ class SdlCanvas final : public Canvas {
   // The scale bucket at which art shown at `scale` is rasterised (a fine one for
   // large art), within the longest texture side.
   static double raster_scale(const Art& art, double scale);
+  // Art of one colour all over its bounds (a dimming cover) whose texture
+  // would take more than this is drawn as a filled rectangle instead.
+  static constexpr std::size_t kPlainArtBytes = std::size_t(1) << 20;
+  // That colour (0xAARRGGBB) of art shown at `scale`, or nullopt: it has a texture.
+  static std::optional<std::uint32_t> plain_colour(const Art& art, double scale);
   // Rasterises art at a scale that raster_scale() gave, premultiplied or
   // straight alpha; safe on any thread.
   static ArtRaster rasterise(const SvgArt& art, double raster_scale, bool premultiplied = false);
