@@ -53,6 +53,8 @@ class HelpScreen {
   static std::string getAppVersion();
   // The link supFun opens: the support address, the subject and a body with the version.
   std::string support_link() const;
+  // The screen's parts as they are laid out, for its art to be made before it shows.
+  std::vector<std::pair<std::string, std::function<void(DisplayObject&)>>> parts();
 
   std::shared_ptr<DisplayObject> helpView, faqcontent, supBtn;
   std::shared_ptr<Sprite> songChoice, sungBtn, hummedBtn;
@@ -65,6 +67,8 @@ class HelpScreen {
   // The FAQ's own lines that carry the support address and the version.
   void fill_faq_details();
   void add_song_choice();
+  void lay_out_panel(DisplayObject& panel);
+  void lay_out_support(DisplayObject& button, const DisplayObject& panel);
 
   LullaboDocClassAndroid& app_;
 };

@@ -42,6 +42,17 @@ DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {
   return o;
 }
 
+void LullaboDocClassAndroid::keep_ready(const std::string& key, const std::vector<Part>& parts) {
+  if (!platform_.keep_ready) return;
+  std::vector<DisplayPtr> shown_as;
+  for (const auto& [symbol, lay_out] : parts)
+    if (DisplayPtr o = platform_.library.create(symbol)) {
+      lay_out(*o);
+      shown_as.push_back(std::move(o));
+    }
+  platform_.keep_ready(key, shown_as);
+}
+
 void LullaboDocClassAndroid::take_off(DisplayPtr& o) {
   if (o && o->parent()) o->parent()->remove_child(o.get());
   o.reset();
@@ -49,8 +60,12 @@ void LullaboDocClassAndroid::take_off(DisplayPtr& o) {
 
 void LullaboDocClassAndroid::addHomeBg() {
   homeBg = add_on_top("HomeBg");
-  cover_fit(*homeBg, 1, size_);
-  homeBg->set_position(_width / 2, _height / 2);
+  lay_out_home_bg(*homeBg);
+}
+
+void LullaboDocClassAndroid::lay_out_home_bg(DisplayObject& bg) {
+  cover_fit(bg, 1, size_);
+  bg.set_position(_width / 2, _height / 2);
 }
 
 void LullaboDocClassAndroid::removeHomeBg() { take_off(homeBg); }
@@ -58,16 +73,24 @@ void LullaboDocClassAndroid::removeHomeBg() { take_off(homeBg); }
 void LullaboDocClassAndroid::addAnimalBg() {
   animalBg = add_on_top("AnimalBackground");
   stage().root().set_child_index(animalBg.get(), 0);
-  cover_fit(*animalBg, kAnimalBgCover, size_);
-  animalBg->set_position(_width / 2, animalBg->height() / 2);
+  lay_out_animal_bg(*animalBg);
+}
+
+void LullaboDocClassAndroid::lay_out_animal_bg(DisplayObject& bg) {
+  cover_fit(bg, kAnimalBgCover, size_);
+  bg.set_position(_width / 2, bg.height() / 2);
 }
 
 void LullaboDocClassAndroid::removeAnimalBg() { take_off(animalBg); }
 
 void LullaboDocClassAndroid::addBackButton() {
   backBtn = add_on_top("BackBtn");
-  scalingheight(*backBtn, kBackButtonHeight);
-  backBtn->set_position(kMargin, kMargin);
+  lay_out_back_button(*backBtn);
+}
+
+void LullaboDocClassAndroid::lay_out_back_button(DisplayObject& button) {
+  scalingheight(button, kBackButtonHeight);
+  button.set_position(kMargin, kMargin);
 }
 
 void LullaboDocClassAndroid::removeBackButton() { take_off(backBtn); }

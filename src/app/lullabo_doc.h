@@ -4,8 +4,11 @@
 // functions and the state of the screens.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/help_screen.h"
 #include "app/home_screen.h"
@@ -52,6 +55,15 @@ class LullaboDocClassAndroid {
 
   // A new instance of a library symbol, on top of the screen's stack.
   DisplayPtr add_on_top(const std::string& symbol);
+  // A part of a screen: a library symbol and how it is laid out on the screen.
+  using Part = std::pair<std::string, std::function<void(DisplayObject&)>>;
+  // Has the backend make the art of a screen's parts before it is shown, and
+  // keep it ready until `key` is asked again (nothing: let it go).
+  void keep_ready(const std::string& key, const std::vector<Part>& parts = {});
+  // Where the screens' shared parts go.
+  void lay_out_home_bg(DisplayObject& bg);
+  void lay_out_animal_bg(DisplayObject& bg);
+  void lay_out_back_button(DisplayObject& button);
   void take_off(DisplayPtr& o);  // off the screen and dropped; nothing when already gone
 
   Platform& platform() { return platform_; }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/event_loop.h"
@@ -37,6 +38,10 @@ struct Platform {
   std::optional<std::filesystem::path> config_dir;
   // The folder the songs are loaded from, in front of their names ("" or "sung/").
   std::string songs_folder;
+  // Objects laid out as they will be shown, off the screen, whose art the
+  // backend makes before they are (see SceneArtPreparer::keep_ready); empty
+  // where nothing is prepared.
+  std::function<void(const std::string& key, const std::vector<DisplayPtr>& shown_as)> keep_ready;
 };
 
 }  // namespace lullabo

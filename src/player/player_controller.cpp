@@ -107,6 +107,7 @@ void PlayerController::onAnimalLoaded() {
                            LullaboDocClassAndroid::kMargin + pauseBtn->height() / 2 +
                                SongPicker::kTabDrop * picker_->tab_height());
     pauseBtn->on_tap("pauseAnimSong", [this](const TapEvent&) { pauseAnimSong(); });
+    keep_overlays_ready();
   }
   picker_->lay_out_at_binding();
 
@@ -154,9 +155,30 @@ void PlayerController::nextAnimSongs(const TapEvent& event) {
 
 void PlayerController::cover_screen() {
   bgcover = app_.add_on_top("bgcover_link");
-  bgcover->set_position(0, 0);
-  bgcover->set_width(app_._width);
-  bgcover->set_height(app_._height);
+  lay_out_cover(*bgcover);
+}
+
+void PlayerController::lay_out_cover(DisplayObject& cover) {
+  cover.set_position(0, 0);
+  cover.set_width(app_._width);
+  cover.set_height(app_._height);
+}
+
+void PlayerController::lay_out_resume(DisplayObject& button) {
+  app_.scalingheight(button, kButtonHeight);
+  button.set_position(app_._width / 2, app_._height / 2);
+}
+
+void PlayerController::lay_out_dialog(DisplayObject& dialog) {
+  if (app_.size().aspect() < 1.5) app_.scalingheight(dialog, kDialogHeightNarrow);
+  else app_.scalingwidth(dialog, kDialogWidthWide);
+  dialog.set_position(app_._width / 2, app_._height / 2);
+}
+
+void PlayerController::keep_overlays_ready() {
+  app_.keep_ready("player", {{"bgcover_link", [this](DisplayObject& o) { lay_out_cover(o); }},
+                             {"btnResume", [this](DisplayObject& o) { lay_out_resume(o); }},
+                             {"dialogbox", [this](DisplayObject& o) { lay_out_dialog(o); }}});
 }
 
 void PlayerController::pauseAnimSong() {
@@ -164,8 +186,7 @@ void PlayerController::pauseAnimSong() {
   pauseSongs();
   cover_screen();
   resumeBtn = app_.add_on_top("btnResume");
-  app_.scalingheight(*resumeBtn, kButtonHeight);
-  resumeBtn->set_position(app_._width / 2, app_._height / 2);
+  lay_out_resume(*resumeBtn);
   for (DisplayObject* o : {bgcover.get(), resumeBtn.get()})
     o->on_tap("resumeAnimSong", [this](const TapEvent&) { resumeAnimSong(); });
 }
@@ -220,9 +241,8 @@ void PlayerController::dialogBoxPopUp() {
   if (bgcover) return;
   cover_screen();
   dlgbox = app_.add_on_top("dialogbox");
-  if (app_.size().aspect() < 1.5) app_.scalingheight(*dlgbox, kDialogHeightNarrow);
-  else app_.scalingwidth(*dlgbox, kDialogWidthWide);
-  dlgbox->set_position(app_._width / 2, app_._height / 2);
+  lay_out_dialog(*dlgbox);
+  app_.keep_ready("home", app_.home().parts());  // where "yes" leads
   bgcover->on_tap("closeDialog", [this](const TapEvent&) { closeDialog(); });
   if (Container* box = dlgbox->as_container()) {
     if (DisplayObject* no = box->find("dialogBox.btndialogno"))
@@ -246,7 +266,10 @@ void PlayerController::drop_overlay() {
   app_.take_off(bgcover);
 }
 
-void PlayerController::closeDialog() { drop_overlay(); }
+void PlayerController::closeDialog() {
+  drop_overlay();
+  app_.keep_ready("home");  // not going there after all
+}
 
 void PlayerController::gotoHome() {
   if (picker_) picker_->cancel_auto_hide();
@@ -260,6 +283,7 @@ void PlayerController::gotoHome() {
   picker_.reset();
   checkingCurrState = false;
   drop_overlay();
+  app_.keep_ready("player");
   asArr.clear();
   app_.timeline().go_to(kSceneMain, kFrameHome);
 }

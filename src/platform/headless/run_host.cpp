@@ -101,6 +101,9 @@ int run_headless(const HostOptions& o, std::optional<Script> script, const Scree
   Stage& stage = services.stage();
   if (preparer) {
     services.platform().scene_files.set_preparer(&*preparer);
+    services.platform().keep_ready = [&](const std::string& key, const std::vector<DisplayPtr>& shown_as) {
+      preparer->keep_ready(key, shown_as);
+    };
     stage.set_presenter([&] {
       probe.frame(*shots.canvas(), [&] { shots.shot(stage.root(), ""); }, [&] { preparer->after_frame(); });
     });
@@ -197,6 +200,9 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
   HostServices services(loop, screen, std::move(device), std::move(audio), root,
                         SceneFiles::Mode::kBackground, std::random_device{}());
   services.platform().scene_files.set_preparer(&preparer);
+  services.platform().keep_ready = [&](const std::string& key, const std::vector<DisplayPtr>& shown_as) {
+    preparer.keep_ready(key, shown_as);
+  };
   Stage& stage = services.stage();
   StatsProbe probe(o.stats, loop);
   Micros last_present = 0;

@@ -285,6 +285,15 @@ bool SdlCanvas::has_texture(const Art& art, double scale) const {
          std::ranges::find(it->second.textures, scale, &Texture::scale) != it->second.textures.end();
 }
 
+bool SdlCanvas::keep(const Art& art, double scale) {
+  const auto it = art_.find(&art);
+  if (it == art_.end() || it->second.art.expired()) return false;
+  const auto t = std::ranges::find(it->second.textures, scale, &Texture::scale);
+  if (t == it->second.textures.end()) return false;
+  t->used = frame_;
+  return true;
+}
+
 void SdlCanvas::adopt(const std::weak_ptr<const Art>& weak, ArtRaster raster) {
   const std::shared_ptr<const Art> art = weak.lock();
   if (!art || has_texture(*art, raster.scale)) return;

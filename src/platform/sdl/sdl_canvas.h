@@ -102,6 +102,9 @@ class SdlCanvas final : public Canvas {
   bool takes_premultiplied() const { return painter_.takes_premultiplied(); }
   // Whether a texture of this art at this raster scale is held.
   bool has_texture(const Art& art, double raster_scale) const;
+  // Whether it is; if so, it counts as drawn in the last frame, so that the
+  // texture budget lets others go first.
+  bool keep(const Art& art, double raster_scale);
   // Uploads a rasterisation made elsewhere, unless the art is gone or already has it.
   void adopt(const std::weak_ptr<const Art>& art, ArtRaster raster);
   // Lets go at once of the textures whose art is gone (and of text fields gone).
