@@ -184,6 +184,7 @@ int run_window(const HostOptions& o, std::optional<Script> script, const ScreenR
     return 2;
   }
   window->set_icon(root + "/icon.png");
+  if (!window->notice().empty()) std::cerr << program << ": " << window->notice() << std::endl;
   RealClock clock;
   EventLoop loop(clock);
   std::unique_ptr<SdlAudio> sdl_audio = SdlAudio::open(loop, root);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_syswm.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,47 @@ bool hardware_gpu(SDL_Window* window) {
   }
 #endif
   return true;
+}
+
+// Whether the current GL context draws with Mesa's software rasterisers.
+bool gl_is_software() {
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  const std::string_view n = name ? reinterpret_cast<const char*>(name) : "";
+  return n.find("llvmpipe") != std::string_view::npos || n.find("softpipe") != std::string_view::npos ||
+         n.find("Software Rasterizer") != std::string_view::npos;
+}
+
+// Scales the screen's pixels (xRGB32, `screen` in size) onto the window's
+// surface (xRGB32) to fill `place`, with bilinear filtering, writing only the
+// window's pixels inside `rects`: the same pixels there as a stretch of all of it.
+void stretch(std::uint32_t* pixels, Size screen, SDL_Surface& surface, const SDL_Rect& place,
+             const std::vector<SDL_Rect>& rects) {
+  pixman_image_t* from = pixman_image_create_bits(PIXMAN_x8r8g8b8, screen.width, screen.height, pixels, screen.width * 4);
+  pixman_image_t* to = pixman_image_create_bits(PIXMAN_x8r8g8b8, surface.w, surface.h,
+                                                static_cast<std::uint32_t*>(surface.pixels), surface.pitch);
+  pixman_f_transform_t f;
+  pixman_f_transform_init_identity(&f);
+  const double kx = double(screen.width) / place.w, ky = double(screen.height) / place.h;
+  f.m[0][0] = kx, f.m[0][2] = -place.x * kx;
+  f.m[1][1] = ky, f.m[1][2] = -place.y * ky;
+  pixman_transform_t fixed;
+  if (from && to && pixman_transform_from_pixman_f_transform(&fixed, &f)) {
+    pixman_image_set_transform(from, &fixed);
+    pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(from, PIXMAN_REPEAT_PAD);  // no dark rim at the screen's edges
+    for (const SDL_Rect& r : rects)
+      pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, r.x, r.y, 0, 0, r.x, r.y, r.w, r.h);
+  }
+  if (from) pixman_image_unref(from);
+  if (to) pixman_image_unref(to);
+}
+
+bool gl_renderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
 }
 
 }  // namespace
@@ -76,15 +118,28 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
     return nullptr;
   }
   std::unique_ptr<SdlWindow> out(new SdlWindow(window, size));
-  if (renderer == Renderer::kCpu || (renderer == Renderer::kAuto && !hardware_gpu(window))) {
+  const auto paint_on_cpu = [&] {
     // The window's pixels as plain memory shared with the display, not a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_GetWindowSurface(window)) {
-      out->cpu_ = std::make_unique<CpuPainter>();
+    if (!SDL_GetWindowSurface(out->window_)) return false;
+    out->cpu_ = std::make_unique<CpuPainter>();
+    return true;
+  };
+  if ((renderer == Renderer::kCpu || (renderer == Renderer::kAuto && !hardware_gpu(window))) && paint_on_cpu())
+    return out;
+  out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // GL through a software rasteriser takes more of the processor than the
+  // CPU painter for the same frame, and more than a frame's time for masked
+  // scenes on two cores: the CPU paints instead, even when GL was asked for.
+  if (out->renderer_ && gl_renderer(out->renderer_) && gl_is_software()) {
+    SDL_DestroyRenderer(out->renderer_);
+    out->renderer_ = nullptr;
+    if (paint_on_cpu()) {
+      out->notice_ = "GL here is a software rasteriser, slower than the CPU painter: painting on the CPU";
       return out;
     }
+    out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   }
-  out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!out->renderer_) out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!out->renderer_) {
     if (error) *error = SDL_GetError();
@@ -137,14 +192,32 @@ void SdlWindow::present(const std::vector<Rect>& changed) {
     return;
   }
   if (!surface_) return;
-  if (!direct_) {
+  const Uint32 format = surface_->format->format;
+  if (!direct_ && !exposed_ && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+    // Only what changed, scaled: each changed rectangle in the window's
+    // pixels, grown by the reach of the filter.
+    const SDL_Rect to = fitted(*surface_);
+    const double kx = double(to.w) / screen_.width, ky = double(to.h) / screen_.height;
+    constexpr int kReach = 2;
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : changed) {
+      const int x0 = std::max(to.x, int(std::floor(to.x + r.x * kx)) - kReach);
+      const int y0 = std::max(to.y, int(std::floor(to.y + r.y * ky)) - kReach);
+      const int x1 = std::min(to.x + to.w, int(std::ceil(to.x + r.right() * kx)) + kReach);
+      const int y1 = std::min(to.y + to.h, int(std::ceil(to.y + r.bottom() * ky)) + kReach);
+      if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (rects.empty()) return;
+    stretch(buffer_.data(), screen_, *surface_, to, rects);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+  } else if (!direct_) {
     // The screen scaled to fit the window, the rest of it black.
     SDL_Surface* from = buffer_surface_.get();
     if (!from) return;
     const SDL_Rect to = fitted(*surface_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
-    if (surface_->format->format != SDL_PIXELFORMAT_RGB888 || SDL_SoftStretchLinear(from, nullptr, surface_, &to) != 0)
-      SDL_BlitScaled(from, nullptr, surface_, const_cast<SDL_Rect*>(&to));
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) stretch(buffer_.data(), screen_, *surface_, to, {to});
+    else SDL_BlitScaled(from, nullptr, surface_, const_cast<SDL_Rect*>(&to));
     SDL_UpdateWindowSurface(window_);
   } else if (exposed_) {
     SDL_UpdateWindowSurface(window_);
@@ -199,14 +272,7 @@ int SdlWindow::gpu_back_buffer_age() const {
   }
   // Mesa's software rasterisers do not say, but their swap copies the back
   // buffer to the window and leaves it as it was.
-  static const bool mesa_software = [] {
-    constexpr unsigned kGlRenderer = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
-    const std::string_view n = name ? reinterpret_cast<const char*>(name) : "";
-    return n.find("llvmpipe") != std::string_view::npos || n.find("softpipe") != std::string_view::npos;
-  }();
+  static const bool mesa_software = gl_is_software();
   return mesa_software ? 1 : 0;
 #else
   return 0;

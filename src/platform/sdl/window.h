@@ -35,6 +35,8 @@ class SdlWindow {
   bool cpu() const { return cpu_ != nullptr; }
   std::string renderer_name() const;
   Painter& painter() { return cpu_ ? static_cast<Painter&>(*cpu_) : *gpu_; }
+  // Why the window paints otherwise than asked, in one line; "" when it does as asked.
+  const std::string& notice() const { return notice_; }
 
   // Readies the window for a frame; returns how many frames old what it
   // holds is (1: the frame presented last), 0 where that is not known.
@@ -67,6 +69,7 @@ class SdlWindow {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> buffer_surface_{nullptr, SDL_FreeSurface};
   bool direct_ = false;
   bool exposed_ = true;
+  std::string notice_;
 };
 
 // What a key press does to the window. No single key quits, so a child
