@@ -19,6 +19,7 @@
 
 #include "platform/clock.h"
 #include "platform/event_loop.h"
+#include "platform/process_usage.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace lullabo {
@@ -30,11 +31,6 @@ struct FrameWork {
   double present_ms = 0;  // showing the frame, and handing in what was made for it elsewhere
   double total() const { return events_ms + draw_ms + present_ms; }
 };
-
-// Processor time this process has used, every thread, in ms.
-double cpu_ms();
-// The resident size of this process in bytes (0 where the system does not say).
-std::size_t resident_bytes();
 
 class FrameStats {
  public:
