@@ -377,6 +377,10 @@ void SdlCanvas::draw_gathered(bool kept) {
       stats_ = frame_stats, covered_ = covered;
     });
   }
+  // What moved less than a pixel stays where the kept frame shows it (after
+  // the still background is taken, which must see every motion as it is).
+  if (kept && culls_) hold_.apply(frame_quads_);
+  else hold_.reset();
   const std::vector<Rect> changed = kept ? dirty_.update(frame_quads_, viewport_) : std::vector<Rect>{viewport_};
   changed_ = changed;
   if (culls_) {

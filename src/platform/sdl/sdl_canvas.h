@@ -24,6 +24,7 @@
 #include "platform/sdl/background_layer.h"
 #include "platform/sdl/dirty_region.h"
 #include "platform/sdl/mask_layers.h"
+#include "platform/sdl/motion_hold.h"
 #include "platform/sdl/occlusion.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_painter.h"
@@ -217,6 +218,7 @@ class SdlCanvas final : public Canvas {
   PaintTexture* kept_ = nullptr;  // the last frame, for painters that cull, drawing pixel for pixel
   int kept_width_ = 0, kept_height_ = 0;
   DirtyRegion dirty_;
+  MotionHold hold_;
   Kept kept_in_ = Kept::kNowhere;  // where the last frame was kept
   Size last_size_;                 // the size the last frame was drawn at
   std::vector<Rect> changed_;      // where the last frame changed the target

@@ -188,7 +188,9 @@ SDL_Rect SdlWindow::fitted(const SDL_Surface& surface) const {
 
 void SdlWindow::present(const std::vector<Rect>& changed) {
   if (!cpu_) {
-    SDL_RenderPresent(renderer_);
+    // Nothing changed: the display keeps showing the frame before.
+    if (!changed.empty() || exposed_) SDL_RenderPresent(renderer_);
+    exposed_ = false;
     return;
   }
   if (!surface_) return;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -23,10 +24,18 @@
 namespace lullabo {
 namespace {
 
-// The window loop sleeps at most this long between looks at its events.
-constexpr int kMaxWaitMs = 50;
-// While the frame rate is 0 no tick draws; the window is still redrawn this often.
-constexpr double kFrozenRedrawMs = 100;
+// What wakes the window loop for a task another thread posted.
+Uint32 wake_event() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+// How long the window loop may sleep for a task due in `us`: to it, rounded
+// up (waking early would spin till it is due); for ever (-1) with none due.
+int wait_ms(std::optional<Micros> us) {
+  if (!us) return -1;
+  return int(std::min<Micros>((*us + 999) / 1000, std::numeric_limits<int>::max()));
+}
 
 // Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland compositor can be
 // reached, yet SDL's probe for one makes libwayland print a complaint of its
@@ -92,6 +101,12 @@ int WindowBackend::run(HostRun& run) {
   if (!window->notice().empty()) std::cerr << program << ": " << window->notice() << std::endl;
   RealClock clock;
   EventLoop loop(clock);
+  // The loop sleeps until its next timer, an event, or a task from another thread.
+  loop.set_waker([] {
+    SDL_Event wake{};
+    wake.type = wake_event();
+    SDL_PushEvent(&wake);
+  });
   std::unique_ptr<SdlAudio> sdl_audio = SdlAudio::open(loop, root);
   SdlAudio* songs = sdl_audio.get();
   std::unique_ptr<Audio> audio = std::move(sdl_audio);
@@ -112,7 +127,6 @@ int WindowBackend::run(HostRun& run) {
   };
   Stage& stage = services.stage();
   StatsProbe probe(o.stats, loop);
-  Micros last_present = 0;
   auto present = [&] {
     probe.frame(
         canvas, [&] { canvas.draw(stage.root(), window->begin_frame()); },
@@ -120,7 +134,6 @@ int WindowBackend::run(HostRun& run) {
           window->present(canvas.changed());
           preparer.after_frame();
         });
-    last_present = loop.now();
   };
   stage.set_presenter(present);
   PointerInput input(stage, [&window](Point p) { return window->to_screen(p); });
@@ -135,13 +148,16 @@ int WindowBackend::run(HostRun& run) {
   bool quit = false;
   while (!quit && !services.device().exit_requested() && !(runner && runner->quit())) {
     const auto due = loop.next_due();
-    const Micros wait_us = due ? std::max<Micros>(0, *due - loop.now()) : from_ms(kMaxWaitMs);
     SDL_Event e;
     const auto wait_start = std::chrono::steady_clock::now();
-    bool got = SDL_WaitEventTimeout(&e, std::min<int>(kMaxWaitMs, int(wait_us / 1000)));
+    bool got = SDL_WaitEventTimeout(&e, wait_ms(due ? std::optional(std::max<Micros>(0, *due - loop.now())) : std::nullopt));
     probe.waited(std::chrono::steady_clock::now() - wait_start);
+    bool handled_input = false;
     for (; got; got = SDL_PollEvent(&e)) {
-      if (input.handle(e)) continue;
+      if (input.handle(e)) {
+        handled_input = true;
+        continue;
+      }
       if (e.type == SDL_QUIT) quit = true;
       if (e.type == SDL_KEYDOWN && handle_key(*window, e.key)) quit = true;
       if (e.type == SDL_APP_WILLENTERBACKGROUND) services.device().deactivate();
@@ -151,9 +167,10 @@ int WindowBackend::run(HostRun& run) {
         present();
       }
     }
-    loop.run_due();
+    const std::size_t ran = loop.run_due();
     if (songs) sdl_device.song_playing(songs->song_playing());
-    if (stage.frame_rate() == 0 && to_ms(loop.now() - last_present) >= kFrozenRedrawMs) present();
+    // While the frame rate is 0 no tick draws: what input or a timer changed is drawn at once.
+    if (stage.frame_rate() == 0 && (handled_input || ran > 0)) present();
   }
   app.reset();
   const int status = runner && runner->failed() ? 1 : 0;
