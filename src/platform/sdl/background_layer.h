@@ -28,7 +28,7 @@ std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const st
 class BackgroundLayer {
  public:
   // The layer is used only when what it holds covers at least this many screens.
-  static constexpr double kMinScreens = 1.0;
+  static constexpr double kMinScreens = 1.5;
 
   explicit BackgroundLayer(Painter& painter) : painter_(painter) {}
   ~BackgroundLayer();
