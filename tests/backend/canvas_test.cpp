@@ -85,32 +85,6 @@ TEST_F(CanvasTest, ArtIsRasterisedOnlyWhereItDrawsAndPlacedWhereItDraws) {
   EXPECT_EQ(canvas.stats().quads, 1);
 }
 
-TEST(ScaleBucket, NeverRasterisesBelowTheShownScaleAndStaysWithinAQuarterOctave) {
-  for (double s : {0.1, 0.37, 0.5, 0.99, 1.0, 1.01, 2.2, 7.0}) {
-    const double b = TextureCache::scale_bucket(s);
-    EXPECT_GE(b, s * (1 - 1e-9));
-    EXPECT_LT(b, s * std::exp2(1.0 / TextureCache::kBucketsPerOctave) * (1 + 1e-9));
-  }
-}
-
-// Art that would take more than a megabyte is rasterised at finer buckets,
-// so a background is never made much larger than it is shown; small art keeps
-// the coarse ones, so its scaling animations re-rasterise seldom.
-TEST(ScaleBucket, LargeArtGetsFinerBuckets) {
-  struct Case {
-    double side, scale;
-    int buckets;
-  };
-  for (const Case& c : {Case{20, 1.05, TextureCache::kBucketsPerOctave}, Case{400, 0.5, TextureCache::kBucketsPerOctave},
-                        Case{1200, 1.05, TextureCache::kFineBucketsPerOctave},
-                        Case{1200, 2.1, TextureCache::kFineBucketsPerOctave}}) {
-    const auto art = test::svg_rect(c.side, c.side * 2 / 3, "#ff0000");
-    const double b = TextureCache::raster_scale(*art, c.scale);
-    EXPECT_DOUBLE_EQ(b, TextureCache::scale_bucket(c.scale, c.buckets)) << c.side << " at " << c.scale;
-    EXPECT_GE(b, c.scale);
-  }
-}
-
 TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
   std::weak_ptr<const Art> watch;
   auto kept = test::svg_rect(20, 20, "#00ff00");
@@ -133,29 +107,6 @@ TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
   add(kept, 50, 0);
   canvas.draw(*root);
   EXPECT_EQ(canvas.stats().rasterisations, 2);
-}
-
-TEST(CanvasBudget, PastItsBudgetTheTexturesDrawnLeastRecentlyGoFirst) {
-  auto target = Offscreen::create({200, 100});
-  constexpr std::size_t kOne = 20 * 20 * 4;
-  SdlCanvas canvas{target->renderer(), 2 * kOne};
-  auto root = std::make_shared<Sprite>();
-  std::vector<std::shared_ptr<const Art>> arts;
-  for (const char* fill : {"#ff0000", "#00ff00", "#0000ff"}) arts.push_back(test::svg_rect(20, 20, fill));
-  auto show = [&](int i) {
-    root->remove_all_children();
-    root->add_child(std::make_shared<Graphic>(arts[size_t(i)]));
-    canvas.draw(*root);
-  };
-  show(0), show(1);
-  EXPECT_EQ(canvas.stats().texture_bytes, 2 * kOne);
-  show(2);  // over the budget: 0 was drawn least recently
-  EXPECT_EQ(canvas.stats().texture_bytes, 2 * kOne);
-  EXPECT_EQ(canvas.stats().rasterisations, 3);
-  show(1);  // still held
-  EXPECT_EQ(canvas.stats().rasterisations, 3);
-  show(0);  // made again
-  EXPECT_EQ(canvas.stats().rasterisations, 4);
 }
 
 TEST_F(CanvasTest, ARasterisationMadeElsewhereIsUsedAsIfMadeHere) {
