@@ -6,6 +6,7 @@
 
 #include "platform/sdl/cpu_painter.h"
 #include "platform/sdl/redraw_policy.h"
+#include "quad_fixtures.h"
 
 namespace lullabo {
 namespace {
@@ -13,21 +14,8 @@ namespace {
 constexpr int kW = 256, kH = 128;
 const Rect kScreen = Rect::from(0, 0, kW, kH);
 
-FrameQuad at(double x, double y, double w, double h, std::uint64_t id) {
-  FrameQuad q;
-  q.texture_id = id;
-  q.texture_width = q.texture_height = 1;
-  q.local = Rect::from(0, 0, w, h);
-  q.to_screen = Matrix::compose(x, y, 1, 1, 0);
-  q.color = {255, 255, 255, 255};
-  return q;
-}
-
-double area(const std::vector<Rect>& rects) {
-  double a = 0;
-  for (const Rect& r : rects) a += r.width * r.height;
-  return a;
-}
+using test::area;
+using test::quad_at;
 
 class RedrawPolicyTest : public ::testing::Test {
  protected:
@@ -38,7 +26,7 @@ class RedrawPolicyTest : public ::testing::Test {
   std::vector<std::uint32_t> screen;
   CpuPainter painter;
   RedrawPolicy policy{painter};
-  const std::vector<FrameQuad> still = {at(0, 0, kW, kH, 1), at(10, 10, 20, 20, 2)};
+  const std::vector<FrameQuad> still = {quad_at(0, 0, kW, kH, 1), quad_at(10, 10, 20, 20, 2)};
 };
 
 TEST_F(RedrawPolicyTest, AFrameKeptInATextureIsDrawnAgainOnlyWhereItChanged) {

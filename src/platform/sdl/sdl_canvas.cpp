@@ -48,11 +48,9 @@ SdlCanvas::SdlCanvas(std::unique_ptr<SdlPainter> own, std::size_t budget_bytes, 
 SdlCanvas::~SdlCanvas() { painter_.set_target(nullptr); }
 
 SdlCanvas::Stats SdlCanvas::stats() const {
-  const TextureCache::Stats t = textures_.stats();
   const FrameComposer::Stats& f = composer_.stats();
   const double area = screen_.width * screen_.height;
-  return {t.rasterisations, t.adopted,      t.deferred, t.text_renders, t.art_textures, t.texture_bytes,
-          f.quads,          f.shaped_masks, area > 0 ? f.covered / area : 0, redraw_.redrawn()};
+  return {textures_.stats(), f.quads, f.shaped_masks, area > 0 ? f.covered / area : 0, redraw_.redrawn()};
 }
 
 Size SdlCanvas::screen() const { return painter_.screen(); }

@@ -56,13 +56,8 @@ class SdlCanvas final : public Canvas {
   // The screen in the renderer's logical pixels.
   Size screen() const;
 
-  struct Stats {
-    int rasterisations = 0;  // SVG rasterisations so far, made here
-    int adopted = 0;         // rasterisations made elsewhere and uploaded here
-    int deferred = 0;        // rasterisations handed on to be made elsewhere
-    int text_renders = 0;    // text lines rendered so far
-    int art_textures = 0;    // textures held now
-    std::size_t texture_bytes = 0;  // pixels of every texture held now, art and text
+  // The textures' figures, and the last frame's.
+  struct Stats : TextureCache::Stats {
     int quads = 0;          // quads of the last frame drawn, masks' shapes and layers included
     int shaped_masks = 0;   // masks of the last frame drawn through layers
     double screens = 0;     // their area on the screen (clipped to it) over the screen's area
