@@ -165,5 +165,23 @@ TEST_F(ArtPreparerTest, WhileAFilesSceneShowsTheNextScenesTexturesAreMade) {
   EXPECT_EQ(canvas.stats().art_textures, 0);
 }
 
+// Where the backend has no worker threads (or a run is to be the same every
+// time), the look-ahead runs as tasks on the event thread: a turn of the loop
+// each, no sleeping, and the same turns every run.
+TEST_F(ArtPreparerTest, OnTheEventThreadTheNextScenesTexturesComeInTurnsOfTheLoop) {
+  SceneArtPreparer on_loop{canvas, loop, SceneFiles::Mode::kNextTurn};
+  auto root = std::static_pointer_cast<Clip>(scenes.file->root->instantiate());
+  root->goto_and_stop(1);
+  on_loop.bound(root, {});
+  on_loop.after_frame();
+  EXPECT_FALSE(canvas.textures().has_texture(*scenes.second, guessed));  // nothing ran behind the loop's back
+  for (int turn = 0; turn < 4; ++turn) {
+    loop.run_due();
+    on_loop.after_frame();
+  }
+  EXPECT_TRUE(canvas.textures().has_texture(*scenes.second, guessed));
+  EXPECT_EQ(canvas.stats().rasterisations, 0);
+}
+
 }  // namespace
 }  // namespace lullabo

@@ -51,8 +51,12 @@ void collect(const DisplayObject& o, const Matrix& parent, Found& out, bool ahea
 
 }  // namespace
 
-SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop)
-    : canvas_(canvas), loop_(loop), screen_(canvas.screen()), premultiplied_(canvas.textures().takes_premultiplied()) {}
+SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop, SceneFiles::Mode work)
+    : canvas_(canvas),
+      loop_(loop),
+      screen_(canvas.screen()),
+      premultiplied_(canvas.textures().takes_premultiplied()),
+      work_(work) {}
 
 void SceneArtPreparer::limit_frame_rasterising() {
   canvas_.textures().rasterise_later_past(kFrameRasteriseBudgetMs, [this](const std::shared_ptr<const Art>& art, double scale) {
@@ -131,6 +135,12 @@ void SceneArtPreparer::released() {
 }
 
 void SceneArtPreparer::on_worker(std::function<void()> work) {
+  if (work_ == SceneFiles::Mode::kNextTurn) {
+    loop_.post([alive = alive_, work = std::move(work)] {
+      if (*alive) work();
+    });
+    return;
+  }
   std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
   auto finished = std::make_shared<std::atomic<bool>>(false);
   workers_.push_back({finished, std::jthread([work = std::move(work), finished] {
