@@ -97,7 +97,8 @@ void ParentalGate::enter_state(int count) {
 }
 
 void ParentalGate::press(Key key, int digit) {
-  const auto row = std::ranges::find_if(kMoves, [&](const Move& m) { return m.from == btnTapCount && m.key == key; });
+  const auto row =
+      std::find_if(kMoves.begin(), kMoves.end(), [&](const Move& m) { return m.from == btnTapCount && m.key == key; });
   if (row == kMoves.end()) return;
   if (*row->line) debug_line(row->line + (key == Key::kDigit ? std::to_string(digit) : ""));
   switch (row->action) {
