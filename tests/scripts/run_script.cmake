@@ -1,6 +1,7 @@
 # Runs build/lullabo headless with a script and checks what it did:
 #   cmake -DLULLABO=... -DSCRIPT=x.script -DOUT=dir "-DARGS=--size;1024x768" [-DEXPECT=x.expect]
-#         [-DEXACT=ON] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] [-DEVENTS=x.events] -P run_script.cmake
+#         [-DEXACT=ON] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] [-DEVENTS=x.events]
+#         [-DNAME=test -DGOLDEN=golden.txt -DGOLDEN_TOOL=... -DGOLDEN_DIR=...] -P run_script.cmake
 # EXPECT lists debug lines that must appear in this order (others may come
 # between); a line ending in " *" stands for every line that begins with what precedes it.
 # With EXACT the debug lines must be those of EXPECT and no others.
@@ -8,6 +9,8 @@
 # EVENTS lists the event names the run's event file must hold, in order, and
 # no others; each line must be time, session 1 and event, and nothing else.
 # An EVENTS file without names: the run must not even make its state folder.
+# With GOLDEN, the debug lines and the shots must then hash to the values
+# stored for NAME (golden_check.cmake).
 # The run's home and XDG folders lie in OUT, never the user's own.
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${OUT})
@@ -80,25 +83,27 @@ if(EVENTS)
     if(EXISTS ${OUT}/state)
       message(FATAL_ERROR "the run made ${OUT}/state")
     endif()
-    return()
-  endif()
-  if(NOT EXISTS ${event_file})
+  elseif(NOT EXISTS ${event_file})
     message(FATAL_ERROR "no event file ${event_file}")
-  endif()
-  file(STRINGS ${event_file} records)
-  set(names "")
-  foreach(record IN LISTS records)
-    string(JSON keys LENGTH "${record}")
-    string(JSON time GET "${record}" time)
-    string(JSON session GET "${record}" session)
-    string(JSON name GET "${record}" event)
-    if(NOT keys EQUAL 3 OR NOT session EQUAL 1 OR NOT time MATCHES "^[0-9-]+T[0-9:]+Z$")
-      message(FATAL_ERROR "event line is not just time, session 1 and event: ${record}")
+  else()
+    file(STRINGS ${event_file} records)
+    set(names "")
+    foreach(record IN LISTS records)
+      string(JSON keys LENGTH "${record}")
+      string(JSON time GET "${record}" time)
+      string(JSON session GET "${record}" session)
+      string(JSON name GET "${record}" event)
+      if(NOT keys EQUAL 3 OR NOT session EQUAL 1 OR NOT time MATCHES "^[0-9-]+T[0-9:]+Z$")
+        message(FATAL_ERROR "event line is not just time, session 1 and event: ${record}")
+      endif()
+      list(APPEND names "${name}")
+    endforeach()
+    if(NOT names STREQUAL wanted)
+      string(REPLACE ";" "\n" names "${names}")
+      message(FATAL_ERROR "event file differs from ${EVENTS}:\n${names}")
     endif()
-    list(APPEND names "${name}")
-  endforeach()
-  if(NOT names STREQUAL wanted)
-    string(REPLACE ";" "\n" names "${names}")
-    message(FATAL_ERROR "event file differs from ${EVENTS}:\n${names}")
   endif()
+endif()
+if(GOLDEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/golden_check.cmake)
 endif()

@@ -1,0 +1,142 @@
+# The golden check of a scripted run, included by run_script.cmake once the run
+# has passed its other checks:
+#   -DNAME=test -DGOLDEN=golden.txt -DGOLDEN_TOOL=lullabo-golden -DGOLDEN_DIR=build/golden
+# The run's values are a hash of its debug lines and, for every shot it wrote
+# (each PNG in OUT), its size and a hash of its pixels: one line each,
+# "NAME FILE SIZE HASH". They must be the lines GOLDEN stores for NAME, no
+# more and no fewer. The run's lines are also written to GOLDEN_DIR/actual/NAME.txt,
+# which tools/golden-refresh.sh gathers into GOLDEN; with LULLABO_GOLDEN=refresh
+# in the environment a run that differs passes.
+#
+# A file that matches is kept (a hard link) as GOLDEN_DIR/baseline/NAME/FILE.
+# When a shot differs and the kept one is of the stored value, a diff image is
+# written beside the new shot (OUT/diff-FILE: changed pixels in magenta, framed
+# in red); a transcript that differs is shown as a diff of the kept one.
+# It runs on its own as well: cmake -DOUT=run-folder ... -P golden_check.cmake
+# (the run's debug lines are OUT/debug.txt).
+cmake_policy(SET CMP0007 NEW)
+set(baseline_dir ${GOLDEN_DIR}/baseline/${NAME})
+
+# Lines that differ from run to run by nature stay out of the transcript's hash.
+file(READ ${OUT}/debug.txt transcript)
+string(REGEX REPLACE "(^|\n)memory: [^\n]*" "" transcript "${transcript}")
+string(REGEX MATCHALL "\n" breaks "${transcript}")
+list(LENGTH breaks line_count)
+string(SHA256 transcript_hash "${transcript}")
+string(SUBSTRING ${transcript_hash} 0 32 transcript_hash)
+set(actual "${NAME} debug.txt ${line_count}-lines ${transcript_hash}")
+
+file(GLOB shots RELATIVE ${OUT} ${OUT}/*.png)
+list(SORT shots)
+if(shots)
+  execute_process(COMMAND ${GOLDEN_TOOL} hash ${shots} WORKING_DIRECTORY ${OUT}
+    RESULT_VARIABLE status OUTPUT_VARIABLE hashes ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "golden: cannot hash the shots: ${err}")
+  endif()
+  string(STRIP "${hashes}" hashes)
+  string(REPLACE "\n" ";" hashes "${hashes}")
+  foreach(line IN LISTS hashes)
+    list(APPEND actual "${NAME} ${line}")
+  endforeach()
+endif()
+string(REPLACE ";" "\n" actual_text "${actual}")
+file(WRITE ${GOLDEN_DIR}/actual/${NAME}.txt "${actual_text}\n")
+
+# "NAME FILE ..." -> FILE
+function(golden_file line out_var)
+  string(REPLACE " " ";" fields "${line}")
+  list(GET fields 1 file)
+  set(${out_var} ${file} PARENT_SCOPE)
+endfunction()
+
+function(keep_as_baseline file)
+  file(MAKE_DIRECTORY ${baseline_dir})
+  file(REMOVE ${baseline_dir}/${file})
+  file(CREATE_LINK ${OUT}/${file} ${baseline_dir}/${file} COPY_ON_ERROR)
+endfunction()
+
+if("$ENV{LULLABO_GOLDEN}" STREQUAL "refresh")
+  foreach(line IN LISTS actual)
+    golden_file("${line}" file)
+    keep_as_baseline(${file})
+  endforeach()
+  return()
+endif()
+
+set(stored "")
+if(EXISTS ${GOLDEN})
+  file(STRINGS ${GOLDEN} lines)
+  foreach(line IN LISTS lines)
+    string(FIND "${line}" "${NAME} " at)
+    if(at EQUAL 0)
+      list(APPEND stored "${line}")
+    endif()
+  endforeach()
+endif()
+if(NOT stored)
+  message(FATAL_ERROR "golden: ${GOLDEN} stores nothing for ${NAME}; tools/golden-refresh.sh stores the values of every run")
+endif()
+
+set(faults "")
+foreach(line IN LISTS actual)
+  golden_file("${line}" file)
+  set(was "")
+  foreach(s IN LISTS stored)
+    golden_file("${s}" stored_file)
+    if(stored_file STREQUAL file)
+      set(was "${s}")
+    endif()
+  endforeach()
+  if(was STREQUAL line)
+    keep_as_baseline(${file})
+    continue()
+  endif()
+  if(was STREQUAL "")
+    string(APPEND faults "\n${file}: new, nothing stored for it\n  now: ${line}")
+    continue()
+  endif()
+  string(APPEND faults "\n${file} differs\n  stored: ${was}\n  now:    ${line}")
+  set(kept ${baseline_dir}/${file})
+  if(file STREQUAL "debug.txt")
+    if(EXISTS ${kept})
+      execute_process(COMMAND diff -u --label stored --label now ${kept} ${OUT}/debug.txt OUTPUT_VARIABLE d)
+      string(LENGTH "${d}" n)
+      if(n GREATER 4000)
+        string(SUBSTRING "${d}" 0 4000 d)
+        string(APPEND d "...\n")
+      endif()
+      string(APPEND faults "\n  the kept transcript ${kept}, then the new one:\n${d}")
+    endif()
+    continue()
+  endif()
+  set(kept_line "")
+  if(EXISTS ${kept})
+    execute_process(COMMAND ${GOLDEN_TOOL} hash ${file} WORKING_DIRECTORY ${baseline_dir} OUTPUT_VARIABLE kept_line)
+    string(STRIP "${kept_line}" kept_line)
+  endif()
+  if(kept_line AND "${NAME} ${kept_line}" STREQUAL was)
+    execute_process(COMMAND ${GOLDEN_TOOL} diff ${kept} ${OUT}/${file} ${OUT}/diff-${file} OUTPUT_VARIABLE d)
+    string(STRIP "${d}" d)
+    string(APPEND faults "\n  diff image: ${OUT}/diff-${file} (${d})")
+  else()
+    string(APPEND faults "\n  no diff image: no shot of the stored value is kept here (${kept}); a run that matches keeps one")
+  endif()
+endforeach()
+foreach(s IN LISTS stored)
+  golden_file("${s}" file)
+  set(found FALSE)
+  foreach(line IN LISTS actual)
+    golden_file("${line}" f)
+    if(f STREQUAL file)
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    string(APPEND faults "\n${file}: stored, but the run did not write it\n  stored: ${s}")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "golden: the run differs from ${GOLDEN}:${faults}\n"
+    "If the change is meant, tools/golden-refresh.sh stores the new values.")
+endif()
