@@ -14,7 +14,9 @@
 # in red); a transcript that differs is shown as a diff of the kept one.
 # It runs on its own as well: cmake -DOUT=run-folder ... -P golden_check.cmake
 # (the run's debug lines are OUT/debug.txt).
-cmake_policy(SET CMP0007 NEW)
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  cmake_policy(SET CMP0007 NEW)
+endif()
 set(baseline_dir ${GOLDEN_DIR}/baseline/${NAME})
 
 # Lines that differ from run to run by nature stay out of the transcript's hash.

@@ -1,10 +1,11 @@
 # Runs build/lullabo headless with a script and checks what it did:
 #   cmake -DLULLABO=... -DSCRIPT=x.script -DOUT=dir "-DARGS=--size;1024x768" [-DEXPECT=x.expect]
-#         [-DEXACT=ON] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] [-DEVENTS=x.events]
+#         [-DEXACT=ON] [-DLINES=x.lines] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] [-DEVENTS=x.events]
 #         [-DNAME=test -DGOLDEN=golden.txt -DGOLDEN_TOOL=... -DGOLDEN_DIR=...] -P run_script.cmake
 # EXPECT lists debug lines that must appear in this order (others may come
 # between); a line ending in " *" stands for every line that begins with what precedes it.
 # With EXACT the debug lines must be those of EXPECT and no others.
+# LINES lists debug lines that must each appear, in any order.
 # SIZE is the size every screenshot must have: the app's screen size.
 # EVENTS lists the event names the run's event file must hold, in order, and
 # no others; each line must be time, session 1 and event, and nothing else.
@@ -58,6 +59,16 @@ elseif(EXPECT)
     endwhile()
     if(NOT found)
       message(FATAL_ERROR "missing, or out of order: \"${want}\"\ndebug lines:\n${out}${err}")
+    endif()
+  endforeach()
+endif()
+if(LINES)
+  file(STRINGS ${LINES} wanted REGEX "^[^#]")
+  string(REPLACE "\n" ";" lines "${out}")
+  foreach(want IN LISTS wanted)
+    list(FIND lines "${want}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "missing: \"${want}\"\ndebug lines:\n${out}${err}")
     endif()
   endforeach()
 endif()

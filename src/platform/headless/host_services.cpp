@@ -12,6 +12,7 @@
 #include "platform/debug.h"
 #include "platform/headless/mp3_length.h"
 #include "platform/sdl/ttf_font.h"
+#include "platform/traced_audio.h"
 #include "platform/xdg.h"
 #include "platform/virtual_audio.h"
 
@@ -62,7 +63,7 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
     : root_(std::move(root)),
       stage_(loop, screen.width, screen.height),
       device_(std::move(device)),
-      audio_(std::make_unique<CheckedAudio>(std::move(audio), root_)),
+      audio_(std::make_unique<CheckedAudio>(tracing() ? trace_sounds(std::move(audio)) : std::move(audio), root_)),
       // Fonts are looked up only when text is made, after construction.
       files_(loop, root_, mode, [this](std::string_view name) { return font(name); }),
       library_file_(load_library(files_)),
