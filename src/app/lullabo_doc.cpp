@@ -1,6 +1,7 @@
 #include "app/lullabo_doc.h"
 
 #include "platform/debug.h"
+#include "screen/stacking.h"
 
 namespace lullabo {
 
@@ -36,16 +37,16 @@ void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
     debug_line("Song choice not kept: " + fault);
 }
 
-DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {
-  DisplayPtr o = platform_.library.create_or_stand_in(symbol);
-  stage().root().add_child(o);
-  return o;
+DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) { return lullabo::add_on_top(platform_, symbol); }
+
+void LullaboDocClassAndroid::take_off(DisplayPtr& o) { lullabo::take_off(o); }
+
+void LullaboDocClassAndroid::song_started(int index, const std::string& key) {
+  reporting_.logEvent(key + " Song Started.");
+  reporting_.song_started(index);
 }
 
-void LullaboDocClassAndroid::take_off(DisplayPtr& o) {
-  if (o && o->parent()) o->parent()->remove_child(o.get());
-  o.reset();
-}
+void LullaboDocClassAndroid::go_home() { timeline_.go_to(kSceneMain, kFrameHome); }
 
 void LullaboDocClassAndroid::addHomeBg() {
   homeBg = add_on_top("HomeBg");

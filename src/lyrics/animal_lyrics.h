@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
-#include "app/screen_size.h"
+#include "screen/layout.h"
+#include "screen/screen_size.h"
 #include "platform/lifetime.h"
 #include "platform/platform.h"
 

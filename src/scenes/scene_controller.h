@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
-#include "app/screen_size.h"
+#include "screen/layout.h"
+#include "screen/screen_size.h"
 #include "lyrics/animal_lyrics.h"
 #include "platform/clip.h"
 #include "platform/content/scene_files.h"

@@ -3,7 +3,7 @@
 
 #include "../platform/fixtures.h"
 #include "platform/graphic.h"
-#include "platform/headless/find_by_name.h"
+#include "platform/host/find_by_name.h"
 
 namespace lullabo {
 namespace {

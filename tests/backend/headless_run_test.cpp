@@ -9,8 +9,10 @@
 #include "backend_fixtures.h"
 #include "platform/clip.h"
 #include "platform/debug.h"
-#include "app/screen_size.h"
-#include "platform/host.h"
+#include "screen/screen_size.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/host/backend.h"
+#include "platform/sdl/window_backend.h"
 
 namespace lullabo {
 namespace {
@@ -21,7 +23,9 @@ int run(std::vector<std::string> args, StartApp start) {
   args.insert(args.begin(), "lullabo");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  return run_host(int(argv.size()), argv.data(), window_size, std::move(start));
+  WindowBackend window;
+  HeadlessBackend headless;
+  return run_host(int(argv.size()), argv.data(), window_size, std::move(start), Backends{window, headless});
 }
 
 Placement place(std::string name, SymbolPtr symbol, int frames, Pose pose, bool plays = false) {

@@ -1,7 +1,7 @@
 // The host's command line, device emulation and the screen-size rule.
 #include <gtest/gtest.h>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace lullabo {
 namespace {

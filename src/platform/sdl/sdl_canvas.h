@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/host.h"
+#include "platform/geometry.h"
 #include "platform/sdl/background_layer.h"
 #include "platform/sdl/dirty_region.h"
 #include "platform/sdl/mask_layers.h"

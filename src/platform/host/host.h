@@ -20,12 +20,6 @@
 
 namespace lullabo {
 
-struct Size {
-  int width = 0;
-  int height = 0;
-  bool operator==(const Size&) const = default;
-};
-
 // What paints a window: the GPU through SDL's renderer, or the CPU through
 // pixman; auto takes the GPU where the display has one in hardware.
 enum class Renderer { kAuto, kGpu, kCpu };
@@ -110,7 +104,9 @@ using ScreenRule = std::function<Point(Device&)>;
 // Returns the process exit status: 0, or 2 for a bad command line, an
 // unusable script or a window without a display. `--help` prints the usage,
 // the host's options and `app_help` (the app's own options, a line each).
-// Defined in the backends' library (lullabo_headless), which links both backends.
-int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, const std::string& app_help = "");
+// The run itself is the backend's that the command line picks (backend.h).
+struct Backends;
+int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, const Backends& backends,
+             const std::string& app_help = "");
 
 }  // namespace lullabo

@@ -1,7 +1,7 @@
 // Layout in fractions of the screen size, as every screen of the app does it.
 #pragma once
 
-#include "app/screen_size.h"
+#include "screen/screen_size.h"
 #include "platform/display_object.h"
 
 namespace lullabo {

@@ -3,6 +3,7 @@
 // Platform that the app receives.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,7 +12,7 @@
 #include <thread>
 
 #include "platform/content/scene_files.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "platform/platform.h"
 
 namespace lullabo {
@@ -20,8 +21,10 @@ class HostServices {
  public:
   // Assets are read from `root`: library.scene.json (if there is one),
   // fonts/NAME.ttf, and the sounds.
+  // A backend's fonts: the one of `name` in the font file `path`, or nullptr.
+  using FontOpener = std::function<std::shared_ptr<const Font>(const std::string& name, const std::string& path)>;
   HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDevice> device, std::unique_ptr<Audio> audio,
-               std::string root, SceneFiles::Mode mode, std::uint64_t seed);
+               std::string root, SceneFiles::Mode mode, std::uint64_t seed, FontOpener open_font);
 
   Platform& platform() { return platform_; }
   Stage& stage() { return stage_; }
@@ -37,6 +40,7 @@ class HostServices {
 
  private:
   std::string root_;
+  FontOpener open_font_;
   Stage stage_;
   std::unique_ptr<HostDevice> device_;
   std::unique_ptr<Audio> audio_;

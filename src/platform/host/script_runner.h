@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/headless/script.h"
-#include "platform/host.h"
+#include "platform/host/script.h"
+#include "platform/host/host.h"
 #include "platform/stage.h"
 
 namespace lullabo {

@@ -1,4 +1,4 @@
-#include "platform/headless/mp3_length.h"
+#include "platform/host/mp3_length.h"
 
 #include <mpg123.h>
 

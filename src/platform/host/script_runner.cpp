@@ -1,12 +1,12 @@
-#include "platform/headless/script_runner.h"
+#include "platform/host/script_runner.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 
-#include "platform/headless/find_by_name.h"
-#include "platform/sdl/frame_stats.h"
+#include "platform/host/find_by_name.h"
+#include "platform/process_usage.h"
 
 namespace lullabo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/screen_size.h"
+#include "screen/screen_size.h"
 
 #include <utility>
 

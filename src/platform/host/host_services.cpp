@@ -1,4 +1,4 @@
-#include "platform/headless/host_services.h"
+#include "platform/host/host_services.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,8 +10,7 @@
 
 #include "platform/content/svg_art.h"
 #include "platform/debug.h"
-#include "platform/headless/mp3_length.h"
-#include "platform/sdl/ttf_font.h"
+#include "platform/host/mp3_length.h"
 #include "platform/traced_audio.h"
 #include "platform/xdg.h"
 #include "platform/virtual_audio.h"
@@ -59,8 +58,10 @@ std::shared_ptr<const SceneFile> load_library(const SceneFiles& files) {
 }  // namespace
 
 HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDevice> device,
-                           std::unique_ptr<Audio> audio, std::string root, SceneFiles::Mode mode, std::uint64_t seed)
+                           std::unique_ptr<Audio> audio, std::string root, SceneFiles::Mode mode, std::uint64_t seed,
+                           FontOpener open_font)
     : root_(std::move(root)),
+      open_font_(std::move(open_font)),
       stage_(loop, screen.width, screen.height),
       device_(std::move(device)),
       audio_(std::make_unique<CheckedAudio>(tracing() ? trace_sounds(std::move(audio)) : std::move(audio), root_)),
@@ -101,7 +102,7 @@ std::shared_ptr<const Font> HostServices::font(std::string_view name) {
   std::lock_guard lock(fonts_mutex_);  // scene files' text is instanced on loading and preparing threads too
   if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
   const std::string path = (fs::path(root_) / "fonts" / (std::string(name) + ".ttf")).string();
-  std::shared_ptr<const Font> f = TtfFont::open(std::string(name), path);
+  std::shared_ptr<const Font> f = open_font_ ? open_font_(std::string(name), path) : nullptr;
   if (!f) f = std::make_shared<FixedPitchFont>();
   fonts_.emplace(std::string(name), f);
   return f;

@@ -1,4 +1,4 @@
-#include "platform/headless/find_by_name.h"
+#include "platform/host/find_by_name.h"
 
 #include <algorithm>
 #include <vector>

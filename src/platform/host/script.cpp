@@ -1,4 +1,4 @@
-#include "platform/headless/script.h"
+#include "platform/host/script.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/layout.h"
+#include "screen/layout.h"
 
 namespace lullabo {
 
