@@ -17,6 +17,9 @@
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_policy(SET CMP0007 NEW)
 endif()
+foreach(path OUT GOLDEN GOLDEN_DIR GOLDEN_TOOL)
+  get_filename_component(${path} "${${path}}" ABSOLUTE)
+endforeach()
 set(baseline_dir ${GOLDEN_DIR}/baseline/${NAME})
 
 # Lines that differ from run to run by nature stay out of the transcript's hash.
