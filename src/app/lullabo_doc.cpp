@@ -9,7 +9,6 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
                                                const std::string& start_song)
     : platform_(platform), reporting_(reporting) {
   if (platform_.config_dir) song_voice_ = read_song_voice(*platform_.config_dir);
-  platform_.songs_folder = songs_folder(song_voice_);
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
   timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
   timeline_.bind(kSceneMain, kFrameHelp, [this] { help_.setHelpScreen(); });
@@ -31,7 +30,6 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
 
 void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
   song_voice_ = voice;
-  platform_.songs_folder = songs_folder(voice);
   if (!platform_.config_dir) return;
   if (const std::string fault = write_song_voice(*platform_.config_dir, voice); !fault.empty())
     debug_line("Song choice not kept: " + fault);

@@ -35,18 +35,21 @@ bool lands_on(Stage& stage, const DisplayObject& o, Point p) {
 
 std::optional<Point> point_on(Stage& stage, const DisplayObject& o) {
   const Rect b = o.bounds_in(nullptr);
-  if (b.empty) return std::nullopt;
+  const Rect seen = b.intersect(Rect::from(0, 0, stage.width(), stage.height()));
+  if (seen.empty) return std::nullopt;
   const Point centre{b.x + b.width / 2, b.y + b.height / 2};
-  if (lands_on(stage, o, centre)) return centre;
+  if (seen.contains(centre) && lands_on(stage, o, centre)) return centre;
   std::vector<Point> probes;
   for (int i = 0; i < kProbeGrid; ++i)
     for (int j = 0; j < kProbeGrid; ++j)
-      probes.push_back({b.x + b.width * (i + 0.5) / kProbeGrid, b.y + b.height * (j + 0.5) / kProbeGrid});
+      probes.push_back({seen.x + seen.width * (i + 0.5) / kProbeGrid, seen.y + seen.height * (j + 0.5) / kProbeGrid});
   auto distance = [&](Point p) { return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y); };
   std::ranges::sort(probes, {}, distance);
   for (Point p : probes)
     if (lands_on(stage, o, p)) return p;
-  return centre;  // covered or drawn nowhere: the tap goes where the centre is
+  // Covered, or drawn nowhere: the tap goes where the centre is, or the middle
+  // of what the screen shows of the bounds.
+  return seen.contains(centre) ? centre : Point{seen.x + seen.width / 2, seen.y + seen.height / 2};
 }
 
 // Topmost first: later children before earlier ones, a child's inside before the child.
@@ -64,9 +67,7 @@ DisplayObject* search(DisplayObject& o, std::string_view name) {
 std::optional<NamedTarget> find_by_name(Stage& stage, std::string_view name) {
   DisplayObject* o = search(stage.root(), name);
   if (!o) return std::nullopt;
-  const auto p = point_on(stage, *o);
-  if (!p) return std::nullopt;
-  return NamedTarget{o, *p};
+  return NamedTarget{o, point_on(stage, *o)};
 }
 
 }  // namespace lullabo

@@ -61,6 +61,8 @@ ParsedOptions parse_host_options(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (flag == "--stats" && !inline_value) {
       o.stats = true;
+    } else if (flag == "--trace" && !inline_value) {
+      o.trace = true;
     } else if (flag == "--help" && !inline_value) {
       o.help = true;
     } else if (flag == "--script") {
@@ -97,7 +99,7 @@ ParsedOptions parse_host_options(const std::vector<std::string>& args) {
 
 std::string host_usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats] [--renderer auto|gpu|cpu]"
+         " [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats] [--trace] [--renderer auto|gpu|cpu]"
          " [--os android|ios|linux|windows|macos] [--arch ARM|x86] [--resolution WxH] [--immersive WxH]"
          " [APP ARGS...]";
 }
@@ -112,6 +114,7 @@ std::string host_options_help() {
          "  --resolution WxH        the device's screen resolution\n"
          "  --immersive WxH         Android's immersive size (without it, immersive mode is unsupported)\n"
          "  --stats                 prints frame statistics every few seconds\n"
+         "  --trace                 a debug line for each sound started, tap handler run and sound cue fired\n"
          "  --renderer auto|gpu|cpu what paints the window: the GPU, or the CPU (pixman); auto takes\n"
          "                          the GPU where the display has one in hardware, else the CPU\n"
          "  --help                  prints this and exits\n";

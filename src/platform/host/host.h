@@ -3,7 +3,7 @@
 // library, fonts) for a window or for a headless run, and hands it to the
 // app's start function. Arguments it does not know go on to the app.
 //
-//   build/lullabo [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats] [--renderer auto|gpu|cpu]
+//   build/lullabo [--headless] [--script FILE] [--size WxH] [--fullscreen] [--stats] [--trace] [--renderer auto|gpu|cpu]
 //                 [--os android|ios|linux|windows|macos] [--arch ARM|x86]
 //                 [--resolution WxH] [--immersive WxH] [APP ARGS...]
 #pragma once
@@ -28,6 +28,7 @@ struct HostOptions {
   bool headless = false;
   bool help = false;
   bool stats = false;                 // print frame statistics every few seconds
+  bool trace = false;                 // debug lines for sounds started, tap handlers run, cues fired
   std::string script;                 // "" for none
   std::optional<Size> size;           // the window (or offscreen screen area) asked for
   bool fullscreen = false;

@@ -11,6 +11,7 @@
 #include "platform/content/svg_art.h"
 #include "platform/debug.h"
 #include "platform/host/mp3_length.h"
+#include "platform/traced_audio.h"
 #include "platform/xdg.h"
 #include "platform/virtual_audio.h"
 
@@ -63,7 +64,7 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
       open_font_(std::move(open_font)),
       stage_(loop, screen.width, screen.height),
       device_(std::move(device)),
-      audio_(std::make_unique<CheckedAudio>(std::move(audio), root_)),
+      audio_(std::make_unique<CheckedAudio>(tracing() ? trace_sounds(std::move(audio)) : std::move(audio), root_)),
       // Fonts are looked up only when text is made, after construction.
       files_(loop, root_, mode, [this](std::string_view name) { return font(name); }),
       library_file_(load_library(files_)),

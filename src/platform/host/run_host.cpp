@@ -50,6 +50,7 @@ int run_host(int argc, char** argv, ScreenRule screen_rule, StartApp start, cons
     return 2;
   }
   const HostOptions& o = parsed.options;
+  set_trace(o.trace);
   if (o.help) {
     std::cout << host_usage(program) << "\n" << host_options_help() << app_help << std::flush;
     return 0;

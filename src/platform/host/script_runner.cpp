@@ -56,11 +56,16 @@ void ScriptRunner::run() {
         stage_.release(c.point);
         break;
       case ScriptCommand::Kind::kTapName:
-        if (const auto target = find_by_name(stage_, c.text)) {
-          stage_.press(target->point);
-          stage_.release(target->point);
-        } else {
+        if (const auto target = find_by_name(stage_, c.text); !target) {
           fault(c, "tap " + c.text + ": nothing visible and tappable is called " + c.text);
+        } else if (!target->point) {
+          const Rect b = target->object->bounds_in(nullptr);
+          char where[96];
+          std::snprintf(where, sizeof where, "%.0f,%.0f %.0fx%.0f", b.x, b.y, b.width, b.height);
+          fault(c, "tap " + c.text + ": " + c.text + " lies off the screen (at " + where + "), out of a finger's reach");
+        } else {
+          stage_.press(*target->point);
+          stage_.release(*target->point);
         }
         break;
       case ScriptCommand::Kind::kDrag:
