@@ -220,7 +220,7 @@ def lotus_clip():
     a.key(2, petals__s=1.3, inner__s=1.35, flower__y=-8, ease="out").key(8, flower=-8).key(14, flower=8).key(20, flower=0)
     a.key(22, petals__s=1.3, inner__s=1.35).key(30, petals__s=1, inner__s=1, flower=0, flower__y=0)
     rig = Rig([Part("pad", None, (0, 0), "lily_pad"), Part("flower", None, (0, -14), None),
-               Part("petals", "flower", (0, 0), "z_lotus_petals"), Part("inner", "flower", (0, 0), "z_lotus_inner")])
+               Part("petals", "flower", (0, 0), "z_lotus_petals"), Part("inner", "flower", (0, 0), "z_lotus_inner")], idle="float")
     sparkle = {"symbol": "sparkle", "frames": "2-16", "keys": [
         {"frame": 2, "x": 30, "y": -70, "alpha": 1, "scale": 0.4}, {"frame": 16, "x": 44, "y": -110, "alpha": 0, "scale": 0.9}]}
     return scene.rig_clip("z_lotus", a, rig, tap=(0, -30, 60, 44), extra=[sparkle])

@@ -38,7 +38,8 @@ class Part:
 
 class Rig:
     """Parts listed bottom first (drawing order); parents are any earlier or later part, or None.
-    `idle=False` keeps a character from breathing and blinking on its own (see `idle_life`)."""
+    `idle=False` keeps a character from breathing and blinking on its own (see `idle_life`);
+    `idle="float"` makes a thing that floats on water (a flower, a leaf) bob gently instead."""
 
     def __init__(self, parts, idle=True):
         self.parts = parts
@@ -271,16 +272,18 @@ def pose_json(f, p):
 # animation takes the next period, so characters do not breathe together. The
 # pose changes every BREATH_STEP frames only, which cuts what a screen must
 # draw again for it to a third.
-BREATH_PERIODS = (63, 75, 69, 87, 81, 93)  # multiples of BREATH_STEP
+BREATH_PERIODS = (57, 69, 63, 75, 54, 66)  # multiples of BREATH_STEP
 BREATH = 0.05          # the body's extra height at the top of a breath
 BREATH_STEP = 3
-BREATH_TILT = 2.0      # degrees the head nods as the breath comes in
+FLOAT = 3.0            # how far a floating thing rises on the water, on the same timeline
+BREATH_TILT = 2.5      # degrees the head nods as the breath comes in
 # Parts that sway about their joints with the breath (degrees clockwise at its top), taking
 # whatever hangs on them along: the head nods, arms open a little, tails and ears swing.
-SWAYS = tuple((re.compile(p), d) for p, d in (
-    (r"^head$", -BREATH_TILT), (r"^tail", 7.0), (r"^arm_l$", 3.0), (r"^arm_r$", -3.0), (r"^arm(_f|_b)?$", 2.5),
-    (r"^ear", 5.0), (r"^wing$", -4.0), (r"^trunk1$", 3.0)))
-STILL_PARTS = re.compile(r"^(leg|shin|haunch|foot|hb|hn|fb|fn|joey|wheel)")
+SWAYS = tuple((re.compile(r"^[A-Z]?" + p), d) for p, d in (
+    (r"head$", -BREATH_TILT), (r"neck$", -2.0), (r"tail", 10.0), (r"arm_l$", 3.0), (r"arm_r$", -3.0), (r"arm(_f|_b)?$", 2.5),
+    (r"ear", 5.0), (r"wing$", -4.0), (r"trunk1$", 3.0)))
+FACES = re.compile(r"^[A-Z]?(eyes|beak)")  # a chain of parts with one of these is a character
+STILL_PARTS = re.compile(r"^[A-Z]?(leg|shin|haunch|foot|hb|hn|fb|fn|joey|wheel)")
 # Blinking: the eyes close for BLINK_SHUT frames at irregular times, sometimes twice in a row.
 BLINK_SHUT = 3
 BLINK_PATTERNS = ((150, (44, 101, 107)), (176, (62, 139)), (134, (28, 80, 86, 120)), (198, (70, 118, 176, 182)),
@@ -331,32 +334,45 @@ def blink_clip(sym, pattern):
 def idle_life(rig, rest):
     """For a character's rig, part name -> a function from the part's art to what the part shows
     instead (a breathing clip, blinking eyes inside it). `rest` is the rig solved at frame 1."""
-    if "eyes" not in rig.by_name and "beak" not in rig.by_name:
+    floats = rig.idle == "float"
+    if not floats and not any(FACES.match(p.name) for p in rig.parts):
         return {}
     n = _idle_count[0]
     _idle_count[0] += 1
     period = BREATH_PERIODS[n % len(BREATH_PERIODS)]
     pattern = n % len(BLINK_PATTERNS)
-    roots = [p for p in rig.parts if p.parent is None or p.parent not in rig.by_name]
-    if len(roots) != 1:  # parts hung on the character's root as well as a body: blinking only
-        return {"eyes": lambda sym: blink_clip(sym, pattern)} if "eyes" in rig.by_name else {}
-    root = roots[0]
-    oy = rest[root.name][1][1]
+    if floats:
+        return {p.name: (lambda sym, m=local_offset(rest[p.name][1], 0, -FLOAT): breath_clip(sym, period, m))
+                for p in rig.parts}
 
-    def hung_from(p):
-        """The part that hangs p on the root (p itself if it hangs there), or None for the root."""
-        while p.parent is not None and p.parent != root.name:
+    def root_of(p):
+        """The part at the top of p's chain: p's character, or a prop."""
+        while p.parent in rig.by_name and rig.by_name[p.parent].symbol is not None:
             p = rig.by_name[p.parent]
-        return None if p.parent is None else p
+        return p  # (a part without art that carries a character is a mount, not its root)
 
+    def hung_from(p, root):
+        """The part that hangs p on its root (p itself if it hangs there), or None for the root."""
+        if p is root:
+            return None
+        while p.parent != root.name:
+            p = rig.by_name[p.parent]
+        return p
+
+    # every chain with eyes or a beak is a character; the others (props) stay still
+    lively = {root_of(p).name for p in rig.parts if FACES.match(p.name)}
     out = {}
     for p in rig.parts:
+        root = root_of(p)
+        if root.name not in lively:
+            continue
         if p is root:
             out[p.name] = lambda sym: breath_clip(sym, period, grow=BREATH)
             continue
-        top = hung_from(p)
-        if top is None or STILL_PARTS.match(top.name):
+        top = hung_from(p, root)
+        if STILL_PARTS.match(top.name):
             continue
+        oy = rest[root.name][1][1]
         _, (x, y, sx, sy, r), _ = rest[p.name]
         # where the part's origin goes at the top of the breath, in the clip's coordinates:
         # up with the point it hangs from, and round the joint of every part above it that sways
@@ -373,19 +389,25 @@ def idle_life(rig, rest):
             q = rig.by_name.get(q.parent) if q.parent else None
         if sx * sy < 0:
             turn = -turn
-        # the same offset in the part's own coordinates
-        a_, b_, c_, d_, _, _ = compose(0, 0, sx, sy, r)
-        det = a_ * d_ - b_ * c_
-        if abs(det) < 1e-9:
-            continue
-        move = ((d_ * wx - c_ * wy) / det, (-b_ * wx + a_ * wy) / det)
-        if p.name == "eyes":
+        move = local_offset(rest[p.name][1], wx, wy)
+        if FACES.match(p.name) and "eyes" in p.name:
             out[p.name] = lambda sym, m=move, t=turn: breath_clip(blink_clip(sym, pattern), period, m, t)
         else:
             out[p.name] = lambda sym, m=move, t=turn: breath_clip(sym, period, m, t)
-    if "eyes" in rig.by_name and "eyes" not in out:
-        out["eyes"] = lambda sym: blink_clip(sym, pattern)
+    for p in rig.parts:
+        if p.name not in out and FACES.match(p.name) and "eyes" in p.name:
+            out[p.name] = lambda sym: blink_clip(sym, pattern)
     return out
+
+
+def local_offset(pose, wx, wy):
+    """An offset in the clip's coordinates as one in the coordinates of a part at `pose`."""
+    _, _, sx, sy, r = pose
+    a, b, c, d, _, _ = compose(0, 0, sx, sy, r)
+    det = a * d - b * c
+    if abs(det) < 1e-9:
+        return (0.0, 0.0)
+    return ((d * wx - c * wy) / det, (-b * wx + a * wy) / det)
 
 
 def resolve_idle(symbols, known):

@@ -4,7 +4,8 @@
 // (1920x1080 unless told), followed from a few seconds after each scene comes,
 // when its hint arrows are gone, for two seconds. Prints per scene the share
 // of the screen whose colour changes on some frame of those two seconds. With
-// --shots, also writes the first frame of each as DIR/KEY-N.png. The lyric
+// --shots, also writes the first frame of each as DIR/KEY-N.png and what
+// moved, in white, as DIR/KEY-N-moves.png. The lyric
 // line and the controls are left out: it is the scene's own life.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -103,6 +104,12 @@ int main(int argc, char** argv) {
         host.tick();
       }
       const double share = double(std::count(changed.begin(), changed.end(), true)) / double(changed.size());
+      if (!shots.empty()) {
+        // what moved, in white over the first frame darkened
+        for (std::size_t p = 0; p < first.size(); ++p)
+          frame.pixels[p] = changed[p] ? 0xFFFFFFu : (first[p] >> 2) & 0x3F3F3Fu;
+        frame.save(shots + "/" + key + "-" + std::to_string(n) + "-moves.png");
+      }
       std::printf("%s scene %d: %.2f%%\n", key.c_str(), n, share * 100);
     }
   }
