@@ -574,13 +574,13 @@ def scene1():
           c("flower_sun", 660, 650, scale=0.9), c("stone_small", 720, 660, scale=0.9)]
     k += [tappable("g_swinger", "monkey3", 432, 142, 0.6)]
     k += [tappable("g_drummer", "monkey2", 262, 612, 0.76)]
-    k += [tappable("g_crawl", "monkey1", 540, 600, 0.76)]
+    k += [tappable("g_crawl", "monkey1", 540, 592, 0.76)]
     k += [tappable("g_bather", "monkey4", 860, 600, 0.74)]
     k += [c("stone_big", 660, 360, scale=0.5)]
     k += [tappable("g_white_bird", "bird", 662, 318, 1.2)]
     k += [c("grass", 960, 770, scale=1.3), c("leaves_sway", 40, 650)]
     k += [arrow("arrow1", 620, 430, 0), arrow("arrow2", 262, 424, 0), arrow("arrow3", 474, 300, 70),
-          arrow("arrow4", 860, 400, 0), arrow("arrow5", 700, 170, 0)]
+          arrow("arrow4", 860, 400, 0), arrow("arrow5", 548, 258, -90)]
     # drawn together towards the top-left corner, where the big tree's trunk and canopy meet the edges
     k = framed(k, SC1_DRAW, 0, 0, dict(KIT_BANDS, g_river_bed=470, g_bank=640))
     # what that brings into view: the right-hand shore and the near bank and water
@@ -600,7 +600,7 @@ def scene2():
     # the bushes' feet stand in the grass
     k += [c("bush_flowers", 1080, 560, scale=0.8), c("bush", 140, 560, scale=0.7),
           c("grass", 1050, 572, scale=0.9), c("grass", 1120, 574, scale=0.8), c("grass", 120, 572, scale=0.8), c("grass", 175, 570, scale=0.7)]
-    k += [tappable("g_sleeper", "monkey3", 560, SLEEPER_Y, 0.68)]
+    k += [tappable("g_sleeper", "monkey3", 560, SLEEPER_Y - 8, 0.68)]
     k += [tappable("g_shaker", "monkey2", 520, 250, 0.8)]
     k += [tappable("g_cheer", "monkey1", 250, 600, 0.7)]
     k += [tappable("g_lifter", "monkey4", 900, 600, 0.7)]
@@ -632,9 +632,9 @@ def scene3():
     k += [c("g_evening_tree", 0, 0)]
     k += [c("stone_big", 940, 600, scale=1.05)]
     k += [c("watermelon", 790, 600, scale=0.55), c("watermelon", 830, 620, scale=0.45)]
-    k += [tappable("g_melon", "monkey3", 680, 600, 0.64)]
+    k += [tappable("g_melon", "monkey3", 680, 586, 0.64)]
     k += [tappable("g_baller", "monkey2", 380, 600, 0.66)]
-    k += [tappable("g_cartwheel", "monkey1", 240, 600, 0.64)]
+    k += [tappable("g_cartwheel", "monkey1", 240, 594, 0.64)]
     k += [tappable("g_stone_sitter", "monkey4", 950, 540, 0.64)]
     k += [tappable("g_parrot3", "parrot", 250, 290, 0.8)]
     k += [tappable("g_eagle", "eagle", 760, 190, 0.7)]

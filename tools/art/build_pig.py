@@ -813,7 +813,7 @@ def scene3():
     k += [c("grass", 100, 640, scale=1.1), c("flower_rose", 260, 660), c("flower_berry", 740, 690), c("grass", 980, 700, scale=1.2),
           c("grass", 560, 760, scale=1.2), c("flower_sun", 1060, 620, scale=0.8), c("stone_small", 380, 720)]
     k += [c("pg_firefly", x, y) for x, y in ((240, 560), (700, 580), (930, 680), (120, 720), (470, 660), (820, 620), (1000, 760))]
-    k += [arrow("arrow1", 110, 290, -90), arrow("arrow2", 610, 280), arrow("arrow3", 350, 320), arrow("arrow4", 480, 370)]
+    k += [arrow("arrow1", 122, 290, -90), arrow("arrow2", 610, 280), arrow("arrow3", 350, 320), arrow("arrow4", 480, 370)]
     return clip("pig_scene_3", 1, k)
 
 

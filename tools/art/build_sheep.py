@@ -320,7 +320,7 @@ def scene1():
     k += [tappable("sb_bird", "bird", *BIRD_HOME, BIRD_SCALE)]
     k += [tappable("sb_sheep1", "sheep1", -436, 248, 0.74)]
     k += [tappable("sb_fiddler", "man", -140, 236, 0.74)]
-    k += [tappable("sb_sheep3", "sheep3", 120, 256, 0.74)]
+    k += [tappable("sb_sheep3", "sheep3", 120, 251, 0.74)]
     k += [tappable("sb_sheep4", "sheep4", 400, 250, 0.74, flip=True)]
     k += [tap_area(-400, -110, 120, 150) | {"name": "cover1"}]
     k += [c("grass", -470, 372), c("stone_small", -330, 330, scale=0.7), c("grass", 470, 360, scale=0.9), c("flower_berry", -40, 380, scale=0.8),
@@ -569,7 +569,7 @@ def scene2(widths):
     k = [c("sky_day", *O), c("sun_glow", 430, -168, scale=0.5),
          c("hills_far", -600, -450), c("tree_round", -250, -40, scale=0.4), c("tree_round_sage", -40, -50, scale=0.36),
          c("tree_fruit", 520, -40, scale=0.42)]
-    k += [tappable("sb_cloud1", "cloud1", -300, -160, 0.8), tappable("sb_cloud2", "cloud2", 0, -190, 0.75),
+    k += [tappable("sb_cloud1", "cloud1", -300, -160, 0.8), tappable("sb_cloud2", "cloud2", 150, -190, 0.75),
           tappable("sb_cloud3", "cloud3", 260, -150, 0.7)]
     k += [c("sb_pitch")]
     k += [tappable("sb_banner_sheep", "sheep2", 150, -6, 0.62), tappable("sb_popcorn_sheep", "sheep1", 370, -8, 0.62, flip=True)]

@@ -504,7 +504,7 @@ def scene2():
     k += [tappable(parachute(), "para", PARA_NARROW, PARA_Y, PARA_SCALE)]
     k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 260, 730, scale=0.8), c("grass", 700, 770, scale=1.2),
           c("flower_sun", 1000, 710, scale=0.8), c("grass", 1140, 720), c("flower_berry", 480, 770, scale=0.8)]
-    k += [arrow("arrow1", 560, 244), arrow("arrow2", 830, 222, -90), arrow("arrow3", 880, 296), arrow("arrow4", 200, 200)]
+    k += [arrow("arrow1", 560, 258), arrow("arrow2", 830, 222, -90), arrow("arrow3", 880, 296), arrow("arrow4", 200, 216)]
     return clip("zebra_sc_2", 1, k)
 
 

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 
+#include "app/layout.h"
+#include "lyrics/animal_lyrics.h"
 #include "platform/content/scene_file.h"
 #include "platform/debug.h"
 #include "platform/virtual_audio.h"
+#include "player/player_controller.h"
+#include "player/song_picker.h"
 #include "scenes/animals.h"
 
 namespace lullabo {
@@ -55,10 +59,55 @@ bool SceneHost::reach_scene(int n) {
   return controller_->scene() == n;
 }
 
+Controls app_controls(const SymbolLibrary& library, Size size) {
+  const ScreenSize screen{double(size.width), double(size.height)};
+  const auto make = [&](const char* symbol, const char* name, auto place) {
+    DisplayPtr o = library.create_or_stand_in(symbol);
+    place(*o);
+    return Control{.name = name, .box = o->bounds_in(nullptr),
+                   .covers = [o = o.get()](Point p) { return draws_at(*o, p); }, .holds = o};
+  };
+  // Their sizes first: where they stand depends on them.
+  const DisplayPtr tab = library.create_or_stand_in("AnimalScroll"), panel = library.create_or_stand_in("Animals");
+  const DisplayPtr pause = library.create_or_stand_in("btnPause");
+  scale_to_width(*tab, SongPicker::kTabWidth, screen);
+  scale_to_width(*panel, SongPicker::kPanelWidth, screen);
+  scale_to_height(*pause, PlayerController::kButtonHeight, screen);
+  Controls out;
+  for (const bool down : {false, true}) {
+    const SongPicker::Layout l = SongPicker::layout(down, tab->height(), panel->height(), pause->height(), screen.height);
+    std::vector<Control>& into = down ? out.song_start : out.always;
+    into.push_back(make("homeButton", down ? "home button (lowered)" : "home button", [&](DisplayObject& o) {
+      scale_to_height(o, SceneController::kHomeButtonHeight, screen);
+      o.set_position(SceneController::kMargin, l.home);
+    }));
+    into.push_back(make("btnPause", down ? "pause button (lowered)" : "pause button", [&](DisplayObject& o) {
+      scale_to_height(o, PlayerController::kButtonHeight, screen);
+      o.set_position(screen.width - o.width() / 2 - SceneController::kMargin, l.pause);
+    }));
+    into.push_back(make("AnimalScroll", down ? "picker tab (lowered)" : "picker tab", [&](DisplayObject& o) {
+      scale_to_width(o, SongPicker::kTabWidth, screen);
+      o.set_position(screen.width / 2, l.tab);
+    }));
+    if (down) {
+      into.push_back(make("Animals", "picker panel", [&](DisplayObject& o) {
+        scale_to_width(o, SongPicker::kPanelWidth, screen);
+        o.set_position(screen.width / 2, l.panel);
+      }));
+    }
+  }
+  // The panel shown for a pick hides after a while and takes a motion to go up.
+  out.song_start_ticks = int((SongPicker::kHideAfterPickMs / 1000 + SongPicker::kMotionSeconds) * Stage::kFrameRate);
+  const double band = animal_lyrics::kLineHeight * screen.height;
+  out.always.push_back({.name = "lyric line", .box = Rect::from(0, screen.height - band, screen.width, band)});
+  return out;
+}
+
 FramingRun run_framing(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets) {
   SceneHost host(key, scene_file, screen, assets);
   if (!host.error().empty()) return {.error = host.error()};
-  return {.verdicts = check_framing(host.controller(), host.root(), [&] { host.tick(); })};
+  return {.verdicts = check_framing(host.controller(), host.root(), [&] { host.tick(); },
+                                    app_controls(host.platform().library, screen))};
 }
 
 }  // namespace lullabo

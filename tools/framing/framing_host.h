@@ -51,6 +51,10 @@ class SceneHost {
   std::string error_;
 };
 
+// The app's controls over a scene at this screen size, as the player lays them
+// out with the panel pushed up and (for a song's start) pulled down.
+Controls app_controls(const SymbolLibrary& library, Size screen);
+
 struct FramingRun {
   std::string error;  // the scene file did not load, or the key has no controller
   std::vector<FramingVerdict> verdicts;
