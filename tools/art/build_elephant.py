@@ -413,7 +413,7 @@ def scene1():
           c("stone_small", 860, 580, scale=0.8), c("lily_pad", 780, 686, scale=0.45), c("lily_pad", 900, 668, scale=0.35),
           c("grass", 1000, 660, scale=1.2), c("flower_rose", 690, 700, scale=0.7), c("e_bush", 1090, 706, scale=0.9),
           c("flower_sun", 430, 700, scale=0.9), c("grass", 280, 740, scale=1.2)]
-    k += [tap_area(190, 180, 140, 130) | {"name": "cover1"}, tap_area(1030, 110, 90, 100) | {"name": "cover2"}]
+    k += [tap_area(190, 215, 140, 105) | {"name": "cover1"}, tap_area(1030, 175, 90, 70) | {"name": "cover2"}]
     k += [arrow("arrow1", 268, 372, 0), arrow("arrow2", 760, 232, -90), arrow("arrow3", 330, 130, 90), arrow("arrow4", 972, 84, -90)]
     return clip("elephant_sc_1", 1, k)
 

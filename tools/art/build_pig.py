@@ -824,9 +824,9 @@ def scene1():
     k = [c("sky_day"), c("sun_glow", 1010, 120, scale=0.7),
          c("cloud_drift_2", 900, 200, scale=0.5), c("cloud_drift_3", 300, 130, scale=0.45),
          c("hills_far"), c("tree_round_sage", 1080, 410, scale=0.34), c("tree_round", 700, 400, scale=0.3), c("hills_near")]
-    k += [tappable(cloud_face(), "clouds", 410, 262, 0.8)]
+    k += [tappable(cloud_face(), "clouds", 410, 328, 0.6)]
     k += [tappable(windmill(), "windmill", 180, 452, 0.85, plays=None),
-          tap_area(180, 268, 130, 128, name="cover1")]
+          tap_area(180, 300, 130, 100, name="cover1")]
     k += [c("pg1_fence"), tappable(house(), "yellow_house", 780, 456, 0.95)]
     k += [c("pg1_road")]
     k += [tappable(truck(), "pig5", 700, ROAD_Y, 0.6), marker("marker", 1200, ROAD_Y)]

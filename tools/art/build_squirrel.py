@@ -647,7 +647,7 @@ def scene2():
     k += [tappable("sq_trumpeter", "squirrel2", -250, 10, 0.8)]
     k += [tappable("sq_twirler", "squirrel3", 120, 210, 0.8)]
     k += [c("stone_big", 424, 120, scale=0.55), tappable("sq_stone_dancer", "squirrel4", 414, 80, 0.8, flip=True)]
-    k += [{"symbol": "sq_fish_clip", "name": "fish", "x": 310, "y": 188}]
+    k += [{"symbol": "sq_fish_clip", "name": "fish", "x": 310, "y": 182}]
     k += [c("sq_s2_pond_front")]
     k += [tappable("sq_truck_clip", "truck", 200, road_y(200) + TRUCK_RIDE, TRUCK_SCALE) | {"rotation": TRUCK_TILT}]
     k += [c("grass", -560, 370), c("flower_rose", -440, 380, scale=0.8), c("grass", 560, 380), c("flower_sun", -120, 392, scale=0.7)]

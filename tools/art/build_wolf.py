@@ -459,7 +459,7 @@ def scene1_clips():
 
 def scene1():
     k = [c("sky_day"), c("cloud_drift_1", 330, 110, scale=0.5), c("cloud_drift_3", 1000, 170, scale=0.45)]
-    k += [tappable("wf_sun", "sun", 650, 118, 0.7)]
+    k += [tappable("wf_sun", "sun", 790, 164, 0.7)]
     k += [c("wf_s1_ground")]
     k += [c("tree_round_sage", 1080, 240, scale=0.45), c("tree_round", 930, 226, scale=0.62)]
     k += [c("tree_round", 118, 420, scale=0.8)]
@@ -763,7 +763,7 @@ def scene2():
     k += [c("star_twinkle", x, y, scale=0.5) for x, y in ((-480, -330), (-120, -300), (220, -320), (380, -250), (-10, -180), (520, -330))]
     k += [c("wf_s2_ground"), c("tree_round_sage", 510, -40, scale=0.62), c("bush", -520, 396, scale=0.8), c("bush_flowers", 530, 396, scale=0.7)]
     k += [c("veil_night", *O)]
-    k += [tappable("wf_moon", "moon", -150, -172, 0.9), tappable("wf_clouds", "clouds", 175, -200, 0.7)]
+    k += [tappable("wf_moon", "moon", -150, -172, 0.9), tappable("wf_clouds", "clouds", 215, -194, 0.7)]
     k += [c("star_twinkle", x, y, scale=0.4) for x, y in ((-300, 150), (-120, 260), (40, 160), (-460, 230))]
     k += [tappable("wf_bird", "bird", 470, -150, 0.7)]
     k += [c("wf_tent", -420, 236, scale=0.9), c("wf_campfire", 90, 196, scale=0.8)]
