@@ -576,11 +576,11 @@ def scene1():
     k += [tappable("g_drummer", "monkey2", 262, 612, 0.76)]
     k += [tappable("g_crawl", "monkey1", 540, 572, 0.76)]
     k += [tappable("g_bather", "monkey4", 860, 600, 0.74)]
-    k += [c("stone_big", 520, 360, scale=0.5)]
-    k += [tappable("g_white_bird", "bird", 522, 318, 1.2)]
+    k += [c("stone_big", 860, 360, scale=0.5)]
+    k += [tappable("g_white_bird", "bird", 862, 318, 1.2)]
     k += [c("grass", 960, 770, scale=1.3), c("leaves_sway", 40, 650)]
     k += [arrow("arrow1", 620, 430, 0), arrow("arrow2", 262, 424, 0), arrow("arrow3", 474, 300, 70),
-          arrow("arrow4", 860, 400, 0), arrow("arrow5", 408, 258, -90)]
+          arrow("arrow4", 860, 400, 0), arrow("arrow5", 748, 258, -90)]
     # drawn together towards the top-left corner, where the big tree's trunk and canopy meet the edges
     k = framed(k, SC1_DRAW, 0, 0, dict(KIT_BANDS, g_river_bed=470, g_bank=640))
     # what that brings into view: the right-hand shore and the near bank and water

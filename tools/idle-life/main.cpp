@@ -7,9 +7,6 @@
 // --shots, also writes the first frame of each as DIR/KEY-N.png and what
 // moved, in white, as DIR/KEY-N-moves.png. The lyric
 // line and the controls are left out: it is the scene's own life.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +16,7 @@
 
 #include "app/home_screen.h"
 #include "framing_host.h"
-#include "platform/sdl/cpu_painter.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_canvas.h"
 
 using namespace lullabo;
@@ -31,26 +28,16 @@ constexpr int kWatchTicks = 24 * 2;
 constexpr int kMinStep = 8;  // of 255 in some channel: a change one can see
 
 struct Frame {
-  std::vector<std::uint32_t> pixels;
-  CpuPainter painter;
-  std::unique_ptr<SdlCanvas> canvas;
-  Size size;
+  CpuOffscreen target;
+  SdlCanvas canvas{target.painter()};
+  std::vector<std::uint32_t>& pixels = target.pixels();
 
-  explicit Frame(Size s) : pixels(std::size_t(s.width) * s.height), size(s) {
-    painter.set_screen(pixels.data(), s.width, s.height, s.width * 4);
-    canvas = std::make_unique<SdlCanvas>(painter);
-  }
+  explicit Frame(Size s) : target(s) {}
   void draw(const DisplayObject& root) {
-    painter.clear({0, 0, 0, 255});
-    canvas->draw(root);
+    target.painter().clear({0, 0, 0, 255});
+    canvas.draw(root);
   }
-  std::string save(const std::string& file) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 32, size.width * 4,
-                                                        SDL_PIXELFORMAT_RGB888);
-    const bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok ? "" : IMG_GetError();
-  }
+  std::string save(const std::string& file) { return target.save_png(file); }
 };
 
 bool differs(std::uint32_t a, std::uint32_t b) {
