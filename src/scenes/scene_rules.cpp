@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/debug.h"
 #include "scenes/scene_controller.h"
 
 namespace lullabo {
@@ -202,6 +203,9 @@ void SceneController::fire(const CueDef& cue, const Here& here) {
                    }) ||
                    std::ranges::any_of(cue.or_when, [&](const Cond& c) { return holds(c, here); });
   if (!due || !std::ranges::all_of(cue.only_if, [&](const Cond& c) { return holds(c, here); })) return;
+  if (tracing())
+    trace_line("cue " + std::to_string(&cue - here.def.cues.data() + 1) + " of scene " + std::to_string(here.n) + " (" +
+               (cue.tested.empty() ? std::string("when") : cue.tested.front()) + "): sound " + std::to_string(cue.sound));
   _tap_sound._clipPlayonTap_Sound(find_in(here.scene, cue.given.empty() ? cue.tested.front() : cue.given), cue.sound,
                                   cue.times);
 }

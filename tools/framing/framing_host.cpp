@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
-#include "app/layout.h"
+#include "screen/layout.h"
 #include "lyrics/animal_lyrics.h"
 #include "platform/content/scene_file.h"
 #include "platform/debug.h"
+#include "platform/host/host_services.h"
+#include "platform/sdl/ttf_font.h"
 #include "platform/virtual_audio.h"
 #include "player/player_controller.h"
 #include "player/song_picker.h"
@@ -23,7 +25,7 @@ constexpr int kMaxWaitTicks = 24 * 300;  // a scene that has not come by then ne
 SceneHost::SceneHost(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets) {
   auto audio = std::make_unique<VirtualAudio>(loop_, [](std::string_view) { return std::optional(kSoundMs); });
   host_ = std::make_unique<HostServices>(loop_, screen, std::make_unique<HostDevice>(DeviceInfo{}, screen),
-                                         std::move(audio), assets, SceneFiles::Mode::kNextTurn, kSeed);
+                                         std::move(audio), assets, SceneFiles::Mode::kNextTurn, kSeed, TtfFont::open);
   controller_ = make_scene_controller(key, host_->platform());
   if (!controller_) {
     error_ = key + " has no scene controller";

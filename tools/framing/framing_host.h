@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/debug.h"
 #include "platform/event_loop.h"
-#include "platform/headless/host_services.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/host/host_services.h"
 #include "scenes/framing.h"
 
 namespace lullabo {

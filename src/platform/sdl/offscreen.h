@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/geometry.h"
 #include "platform/sdl/cpu_painter.h"
 
 namespace lullabo {
