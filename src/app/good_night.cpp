@@ -52,7 +52,7 @@ void GoodNightScreen::setGoodNight() {
   presses_ = app_.stage().on_pointer([this](PointerPhase phase, Point at) {
     if (phase == PointerPhase::kPress) last_press_ = at;
   });
-  twinkle_sound_ = p.audio.load(kTwinkleSound);
+  twinkle_sound_ = p.audio.library_sound(kTwinkleSound);
   if (SoundPtr song = p.audio.library_sound(kLullaby)) lullaby_ = song->play(0, kLullabyPasses);
   asleep_ = false;
   started_ = p.loop.now();

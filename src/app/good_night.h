@@ -24,7 +24,7 @@ class GoodNightScreen {
   static constexpr const char* kAnimalsSymbol = "GoodNightAnimals";
   static constexpr const char* kTwinkleSymbol = "GoodNightTwinkle";
   static constexpr const char* kLullaby = "GoodNight";  // a library sound
-  static constexpr const char* kTwinkleSound = "sounds/good_night_twinkle.mp3";
+  static constexpr const char* kTwinkleSound = "GoodNightTwinkle";  // a library sound
   static constexpr double kAnimalsWidth = 0.94;   // of the screen, at most
   static constexpr double kAnimalsHeight = 0.5;   // of the screen, at most
   static constexpr double kAnimalsBottom = 0.97;  // of the screen height

@@ -74,6 +74,7 @@ void LullaboDocClassAndroid::set_recording(bool on) {
 }
 
 void LullaboDocClassAndroid::bedtime_expired() {
+  debug_line("Bedtime: the time is up");
   if (timeline_.current_scene() != kSceneMain || timeline_.current_frame() != kFrameHome || gate_.is_open()) return;
   debug_line("Bedtime on the home screen");
   home_.removeHomeScreen();

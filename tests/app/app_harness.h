@@ -135,7 +135,7 @@ struct AppHarness : StageFixture {
     add_box("GoodNightAnimals", 1500, 560);
     library.add(clip_symbol(29, {place("", centred_box("star", 80, 80), 1, 29)}, "GoodNightTwinkle"));
     lengths["GoodNight"] = 48'000;
-    lengths["sounds/good_night_twinkle.mp3"] = 800;
+    lengths["GoodNightTwinkle"] = 800;
   }
   Placement button(const std::string& name, double x) {
     return place(name, clip_symbol(1, {place("", centred_box(name + "_key", 100, 100), 1, 1)}, name),

@@ -544,7 +544,7 @@ TEST_F(PlayerTest, OnTheGoodNightScreenTapsOnlyTwinkleAndTheGateIsTheOnlyWayOut)
     tap(p);
     EXPECT_TRUE(good_night());
   }
-  EXPECT_EQ(plays_of("sounds/good_night_twinkle.mp3"), 4);
+  EXPECT_EQ(plays_of("GoodNightTwinkle"), 4);
   EXPECT_EQ(stage.root().num_children(), children + 4);  // four stars
   run_ms(GoodNightScreen::kTwinkleMs + 100);
   EXPECT_EQ(stage.root().num_children(), children);  // gone again
