@@ -432,7 +432,9 @@ TEST_P(Bedtime, ComesAtTheEndOfTheSongPlayingWhenTheTimerIsDue) {
     EXPECT_EQ(count("Bedtime after " + playing_when_due), 0);
     return;
   }
-  if (std::string(c.last) != "due") EXPECT_EQ(playing_when_due, c.last) << c.what;
+  if (std::string(c.last) != "due") {
+    EXPECT_EQ(playing_when_due, c.last) << c.what;
+  }
   const std::size_t starts = analytics.events().size();
   const Micros due_at = clock.now();
   run_until([&] { return good_night(); }, kSongMs + 1000);
