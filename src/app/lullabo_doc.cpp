@@ -45,7 +45,6 @@ void LullaboDocClassAndroid::read_choices() {
     recording = read_recording(*dir, &fault);
     said();
   }
-  platform_.songs_folder = songs_folder(song_voice_);
   reporting_.set_recording(recording);
   bedtime_.arm(bedtime, [this] { bedtime_expired(); });
 }
@@ -56,7 +55,6 @@ void LullaboDocClassAndroid::keep(const std::string& what, const std::string& fa
 
 void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
   song_voice_ = voice;
-  platform_.songs_folder = songs_folder(voice);
   if (platform_.config_dir) keep("Song choice", write_song_voice(*platform_.config_dir, voice));
 }
 

@@ -81,6 +81,7 @@ class LullaboDocClassAndroid final : public PlayerApp {
   // What the player asks of the app.
   const std::string& song_key() const override { return btn_name; }
   const std::string& song_file() const override { return sceneFileName; }
+  std::string songs_folder() const override { return lullabo::songs_folder(song_voice_); }
   Container& player_screen() override { return *timeline_.clip(); }
   void song_started(int index, const std::string& key) override;
   void go_home() override;

@@ -36,7 +36,8 @@ class animal_lyrics {
   animal_lyrics(const animal_lyrics&) = delete;
   animal_lyrics& operator=(const animal_lyrics&) = delete;
 
-  void addLyrics(const std::string& key);
+  // Starts the song of `key` from `songs_folder` ("" or "sung/", in front of its file) and its line.
+  void addLyrics(const std::string& key, const std::string& songs_folder = "");
   void tweenPause();
   void tweenResume();
   void removeLyrics();

@@ -19,6 +19,9 @@ class PlayerApp {
   // The song bound or being loaded: its key, and its scene file.
   virtual const std::string& song_key() const = 0;
   virtual const std::string& song_file() const = 0;
+  // The folder the songs are loaded from, in front of their names: the
+  // parent's choice of voice ("" or "sung/").
+  virtual std::string songs_folder() const = 0;
   // The song to load next.
   virtual void choose_song(const std::string& key) = 0;
   // Where the player puts the loaded scenes: the player's own screen.

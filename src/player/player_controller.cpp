@@ -114,7 +114,7 @@ void PlayerController::onAnimalLoaded() {
   if (i < 0) return;  // every way into the player names one of the keys
   SceneController* controller = asArr[i].get();
   app_.song_started(i, app_.song_key());
-  controller->animalLoad(animalClip, app_.song_key());
+  controller->animalLoad(animalClip, app_.song_key(), app_.songs_folder());
   bound_ = controller;
   DisplayObject& home = *controller->homebtn;
   home.set_position(kCornerMargin,

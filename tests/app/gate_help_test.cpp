@@ -176,8 +176,8 @@ TEST_F(GateHelpTest, TheParentsChoicesShowAtOnceAreKeptAndAreReadAtTheNextStart)
   EXPECT_EQ(app->bedtime(), kDefaultBedtime);
   EXPECT_TRUE(app->recording());
   const ChoiceCase cases[] = {
-      {"chooseSung", kSongVoiceFile, "sung\n", [](auto& a) { return a.song_voice() == SongVoice::kSung && a.platform().songs_folder == "sung/"; }},
-      {"chooseHummed", kSongVoiceFile, "hummed\n", [](auto& a) { return a.song_voice() == SongVoice::kHummed && a.platform().songs_folder.empty(); }},
+      {"chooseSung", kSongVoiceFile, "sung\n", [](auto& a) { return a.song_voice() == SongVoice::kSung && a.songs_folder() == "sung/"; }},
+      {"chooseHummed", kSongVoiceFile, "hummed\n", [](auto& a) { return a.song_voice() == SongVoice::kHummed && a.songs_folder().empty(); }},
       {"bedtime20", kBedtimeFile, "20\n", [](auto& a) { return a.bedtime() == BedtimeChoice::k20Minutes; }},
       {"bedtimeSong", kBedtimeFile, "song\n", [](auto& a) { return a.bedtime() == BedtimeChoice::kAfterThisSong; }},
       {"reportingOff", kRecordingFile, "off\n", [](auto& a) { return !a.recording(); }},
@@ -189,7 +189,6 @@ TEST_F(GateHelpTest, TheParentsChoicesShowAtOnceAreKeptAndAreReadAtTheNextStart)
     EXPECT_TRUE(c.in_force(*app)) << c.tap;
     EXPECT_EQ(frame_of(c.tap), HelpScreen::kChoiceOn) << c.tap;  // shown at once, the others off
     EXPECT_EQ(read_file(*platform.config_dir / c.file), c.kept) << c.tap;
-    platform.songs_folder = "stale/";
     restart();
     EXPECT_TRUE(c.in_force(*app)) << c.tap << " after a restart";
   }
@@ -254,7 +253,7 @@ TEST_F(GateHelpTest, WithoutAConfigFolderAChoiceLastsTheRun) {
   pass_gate();
   choose("chooseSung");
   EXPECT_EQ(app->song_voice(), SongVoice::kSung);
-  EXPECT_EQ(platform.songs_folder, "sung/");
+  EXPECT_EQ(app->songs_folder(), "sung/");
 }
 
 TEST_F(GateHelpTest, TheParentsCornerIsASecondPageWhoseBackArrowLeadsBackToTheQuestions) {

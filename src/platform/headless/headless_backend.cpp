@@ -41,7 +41,7 @@ int HeadlessBackend::run(HostRun& run) {
   // Headless runs draw only for shots, unless frames are to be measured: then
   // every frame is drawn, and textures are prepared while loading, as in a window.
   std::optional<SceneArtPreparer> preparer;
-  if (probe.wanted() && shots.canvas()) preparer.emplace(*shots.canvas(), loop);
+  if (probe.wanted() && shots.canvas()) preparer.emplace(*shots.canvas(), loop, scene_files_mode(work()));
   HostServices services(loop, screen, std::move(device), make_virtual_audio(loop, root),
                         root, scene_files_mode(work()), kHeadlessSeed,
                         [this](const std::string& name, const std::string& path) { return open_font(name, path); });

@@ -97,7 +97,7 @@ int WindowBackend::run(HostRun& run) {
   }
   // The canvas and its preparer outlive the scene files, whose loading threads use them.
   SdlCanvas canvas(window->painter());
-  SceneArtPreparer preparer(canvas, loop);
+  SceneArtPreparer preparer(canvas, loop, scene_files_mode(work()));
   preparer.limit_frame_rasterising();
   HostServices services(loop, screen, std::move(device), std::move(audio), root,
                         scene_files_mode(work()), std::random_device{}(),

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <set>
 
-#include "content/asset_catalog.h"
-#include "content/asset_helpers.h"
+#include "assets/asset_catalog.h"
+#include "assets/asset_helpers.h"
 #include "content/audio_checks.h"
 #include "content/loudness.h"
 #include "scenes/sound_class_final.h"

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "content/asset_catalog.h"
-#include "content/asset_helpers.h"
+#include "assets/asset_catalog.h"
+#include "assets/asset_helpers.h"
 #include "content/audio_checks.h"
 #include "content/loudness.h"
 

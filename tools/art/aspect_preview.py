@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Shows a scene container as a screen of a given aspect would show it.
 
-framing.py FILE CONTAINER NARROW WIDE OUT_PREFIX [--ticks K] [--frame N] [--bare]
+aspect_preview.py FILE CONTAINER NARROW WIDE OUT_PREFIX [--ticks K] [--frame N] [--bare]
 
 NARROW and WIDE are the two columns of an aspect layout, written like
 "h1.05" or "w1.02,x0.5,y0.2" (h/w: height or width scaling by the factor;
