@@ -23,19 +23,19 @@ class GoodNightScreen {
   static constexpr const char* kSkySymbol = "GoodNightSky";
   static constexpr const char* kAnimalsSymbol = "GoodNightAnimals";
   static constexpr const char* kTwinkleSymbol = "GoodNightTwinkle";
-  static constexpr const char* kLullaby = "GoodNight";  // a library sound
+  static constexpr const char* kLullaby = "GoodNight";              // a library sound
   static constexpr const char* kTwinkleSound = "GoodNightTwinkle";  // a library sound
-  static constexpr double kAnimalsWidth = 0.94;   // of the screen, at most
-  static constexpr double kAnimalsHeight = 0.5;   // of the screen, at most
-  static constexpr double kAnimalsBottom = 0.97;  // of the screen height
-  static constexpr double kGateHeight = 0.07;     // the help button, as on the home screen
+  static constexpr double kAnimalsWidth = 0.94;                     // of the screen, at most
+  static constexpr double kAnimalsHeight = 0.5;                     // of the screen, at most
+  static constexpr double kAnimalsBottom = 0.97;                    // of the screen height
+  static constexpr double kGateHeight = 0.07;                       // the help button, as on the home screen
   static constexpr double kFadeMs = 60'000;
   static constexpr double kFadeStepMs = 250;
   static constexpr double kDimmest = 0.75;  // the dimmer's opacity at the end of the fade
   static constexpr std::uint32_t kDimColor = 0x05060F;
   static constexpr double kTwinkleMs = 1200;
   static constexpr double kTwinkleHeight = 0.12;  // of the screen height
-  static constexpr int kLullabyPasses = 100;       // longer than the fade, by far
+  static constexpr int kLullabyPasses = 100;      // longer than the fade, by far
 
   explicit GoodNightScreen(LullaboDocClassAndroid& app) : app_(app) {}
   ~GoodNightScreen();
