@@ -291,13 +291,13 @@ FAQ = [
     ("Does it need the internet? Any ads?", [
         "No. Everything Lullabo plays is on this device, so it works offline. It shows no "
         "ads and has nothing to buy."]),
-    ("What is in the parents’ corner?", [
-        "Tap “" + PARENTS + "” at the bottom right of this page. There you choose "
+    ("What is in the parents\u2019 corner?", [
+        "Tap \u201c" + PARENTS + "\u201d at the bottom right of this page. There you choose "
         "whether the songs sing their words or hum their tunes (hummed is where it starts), "
         "set the bedtime timer, and switch the record of use on or off. Lullabo keeps your "
         "choices on this device and remembers them the next time it starts."]),
     ("How does the bedtime timer work?", [
-        "Choose “after this song”, or 10, 20 or 30 minutes. The minutes count from "
+        "Choose \u201cafter this song\u201d, or 10, 20 or 30 minutes. The minutes count from "
         "when you choose, and from the start each time Lullabo opens while the choice stays. "
         "A pick of another song or a trip to the home screen does not stop the count.",
         "When the time is up, the song playing finishes. Then, instead of the next song, a "
@@ -306,29 +306,30 @@ FAQ = [
         "slowly dims. After that the device may dim and sleep as it usually does. If your "
         "child is on the home screen when the time is up, the good-night screen comes at once.",
         "On the good-night screen a tap only makes a soft twinkle. To leave it, tap the "
-        "“?” and answer the sum: Lullabo goes to the home screen, and the timer "
-        "starts counting again. Choose “off” and the songs follow one another as "
+        "\u201c?\u201d and answer the sum: Lullabo goes to the home screen, and the timer "
+        "starts counting again. Choose \u201coff\u201d and the songs follow one another as "
         "before."]),
     ("What does Lullabo record?", [
         "A few named events, kept on this device and nothing about your child: that the app "
-        "started, and that a song started, with the animal’s name. On a phone or tablet "
-        "it also notes the end of a session when the app goes to the background; on a "
-        "computer, minimising the window records nothing.",
+        "started, and that a song started, with the animal\u2019s name. On phones, tablets "
+        "and other devices with an ARM processor it also notes the end of a session when "
+        "the app goes to the background; on other computers, minimising the window "
+        "records nothing.",
         "Each event is one line: the time, a session number counted on this device, and "
-        "the event’s name. They are kept in a small file that never grows past a fixed "
+        "the event\u2019s name. They are kept in a small file that never grows past a fixed "
         "size, and nothing in it identifies your child or your device.",
         "Nothing leaves the device unless whoever built your copy of Lullabo set it up to "
         "send these lines to their own collector; then only the event names and times are "
-        "sent, with the app’s name and version, and the session number stays here. No "
+        "sent, with the app\u2019s name and version, and the session number stays here. No "
         "social network is told anything: on a computer there is none.",
-        "To stop it, switch “Reporting” off in the parents’ corner: from then on "
+        "To stop it, switch \u201cReporting\u201d off in the parents\u2019 corner: from then on "
         "nothing is recorded, on this visit and the next ones, until you switch it on again."]),
     ("Why is help behind a sum?", [
         "The sum keeps small fingers in the songs. A grown-up types the answer on the keypad "
         "and taps the tick. A tap beside the keypad, or on the back arrow, goes back to the "
         "animals."]),
     ("How do I contact support?", [
-        "Tap “" + SUPPORT + "” under this panel. Your e-mail app opens a new "
+        "Tap \u201c" + SUPPORT + "\u201d under this panel. Your e-mail app opens a new "
         "message to",
         ("supportAddressTxt", "support@lullabo.example"),
         "with the version of Lullabo already written in it. Lullabo stays on this page while "
