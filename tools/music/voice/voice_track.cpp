@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace lullabo::voice {
 
@@ -33,6 +35,39 @@ constexpr float kDry = 1.0f;
 constexpr double kSoftenHz = 6500.0;
 constexpr double kButterworthQ = 0.7071;
 constexpr int kSoftenStages = 2;
+// The softening would take the hiss out of "s" and "sh" too: over the sibilants and other
+// hissing consonants the voice's top comes back, above kHissHz and a little stronger than
+// in speech, faded in and out over kHissFade so that nothing ticks.
+constexpr double kHissHz = 3800.0;
+constexpr double kHissGain = 1.6;
+constexpr double kHissFade = 0.012;
+// A singer's level is never quite steady: a slow swell of about +-1 dB.
+constexpr double kSwellDb = 1.0;
+constexpr double kSwellHz = 0.45;
+
+bool hisses(const std::string& phone) {
+    static const std::vector<std::string> hissing{"s", "z", "sh", "zh", "ch", "jh", "f", "th"};
+    return std::find(hissing.begin(), hissing.end(), phone) != hissing.end();
+}
+
+// 0..1 over the line's hissing consonants, in samples from the take's start.
+std::vector<float> hiss_gate(const PhrasePlan& plan, std::size_t length) {
+    std::vector<float> gate(length, 0.0f);
+    const double fade = kHissFade * content::kSampleRate;
+    for (std::size_t i = 0; i < plan.phones.size(); ++i) {
+        if (!hisses(plan.phones[i].name)) continue;
+        const double a = plan.boundaries[i] * plan.frame_seconds * content::kSampleRate;
+        const double b = plan.boundaries[i + 1] * plan.frame_seconds * content::kSampleRate;
+        for (auto k = static_cast<std::size_t>(std::max(0.0, a - fade)); k < length && static_cast<double>(k) < b + fade; ++k) {
+            const double x = static_cast<double>(k);
+            const double in = std::clamp((x - (a - fade)) / (2 * fade), 0.0, 1.0);
+            const double out = std::clamp(((b + fade) - x) / (2 * fade), 0.0, 1.0);
+            const double w = 0.5 - 0.5 * std::cos(std::numbers::pi * std::min(in, out));
+            gate[k] = std::max(gate[k], static_cast<float>(w));
+        }
+    }
+    return gate;
+}
 
 std::vector<float> room_side(const std::vector<float>& in, int spread) {
     std::vector<float> out(in.size(), 0.0f);
@@ -103,10 +138,21 @@ SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::
         PhrasePlan plan = plan_phrase(phrases[i], line, track.transpose, singer.frame_seconds());
         const Take take = singer.sing(plan);
         std::vector<float> audio = resample(take.samples, singer.sample_rate(), content::kSampleRate);
+        const std::vector<float> gate = hiss_gate(plan, audio.size());
+        content::Biquad hiss;
+        hiss.set(content::Biquad::Type::kHighPass, kHissHz, kButterworthQ);
+        std::vector<float> top(audio.size());
+        for (std::size_t k = 0; k < audio.size(); ++k) top[k] = static_cast<float>(hiss.process(audio[k]));
         for (int stage = 0; stage < kSoftenStages; ++stage) {
             content::Biquad soften;
             soften.set(content::Biquad::Type::kLowPass, kSoftenHz, kButterworthQ);
             for (float& x : audio) x = static_cast<float>(soften.process(x));
+        }
+        const double swell_phase = std::fmod(plan.first_sound * 3.17, 2.0 * std::numbers::pi);
+        for (std::size_t k = 0; k < audio.size(); ++k) {
+            const double t = static_cast<double>(k) / content::kSampleRate;
+            const double swell = content::db_to_gain(kSwellDb * std::sin(2.0 * std::numbers::pi * kSwellHz * t + swell_phase));
+            audio[k] = static_cast<float>(swell * (audio[k] + kHissGain * gate[k] * top[k]));
         }
         const auto at = static_cast<std::ptrdiff_t>(std::llround(take.start * content::kSampleRate));
         for (std::size_t k = 0; k < audio.size(); ++k) {
