@@ -53,10 +53,10 @@ constexpr Mp3Quality kSongQuality{2, 2};
 constexpr double kSecondsPerTick = 0.5;  // a lyric tick is half a second
 // The sung voice sits this far above the accompaniment of the verses, loud enough to follow
 // the words (chosen with lullabo-voice-check; docs/music.md has the figures).
-constexpr double kLeadOverAccompanimentLu = 9.0;
+constexpr double kLeadOverAccompanimentLu = 16.0;
 // While a verse is sung the accompaniment steps back and makes room in the band where the
 // consonants are understood.
-constexpr double kRoomDuckDb = -3.0;
+constexpr double kRoomDuckDb = -8.0;
 constexpr double kRoomCutDb = -6.0;
 constexpr double kRoomHz = 2500.0;
 constexpr double kRoomQ = 0.8;
@@ -241,7 +241,7 @@ nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirective
             x = static_cast<float>(room.process(x) * db_to_gain(kRoomDuckDb));
         }
     }
-    AudioBuffer sung = voice::in_room(track.mono);
+    AudioBuffer sung = voice::centred(track.mono);
     sung.samples.resize(music.samples.size(), 0.0f);
     // The synthetic voice's glottal pulses peak high above its loudness; they are held on the
     // voice alone, so the mix is not pulled down under every loud syllable.

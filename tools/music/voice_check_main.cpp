@@ -294,9 +294,16 @@ Sound sound_span(const std::vector<float>& mono, double from, double to) {
     return s;
 }
 
-// EBU short-term loudness (3 s windows) every kShortTermStep: {window end, LUFS}.
-std::vector<std::pair<double, double>> short_term(const content::AudioBuffer& audio) {
-    ebur128_state* st = ebur128_init(static_cast<unsigned>(audio.channels), static_cast<unsigned long>(audio.sample_rate), EBUR128_MODE_S);
+struct Level {
+    std::vector<std::pair<double, double>> short_term;  // {window end, LUFS} every kShortTermStep
+    double integrated = NAN;                            // LUFS
+    double true_peak = NAN;                             // dBTP
+};
+
+// EBU short-term loudness (3 s windows), integrated loudness and true peak.
+Level level_of(const content::AudioBuffer& audio) {
+    ebur128_state* st = ebur128_init(static_cast<unsigned>(audio.channels), static_cast<unsigned long>(audio.sample_rate),
+                                     EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
     if (!st) throw std::runtime_error("libebur128 failed");
     std::vector<std::pair<double, double>> out;
     const auto step = static_cast<std::size_t>(kShortTermStep * audio.sample_rate);
@@ -306,8 +313,17 @@ std::vector<std::pair<double, double>> short_term(const content::AudioBuffer& au
         double l = -HUGE_VAL;
         if (end >= kShortTermWindow && ebur128_loudness_shortterm(st, &l) == EBUR128_SUCCESS) out.emplace_back(end, l);
     }
+    Level level;
+    level.short_term = std::move(out);
+    ebur128_loudness_global(st, &level.integrated);
+    double peak = 0.0;
+    for (unsigned c = 0; c < static_cast<unsigned>(audio.channels); ++c) {
+        double p = 0.0;
+        if (ebur128_true_peak(st, c, &p) == EBUR128_SUCCESS) peak = std::max(peak, p);
+    }
+    level.true_peak = 20.0 * std::log10(std::max(peak, 1e-9));
     ebur128_destroy(&st);
-    return out;
+    return level;
 }
 
 // Median short-term loudness of the windows lying inside [from, to]; a passage shorter than
@@ -326,14 +342,15 @@ double passage_loudness(const std::vector<std::pair<double, double>>& st, double
     return quantile(inside, 0.5);
 }
 
-enum Take { kMix, kDry, kSpoken, kTakes };
+// The dry voice played backwards is the control: its lines should be chosen about 1 time in 12.
+enum Take { kMix, kDry, kSpoken, kBackwards, kTakes };
 
 struct Row {
     std::string key;
     int transpose = 0;
     int lines = 0, words = 0;
     std::array<int, kTakes> identified{}, hits{}, edits{};
-    std::vector<double> cents, vibrato_cents, wipe_start_ms, wipe_end_ms, interlude_lu;
+    std::vector<double> cents, vibrato_cents, wipe_start_ms, wipe_end_ms, interlude_lu, lufs, true_peak;
     std::string heard;  // with --words
 };
 
@@ -405,13 +422,19 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
         row.words += static_cast<int>(ref.size());
         ++row.lines;
         const voice::Take spoken = singer.speak(phones[l]);
+        std::vector<float> backwards = cut(track.mono, content::kSampleRate, from, to);
+        std::reverse(backwards.begin(), backwards.end());
         const std::array<std::vector<float>, kTakes> audio{cut(mix, content::kSampleRate, from, to),
                                                           cut(track.mono, content::kSampleRate, from, to),
-                                                          spoken.samples};
-        const std::array<int, kTakes> rates{content::kSampleRate, content::kSampleRate, singer.sample_rate()};
+                                                          spoken.samples, backwards};
+        const std::array<int, kTakes> rates{content::kSampleRate, content::kSampleRate, singer.sample_rate(), content::kSampleRate};
         if (o.words) row.heard += "  " + phrases[l].text + "\n";
         for (int k = 0; k < kTakes; ++k) {
             const std::string choice = ear.hear(audio[k], rates[k], Recogniser::Search::kLines);
+            if (k == kBackwards) {
+                row.identified[k] += words_of(choice) == ref ? 1 : 0;
+                continue;
+            }
             const std::string words = ear.hear(audio[k], rates[k], Recogniser::Search::kSongWords);
             const std::string general = ear.hear(audio[k], rates[k], Recogniser::Search::kGeneral);
             row.identified[k] += words_of(choice) == ref ? 1 : 0;
@@ -423,7 +446,10 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
         }
     }
     // Interludes: the passages between verses against the verses themselves.
-    const std::vector<std::pair<double, double>> st = short_term(mix_audio);
+    const Level level = level_of(mix_audio);
+    row.lufs.push_back(level.integrated);
+    row.true_peak.push_back(level.true_peak);
+    const std::vector<std::pair<double, double>>& st = level.short_term;
     std::vector<double> verse_values;
     const std::size_t per_verse = content::kLinesPerVerse;
     for (std::size_t v = 0; v * per_verse + per_verse - 1 < sounds.size(); ++v) {
@@ -440,12 +466,14 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
 std::string pct(int part, int whole) { return whole ? std::to_string(static_cast<int>(std::lround(100.0 * part / whole))) + "%" : "-"; }
 
 void print_row(const std::string& name, const std::string& voice, const Row& r) {
-    std::printf("| %s | %s | %d / %d / %d | %s / %s / %s | %s / %s / %s | %.0f / %.0f | %.0f | %+.1f | %.0f / %.0f | %.0f |\n",
-                name.c_str(), voice.c_str(), r.identified[kMix], r.identified[kDry], r.identified[kSpoken],
+    std::printf("| %s | %s | %d / %d / %d / %d | %s / %s / %s | %s / %s / %s | %.0f / %.0f | %.0f | %+.1f | %.0f / %.0f | %.0f | %.1f / %.1f |\n",
+                name.c_str(), voice.c_str(), r.identified[kMix], r.identified[kDry], r.identified[kSpoken], r.identified[kBackwards],
                 pct(r.hits[kMix], r.words).c_str(), pct(r.hits[kDry], r.words).c_str(), pct(r.hits[kSpoken], r.words).c_str(),
                 pct(r.edits[kMix], r.words).c_str(), pct(r.edits[kDry], r.words).c_str(), pct(r.edits[kSpoken], r.words).c_str(),
                 quantile(r.wipe_start_ms, 0.5), worst_abs(r.wipe_start_ms), worst_abs(r.wipe_end_ms), worst_abs(r.interlude_lu),
-                quantile(r.cents, 0.5), quantile(r.cents, kP90), quantile(r.vibrato_cents, 0.5));
+                quantile(r.cents, 0.5), quantile(r.cents, kP90), quantile(r.vibrato_cents, 0.5),
+                r.lufs.empty() ? NAN : *std::min_element(r.lufs.begin(), r.lufs.end()),
+                r.true_peak.empty() ? NAN : *std::max_element(r.true_peak.begin(), r.true_peak.end()));
 }
 
 int run(const Options& o) {
@@ -474,10 +502,10 @@ int run(const Options& o) {
     for (std::thread& w : workers) w.join();
     if (!failed.empty()) throw std::runtime_error(failed);
 
-    std::printf("| Song | Voice | Lines identified, mix / dry / spoken | Words right (song's words), mix / dry / spoken | "
+    std::printf("| Song | Voice | Lines identified, mix / dry / spoken / dry backwards | Words right (song's words), mix / dry / spoken | "
                 "Word error (general), mix / dry / spoken | Wipe start − voice, median / worst (ms) | Wipe end − last sound, "
-                "worst (ms) | Interlude − verses, worst (LU) | Pitch error, median / p90 (cents) | Vibrato (± cents) |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+                "worst (ms) | Interlude − verses, worst (LU) | Pitch error, median / p90 (cents) | Vibrato (± cents) | Mix loudness (LUFS) / true peak (dBTP) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     Row all;
     for (const Row& r : rows) {
         std::string name = r.key;
@@ -492,7 +520,7 @@ int run(const Options& o) {
         }
         for (auto [to, from] : {std::pair{&all.cents, &r.cents}, {&all.vibrato_cents, &r.vibrato_cents},
                                 {&all.wipe_start_ms, &r.wipe_start_ms}, {&all.wipe_end_ms, &r.wipe_end_ms},
-                                {&all.interlude_lu, &r.interlude_lu}})
+                                {&all.interlude_lu, &r.interlude_lu}, {&all.lufs, &r.lufs}, {&all.true_peak, &r.true_peak}})
             to->insert(to->end(), from->begin(), from->end());
     }
     if (rows.size() > 1) print_row("**All " + std::to_string(all.lines) + " lines**", "", all);
