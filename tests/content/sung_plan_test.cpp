@@ -118,7 +118,8 @@ TEST(SungPlan, SyllablesFestivalCountsDifferentlyShareOrSpreadOverTheNotes) {
     const content::SungPhrase one_note = phrase({{"every ", 60, 1.0, 2.0}});
     const PhrasePlan shared = voice::plan_phrase(one_note, phones({"eh/1/1+", "v/2/1", "er/2/1+", "iy/3/1+"}), 0, kFrame);
     // the line starts on a vowel, which comes in as early as a line's first consonants would
-    EXPECT_NEAR(vowel_start(shared, 0), shared.first_sound, kFrame);
+    // (its quiet way out of silence before the line's first sound)
+    EXPECT_NEAR(vowel_start(shared, 0), shared.first_sound - 0.035, kFrame);
     EXPECT_LT(shared.first_sound, 1.0 - 0.05);
     EXPECT_GT(vowel_start(shared, 1), vowel_start(shared, 0));
     EXPECT_GT(vowel_start(shared, 2), vowel_start(shared, 1));
@@ -139,8 +140,9 @@ TEST(SungPlan, AHeldNoteSwaysAfterItsOnsetAndTheLineBeginsItsLeadBeforeTheBeat) 
     // the line's first sound, its "b", begins the line's lead before the first beat, whatever
     // its length in speech, so that the display can start the wipe with it
     EXPECT_NEAR(plan.first_sound, 1.0 - content::kLineLead, 0.031);
-    // its silent closure comes first, so the line is heard from the burst
-    EXPECT_NEAR(frame_time(plan, plan.boundaries[1]), plan.first_sound - 0.04, kFrame);
+    // the voice's way out of silence and the b's silent closure come first, so the line is
+    // heard from the burst
+    EXPECT_NEAR(frame_time(plan, plan.boundaries[1]), plan.first_sound - 0.145, kFrame);
     EXPECT_NEAR(frame_time(plan, plan.boundaries[plan.phones.size() - 1]), plan.last_sound, kFrame);
 }
 

@@ -21,7 +21,6 @@
 // --words prints what the recogniser heard in every line.
 
 #include <aubio/aubio.h>
-#include <ebur128.h>
 #include <pocketsphinx.h>
 
 #include <algorithm>
@@ -41,6 +40,7 @@
 
 #include "content/file_util.h"
 #include "content/lyric_builder.h"
+#include "content/loudness.h"
 #include "content/lyric_script.h"
 #include "content/midi_file.h"
 #include "content/mp3.h"
@@ -74,7 +74,6 @@ constexpr double kSoundRangeDb = 35.0;
 // its last, never into the next or previous line's voice.
 constexpr double kCutBefore = 0.15;
 constexpr double kCutAfter = 0.2;
-constexpr double kShortTermWindow = 3.0;  // EBU short-term loudness
 constexpr double kShortTermStep = 0.1;
 
 struct Options {
@@ -294,54 +293,6 @@ Sound sound_span(const std::vector<float>& mono, double from, double to) {
     return s;
 }
 
-struct Level {
-    std::vector<std::pair<double, double>> short_term;  // {window end, LUFS} every kShortTermStep
-    double integrated = NAN;                            // LUFS
-    double true_peak = NAN;                             // dBTP
-};
-
-// EBU short-term loudness (3 s windows), integrated loudness and true peak.
-Level level_of(const content::AudioBuffer& audio) {
-    ebur128_state* st = ebur128_init(static_cast<unsigned>(audio.channels), static_cast<unsigned long>(audio.sample_rate),
-                                     EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
-    if (!st) throw std::runtime_error("libebur128 failed");
-    std::vector<std::pair<double, double>> out;
-    const auto step = static_cast<std::size_t>(kShortTermStep * audio.sample_rate);
-    for (std::size_t at = 0; at + step <= audio.frames(); at += step) {
-        ebur128_add_frames_float(st, audio.samples.data() + at * static_cast<std::size_t>(audio.channels), step);
-        const double end = static_cast<double>(at + step) / audio.sample_rate;
-        double l = -HUGE_VAL;
-        if (end >= kShortTermWindow && ebur128_loudness_shortterm(st, &l) == EBUR128_SUCCESS) out.emplace_back(end, l);
-    }
-    Level level;
-    level.short_term = std::move(out);
-    ebur128_loudness_global(st, &level.integrated);
-    double peak = 0.0;
-    for (unsigned c = 0; c < static_cast<unsigned>(audio.channels); ++c) {
-        double p = 0.0;
-        if (ebur128_true_peak(st, c, &p) == EBUR128_SUCCESS) peak = std::max(peak, p);
-    }
-    level.true_peak = 20.0 * std::log10(std::max(peak, 1e-9));
-    ebur128_destroy(&st);
-    return level;
-}
-
-// Median short-term loudness of the windows lying inside [from, to]; a passage shorter than
-// a window is judged by the window centred on it.
-double passage_loudness(const std::vector<std::pair<double, double>>& st, double from, double to) {
-    std::vector<double> inside;
-    if (to - from < kShortTermWindow) {
-        const double centre_end = (from + to) / 2 + kShortTermWindow / 2;
-        double best = HUGE_VAL, value = NAN;
-        for (const auto& [end, l] : st)
-            if (std::fabs(end - centre_end) < best) best = std::fabs(end - centre_end), value = l;
-        return value;
-    }
-    for (const auto& [end, l] : st)
-        if (end - kShortTermWindow >= from - 1e-9 && end <= to + 1e-9) inside.push_back(l);
-    return quantile(inside, 0.5);
-}
-
 // The dry voice played backwards is the control: its lines should be chosen about 1 time in 12.
 enum Take { kMix, kDry, kSpoken, kBackwards, kTakes };
 
@@ -374,7 +325,10 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
 
     const double seconds = std::max(mix_audio.seconds(), phrases.back().syllables.back().off + kTail);
     const voice::SungTrack track = voice::sing_song(phrases, phones, singer, seconds);
-    const std::vector<double> pitch = pitch_track(track.mono, content::kSampleRate);
+    // The pitch is judged on the voice without its breath, in which the pitch tracker loses
+    // itself (it finds the octave below or above on many notes).
+    const std::vector<double> pitch =
+        pitch_track(voice::sing_song(phrases, phones, singer, seconds, false).mono, content::kSampleRate);
     const double hop = static_cast<double>(kPitchHop) / content::kSampleRate;
     const auto at = [&](double t) -> double {
         // aubio reports a window's pitch when the window ends
@@ -428,7 +382,12 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
                                                           cut(track.mono, content::kSampleRate, from, to),
                                                           spoken.samples, backwards};
         const std::array<int, kTakes> rates{content::kSampleRate, content::kSampleRate, singer.sample_rate(), content::kSampleRate};
-        if (o.words) row.heard += "  " + phrases[l].text + "\n";
+        if (o.words) {
+            char timing[96];
+            std::snprintf(timing, sizeof timing, " (wipe %+.0f ms at the start, %+.0f ms at the end)", row.wipe_start_ms.back(),
+                          row.wipe_end_ms.back());
+            row.heard += "  " + phrases[l].text + timing + "\n";
+        }
         for (int k = 0; k < kTakes; ++k) {
             const std::string choice = ear.hear(audio[k], rates[k], Recogniser::Search::kLines);
             if (k == kBackwards) {
@@ -446,20 +405,16 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
         }
     }
     // Interludes: the passages between verses against the verses themselves.
-    const Level level = level_of(mix_audio);
-    row.lufs.push_back(level.integrated);
-    row.true_peak.push_back(level.true_peak);
-    const std::vector<std::pair<double, double>>& st = level.short_term;
-    std::vector<double> verse_values;
+    row.lufs.push_back(content::integrated_loudness(mix_audio));
+    row.true_peak.push_back(content::true_peak_dbtp(mix_audio));
+    const std::vector<std::pair<double, double>> st = content::short_term_loudness(mix_audio, kShortTermStep);
+    std::vector<std::pair<double, double>> verse_spans;
     const std::size_t per_verse = content::kLinesPerVerse;
-    for (std::size_t v = 0; v * per_verse + per_verse - 1 < sounds.size(); ++v) {
-        const double from = sounds[v * per_verse].first, to = sounds[v * per_verse + per_verse - 1].last;
-        for (const auto& [end, l] : st)
-            if (end - kShortTermWindow >= from && end <= to) verse_values.push_back(l);
-    }
-    const double verses = quantile(verse_values, 0.5);
-    for (std::size_t v = 1; v * per_verse < sounds.size(); ++v)
-        row.interlude_lu.push_back(passage_loudness(st, sounds[v * per_verse - 1].last, sounds[v * per_verse].first) - verses);
+    for (std::size_t v = 0; v * per_verse + per_verse - 1 < sounds.size(); ++v)
+        verse_spans.emplace_back(sounds[v * per_verse].first, sounds[v * per_verse + per_verse - 1].last);
+    const double verses = content::passage_loudness(st, verse_spans);
+    for (std::size_t v = 1; v < verse_spans.size(); ++v)
+        row.interlude_lu.push_back(content::passage_loudness(st, {{verse_spans[v - 1].second, verse_spans[v].first}}) - verses);
     return row;
 }
 

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/song_timing.h"
 
@@ -21,7 +24,20 @@ constexpr double kMaxCodaShare = 0.35;  // consonants closing a syllable take at
 // A line's first consonants take about content::kLineLead, so its first sound begins where
 // the display starts its wipe; they are squeezed or stretched by at most this much.
 constexpr double kLineLeadSlack = 0.03;
-constexpr double kClosureSeconds = 0.04;  // the silent part of a stop before its burst
+// How long a line's first phone sounds before it is heard (measured with lullabo-voice-check:
+// the moment the voice comes within 35 dB of the line's loudest).
+double quiet_start(const std::string& phone) {
+    static const std::vector<std::pair<std::vector<std::string>, double>> kinds{
+        {{"b", "d", "g"}, 0.145},                                  // a voiced closure
+        {{"hh"}, 0.15},                                            // breath
+        {{"dh"}, 0.115},                                           // a soft buzz
+        {{"p", "t", "k"}, 0.01},                                   // a burst
+        {{"s", "sh", "z", "zh", "f", "th", "ch", "jh"}, -0.015},  // a hiss, heard a little ahead
+    };
+    for (const auto& [names, seconds] : kinds)
+        if (std::find(names.begin(), names.end(), phone) != names.end()) return seconds;
+    return 0.035;  // a vowel or sonorant coming out of silence
+}
 constexpr int kMinPhoneFrames = 5;      // the HTS voice has five states per phone
 constexpr double kGlideSeconds = 0.045; // pitch moves to the next note over about this long
 // A sung vibrato: about +-40 cents at 5.4 Hz, growing in after the note has begun.
@@ -35,11 +51,6 @@ constexpr double kDriftHz = 0.7;
 constexpr double kStopSeconds = 0.055;
 constexpr double kFricativeSeconds = 0.085;
 constexpr double kSonorantSeconds = 0.06;
-
-bool is_stop(const std::string& p) {
-    static const std::vector<std::string> stops{"p", "b", "t", "d", "k", "g", "ch", "jh"};
-    return std::find(stops.begin(), stops.end(), p) != stops.end();
-}
 
 double class_seconds(const std::string& p) {
     static const std::vector<std::string> stops{"p", "b", "t", "d", "k", "g", "ch", "jh"};
@@ -176,10 +187,11 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
         onset[i] = i == 0 ? std::clamp(want, content::kLineLead - kLineLeadSlack, content::kLineLead + kLineLeadSlack)
                           : std::min(want, kMaxOnsetShare * (units[i].notes.front().onset - units[i - 1].notes.front().onset));
     }
-    // A line that begins with a stop is heard from its burst: its silent closure comes first.
-    const bool closure = parts_of(units.front().phones).first_vowel > 0 && is_stop(units.front().phones.front().name);
+    // A line is heard a little after its first phone begins: as the voice comes out of silence,
+    // after the silent closure of a voiced stop, after the quiet start of an "h" or a "th"; a
+    // hiss is heard at once. That part comes before the line's first sound.
     const double audible_lead = onset.front();
-    if (closure) onset.front() += kClosureSeconds;
+    onset.front() += quiet_start(parts_of(units.front().phones).first_vowel > 0 ? units.front().phones.front().name : "");
     // Phone end times in song seconds, phone by phone.
     PhrasePlan plan;
     plan.frame_seconds = frame_seconds;

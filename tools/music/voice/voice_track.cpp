@@ -98,7 +98,7 @@ std::vector<float> resample(const std::vector<float>& in, int from, int to) {
 }
 
 SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::vector<PhoneLine>& phones,
-                    HtsSinger& singer, double song_seconds) {
+                    HtsSinger& singer, double song_seconds, bool breath) {
     SungTrack track;
     track.transpose = voice_transpose(phrases);
     track.mono.assign(static_cast<std::size_t>(song_seconds * content::kSampleRate), 0.0f);
@@ -106,7 +106,7 @@ SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::
         PhoneLine line = phones[i];
         singer.measure(line);
         PhrasePlan plan = plan_phrase(phrases[i], line, track.transpose, singer.frame_seconds());
-        const Take take = singer.sing(plan, kBreath);
+        const Take take = singer.sing(plan, breath ? kBreath : 0.0);
         std::vector<float> audio = resample(take.samples, singer.sample_rate(), content::kSampleRate);
         const std::vector<float> hiss = phone_gate(plan, audio.size(), hisses);
         const std::vector<float> consonants = phone_gate(plan, audio.size(), is_consonant);

@@ -22,8 +22,9 @@ struct SungTrack {
     int transpose = 0;
 };
 
+// `breath` false leaves out the whispered breath (to measure the voice's pitch, say).
 [[nodiscard]] SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::vector<PhoneLine>& phones,
-                                  HtsSinger& singer, double song_seconds);
+                                  HtsSinger& singer, double song_seconds, bool breath = true);
 
 // Mono audio at `from` Hz resampled to `to` Hz.
 [[nodiscard]] std::vector<float> resample(const std::vector<float>& in, int from, int to);
