@@ -33,16 +33,17 @@ SceneController::SceneController(Platform& screen, AnimalDef def)
 SceneController::~SceneController() {
   stage_1.stage.off_frame(frame_check_);
   disarm_all();
+  end_answers();
 }
 
-void SceneController::animalLoad(std::shared_ptr<Clip> clip, const std::string& key) {
+void SceneController::animalLoad(std::shared_ptr<Clip> clip, const std::string& key, const std::string& songs_folder) {
   _clip = std::move(clip);
   chkBtn = key;
   stage_1.stage.root().add_child(homebtn);
   scalingHeight(*homebtn, kHomeButtonHeight);
   homebtn->set_position(kMargin, kMargin);
   for (const std::string& name : def_.state) state_[name] = 0;
-  animalLyrics->addLyrics(key);
+  animalLyrics->addLyrics(key, songs_folder);
   scene1();
 }
 
@@ -160,6 +161,7 @@ void SceneController::remove_AllStuff() {
   animalLyrics->removeLyrics();
   stage_1.stage.off_frame(frame_check_);
   disarm_all();
+  end_answers();
   if (homebtn->parent()) homebtn->parent()->remove_child(homebtn.get());
   scene_ = 0;
   container_ = nullptr;
