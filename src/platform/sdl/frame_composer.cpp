@@ -108,7 +108,9 @@ bool FrameComposer::take_background() {
 
 void FrameComposer::draw(const std::vector<Rect>& regions, bool kept, bool opaque_under) {
   std::vector<std::vector<TexelRect>> parts;
-  if (culls_) {
+  if (kept && regions.empty()) {
+    // Nothing changed: nothing to look at.
+  } else if (culls_) {
     // What is drawn again is all that needs looking at.
     parts = visible_parts(quads_, screen_, kept ? regions : std::vector<Rect>{});
   } else {
