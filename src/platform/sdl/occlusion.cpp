@@ -14,6 +14,8 @@ constexpr int kCellSide = 16;
 // is: texels this far round the pixel's own (and a pixel more for rounding).
 constexpr double kFilterReachTexels = 1;
 constexpr double kEdgePixels = 1;
+// The tiles looked at under a rectangle reach this far beyond it on the screen (a tile or two).
+constexpr double kReachAround = 32;
 
 class Coverage {
  public:
@@ -169,11 +171,20 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
         if (!on_screen.empty && !coverage.hides(on_screen)) parts[i].push_back(t);
       }
     // What this quad hides, for the quads below it.
-    if (q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty())
-      coverage.cover(q.to_screen.apply(q.local).intersect(visible), [&](const Rect& cell) {
+    if (q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty()) {
+      const Rect extent = q.to_screen.apply(q.local).intersect(visible);
+      const auto opaque = [&](const Rect& cell) {
         return cell.intersect(visible).width == cell.width && cell.intersect(visible).height == cell.height &&
                opaque_over(q, from_screen, cell);
-      });
+      };
+      // Only cells that the tiles looked at below can reach matter: those
+      // round the rectangles, not all of a screen-sized background.
+      if (within.empty()) coverage.cover(extent, opaque);
+      for (const Rect& w : within)
+        coverage.cover(extent.intersect(Rect::from(w.x - kReachAround, w.y - kReachAround, w.width + 2 * kReachAround,
+                                                   w.height + 2 * kReachAround)),
+                       opaque);
+    }
   }
   for (auto& p : parts) p = merged(std::move(p));
   return parts;
