@@ -497,7 +497,23 @@ def stream_y(x):
     return S2_MARKER1[1] + (S2_MARKER1[0] - x) * 1.1 / 1.4
 
 
-BRIDGE_X = (S2_MARKER1[1] - S2_MARKER[1] + 0.3 * S2_MARKER[0] - 1.1 / 1.4 * S2_MARKER1[0]) / (0.3 - 1.1 / 1.4)
+BRIDGE_X = (S2_MARKER[1] - S2_MARKER1[1] + 0.3 * S2_MARKER[0] - 1.1 / 1.4 * S2_MARKER1[0]) / (0.3 - 1.1 / 1.4)
+
+
+def stream_banks(widen=0.0):
+    """The stream's two banks, from the spring down past the bottom left: it bends gently either
+    side of the ring's line (never so far that the ring leaves the water) and widens as it goes."""
+    L = math.hypot(1.4, 1.1)
+    nx, ny = 1.1 / L, 1.4 / L          # across the stream, to its right bank
+    left, right = [], []
+    for x in range(S2_MARKER1[0] + 10, -760, -24):
+        d = S2_MARKER1[0] - x
+        bend = 16 * math.sin(d / 110) * min(1, d / 90)
+        hw = 24 + 0.04 * d + 4 * math.sin(x / 37) + widen
+        cx, cy = x, stream_y(x)
+        left.append((cx + nx * (bend - hw), cy + ny * (bend - hw)))
+        right.append((cx + nx * (bend + hw + 3 * math.sin(x / 29)), cy + ny * (bend + hw + 3 * math.sin(x / 29))))
+    return left, right, (nx, ny)
 
 
 def howler():
@@ -687,13 +703,19 @@ def scene2_art():
     top = [(x, road_y(x) - 16) for x in range(-640, 761, 40)]
     bot = [(x, road_y(x) + 18 + 6 * math.sin(x / 60)) for x in range(760, -641, -40)]
     g += path("M" + " L".join(f"{x:.0f},{y:.0f}" for x, y in top + bot) + " Z", SAND, w=3)
-    # the stream from the spring down to the bottom left, wider as it goes
-    left = [(x, stream_y(x) - 0) for x in range(-700, S2_MARKER1[0] + 1, 40)]
-    sp = [(x - 34 - (S2_MARKER1[0] - x) * 0.05 - 10 * math.sin(x / 70), y) for x, y in left]
-    sq = [(x + 34 + (S2_MARKER1[0] - x) * 0.05 + 10 * math.sin(x / 90 + 1), y) for x, y in reversed(left)]
-    g += path("M" + " L".join(f"{x:.0f},{y:.0f}" for x, y in sp + sq) + " Z", "url(#st)", w=W1)
-    for x in range(-500, S2_MARKER1[0], 90):
-        g += stroke_path(f"M{x - 10},{stream_y(x) - 4:.0f} q12,-6 24,0", 3, WHITE, 0.5)
+    # the stream from the spring down to the bottom left, bending and wider as it goes: a sandy
+    # bank under the water, the water, then the ripples along its bends
+    left, right, (nx, ny) = stream_banks(widen=6)
+    g += path(smooth(left) + " L" + smooth(list(reversed(right)))[1:] + " Z", "#9E9A7E", w=3)
+    left, right, _ = stream_banks()
+    g += path(smooth(left) + " L" + smooth(list(reversed(right)))[1:] + " Z", "url(#st)", w=W1)
+    for (lx, ly), (rx, ry) in list(zip(left, right))[2::4]:
+        mx, my = (lx + rx) / 2, (ly + ry) / 2
+        g += stroke_path(f"M{mx - 12:.0f},{my - 3:.0f} q12,-6 24,0", 3, WHITE, 0.5)
+    for (lx, ly) in left[5::7]:
+        g += ellipse(lx - nx * 6, ly - ny * 6, 9, 5, LIGHTFUR, w=2.5)
+    for (rx, ry) in right[3::6]:
+        g += stroke_path(f"M{rx + 6:.0f},{ry + 4:.0f} q-2,-14 2,-24 M{rx + 12:.0f},{ry + 6:.0f} q4,-10 10,-16", 3.5, MOSS)
     g += ellipse(S2_MARKER1[0] + 10, S2_MARKER1[1] - 6, 70, 26, LAVENDER, w=W1) + ellipse(S2_MARKER1[0] - 50, S2_MARKER1[1] + 4, 30, 16, LAVENDER, w=W1)
     art.add("wf_s2_ground", CENTRED, g, defs=linear("st", [(0, WATER), (1, SEAGREEN)]))
     # the bridge where the road crosses the stream
@@ -769,7 +791,7 @@ def scene2():
     k += [c("wf_tent", -420, 236, scale=0.9), c("wf_campfire", 90, 196, scale=0.8)]
     k += [c("wf_rock_night", -360, 46, scale=0.9), tappable("wf_howler", "wolf1", -385, -14, 0.8)]
     k += [tappable("wf_ring_wolf", "wolf5", *S2_MARKER1, 0.7)]
-    k += [c("wf_bridge", BRIDGE_X, road_y(BRIDGE_X) + 14)]
+    k += [c("wf_bridge", BRIDGE_X, road_y(BRIDGE_X) + 14, rotation=round(-math.degrees(math.atan(0.3)), 2))]
     k += [tappable("wf_tricycle", "wolf4", 420, road_y(420), 0.6, flip=True)]
     k += [marker("marker", *S2_MARKER), marker("marker1", *S2_MARKER1), marker("marker1_1", S2_MARKER1[0] - 200, stream_y(S2_MARKER1[0] - 200))]
     k += [tappable("wf_cub", "wolf3", 236, 200, 0.68)]

@@ -70,6 +70,19 @@ def stroke_path(d, w=4, color=INK, opacity=None):
     return f'<path d="{d}" fill="none" {line_style(w, color)}{op}/>'
 
 
+def smooth(pts, closed=False):
+    """Path data through the points as one smooth curve (Catmull-Rom drawn as cubic Béziers)."""
+    n = len(pts)
+    at = (lambda i: pts[i % n]) if closed else (lambda i: pts[min(max(i, 0), n - 1)])
+    d = f"M{fmt(round(pts[0][0], 1))},{fmt(round(pts[0][1], 1))}"
+    for i in range(n if closed else n - 1):
+        p0, p1, p2, p3 = at(i - 1), at(i), at(i + 1), at(i + 2)
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += " C" + " ".join(f"{fmt(round(x, 1))},{fmt(round(y, 1))}" for x, y in (c1, c2, p2))
+    return d + (" Z" if closed else "")
+
+
 def shade(d, opacity=SHADE):
     return f'<path d="{d}" fill="{INK}" stroke="none" opacity="{fmt(opacity)}"/>'
 
