@@ -152,14 +152,16 @@ def trees():
     a = Anim(108).key(1, c=0).key(54, c=3).key(108, c=0)
     clip("palm", 108, a.children(Rig([Part("t", None, (0, 0), "palm_trunk"), Part("c", None, (33, -248), "palm_leaves")])))
     # bushes and grass
-    b1 = [("c", -50, -22, 34), ("c", -10, -44, 42), ("c", 36, -28, 36), ("c", 64, -12, 24), ("r", -78, -22, 160, 22, 11)]
+    b1 = [("c", -50, -22, 34), ("c", -10, -44, 42), ("c", 36, -28, 36), ("c", 64, -12, 24), ("e", 6, -2, 76, 13)]
     defs, inner = clipped("k", b1, f'<ellipse cx="10" cy="4" rx="110" ry="26" fill="{INK}" opacity="0.16"/>'
                           f'<ellipse cx="-20" cy="-66" rx="40" ry="22" fill="{WHITE}" opacity="0.2"/>')
-    art.add("bush", (-90, -92, 184, 96), union(b1, LEAF, 4) + inner, defs=defs)
+    # a soft contact shadow on the ground under the bush's closed, rounded foot
+    foot = f'<ellipse cx="6" cy="10" rx="88" ry="7" fill="{INK}" opacity="0.16"/>'
+    art.add("bush", (-92, -92, 188, 110), foot + union(b1, LEAF, 4) + inner, defs=defs)
     flowers = "".join(circle(x, y, 7, c, w=2.5) + circle(x, y, 2.5, SUN, stroke=False)
                       for x, y, c in ((-40, -34, ROSE), (-2, -62, WHITE), (34, -36, ROSE), (58, -18, WHITE), (-60, -14, WHITE)))
     defs, inner = clipped("k", b1, f'<ellipse cx="10" cy="4" rx="110" ry="26" fill="{INK}" opacity="0.16"/>')
-    art.add("bush_flowers", (-90, -92, 184, 96), union(b1, SAGE, 4) + inner + flowers, defs=defs)
+    art.add("bush_flowers", (-92, -92, 188, 110), foot + union(b1, SAGE, 4) + inner + flowers, defs=defs)
     blades = [(-18, -40, -26), (-8, -56, -10), (4, -62, 4), (14, -50, 18), (24, -34, 30)]
     g = ""
     for x, h, lean in blades:
@@ -168,7 +170,7 @@ def trees():
     for x, h, lean in blades:
         d = f"M{x},0 Q{x + lean * 0.2},{h * 0.6} {x + lean * 0.6},{h}"
         g += stroke_path(d, 6, SAGE if x % 2 else LEAF)
-    art.add("grass", (-40, -72, 80, 80), g)
+    art.add("grass", (-44, -72, 96, 80), g)  # the blades reach x -40 and 48.5 with their outline
     for name, col, petal in (("flower_rose", ROSE, WHITE), ("flower_sun", SUN, CREAM), ("flower_berry", BERRY, ROSE)):
         f = stroke_path("M0,0 Q-4,-30 0,-56", 9, INK) + stroke_path("M0,0 Q-4,-30 0,-56", 4, LEAF)
         f += path("M0,-26 q-22,-6 -26,-20 q18,0 26,20 Z", LEAF, w=3)
