@@ -156,13 +156,14 @@ def trees():
     defs, inner = clipped("k", b1, f'<ellipse cx="10" cy="4" rx="110" ry="26" fill="{INK}" opacity="0.16"/>'
                           f'<ellipse cx="-20" cy="-66" rx="40" ry="22" fill="{WHITE}" opacity="0.2"/>')
     # a soft contact shadow on the ground under the bush's closed, rounded foot
-    foot = f'<ellipse cx="6" cy="10" rx="88" ry="7" fill="{INK}" opacity="0.16"/>'
-    art.add("bush", (-92, -92, 188, 110), foot + union(b1, LEAF, 4) + inner, defs=defs)
+    foot = f'<ellipse cx="6" cy="0" rx="86" ry="4" fill="{INK}" opacity="0.16"/>'
+    art.add("bush", (-92, -100, 188, 104), foot + f'<g transform="translate(0,-10)">{union(b1, LEAF, 4) + inner}</g>', defs=defs)
     flowers = "".join(circle(x, y, 7, c, w=2.5) + circle(x, y, 2.5, SUN, stroke=False)
                       for x, y, c in ((-40, -34, ROSE), (-2, -62, WHITE), (34, -36, ROSE), (58, -18, WHITE), (-60, -14, WHITE)))
     defs, inner = clipped("k", b1, f'<ellipse cx="10" cy="4" rx="110" ry="26" fill="{INK}" opacity="0.16"/>')
-    art.add("bush_flowers", (-92, -92, 188, 110), foot + union(b1, SAGE, 4) + inner + flowers, defs=defs)
-    blades = [(-18, -40, -26), (-8, -56, -10), (4, -62, 4), (14, -50, 18), (24, -34, 30)]
+    art.add("bush_flowers", (-92, -100, 188, 104), foot + f'<g transform="translate(0,-10)">{union(b1, SAGE, 4) + inner + flowers}</g>', defs=defs)
+    # five blades whose tips and outline stay inside the tuft's picture (x -40 to 40)
+    blades = [(-21.5, -40, -20), (-11.5, -56, -10), (0.5, -62, 4), (10.5, -50, 18), (20.5, -34, 21)]
     g = ""
     for x, h, lean in blades:
         d = f"M{x},0 Q{x + lean * 0.2},{h * 0.6} {x + lean * 0.6},{h}"
@@ -170,7 +171,7 @@ def trees():
     for x, h, lean in blades:
         d = f"M{x},0 Q{x + lean * 0.2},{h * 0.6} {x + lean * 0.6},{h}"
         g += stroke_path(d, 6, SAGE if x % 2 else LEAF)
-    art.add("grass", (-44, -72, 96, 80), g)  # the blades reach x -40 and 48.5 with their outline
+    art.add("grass", (-40, -72, 80, 80), g)
     for name, col, petal in (("flower_rose", ROSE, WHITE), ("flower_sun", SUN, CREAM), ("flower_berry", BERRY, ROSE)):
         f = stroke_path("M0,0 Q-4,-30 0,-56", 9, INK) + stroke_path("M0,0 Q-4,-30 0,-56", 4, LEAF)
         f += path("M0,-26 q-22,-6 -26,-20 q18,0 26,20 Z", LEAF, w=3)

@@ -343,7 +343,7 @@ def scene1_art():
     b += rect(356, -14, 88, 110, INK, rx=4, w=W1) + rect(362, -8, 76, 104, COCOA, stroke=False, opacity=0.7)
     b += rect(270, -30, 50, 44, CREAM, rx=6, w=3) + rect(276, -24, 38, 32, DAYSKY, rx=4, stroke=False)
     b += rect(466, -30, 50, 44, CREAM, rx=6, w=3) + rect(472, -24, 38, 32, DAYSKY, rx=4, stroke=False)
-    art.add("sb_barn", CENTRED, b)
+    art.add("sb_barn", (-600, -400 - BARN_DROP, 1200, 800), b)  # placed BARN_DROP low, it ends at the canvas bottom
     d = rect(0, -110, 88, 110, APRICOT, rx=4, w=W1) + stroke_path("M6,-104 L82,-6 M82,-104 L6,-6", 5, CREAM)
     d += rect(0, -110, 88, 110, "none", rx=4, w=W1) + circle(74, -56, 4, INK, stroke=False)
     art.add("sb_door", (-4, -114, 96, 118), d)

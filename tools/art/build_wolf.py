@@ -1045,9 +1045,14 @@ def scene3_art():
     art.add("wf_chef_hat", (-26, -50, 52, 54), union([("c", -12, -30, 14), ("c", 10, -34, 16), ("r", -16, -24, 32, 24, 4)], WHITE, 3)
             + stroke_path("M-16,-4 L16,-4", 3, INK, 0.4))
     # snow: a bough, its clump, the heap that buries a wolf
-    art.add("wf_bough", (-96, -40, 190, 70), path("M90,0 C40,-10 -20,-8 -90,10 C-20,14 40,12 90,10 Z", MOSS, w=W1)
-            + stroke_path("M-60,8 l-16,14 M-20,6 l-10,16 M20,4 l-6,18", 4, MOSS))
-    art.add("wf_snow_clump", (-60, -30, 120, 44), union([("e", 0, 0, 50, 18), ("c", -24, -8, 18), ("c", 18, -12, 20)], WHITE, 3))
+    # a fir bough reaching out of the tree: a twig under drooping tufts of needles, closed at its tip
+    tufts = [("e", 70 - 34 * i, 4 + 2 * i, 26 - 1.5 * i, 9 + 0.8 * i, -6 + 2 * i) for i in range(5)] + [("e", -86, 12, 12, 7, 10)]
+    defs, inner = clipped("bg", tufts, f'<ellipse cx="0" cy="18" rx="110" ry="8" fill="{INK}" opacity="0.2"/>')
+    bough = stroke_path("M92,-2 C40,-6 -20,0 -92,12", 6, COCOA) + union(tufts, MOSS, W1) + inner
+    bough += stroke_path("M-70,14 l-6,8 M-36,12 l-4,9 M0,10 l-3,9 M36,8 l-2,9", 3, INK, 0.35)
+    art.add("wf_bough", (-104, -40, 200, 70), bough, defs=defs)
+    art.add("wf_snow_clump", (-56, -36, 112, 58), union([("e", 0, 0, 50, 16), ("c", -24, -8, 18), ("c", 18, -12, 20)], WHITE, 3)
+            + ellipse(0, 8, 44, 6, LAVENDER, stroke=False, opacity=0.35))
     art.add("wf_snowpile", (-110, -160, 220, 164), union([("e", 0, -50, 104, 50), ("c", -30, -100, 46), ("c", 34, -96, 50), ("c", 70, -70, 36)], WHITE, W1)
             + ellipse(20, -20, 70, 12, LAVENDER, stroke=False, opacity=0.3))
     art.add("wf_stick_long", (-16, -16, 160, 30), rect(-12, -5, 144, 10, COCOA, rx=5, w=3) + stroke_path("M50,-4 l10,-8 M90,4 l8,8", 4, COCOA))

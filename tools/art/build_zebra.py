@@ -27,7 +27,7 @@ What zebra_act relies on (checked with build/lullabo-scene-tree):
   the head-shake runs from 3 to the last, 60 frames, shaking on 4, 16, 25, 34,
   43, 52), `zebra2`, `zebra3` (frame 1 holds `zebra2_1` / `zebra3_1`, a walk
   cycle whose frame 1 is a mid-stride pose; frames 2 to the last a gallop,
-  a hoof down on 4), `zebra4` (the starter: pops its confetti gun on 16,
+  a hoof down on 4), `zebra4` (the starter: pops its party popper on 16,
   lowers it by 21; 30 frames), `para` (a zebra under a parachute, kicks and
   calls on 12), `cloud` (puffs on 2), `fruits` (the basket's fruits hop on 26,
   32, 34, 40, 47) under the tap area `cover`, `bird` (frame 1 perched, flies a
@@ -369,7 +369,7 @@ GUN_UP = -150   # the gun's turn at the hoof that points it at the sky while the
 
 
 def starter():
-    """scene 2 zebra4: holds the confetti gun up, pops it on 16, lowers it by 21; 30 frames. Faces left."""
+    """scene 2 zebra4: holds the party popper up, pops it on 16, lowers it by 21; 30 frames. Faces left."""
     gun = Part("gun", "fn_l", (0, 62), "z_popgun", rot=-90)
     cap = Part("cap", "head", (0, 0), "z_cap")
     rig = zebra(69, head_top=(cap,), extra_top=(gun,))
@@ -385,9 +385,9 @@ def starter():
     a.key(30, **held)
     # the pop at the gun's mouth: a flash, confetti and streamers
     tip = (-230, -220)
-    pop = [{"symbol": "boom", "frames": "16-20", "keys": [
-        {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.5, "alpha": 1, "rotation": -60},
-        {"frame": 20, "x": tip[0], "y": tip[1] - 20, "scale": 1.0, "alpha": 0, "rotation": -60}]}]
+    pop = [{"symbol": "sparkle", "frames": "16-20", "keys": [
+        {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.8, "alpha": 1, "rotation": 0},
+        {"frame": 20, "x": tip[0], "y": tip[1] - 20, "scale": 2.0, "alpha": 0, "rotation": 45}]}]
     for i, (dx, dy, rot) in enumerate(((-60, -80, 40), (10, -110, -30), (60, -70, 80), (-100, -30, -60), (30, -40, 20))):
         pop.append({"symbol": "z_confetti_" + str(i % 3), "frames": "16-29", "keys": [
             {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.4, "alpha": 1, "rotation": 0},
@@ -539,10 +539,16 @@ def scene2_art():
         y = (1 - t_) ** 2 * 256 + 2 * (1 - t_) * t_ * 320 + t_ ** 2 * 246
         b += path(f"M{x - 14:.1f},{y - 2:.1f} L{x + 14:.1f},{y - 2:.1f} L{x:.1f},{y + 26:.1f} Z", cols[i % 5], w=3)
     art.add("z_bunting", CANVAS, b)
-    # the confetti gun: a barrel pointing up from the hoof, a bright cork end
-    g = rect(-10, -70, 20, 72, BERRY, rx=8, w=3.5) + rect(-14, -84, 28, 18, SUN, rx=6, w=3.5)
-    g += stroke_path("M-6,-50 L6,-50 M-6,-30 L6,-30", 3, WHITE, 0.7)
-    art.add("z_popgun", (-18, -90, 36, 96), g)
+    # the starter's party popper: a striped paper cone held at its tip, opening upwards, with a
+    # little flag on a stick standing out of its mouth
+    cone = "M-5,2 L5,2 L17,-66 L-17,-66 Z"
+    g = path(cone, SUN, w=3.5)
+    g += path("M-3.5,-8 L3.5,-8 L7,-28 L-7,-28 Z M-9,-40 L9,-40 L12,-54 L-12,-54 Z", ROSE, stroke=False)
+    g += stroke_path(cone, 3.5) + light("M-3,-2 L-14,-62 L-9,-62 L0,-2 Z", 0.45)
+    g += ellipse(0, -66, 17, 5, BERRY, w=3.5)
+    g += stroke_path("M0,-66 L0,-100", 3.5, COCOA) + path("M0,-100 Q14,-96 28,-90 Q14,-86 0,-80 Z", DAYSKY, w=3)
+    g += circle(0, -101, 3, SUN, w=2)
+    art.add("z_popgun", (-22, -108, 56, 114), g)
     for i, col in enumerate((ROSE, SUN, DAYSKY)):
         art.add(f"z_confetti_{i}", (-12, -8, 24, 16), rect(-9, -5, 18, 10, col, rx=3, w=2.5) if i != 2
                 else stroke_path("M-9,0 q4,-8 9,0 q4,8 9,0", 4, col))

@@ -13,7 +13,8 @@ from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
 W = 4
-FACE = COCOA
+FACE = LIGHTFUR  # the grey-beige face of the home screen's tile
+MUZZLE = "#CDBDB7"
 WOOL_BODY = [("e", 0, -96, 84, 50), ("c", -58, -118, 30), ("c", -20, -138, 32), ("c", 24, -138, 30),
              ("c", 60, -116, 28), ("c", 70, -84, 26), ("c", 40, -62, 28), ("c", -6, -58, 30), ("c", -52, -64, 28),
              ("c", -80, -90, 26)]
@@ -53,9 +54,9 @@ def sheep_art(art, P="sh_"):
     face = "M-8,-30 C8,-54 46,-50 58,-24 C68,-4 62,18 44,24 C26,30 4,20 -4,6 C-12,-8 -14,-20 -8,-30 Z"
     h = ellipse(-6, -24, 24, 10, FACE, rot=-24, w=W) + ellipse(-8, -24, 14, 5, ROSE, rot=-24, stroke=False)
     h += path(face, FACE, w=W)
-    h += shade("M20,20 C34,26 54,20 60,2 C62,14 56,22 44,24 C34,28 26,26 20,20 Z", 0.3)
-    h += ellipse(46, 10, 16, 12, LIGHTFUR, stroke=False, opacity=0.55)
-    h += ellipse(52, 6, 3, 2.4, INK, stroke=False)
+    h += shade("M20,20 C34,26 54,20 60,2 C62,14 56,22 44,24 C34,28 26,26 20,20 Z", 0.2)
+    h += ellipse(46, 8, 17, 13, MUZZLE, stroke=False)
+    h += path("M48,2 L57,2 Q58,7 52.5,10 Q47,7 48,2 Z", COCOA, w=2)
     h += union([("c", 2, -44, 16), ("c", 20, -52, 16), ("c", 36, -46, 13)], WOOL, W)
     h += ellipse(30, 8, 7, 4.5, ROSE, stroke=False, opacity=0.8)
     art.add(P + "head", (-36, -72, 104, 102), h)
