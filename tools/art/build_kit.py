@@ -52,6 +52,10 @@ def sky_things():
     art.add("sun_smile", (-120, -120, 240, 240),
             '<circle r="120" fill="url(#glow)"/>' + circle(0, 0, 58, SUN, w=4)
             + light("M-38,-22 A44,44 0 0 1 -8,-46 A52,52 0 0 0 -38,-22 Z", 0.6) + face, defs=glow)
+    # the one style of beams a tapped sun sends out (round-ended rays round a radius-58 sun)
+    ray = "M-7,-76 Q0,-82 7,-76 L4,-102 Q0,-107 -4,-102 Z"
+    art.add("sun_rays", (-112, -112, 224, 224),
+            "".join(f'<path d="{ray}" fill="{SUN}" {line_style(3)} transform="rotate({a})"/>' for a in range(0, 360, 30)))
     mglow = radial("glow", [(0, STAR, 0.45), (1, STAR, 0)])
     crescent = "M8,-48 A50,50 0 1 0 8,48 A40,40 0 0 1 8,-48 Z"
     art.add("moon", (-100, -100, 200, 200),
@@ -157,6 +161,9 @@ def trees():
                           f'<ellipse cx="-20" cy="-66" rx="40" ry="22" fill="{WHITE}" opacity="0.2"/>')
     # a soft contact shadow on the ground under the bush's closed, rounded foot
     foot = f'<ellipse cx="6" cy="0" rx="86" ry="4" fill="{INK}" opacity="0.16"/>'
+    # a contact shadow for characters' rigs (tools/art/light.py): 100 across at scale 1
+    art.add("shadow", (-52, -10, 104, 20), f'<ellipse cx="0" cy="0" rx="50" ry="8" fill="{INK}" opacity="0.22"/>'
+            f'<ellipse cx="0" cy="0" rx="34" ry="5" fill="{INK}" opacity="0.1"/>')
     art.add("bush", (-92, -100, 188, 104), foot + f'<g transform="translate(0,-10)">{union(b1, LEAF, 4) + inner}</g>', defs=defs)
     flowers = "".join(circle(x, y, 7, c, w=2.5) + circle(x, y, 2.5, SUN, stroke=False)
                       for x, y, c in ((-40, -34, ROSE), (-2, -62, WHITE), (34, -36, ROSE), (58, -18, WHITE), (-60, -14, WHITE)))

@@ -336,10 +336,10 @@ def cloud_clips():
 
 def sun_beams():
     """scene 2 sun: beams out and spins a turn on 2; 36 frames."""
-    a = Anim(36).key(1, rays=0, rays__s=1, sun__s=1).key(2, rays__s=1.25, sun__s=1.08, ease="out")
-    a.key(30, rays=180, rays__s=1.1, sun__s=1).key(36, rays=180, rays__s=1, sun__s=1)
-    a.key(1, sun__sym="sun").key(2, sun__sym="sun_smile").key(32, sun__sym="sun")
-    return clip("m_sun", 36, a.children(Rig([Part("rays", None, (0, 0), "m_sun_rays"), Part("sun", None, (0, 0), "sun")])))
+    a = Anim(36).key(1, rays=0, rays__s=1, rays__alpha=0, sun__s=1).key(2, rays__s=1.25, rays__alpha=1, sun__s=1.08, ease="out")
+    a.key(30, rays=180, rays__s=1.1, rays__alpha=1, sun__s=1).key(36, rays=180, rays__s=1, rays__alpha=0, sun__s=1)
+    a.key(1, sun__sym="sun_smile")
+    return clip("m_sun", 36, a.children(Rig([Part("rays", None, (0, 0), "sun_rays"), Part("sun", None, (0, 0), "sun_smile")])))
 
 
 # ============================================================ scene 3 =====
@@ -516,11 +516,6 @@ def props_art():
             + circle(3, 2, 1.6, LIGHTFUR, stroke=False) + circle(2, -4, 1.6, LIGHTFUR, stroke=False))
     art.add("m_flag", (-10, -150, 80, 166), ellipse(0, 4, 26, 8, MOSS, w=3) + rect(-3, -140, 6, 144, WOOL, rx=3, w=3)
             + path("M3,-140 Q36,-132 62,-120 Q36,-108 3,-100 Z", ROSE, w=3.5))
-    rays = "".join(path(f"M{fmt(70 * math.cos(math.radians(a) - 0.12))},{fmt(70 * math.sin(math.radians(a) - 0.12))} "
-                        f"L{fmt(104 * math.cos(math.radians(a)))},{fmt(104 * math.sin(math.radians(a)))} "
-                        f"L{fmt(70 * math.cos(math.radians(a) + 0.12))},{fmt(70 * math.sin(math.radians(a) + 0.12))} Z", SUN, w=3.5)
-                   for a in range(0, 360, 30))
-    art.add("m_sun_rays", (-110, -110, 220, 220), rays)
     # water in front of a wading moose, the boat and its oar
     wf = "".join(stroke_path(f"M{-w},{y} Q{-w / 2},{y - 8} 0,{y} Q{w / 2},{y + 8} {w},{y}", 5, STAR, op)
                  for w, y, op in ((150, 0, 0.95), (120, 16, 0.6), (90, 30, 0.4)))

@@ -143,10 +143,11 @@ SUN1 = (850, 142)
 
 def sun_clip(name, frames, glow_at):
     """A smiling sun that swells and beams on `glow_at` and settles by the end."""
-    rays = Part("rays", None, (0, 0), "ox_sun_rays")
+    rays = Part("rays", None, (0, 0), "sun_rays")
     face = Part("face", None, (0, 0), "sun_smile")
-    a = Anim(frames).key(1, rays=0, rays__s=1, face__s=1).key(glow_at, rays=20, rays__s=1.12, face__s=1.06, ease="out")
-    a.key(glow_at + 12, rays=40, rays__s=1.1, face__s=1).key(frames, rays=60, rays__s=1, face__s=1)
+    a = Anim(frames).key(1, rays=0, rays__s=1, rays__alpha=0, face__s=1)
+    a.key(glow_at, rays=20, rays__s=1.25, rays__alpha=1, face__s=1.06, ease="out")
+    a.key(glow_at + 12, rays=40, rays__s=1.2, rays__alpha=1, face__s=1).key(frames, rays=60, rays__s=1, rays__alpha=0, face__s=1)
     return clip(name, frames, a.children(Rig([rays, face])))
 
 
@@ -301,8 +302,6 @@ def scene1():
 
 def scene1_art():
     props.windmill_art(art, "ox_")
-    rays = "".join(f'<g transform="rotate({a})">' + path("M-14,-128 L0,-170 L14,-128 Z", SUN, w=3) + "</g>" for a in range(0, 360, 30))
-    art.add("ox_sun_rays", (-180, -180, 360, 360), rays)
     # the country lane the boy walks: down to the right, one in five
     x0, y0 = BOY_MARKER
     def lane_y(x):

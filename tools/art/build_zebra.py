@@ -716,10 +716,13 @@ def car_clips():
 
 def sun_clip():
     """scene 3 sun: smiles and beams out on 2, its rays turn; 36 frames."""
-    a = Anim(36).key(1, rays=0, rays__s=1, sun__s=1).key(2, rays__s=1.25, sun__s=1.08, ease="out")
-    a.key(30, rays=90, rays__s=1.1, sun__s=1).key(36, rays=90, rays__s=1, sun__s=1)
-    a.key(1, sun__sym="sun").key(2, sun__sym="sun_smile").key(32, sun__sym="sun")
-    return scene.rig_clip("z_sun", a, Rig([Part("rays", None, (0, 0), "z_sun_rays"), Part("sun", None, (0, 0), "sun")]))
+    a = Anim(36).key(1, rays=0, rays__s=1, rays__alpha=0, sun__s=1).key(2, rays__s=1.25, rays__alpha=1, sun__s=1.08, ease="out")
+    a.key(30, rays=90, rays__s=1.1, rays__alpha=1, sun__s=1).key(36, rays=90, rays__s=1, rays__alpha=0, sun__s=1)
+    a.key(1, sun__sym="sun_smile")
+    # the evening sun, low over the park in a warm haze
+    a.key(1, haze__s=1, haze__alpha=0.9).key(18, haze__s=1.08, haze__alpha=1).key(36, haze__s=1, haze__alpha=0.9)
+    return scene.rig_clip("z_sun", a, Rig([Part("haze", None, (0, 0), "z_sun_haze"), Part("rays", None, (0, 0), "sun_rays"),
+                                           Part("sun", None, (0, 0), "sun_smile")]))
 
 
 ROAD_Y, STAND_Y = 396, 488
@@ -729,11 +732,13 @@ SKATE = {"marker1": (0, 200), "marker": (1196, 220)}
 def scene3():
     k = [c("sky_evening")]
     k += [c("star_twinkle", x, y, scale=sc) for x, y, sc in ((80, 60, 0.7), (520, 40, 0.6), (700, 120, 0.5), (1120, 70, 0.7), (230, 190, 0.5))]
+    k += [c("z3_ground"), c("tree_round", 90, 180, scale=0.32), c("tree_round_sage", 560, 170, scale=0.26),
+          c("tree_round", 1110, 176, scale=0.3), c("z_bush", 760, 170, scale=0.36)]
+    # evening light over the park, under everything that can be tapped
+    k += [c("veil_dusk")]
     k += [tappable(sun_clip(), "sun", 880, 92, 0.5)]
     k += [c("cloud_drift_2", 620, 90, scale=0.45)]
     k += [tappable(cloud_puff("z_cloud3", "cloud_2"), "cloud", 330, 96, 0.8)]
-    k += [c("z3_ground"), c("tree_round", 90, 180, scale=0.32), c("tree_round_sage", 560, 170, scale=0.26),
-          c("tree_round", 1110, 176, scale=0.3), c("z_bush", 760, 170, scale=0.36)]
     k += [marker("marker1", *SKATE["marker1"]), marker("marker", *SKATE["marker"])]
     k += [tappable(skater_fall(), "zebra3", 240, SKATE["marker1"][1] + 24, 0.5)]
     k += [tappable(skater_jump(), "zebra4", 760, SKATE["marker"][1] + 26, 0.5)]
@@ -805,11 +810,8 @@ def scene3_art():
     lamp += path("M-16,-134 L16,-134 L12,-166 L-12,-166 Z", STAR, w=3.5) + path("M-20,-166 L20,-166 L0,-182 Z", SLATE, w=3.5)
     art.add("z_lamp", (-46, -196, 92, 200), lamp)
     art.add("z_beep", (-24, -24, 48, 48), stroke_path("M-10,-14 Q4,0 -10,14", 4, BERRY) + stroke_path("M2,-20 Q20,0 2,20", 4, BERRY, 0.6))
-    rays = "".join(path(f"M{70 * math.cos(math.radians(a) - 0.13):.1f},{70 * math.sin(math.radians(a) - 0.13):.1f} "
-                        f"L{104 * math.cos(math.radians(a)):.1f},{104 * math.sin(math.radians(a)):.1f} "
-                        f"L{70 * math.cos(math.radians(a) + 0.13):.1f},{70 * math.sin(math.radians(a) + 0.13):.1f} Z", SUN, w=3.5)
-                   for a in range(0, 360, 30))
-    art.add("z_sun_rays", (-110, -110, 220, 220), rays)
+    art.add("z_sun_haze", (-150, -150, 300, 300), circle(0, 0, 148, "url(#hz)", stroke=False),
+            defs=radial("hz", [(0, APRICOT, 0.75), (0.45, APRICOT, 0.4), (1, ROSE, 0)]))
 
 
 # ============================================================ props =====

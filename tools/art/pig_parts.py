@@ -8,6 +8,7 @@ tail 56,-26. The head's art: a round face above the neck (centre 0,-46), the
 snout at 0,-34, eyes at -20,-60 and 20,-60, the mouth under the snout.
 Coats: `p` pink, `a` apricot, `b` the baby's pale pink (drawn at about 0.55).
 """
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -80,6 +81,7 @@ def rig(coat="p", eyes="pg_eyes", extra_top=(), extra_under=(), in_hand_r=(), in
     Things held go in `in_hand_r` / `in_hand_l` (parent the arm, joint at the hoof, 0,44)."""
     P = f"pg_{coat}_"
     return Rig([
+        ground_shadow(120),
         *extra_under,
         Part("leg_l", "body", (-24, -6), P + "leg"),
         Part("leg_r", "body", (24, -6), P + "leg"),

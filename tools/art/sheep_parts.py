@@ -9,6 +9,7 @@ Rabbit (front view, feet at 0,0): neck 0,-70; ears -14,-50 and 14,-50 from
 the neck; arms -22,-58 and 22,-58; forearm-less paws 30 long.
 """
 import people
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -74,6 +75,7 @@ def sheep_art(art, P="sh_"):
 def sheep_rig(P="sh_", body="body", extra_top=(), head_top=()):
     """Facing right; flip with root.sx = -1. leg_bf/leg_ff are the far legs (behind the body)."""
     return Rig([
+        ground_shadow(170, 4),
         Part("leg_bf", "body", (-36, -48), P + "leg_far"),
         Part("leg_ff", "body", (52, -48), P + "leg_far"),
         Part("tail", "body", (-84, -104), P + "tail"),

@@ -8,6 +8,7 @@ a cream muzzle ending in a round nose at 62,-20, a big round eye at 22,-34,
 a smile under the nose. Two coats: `wf_` (soft grey) and `wp_` (pale silver,
 the cubs and the mothers).
 """
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -71,6 +72,7 @@ def wolf_rig(P="wf_", extra_top=(), head_top=(), in_mouth=()):
     """Facing right; flip with root.sx = -1. leg_bf/leg_ff are the far legs (behind the body).
     Things held in the mouth go in `in_mouth` (parented to the head)."""
     return Rig([
+        ground_shadow(160, 5),
         Part("leg_bf", "body", (-30, -46), P + "leg_far"),
         Part("leg_ff", "body", (50, -46), P + "leg_far"),
         Part("tail", "body", (-50, -88), P + "tail"),
