@@ -162,7 +162,7 @@ def trees():
     # a soft contact shadow on the ground under the bush's closed, rounded foot
     foot = f'<ellipse cx="6" cy="0" rx="86" ry="4" fill="{INK}" opacity="0.16"/>'
     # a contact shadow for characters' rigs (tools/art/light.py): 100 across at scale 1
-    art.add("shadow", (-52, -10, 104, 20), f'<ellipse cx="0" cy="0" rx="50" ry="8" fill="{INK}" opacity="0.22"/>'
+    art.add("shadow", (-51, -9, 102, 18), f'<ellipse cx="0" cy="0" rx="50" ry="8" fill="{INK}" opacity="0.22"/>'
             f'<ellipse cx="0" cy="0" rx="34" ry="5" fill="{INK}" opacity="0.1"/>')
     art.add("bush", (-92, -100, 188, 104), foot + f'<g transform="translate(0,-10)">{union(b1, LEAF, 4) + inner}</g>', defs=defs)
     flowers = "".join(circle(x, y, 7, c, w=2.5) + circle(x, y, 2.5, SUN, stroke=False)

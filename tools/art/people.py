@@ -92,8 +92,8 @@ def build(art, cast, P="ad_"):
 def adult_rig(key, P="ad_", eyes=None, extra_top=(), in_hand_l=(), in_hand_r=(), under=()):
     """Facing the viewer; arm_l / leg_l on the viewer's left. Things held go after the forearm they hang from;
     `under` goes behind the whole figure."""
-    shadow = ground_shadow(120)
-    shadow.at = (0, 88)   # under the soles
+    shadow = ground_shadow(110)
+    shadow.at, shadow.scale0 = (0, 86), (1.1, 0.6)   # under the soles, flat
     return Rig([
         shadow,
         *under,

@@ -79,7 +79,7 @@ def build(art, P="sq_"):
 def rig(coat="r", eyes=None, P="sq_", in_paw=(), extra_top=(), extra_under=()):
     """A sitting squirrel. `in_paw`: parts held in the near paw (parented to `arm`)."""
     return Rig([
-        ground_shadow(110),
+        ground_shadow(80),
         *extra_under,
         Part("tail", "body", (-26, -26), f"{P}{coat}_tail"),
         Part("arm_b", "body", (14, -64), f"{P}{coat}_arm_far"),
