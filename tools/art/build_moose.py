@@ -510,8 +510,10 @@ def props_art():
     door = rect(0, -78, 44, 78, COCOA, rx=5, w=4) + rect(6, -70, 32, 28, FUR, rx=4, w=3) + circle(36, -36, 4, SUN, w=2)
     art.add("m_house_door", (-4, -82, 52, 86), door)
     # golf
-    art.add("m_club", (-10, -8, 40, 204), rect(-4, -4, 8, 176, LIGHTFUR, rx=4, w=3.5)
-            + path("M-6,166 L22,172 Q30,182 22,190 L-4,186 Z", SLATE, w=4) + rect(-6, -6, 12, 30, BERRY, rx=5, w=3.5))
+    # the club, its grip held between the moose's lips (the lower lip drawn over the grip's top)
+    lip = path("M-14,-3 Q0,11 14,-3 L14,-12 L-14,-12 Z", mp.MUZZLE, stroke=False) + stroke_path("M-14,-3 Q0,11 14,-3", 4)
+    art.add("m_club", (-18, -14, 48, 210), rect(-4, -4, 8, 176, LIGHTFUR, rx=4, w=3.5)
+            + path("M-6,166 L22,172 Q30,182 22,190 L-4,186 Z", SLATE, w=4) + rect(-6, -6, 12, 30, BERRY, rx=5, w=3.5) + lip)
     art.add("m_golf_ball", (-14, -14, 28, 28), circle(0, 0, 10, WHITE, w=3.5) + circle(-3, -2, 1.6, LIGHTFUR, stroke=False)
             + circle(3, 2, 1.6, LIGHTFUR, stroke=False) + circle(2, -4, 1.6, LIGHTFUR, stroke=False))
     art.add("m_flag", (-10, -150, 80, 166), ellipse(0, 4, 26, 8, MOSS, w=3) + rect(-3, -140, 6, 144, WOOL, rx=3, w=3)

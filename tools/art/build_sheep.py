@@ -650,7 +650,9 @@ def rider():
             p.parent = "bike"
     body = rig.by_name["body"]
     body.at, body.scale0, body.rot0 = (34, 0), (0.5, 0.5), -14
-    rig = Rig([rw, fw, bike] + [rig.by_name[n] for n in ("leg_bf", "leg_ff", "tail", "body", "leg_b", "leg_f", "head", "eyes", "mouth")]
+    # the far legs pedal behind the frame, the near legs in front of it, each set apart by the frame's outline
+    rig = Rig([rw, fw] + [rig.by_name[n] for n in ("leg_bf", "leg_ff")] + [bike]
+              + [rig.by_name[n] for n in ("tail", "body", "leg_b", "leg_f", "head", "eyes", "mouth")]
               + [Part("bar", "bike", (0, 0), "sb_handlebar")])
     a = Anim(24)
     a.key(1, bike=0, leg_f=-96, leg_ff=-86, head=4, body=0)
@@ -861,7 +863,8 @@ def scene3_art():
     art.add("sb_pond", CANVAS, pd, defs=linear("w", [(0, WATER), (1, SEAGREEN)]))
     art.add("sb_burrow", (-60, -26, 120, 34), path("M-56,0 C-50,-24 50,-24 56,0 Z", COCOA, w=W1) + ellipse(0, -2, 34, 9, INK, stroke=False))
     # bicycle: rear hub at 0,0, front hub at 110,0
-    b = stroke_path("M0,0 L40,-46 L96,-46 L110,0 M40,-46 L56,0 L0,0 M96,-46 L56,0", 6, BERRY)
+    frame = "M0,0 L40,-46 L96,-46 L110,0 M40,-46 L56,0 L0,0 M96,-46 L56,0"
+    b = stroke_path(frame, 11, INK) + stroke_path(frame, 6, BERRY) + stroke_path("M6,-4 L40,-42 L92,-42", 2, WHITE, 0.4)
     b += rect(26, -60, 34, 10, COCOA, rx=5, w=3) + circle(56, 0, 8, SUN, w=3)
     art.add("sb_bike", (-10, -66, 130, 78), b)
     art.add("sb_handlebar", (84, -98, 46, 58), stroke_path("M96,-46 L104,-84 L120,-88", 6, INK) + stroke_path("M96,-46 L104,-84 L120,-88", 3, SLATE))

@@ -732,13 +732,11 @@ SKATE = {"marker1": (0, 200), "marker": (1196, 220)}
 def scene3():
     k = [c("sky_evening")]
     k += [c("star_twinkle", x, y, scale=sc) for x, y, sc in ((80, 60, 0.7), (520, 40, 0.6), (700, 120, 0.5), (1120, 70, 0.7), (230, 190, 0.5))]
-    k += [c("z3_ground"), c("tree_round", 90, 180, scale=0.32), c("tree_round_sage", 560, 170, scale=0.26),
-          c("tree_round", 1110, 176, scale=0.3), c("z_bush", 760, 170, scale=0.36)]
-    # evening light over the park, under everything that can be tapped
-    k += [c("veil_dusk")]
     k += [tappable(sun_clip(), "sun", 880, 92, 0.5)]
     k += [c("cloud_drift_2", 620, 90, scale=0.45)]
     k += [tappable(cloud_puff("z_cloud3", "cloud_2"), "cloud", 330, 96, 0.8)]
+    k += [c("z3_ground"), c("tree_round", 90, 180, scale=0.32), c("tree_round_sage", 560, 170, scale=0.26),
+          c("tree_round", 1110, 176, scale=0.3), c("z_bush", 760, 170, scale=0.36)]
     k += [marker("marker1", *SKATE["marker1"]), marker("marker", *SKATE["marker"])]
     k += [tappable(skater_fall(), "zebra3", 240, SKATE["marker1"][1] + 24, 0.5)]
     k += [tappable(skater_jump(), "zebra4", 760, SKATE["marker"][1] + 26, 0.5)]
@@ -767,7 +765,10 @@ def scene3_art():
     rd += path(f"M-20,{ROAD_Y + 40} C300,{ROAD_Y + 46} 900,{ROAD_Y + 46} 1220,{ROAD_Y + 40} L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
     rd += stroke_path(f"M-20,{ROAD_Y + 40} C300,{ROAD_Y + 46} 900,{ROAD_Y + 46} 1220,{ROAD_Y + 40}", 4)
     # one layer for the lawns, the plaza and the road: the skaters keep above the road's edge
-    art.add("z3_ground", CANVAS, f'<g clip-path="url(#frame)">{land}{pl}{rd}</g>',
+    # the evening light lies in the ground's own picture (a veil over the whole canvas would cost a
+    # full-screen blend every frame where quads are drawn whole)
+    dusk = path("M-20,152 C200,128 420,148 640,134 C860,120 1040,142 1220,130 L1220,820 L-20,820 Z", TWILIGHT, stroke=False, opacity=0.28)
+    art.add("z3_ground", CANVAS, f'<g clip-path="url(#frame)">{land}{pl}{rd}{dusk}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     # skateboard, origin at the middle of the deck's underside
     bd = path("M-80,-14 Q-92,-14 -92,-6 Q-90,2 -78,2 L78,2 Q90,2 92,-6 Q92,-14 80,-14 Z", APRICOT, w=3.5)
