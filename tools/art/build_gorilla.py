@@ -648,7 +648,8 @@ def scene3():
                     c("grass", 990, 584, scale=0.8), c("grass", 1040, 588, scale=0.7),
                     c("grass", 100, 790, scale=1.1), c("flower_rose", 420, 780, scale=0.8), c("grass", 760, 792),
                     c("flower_sun", 1000, 770, scale=0.8)]
-    return clip("Monkey_scene_3", 1, k)
+    # the characters in the light of the sky
+    return clip("Monkey_scene_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scenery_art():

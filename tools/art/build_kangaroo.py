@@ -687,7 +687,8 @@ def scene3():
           c("flower_berry", 880, 680, scale=0.9), c("grass", 1080, 720, scale=1.2)]
     k += [arrow("arrow1", 200, 320), arrow("arrow2", 400, 310), arrow("arrow3", 380, 170, 60), arrow("arrow4", 232, 112, 60),
           arrow("arrow5", 600, 330), arrow("arrow6", 820, 330)]
-    return clip("kangaroo_scene_3", 1, k)
+    # the characters in the light of the sky
+    return clip("kangaroo_scene_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scene3_art():

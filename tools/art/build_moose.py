@@ -708,7 +708,8 @@ def scene3():
     k += [c("lily_pad", 120, 700), c("ripple_ring", 1060, 700, scale=1.2), c("lily_pad", 1000, 740, scale=0.8)]
     k += [arrow("arrow1", 424, 334, 90), arrow("arrow2", 736, 390, -90), arrow("arrow3", 226, 190, -90),
           arrow("arrow4", 150, 350), arrow("arrow5", 1050, 350)]
-    return clip("moose_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("moose_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2, keep=("m_water_front",)))
 
 
 def main():

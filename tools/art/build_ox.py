@@ -779,7 +779,8 @@ def scene3():
     k += [marker("marker", *BOAT_MARKER), marker("marker1", BOAT_MARKER[0], BOAT_LINE_Y)]
     k += [arrow("arrow1", BUMPERS[0], 480), arrow("arrow2", PAINTER[0] + 70, 470), arrow("arrow3", EATER[0] - 70, 480),
           arrow("arrow4", WALKER[0] + 50, 418)]
-    return clip("ox_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("ox_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scene3_art():

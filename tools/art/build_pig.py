@@ -818,7 +818,8 @@ def scene3():
           c("grass", 560, 760, scale=1.2), c("flower_sun", 1060, 620, scale=0.8), c("stone_small", 380, 720)]
     k += [c("pg_firefly", x, y) for x, y in ((240, 560), (700, 580), (930, 680), (120, 720), (470, 660), (820, 620), (1000, 760))]
     k += [arrow("arrow1", 110, 290, -90), arrow("arrow2", 610, 280), arrow("arrow3", 350, 320), arrow("arrow4", 480, 370)]
-    return clip("pig_scene_3", 1, k)
+    # the characters in the light of the sky
+    return clip("pig_scene_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 ROAD_Y = 486

@@ -839,7 +839,8 @@ def scene3():
     k += [marker("marker", START_X, ROAD_Y + 8), marker("marker1", END_X, ROAD_Y + 8)]
     k += [arrow("arrow1", 282, 196), arrow("arrow2", 1000, 204), arrow("arrow3", 648, 270), arrow("arrow4", 780, 374),
           arrow("arrow5", 924, 290), arrow("arrow6", 262, 378), arrow("arrow7", 438, 380), arrow("arrow8", 556, 256), arrow("arrow9", 690, 160, 90)]
-    return clip("sheep_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("sheep_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scene3_art():

@@ -799,7 +799,8 @@ def scene2():
     k += [c("grass", -520, 300), c("flower_berry", -420, 330, scale=0.8), c("grass", 560, 320), c("stone_small", 100, 330, scale=0.7),
           c("grass", -200, 380, scale=1.1), c("flower_rose", 300, 390, scale=0.7)]
     k += [arrow("arrow1", -340, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
-    return clip("wolf_sc_2", 1, k)
+    # the characters in the light of the sky
+    return clip("wolf_sc_2", 1, scene.in_light(k, "night", INDIGO, 0.22))
 
 
 # ============================================================ scene 3 =====

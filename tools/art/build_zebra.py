@@ -748,7 +748,8 @@ def scene3():
           c("z_bush", 760, 700, scale=0.6), c("flower_rose", 1040, 600, scale=0.7), c("grass", 200, 600), c("stone_small", 560, 640),
           c("z_bench", 300, 640), c("z_lamp", 660, 768), c("z_lamp", 50, 760, scale=0.9)]
     k += [arrow("arrow1", 200, 290), arrow("arrow2", 832, 290), arrow("arrow3", 380, 312), arrow("arrow4", 800, 92, -90)]
-    return clip("zebra_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("zebra_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scene3_art():
