@@ -650,6 +650,7 @@ def rider():
             p.parent = "bike"
     body = rig.by_name["body"]
     body.at, body.scale0, body.rot0 = (34, 0), (0.5, 0.5), -14
+    body.symbol = "sh_body_keeper"   # a bright jersey sets the rider apart from the flock it rides past
     # the far legs pedal behind the frame, the near legs in front of it, each set apart by the frame's outline
     rig = Rig([rw, fw] + [rig.by_name[n] for n in ("leg_bf", "leg_ff")] + [bike]
               + [rig.by_name[n] for n in ("tail", "body", "leg_b", "leg_f", "head", "eyes", "mouth")]
