@@ -517,15 +517,16 @@ def scene2_art():
                  "#C9D7A0", w=4)
     land += path("M-20,372 C200,352 420,374 640,362 C860,350 1040,368 1220,358 L1220,820 L-20,820 Z", SAGE, w=4)
     # the race track: a sandy band with white lane lines and a slanted start line
-    t = path("M-20,404 C300,398 900,398 1220,404 L1220,668 C900,674 300,674 -20,668 Z", SAND, w=4)
+    # its near edge lies below the widest phone's view (y 680 there), so no outline runs along the screen's bottom
+    t = path("M-20,404 C300,398 900,398 1220,404 L1220,700 C900,706 300,706 -20,700 Z", SAND, w=4)
     for y in (494, 588):
         t += stroke_path(f"M-20,{y} C300,{y - 4} 900,{y - 4} 1220,{y}", 5, WHITE, 0.85)
     x0, x1 = STOPS["zebra1"] + 48, STOPS["zebra3"] + 58
-    t += stroke_path(f"M{x0 - 6},408 L{x1 + 6},664", 8, WHITE, 0.95)
+    t += stroke_path(f"M{x0 - 6},408 L{x1 + 6 + (x1 - x0 + 12) * 32 / 256:.1f},696", 8, WHITE, 0.95)
     for x, y in ((120, 460), (520, 620), (760, 470), (980, 610), (1100, 520)):
         t += ellipse(x, y, 12, 4, COCOA, stroke=False, opacity=0.25)
-    t += path("M-20,668 C300,674 900,674 1220,668 L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
-    t += stroke_path("M-20,668 C300,674 900,674 1220,668", 4)
+    t += path("M-20,700 C300,706 900,706 1220,700 L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
+    t += stroke_path("M-20,700 C300,706 900,706 1220,700", 4)
     # one layer for the meadow and the track: what stands at the track's far edge stands on it
     art.add("z2_ground", CANVAS, f'<g clip-path="url(#frame)">{land}{t}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
