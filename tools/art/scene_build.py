@@ -16,7 +16,8 @@ its own value too.
 import os
 import re
 
-from rig import apply, compose
+import rig
+from rig import apply, compose, to_runs
 from svgkit import ArtWriter, write_scene
 
 SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes")
@@ -25,7 +26,7 @@ CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill cont
 CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
 TAP_RADIUS = 50                     # the kit's `tap_area` is a round of this radius
 SCENE_COUNT = 3                     # scenes of an animal: frame N of its root clip holds scene N
-BLINK_CLOSED = 3                    # frames a blink keeps the eyes closed, ending one before the period
+BLINK_CLOSED = 3                    # frames a blink keeps the eyes closed
 PLACE_DIGITS = 2                    # places in a clip are written to hundredths
 
 
@@ -127,8 +128,8 @@ class SceneBuilder:
         named in `keep` (water that must match the lake it lies in) keeps its colours."""
         done = {}
 
-        def art_copy(name):
-            new = f"{name}_{suffix}"
+        def art_copy(name, new=None):
+            new = new or f"{name}_{suffix}"
             if new not in self.art.symbols:
                 entry = self.art.symbols[name]
                 src = os.path.join(self.art.folder, os.path.basename(entry["svg"]))
@@ -141,11 +142,27 @@ class SceneBuilder:
                 self.art.symbols[new] = dict(entry, svg=f"{self.art.rel}/{fname}")
             return new
 
+        def idle_copy(sym):
+            # the breathing and blinking clips of idle life, made when the file is written
+            new = f"{sym}_{suffix}"
+            if new not in rig.IDLE_CLIPS:
+                entry = rig.IDLE_CLIPS[sym]
+                if "blink" in entry:
+                    eyes = copy(entry["blink"])
+                    if entry["blink"] + "_closed" in self.art.symbols:
+                        art_copy(entry["blink"] + "_closed", eyes + "_closed")
+                    rig.IDLE_CLIPS[new] = dict(entry, blink=eyes)
+                else:
+                    rig.IDLE_CLIPS[new] = dict(entry, children=[dict(ch, symbol=copy(ch["symbol"])) for ch in entry["children"]])
+            return new
+
         def copy(sym):
             if sym in keep:
                 return sym
             if sym in self.art.symbols:
                 return art_copy(sym)
+            if sym in rig.IDLE_CLIPS:
+                return idle_copy(sym)
             if sym not in self.symbols:
                 return sym      # the kit's art and clips keep their own colours
             if sym not in done:
@@ -166,15 +183,18 @@ class SceneBuilder:
                 for ch in children]
 
     def blink(self, period, eyes, closed=None, stem=None):
-        """Eyes that blink once a period, as a self-playing clip named `<stem>blink_<period>`
-        (stem: `<eyes>_` unless given; closed: `<eyes>_closed` unless given). Give each character
-        its own period so that they do not blink together."""
+        """Eyes that blink about once a period at irregular times (now and then twice in a row),
+        as a self-playing clip named `<stem>blink_<period>` (stem: `<eyes>_` unless given; closed:
+        `<eyes>_closed` unless given). Give each character its own period so that they do not
+        blink together."""
         name = f"{stem or eyes + '_'}blink_{period}"
         if name not in self.symbols:
-            shut = period - BLINK_CLOSED
-            self.clip(name, period, [{"symbol": eyes, "frames": f"1-{shut - 1}"},
-                                     {"symbol": closed or eyes + "_closed", "frames": f"{shut}-{period - 1}"},
-                                     {"symbol": eyes, "frames": f"{period}"}])
+            frames = 2 * period + period // 2
+            starts = (period - BLINK_CLOSED, frames - 4 * BLINK_CLOSED, frames - 2 * BLINK_CLOSED)
+            shut = sorted({f for s in starts for f in range(s, s + BLINK_CLOSED)})
+            spell = lambda fs: ",".join(f"{a}-{b}" if b > a else f"{a}" for a, b in to_runs(fs))
+            self.clip(name, frames, [{"symbol": eyes, "frames": spell([f for f in range(1, frames + 1) if f not in shut])},
+                                     {"symbol": closed or eyes + "_closed", "frames": spell(shut)}])
         return name
 
     def root(self, container):
