@@ -53,7 +53,7 @@ def wolf_art(art, P):
     h += ellipse(62, -24, 8, 6.5, INK, w=2) + ellipse(60, -26, 3, 2, WHITE, stroke=False, opacity=0.7)
     h += ellipse(14, -20, 9, 5.5, ROSE, stroke=False, opacity=0.75)
     h += stroke_path("M-22,-48 q-6,6 -4,14 M-24,-34 q-4,6 0,12", 3, INK, 0.25)
-    art.add(P + "head", (-44, -108, 120, 126), h)
+    art.add(P + "head", (-42, -108, 114, 118), h)
     art.add(P + "eyes", (12, -46, 22, 24), eye(22, -34, 8))
     art.add(P + "eyes_closed", (12, -38, 22, 12), closed_eye(22, -34, 8, 3.5))
     art.add(P + "eyes_happy", (12, -42, 22, 14), closed_eye(22, -34, 8, 3.5, happy=True))
