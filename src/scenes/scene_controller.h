@@ -29,6 +29,7 @@ class SceneController {
   static constexpr double kHomeButtonHeight = 0.1;
   static constexpr double kMargin = kCornerMargin;
   static constexpr double kWideAspect = 1.5;  // above it, an aspect layout's wide rule applies
+  static constexpr double kWide16x10 = 1.6;   // above it, walkers also start over at the screen's edge
 
   SceneController(Platform& screen, AnimalDef def);
   virtual ~SceneController();

@@ -14,9 +14,11 @@ namespace {
 constexpr double kSoundMs = 300'000;  // every song and sound lasts longer than the check follows it
 constexpr std::uint64_t kSeed = 1;
 
-}  // namespace
-
-FramingRun run_framing(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets) {
+// Runs `follow` on the animal's controller bound to the scene file's root,
+// with `tick` moving the virtual clock one frame on. An error, else "".
+template <class Follow>
+std::string on_scene_file(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets,
+                          Follow follow) {
   const DebugCapture quiet;  // the app's debug lines are not the check's verdicts
   VirtualClock clock;
   EventLoop loop(clock);
@@ -24,10 +26,10 @@ FramingRun run_framing(const std::string& key, const std::string& scene_file, Si
   HostServices host(loop, screen, std::make_unique<HostDevice>(DeviceInfo{}, screen), std::move(audio), assets,
                     SceneFiles::Mode::kNextTurn, kSeed);
   const auto controller = make_scene_controller(key, host.platform());
-  if (!controller) return {.error = key + " has no scene controller"};
+  if (!controller) return key + " has no scene controller";
   const std::filesystem::path file(scene_file);
   const SceneFileResult read = SceneFileReader(file.parent_path().string()).read(file.filename().string());
-  if (!read.file || !read.file->root) return {.error = read.file ? scene_file + " names no root clip" : read.error};
+  if (!read.file || !read.file->root) return read.file ? scene_file + " names no root clip" : read.error;
   const auto root = std::static_pointer_cast<Clip>(read.file->root->instantiate());
   host.stage().root().add_child_bottom(root);
   Stage& stage = host.stage();
@@ -39,7 +41,26 @@ FramingRun run_framing(const std::string& key, const std::string& scene_file, Si
       loop.run_due();
     }
   };
-  return {.verdicts = check_framing(*controller, root, tick)};
+  follow(*controller, root, tick);
+  return "";
+}
+
+}  // namespace
+
+FramingRun run_framing(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets) {
+  FramingRun run;
+  run.error = on_scene_file(key, scene_file, screen, assets, [&](SceneController& c, const auto& root, const auto& tick) {
+    run.verdicts = check_framing(c, root, tick);
+  });
+  return run;
+}
+
+WalkerRun run_walkers(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets) {
+  WalkerRun run;
+  run.error = on_scene_file(key, scene_file, screen, assets, [&](SceneController& c, const auto& root, const auto& tick) {
+    run.gaps = walker_gaps(c, root, tick);
+  });
+  return run;
 }
 
 }  // namespace lullabo
