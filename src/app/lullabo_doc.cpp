@@ -7,7 +7,11 @@ namespace lullabo {
 LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& reporting,
                                                const std::string& start_song)
     : platform_(platform), reporting_(reporting) {
-  if (platform_.config_dir) song_voice_ = read_song_voice(*platform_.config_dir);
+  if (platform_.config_dir) {
+    std::string fault;
+    song_voice_ = read_song_voice(*platform_.config_dir, &fault);
+    if (!fault.empty()) debug_line("Song choice not read: " + fault);
+  }
   platform_.songs_folder = songs_folder(song_voice_);
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
   timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
@@ -32,7 +36,7 @@ void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
   song_voice_ = voice;
   platform_.songs_folder = songs_folder(voice);
   if (!platform_.config_dir) return;
-  if (const std::string fault = write_song_voice(*platform_.config_dir, voice); !fault.empty())
+  if (const std::string fault = write_song_voice(*platform_.config_dir, voice, platform_.config_floor); !fault.empty())
     debug_line("Song choice not kept: " + fault);
 }
 

@@ -17,12 +17,18 @@ enum class SongVoice { kSung, kHummed };
 inline constexpr SongVoice kDefaultSongVoice = SongVoice::kHummed;
 inline constexpr const char* kSongVoiceFile = "songs";
 
-// The choice kept in `config_dir`, or the default.
-SongVoice read_song_voice(const std::filesystem::path& config_dir);
+inline constexpr std::size_t kSongVoiceFileCap = 64;  // bytes: a word and a line end
 
-// Keeps the choice in `config_dir` (made private if missing). "" on success,
-// else what went wrong.
-std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice voice);
+// The choice kept in `config_dir`, or the default. A file that is not a
+// regular file of at most kSongVoiceFileCap bytes (a folder, a FIFO, a link,
+// a device) is not read: `fault` then says why.
+SongVoice read_song_voice(const std::filesystem::path& config_dir, std::string* fault = nullptr);
+
+// Keeps the choice in `config_dir` (made private if missing, with the folders
+// between it and `floor`). Written whole to a new file that then takes the
+// old one's name, never through a link. "" on success, else what went wrong.
+std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice voice,
+                             const std::filesystem::path& floor = {});
 
 // The folder in front of the song names the player loads with the choice: the
 // hummed songs keep their paths, the sung ones have the same names under "sung/".

@@ -35,6 +35,9 @@ struct Platform {
   // The user's config folder for the app, where a parent's choices are kept;
   // nullopt: none is read or kept.
   std::optional<std::filesystem::path> config_dir;
+  // The folder above it that must already be there (app_folder_floor); empty:
+  // only config_dir itself may be made.
+  std::filesystem::path config_floor;
   // The folder the songs are loaded from, in front of their names ("" or "sung/").
   std::string songs_folder;
 };

@@ -170,6 +170,7 @@ std::string read_file(const std::filesystem::path& p) {
 TEST_F(GateHelpTest, TheSongChoiceIsKeptInTheConfigFolderAndReadAtTheNextStart) {
   test::ScratchDir config;
   platform.config_dir = config.path() / "xdg/lullabo";
+  platform.config_floor = config.path();
   start_at_home();
   EXPECT_EQ(app->song_voice(), kDefaultSongVoice);
   pass_gate();

@@ -76,7 +76,8 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
                 [this](std::string_view name) { return font(name); },
                 random_,
                 [this](std::string_view path) { return read_asset(path); },
-                app_folder(XdgFolder::kConfig)} {
+                app_folder(XdgFolder::kConfig),
+                app_folder_floor(XdgFolder::kConfig).value_or(std::filesystem::path())} {
   if (mode != SceneFiles::Mode::kBackground || !library_file_) return;
   warm_library_ = std::jthread([file = library_file_](const std::stop_token& stop) {
     setpriority(PRIO_PROCESS, pid_t(gettid()), kWarmNice);

@@ -1,0 +1,60 @@
+// The app's own small files (settings, event file) handled as untrusted:
+// only regular files, opened without following a link and without waiting
+// (a FIFO or a device never blocks or feeds the app), sizes capped before
+// anything is read, new files made for the user only, and folders opened the
+// same way so that every file inside is reached through its own folder.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace lullabo {
+
+inline constexpr unsigned kPrivateFileMode = 0600;
+
+// An open file descriptor, closed when it goes.
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd();
+  Fd(Fd&& o) noexcept : fd_(o.release()) {}
+  Fd& operator=(Fd&& o) noexcept;
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+struct FileText {
+  std::optional<std::string> text;  // none: missing, or refused (then `fault` says why)
+  std::string fault;                // "" when the file was read or is simply not there
+};
+
+// The folder itself, not a link to one; `fault` says why not ("" when it is simply not there).
+Fd open_folder(const std::filesystem::path& dir, std::string& fault);
+
+// A regular file of at most `cap` bytes, read whole. `dir` is an open folder
+// (open_folder), `name` a plain name inside it.
+FileText read_regular(int dir, const std::string& name, std::size_t cap);
+
+// Opens `name` in `dir` with `flags` (O_WRONLY or O_RDWR, and O_APPEND,
+// O_TRUNC, O_CREAT; new files get kPrivateFileMode); a link, a FIFO, a device
+// or a folder is refused. A missing file without O_CREAT: no fd, no fault.
+Fd open_regular(int dir, const std::string& name, int flags, std::string& fault);
+
+// Writes all of `text`; on a short write (a full disk, a size limit) the file
+// is cut back to `keep_size` bytes so that only whole records stay. "" or the fault.
+std::string write_whole(int fd, const std::string& text, long long keep_size);
+
+}  // namespace lullabo
