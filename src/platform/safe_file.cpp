@@ -48,28 +48,46 @@ Fd open_folder(const std::filesystem::path& dir, std::string& fault) {
   return fd;
 }
 
-FileText read_regular(int dir, const std::string& name, std::size_t cap) {
-  Fd fd(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (!fd) {
-    if (errno == ENOENT) return {};
-    return {.fault = why(errno)};
-  }
+namespace {
+
+FileText read_open(const Fd& fd, std::size_t cap) {
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return {.fault = std::strerror(errno)};
   if (!S_ISREG(st.st_mode)) return {.fault = not_regular(st)};
   if (st.st_size < 0 || std::size_t(st.st_size) > cap)
     return {.fault = "is larger than " + std::to_string(cap) + " bytes"};
-  std::string text(std::size_t(st.st_size), '\0');
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::read(fd.get(), text.data() + done, text.size() - done);
+  // Read to its end, not to its stated size: some files (under /proc) say 0.
+  std::string text;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {.fault = std::strerror(errno)};
-    if (n == 0) break;  // it shrank meanwhile: what is there
-    done += std::size_t(n);
+    if (n == 0) break;
+    if (text.size() + std::size_t(n) > cap) return {.fault = "is larger than " + std::to_string(cap) + " bytes"};
+    text.append(buffer, std::size_t(n));
   }
-  text.resize(done);
   return {.text = std::move(text)};
+}
+
+}  // namespace
+
+FileText read_regular(int dir, const std::string& name, std::size_t cap) {
+  const Fd fd(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd) {
+    if (errno == ENOENT) return {};
+    return {.fault = why(errno)};
+  }
+  return read_open(fd, cap);
+}
+
+FileText read_capped(const std::filesystem::path& file, std::size_t cap) {
+  const Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd) {
+    if (errno == ENOENT) return {};
+    return {.fault = std::strerror(errno)};
+  }
+  return read_open(fd, cap);
 }
 
 Fd open_regular(int dir, const std::string& name, int flags, std::string& fault) {

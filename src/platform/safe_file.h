@@ -13,6 +13,10 @@
 namespace lullabo {
 
 inline constexpr unsigned kPrivateFileMode = 0600;
+// The largest files of each kind the app reads: far beyond any it ships.
+inline constexpr std::size_t kMaxSceneFileBytes = 64u << 20;  // a scene file or its SVG art
+inline constexpr std::size_t kMaxAssetTextBytes = 4u << 20;   // a lyric script
+inline constexpr std::size_t kMaxScriptBytes = 4u << 20;      // a --script command file
 
 // An open file descriptor, closed when it goes.
 class Fd {
@@ -47,6 +51,12 @@ Fd open_folder(const std::filesystem::path& dir, std::string& fault);
 // A regular file of at most `cap` bytes, read whole. `dir` is an open folder
 // (open_folder), `name` a plain name inside it.
 FileText read_regular(int dir, const std::string& name, std::size_t cap);
+
+// A file of the app's content (a scene file, its art, a lyric or command
+// script), read whole: links are followed (an install may link its files),
+// but only a regular file of at most `cap` bytes is read, and opening never
+// waits (a FIFO or a device is refused, not read).
+FileText read_capped(const std::filesystem::path& file, std::size_t cap);
 
 // Opens `name` in `dir` with `flags` (O_WRONLY or O_RDWR, and O_APPEND,
 // O_TRUNC, O_CREAT; new files get kPrivateFileMode); a link, a FIFO, a device

@@ -1,5 +1,7 @@
 #include "platform/headless/host_services.h"
 
+#include "platform/safe_file.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -90,11 +92,8 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
 }
 
 std::optional<std::string> HostServices::read_asset(std::string_view path) const {
-  std::ifstream in(fs::path(root_) / path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  FileText read = read_capped(fs::path(root_) / path, kMaxAssetTextBytes);
+  return std::move(read.text);
 }
 
 std::shared_ptr<const Font> HostServices::font(std::string_view name) {
