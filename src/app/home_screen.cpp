@@ -1,7 +1,11 @@
 #include "app/home_screen.h"
 
+#include <cmath>
+
 #include "app/lullabo_doc.h"
 #include "platform/debug.h"
+#include "platform/solid_art.h"
+#include "platform/text_field.h"
 
 namespace lullabo {
 
@@ -28,6 +32,15 @@ void HomeScreen::addAnimalButton() {
   app_.scalingwidth(*animalBtn, kButtonsWidth);
   animalBtn->set_position(app_._width / 2, app_._height / 2 + kButtonsDrop * animalBtn->height());
   Container* group = animalBtn->as_container();
+  const bool none = std::ranges::none_of(kSongList, [&](const char* key) { return group && group->child_by_name(key); });
+  if (none) {
+    // The screens' library is missing (reported when it failed to load), or
+    // has no buttons: plain ones that name the songs keep the app usable.
+    app_.take_off(animalBtn);
+    animalBtn = plain_buttons();
+    app_.stage().root().add_child(animalBtn);
+    group = animalBtn->as_container();
+  }
   for (const char* key : kSongList) {
     DisplayObject* button = group ? group->child_by_name(key) : nullptr;
     if (!button) {
@@ -37,6 +50,31 @@ void HomeScreen::addAnimalButton() {
     }
     button->on_tap("animationSongsLoad", [this](const TapEvent& e) { animationSongsLoad(e); });
   }
+}
+
+DisplayPtr HomeScreen::plain_buttons() {
+  const double w = app_._width, h = app_._height;
+  const double cell_w = w * kButtonsWidth / kPlainColumns, cell_h = h * kPlainRowHeight;
+  const double gap = std::round(kPlainGap * cell_h);
+  const TextFormat ink{app_.platform().font("Font1"), kPlainTextSize * cell_h, true, kPlainInk};
+  auto group = std::make_shared<Sprite>();
+  const int rows = int((kSongList.size() + kPlainColumns - 1) / kPlainColumns);
+  const double left = (w - kPlainColumns * cell_w) / 2, top = (h - rows * cell_h) / 2;
+  for (size_t i = 0; i < kSongList.size(); ++i) {
+    auto tile = make_filled_rect(cell_w - gap, cell_h - gap, kPlainTile, 1);
+    tile->set_name(kSongList[i]);
+    auto label = std::make_shared<TextField>(ink);
+    label->set_text(kSongList[i]);
+    label->set_position((cell_w - gap - label->width()) / 2, (cell_h - gap - label->height()) / 2);
+    tile->add_child(label);
+    tile->set_position(left + double(i % kPlainColumns) * cell_w + gap / 2, top + double(i / kPlainColumns) * cell_h + gap / 2);
+    group->add_child(tile);
+  }
+  auto note = std::make_shared<TextField>(TextFormat{ink.font, kPlainNoteSize * h, false, kPlainInk});
+  note->set_text(kPlainNote);
+  note->set_position((w - note->width()) / 2, top + rows * cell_h + gap);
+  group->add_child(note);
+  return group;
 }
 
 void HomeScreen::removeAnimalButton() {

@@ -2,7 +2,9 @@
 // at their song, and a help button for parents. The home music loops under it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/display_object.h"
@@ -22,6 +24,14 @@ class HomeScreen {
   static constexpr double kButtonsWidth = 0.95;
   static constexpr double kButtonsDrop = 0.1;  // of the group's own height, below the middle
   static constexpr double kHelpHeight = 0.07;
+  // Plain buttons, when the screens' library cannot give its own.
+  static constexpr size_t kPlainColumns = 5;
+  static constexpr double kPlainRowHeight = 0.16;  // of the screen's height
+  static constexpr double kPlainGap = 0.12;        // of a row's height, between tiles
+  static constexpr double kPlainTextSize = 0.3;    // of a row's height
+  static constexpr double kPlainNoteSize = 0.035;  // of the screen's height
+  static constexpr std::uint32_t kPlainTile = 0xFFD966, kPlainInk = 0x3E2F3A;
+  static constexpr const char* kPlainNote = "The pictures of this screen are missing: reinstalling the app brings them back.";
 
   explicit HomeScreen(LullaboDocClassAndroid& app) : app_(app) {}
 
@@ -40,6 +50,8 @@ class HomeScreen {
   DisplayPtr animalLogo, animalBtn, helpBtn;
 
  private:
+  DisplayPtr plain_buttons();
+
   LullaboDocClassAndroid& app_;
 };
 

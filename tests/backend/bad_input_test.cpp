@@ -101,8 +101,9 @@ std::vector<BadInput> cases() {
       {"LyricScriptWithTextForATime",
        {{"Songs/gorilla.lyrics", "two" + lyrics.substr(lyrics.find('$'))}}, gorilla, plays_on, 0,
        "Songs/gorilla.lyrics", "row 1: the start \"two\" is not a time"},
+      // The home screen offers plain buttons, and a song picked from them plays.
       {"MissingLibrary", {{"library.scene.json", std::nullopt}}, {"--headless", "--script", "run.script"},
-       "wait 8\nquit\n", 0, "library.scene.json", "cannot read"},
+       "wait 8\ntap gorilla\nwait 5\nquit\n", 0, "library.scene.json", "cannot read"},
       {"MalformedSceneFile", {{"gorilla.scene.json", scene.substr(0, scene.size() / 2)}}, gorilla, plays_on, 0,
        "gorilla.scene.json", "gorilla.scene.json: line [0-9]+, column [0-9]+: not valid JSON$"},
       {"BrokenSvg", {{"art/gorilla/g-head.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\"><rect"}},
