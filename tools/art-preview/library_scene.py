@@ -295,17 +295,23 @@ FAQ = [
         "bottom right of this page; Lullabo keeps the choice on this device. Hummed is "
         "where it starts."]),
     ("What does Lullabo record?", [
-        "Only a few named events, kept on this device: the start of the app "
-        "(\u201cLullabo App started.\u201d), the start of each song (\u201cSong Started.\u201d "
-        "with the animal\u2019s name), and the end of a session when the app goes to the "
-        "background.",
+        "Only a few named events, kept on this device. Each time Lullabo starts: the start "
+        "of a session (\u201csession.start\u201d), then \u201cAndroid: Lullabo App "
+        "started.\u201d. Each time a song starts: \u201cAndroid: KEY Song Started.\u201d, "
+        "KEY being the animal\u2019s name. (The \u201cAndroid:\u201d in front is part of "
+        "the name on every system.)",
+        "On a computer that is all: minimising the window records nothing, and a session "
+        "ends when Lullabo is closed. On a tablet or phone, sending Lullabo to the "
+        "background closes it, and that is recorded as the end of the session "
+        "(\u201csession.end\u201d).",
         "Each is one line \u2014 the time, a session number and the event name \u2014 in a "
         "small file that never grows past a fixed size: ~/.local/state/lullabo/events.jsonl "
         "(or lullabo/events.jsonl in $XDG_STATE_HOME). Nothing in it identifies your child "
         "or your device.",
         "Nothing leaves the device unless whoever built your copy of Lullabo set up a place "
-        "to collect these lines. No social network is told anything: on a computer there is "
-        "none, and nothing is sent.",
+        "to collect these lines; that place gets each event and its time, but no session "
+        "number, so it cannot tell which events came from the same device. No social "
+        "network is told anything: on a computer there is none, and nothing is sent.",
         "To switch it off, start Lullabo with --no-reporting, or build it with "
         "-DLULLABO_REPORTING=OFF."]),
     ("Why is help behind a sum?", [
