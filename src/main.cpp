@@ -12,7 +12,9 @@
 #include "app/lullabo_doc.h"
 #include "app/scene_viewer.h"
 #include "app/version.h"
-#include "platform/host.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/host/host.h"
+#include "platform/sdl/window_backend.h"
 #include "reporting/analytics_choice.h"
 #include "reporting/reporting.h"
 
@@ -33,7 +35,7 @@ struct App {
   Reporting reporting{*analytics};
   LullaboDocClassAndroid doc;
   App(Platform& p, const std::string& song, bool reporting_wanted)
-      : analytics(make_analytics(p.loop, reporting_wanted)), doc(p, reporting, song) {}
+      : analytics(make_analytics(p.loop, reporting_wanted, kAppVersion)), doc(p, reporting, song) {}
 };
 
 std::string keys() {
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "lullabo", song.error.c_str());
     return 2;
   }
+  WindowBackend window;
+  HeadlessBackend headless;
   return run_host(
       argc, argv, window_size,
       [key = song.key](Platform& p, const std::vector<std::string>& args) -> std::shared_ptr<void> {
@@ -86,5 +90,5 @@ int main(int argc, char** argv) {
           return std::make_shared<SceneViewer>(p, viewer);
         return std::make_shared<App>(p, key, !has_flag(args, "--no-reporting"));
       },
-      kAppHelp);
+      Backends{window, headless}, kAppHelp);
 }

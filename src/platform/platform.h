@@ -38,8 +38,6 @@ struct Platform {
   // The folder above it that must already be there (app_folder_floor); empty:
   // only config_dir itself may be made.
   std::filesystem::path config_floor;
-  // The folder the songs are loaded from, in front of their names ("" or "sung/").
-  std::string songs_folder;
 };
 
 }  // namespace lullabo

@@ -12,7 +12,8 @@ std::function<void(const std::string&)> debug_lines_through(EventLoop& loop) {
   return [&loop](const std::string& line) { loop.post_from_any_thread([line] { debug_line(line); }); };
 }
 
-std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop, [[maybe_unused]] bool wanted) {
+std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop, [[maybe_unused]] bool wanted,
+                                                [[maybe_unused]] std::string_view app_version) {
 #if LULLABO_REPORTING
   if (wanted) {
     FirstPartyAnalytics::Options o;
@@ -21,6 +22,7 @@ std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop
       o.event_floor = app_folder_floor(XdgFolder::kState).value_or(std::filesystem::path());
     }
     o.collector_url = kCollectorUrl;
+    o.app_version = std::string(app_version);
     o.report = debug_lines_through(loop);
     o.report_at_exit = [](const std::string& line) { debug_line(line); };
     return std::make_unique<FirstPartyAnalytics>(std::move(o));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/event_loop.h"
 #include "reporting/reporting.h"
@@ -15,7 +16,7 @@ namespace lullabo {
 // folder and sent to the build's collector if it names one; its one-off
 // failure lines reach the debug output through `loop`. Otherwise a client
 // that keeps, writes and sends nothing.
-std::unique_ptr<AnalyticsClient> make_analytics(EventLoop& loop, bool wanted);
+std::unique_ptr<AnalyticsClient> make_analytics(EventLoop& loop, bool wanted, std::string_view app_version);
 
 // Debug lines from any thread, written on the event thread at its next turn.
 std::function<void(const std::string&)> debug_lines_through(EventLoop& loop);

@@ -2,6 +2,8 @@
 // renderer on a surface.
 #pragma once
 
+#include <optional>
+
 #include "platform/sdl/painter.h"
 
 namespace lullabo {
@@ -31,9 +33,22 @@ class SdlPainter final : public Painter {
   void update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) override;
 
  private:
+  static constexpr int kViewMargin = 2;  // pixels beyond the view a part keeps, for filtering at its edge
+  static constexpr double kLargePart = 4;  // a part more than this many views across is cut to the view
+  // The area drawing lands in: the clip, else the whole target.
+  SDL_Rect view() const;
+  // The texels of `t` that `m` takes into `view` (or near it); none if it lands wholly outside.
+  static std::optional<TexelRect> within_view(const TexelRect& t, const Matrix& m, const SDL_Rect& view);
+
   SDL_Renderer* renderer_;
   Capabilities capabilities_;
   PaintTexture* target_ = nullptr;
 };
+
+// Draws premultiplied ARGB32 pixels (as cairo makes them) into a texture with
+// straight alpha and linear filtering; transparent pixels take the colour of
+// their drawn neighbours so that filtering leaves no dark fringe.
+SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
+                                        const std::uint8_t* pixels);
 
 }  // namespace lullabo

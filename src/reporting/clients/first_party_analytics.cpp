@@ -72,8 +72,8 @@ void FirstPartyAnalytics::deliver(AnalyticsRecords& records) {
     EventFile::number(records, *session_);
   }
   if (!options_.collector_url.empty())
-    if (const std::string e = poster_.post_json(otlp_logs_endpoint(options_.collector_url), otlp_logs_body(records),
-                                                options_.limits);
+    if (const std::string e = poster_.post_json(otlp_logs_endpoint(options_.collector_url),
+                                                otlp_logs_body(records, options_.app_version), options_.limits);
         !e.empty())
       report_once(collector_reported_, "Analytics collector not reached: " + e);
 }

@@ -35,6 +35,7 @@ class FirstPartyAnalytics final : public AnalyticsClient {
     std::optional<std::filesystem::path> event_file;  // none: nothing kept
     std::filesystem::path event_floor;                // see EventFile
     std::string collector_url;                        // "": nothing sent
+    std::string app_version;                          // what the records say sent them
     HttpLimits limits;
     // Called from the client's thread, at most once for the disk and once for the collector.
     std::function<void(const std::string&)> report;
