@@ -14,7 +14,10 @@
 
 #include "app/lullabo_doc.h"
 #include "platform/debug.h"
-#include "platform/host.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/host/backend.h"
+#include "platform/host/host.h"
+#include "platform/sdl/window_backend.h"
 #include "reporting/reporting.h"
 
 namespace lullabo::fuzz {
@@ -52,10 +55,13 @@ inline int run_app(std::vector<std::string> args) {
   std::string song;
   for (size_t i = 0; i + 1 < args.size(); ++i)
     if (args[i] == "--song") song = args[i + 1];
+  WindowBackend window;  // never opened: every run is headless
+  HeadlessBackend headless;
   return run_host(int(args.size()), argv.data(), [](Device&) { return Point{0, 0}; },
                   [song](Platform& p, const std::vector<std::string>&) -> std::shared_ptr<void> {
                     return std::make_shared<QuietApp>(p, song);
-                  });
+                  },
+                  Backends{window, headless});
 }
 
 }  // namespace lullabo::fuzz

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_app.h"
-#include "platform/headless/script.h"
+#include "platform/host/script.h"
 
 namespace {
 
