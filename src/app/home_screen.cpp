@@ -52,6 +52,18 @@ void HomeScreen::addAnimalButton() {
   }
 }
 
+namespace {
+
+// Smaller type where a line would be wider than `most`.
+void fit_width(TextField& t, double most) {
+  if (t.width() <= most || t.width() <= 0) return;
+  TextFormat f = t.format();
+  f.size *= most / t.width();
+  t.set_format(f);
+}
+
+}  // namespace
+
 DisplayPtr HomeScreen::plain_buttons() {
   const double w = app_._width, h = app_._height;
   const double cell_w = w * kButtonsWidth / kPlainColumns, cell_h = h * kPlainRowHeight;
@@ -65,6 +77,7 @@ DisplayPtr HomeScreen::plain_buttons() {
     tile->set_name(kSongList[i]);
     auto label = std::make_shared<TextField>(ink);
     label->set_text(kSongList[i]);
+    fit_width(*label, kPlainFill * (cell_w - gap));
     label->set_position((cell_w - gap - label->width()) / 2, (cell_h - gap - label->height()) / 2);
     tile->add_child(label);
     tile->set_position(left + double(i % kPlainColumns) * cell_w + gap / 2, top + double(i / kPlainColumns) * cell_h + gap / 2);
@@ -72,6 +85,7 @@ DisplayPtr HomeScreen::plain_buttons() {
   }
   auto note = std::make_shared<TextField>(TextFormat{ink.font, kPlainNoteSize * h, false, kPlainInk});
   note->set_text(kPlainNote);
+  fit_width(*note, kPlainFill * w);
   note->set_position((w - note->width()) / 2, top + rows * cell_h + gap);
   group->add_child(note);
   return group;

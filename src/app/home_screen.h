@@ -28,6 +28,7 @@ class HomeScreen {
   static constexpr double kPlainGap = 0.12;        // of a row's height, between tiles
   static constexpr double kPlainTextSize = 0.3;    // of a row's height
   static constexpr double kPlainNoteSize = 0.035;  // of the screen's height
+  static constexpr double kPlainFill = 0.85;       // the widest a line may be, of its tile or the screen
   static constexpr std::uint32_t kPlainTile = 0xFFD966, kPlainInk = 0x3E2F3A;
   static constexpr const char* kPlainNote = "The pictures of this screen are missing: reinstalling the app brings them back.";
 
