@@ -55,7 +55,7 @@ FileText read_open(const Fd& fd, std::size_t cap) {
   if (::fstat(fd.get(), &st) != 0) return {.fault = std::strerror(errno)};
   if (!S_ISREG(st.st_mode)) return {.fault = not_regular(st)};
   if (st.st_size < 0 || std::size_t(st.st_size) > cap)
-    return {.fault = "is larger than " + std::to_string(cap) + " bytes"};
+    return {.fault = "is larger than " + std::to_string(cap) + " bytes", .too_large = true};
   // Read to its end, not to its stated size: some files (under /proc) say 0.
   std::string text;
   char buffer[1 << 16];
@@ -64,7 +64,8 @@ FileText read_open(const Fd& fd, std::size_t cap) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return {.fault = std::strerror(errno)};
     if (n == 0) break;
-    if (text.size() + std::size_t(n) > cap) return {.fault = "is larger than " + std::to_string(cap) + " bytes"};
+    if (text.size() + std::size_t(n) > cap)
+      return {.fault = "is larger than " + std::to_string(cap) + " bytes", .too_large = true};
     text.append(buffer, std::size_t(n));
   }
   return {.text = std::move(text)};

@@ -43,6 +43,7 @@ class Fd {
 struct FileText {
   std::optional<std::string> text;  // none: missing, or refused (then `fault` says why)
   std::string fault;                // "" when the file was read or is simply not there
+  bool too_large = false;           // refused for its size alone (`fault` says so)
 };
 
 // The folder itself, not a link to one; `fault` says why not ("" when it is simply not there).

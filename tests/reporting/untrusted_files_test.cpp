@@ -156,8 +156,11 @@ const UntrustedCase kCases[] = {
        EXPECT_EQ(o.write_fault, "");
        EXPECT_FALSE(std::filesystem::is_symlink(h.songs));
      }},
-    {"SettingsFileTooLarge", [](Home& h) { std::ofstream(h.songs) << std::string(1 << 20, 's'); },
-     [](Home&, const Outcome& o) { EXPECT_NE(o.read_fault.find("larger than"), std::string::npos) << o.read_fault; }},
+    {"SettingsFileTooLarge", [](Home& h) { std::ofstream(h.songs) << "sung" << std::string(1 << 20, '\n'); },
+     [](Home&, const Outcome& o) {
+       EXPECT_EQ(o.read, kDefaultSongVoice);  // not read past its cap: too long to be a word
+       EXPECT_EQ(o.read_fault, "");
+     }},
     {"EventFileIsAFolder", [](Home& h) { std::filesystem::create_directory(h.events); },
      [](Home& h, const Outcome& o) {
        ASSERT_EQ(o.lines.size(), 1u);
