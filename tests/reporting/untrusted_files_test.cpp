@@ -252,7 +252,9 @@ TEST_P(UntrustedFiles, OneLineAtMostAndTheAppGoesOn) {
   c.arrange(h);
   const Outcome o = c.run ? run_app_files(h) : Outcome{};
   c.check(h, o);
-  if (c.run) EXPECT_LE(o.lines.size(), 1u);
+  if (c.run) {
+    EXPECT_LE(o.lines.size(), 1u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UntrustedFiles, ::testing::ValuesIn(kCases),
