@@ -117,7 +117,8 @@ void HomeScreen::animationSongsLoad(const TapEvent& event) {
 void HomeScreen::play_home_music() {
   if (!animIns) animIns = app_.platform().audio.library_sound("AnimalIns");
   animInsSoundChan = animIns ? animIns->play(0, 1) : nullptr;
-  if (animInsSoundChan) animInsSoundChan->on_complete([this] { animInsComp(); });
+  // The music may outlive the screen (the app torn down while it plays): its end then reaches nothing.
+  if (animInsSoundChan) animInsSoundChan->on_complete(lifetime_.guard([this] { animInsComp(); }));
 }
 
 void HomeScreen::animInsComp() {

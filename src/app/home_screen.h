@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/display_object.h"
+#include "platform/lifetime.h"
 #include "platform/sound.h"
 #include "screen/song_list.h"
 
@@ -52,6 +53,7 @@ class HomeScreen {
   DisplayPtr plain_buttons();
 
   LullaboDocClassAndroid& app_;
+  Lifetime lifetime_;  // last: goes first
 };
 
 }  // namespace lullabo
