@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display_object.h"
 #include "platform/lifetime.h"
@@ -43,6 +46,8 @@ class HomeScreen {
   void animInsComp();
   // Starts the home music from its beginning; it loops until all sound stops.
   void play_home_music();
+  // The screen's parts as they are laid out, for its art to be made before it shows.
+  std::vector<std::pair<std::string, std::function<void(DisplayObject&)>>> parts();
 
   bool chkIns = false;
   SoundPtr animIns;
@@ -51,6 +56,9 @@ class HomeScreen {
 
  private:
   DisplayPtr plain_buttons();
+  void lay_out_logo(DisplayObject& logo);
+  void lay_out_buttons(DisplayObject& buttons);
+  void lay_out_help(DisplayObject& help);
 
   LullaboDocClassAndroid& app_;
   Lifetime lifetime_;  // last: goes first

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/event_loop.h"
@@ -38,6 +39,10 @@ struct Platform {
   // The folder above it that must already be there (app_folder_floor); empty:
   // only config_dir itself may be made.
   std::filesystem::path config_floor;
+  // Objects laid out as they will be shown, off the screen, whose art the
+  // backend makes before they are (see SceneArtPreparer::keep_ready); empty
+  // where nothing is prepared.
+  std::function<void(const std::string& key, const std::vector<DisplayPtr>& shown_as)> keep_ready;
 };
 
 }  // namespace lullabo
