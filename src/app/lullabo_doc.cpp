@@ -56,12 +56,12 @@ void LullaboDocClassAndroid::keep(const std::string& what, const std::string& fa
 
 void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
   song_voice_ = voice;
-  if (platform_.config_dir) keep("Song choice", write_song_voice(*platform_.config_dir, voice));
+  if (platform_.config_dir) keep("Song choice", write_song_voice(*platform_.config_dir, voice, platform_.config_floor));
 }
 
 void LullaboDocClassAndroid::set_bedtime(BedtimeChoice choice) {
   arm_bedtime(choice);
-  if (platform_.config_dir) keep("Bedtime choice", write_bedtime(*platform_.config_dir, choice));
+  if (platform_.config_dir) keep("Bedtime choice", write_bedtime(*platform_.config_dir, choice, platform_.config_floor));
 }
 
 void LullaboDocClassAndroid::arm_bedtime() { arm_bedtime(bedtime_.choice()); }
@@ -80,7 +80,7 @@ void LullaboDocClassAndroid::good_night_may_follow() {
 void LullaboDocClassAndroid::set_recording(bool on) {
   if (!reporting_.allowed()) return;  // --no-reporting holds for the whole run
   reporting_.set_recording(on);
-  if (platform_.config_dir) keep("Reporting choice", write_recording(*platform_.config_dir, on));
+  if (platform_.config_dir) keep("Reporting choice", write_recording(*platform_.config_dir, on, platform_.config_floor));
 }
 
 void LullaboDocClassAndroid::bedtime_expired() {
