@@ -110,7 +110,8 @@ void CpuPainter::forget_poses(PaintTexture* texture) {
   std::erase_if(pose_asks_, [texture](const auto& a) { return a.first.texture == texture; });
 }
 
-const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int height, const Matrix& m) {
+const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int height, const Matrix& m,
+                                         double drawn_area) {
   const double s = std::hypot(m.a, m.b);
   // Turned and scaled alike on both axes, unmirrored.
   const Painter::Blend blend = cpu(texture)->blend;
@@ -126,9 +127,6 @@ const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int h
     ++pose_stats_.drawn;
     return it->second.get();
   }
-  if (pose_asks_.size() > 4096) pose_asks_.clear();
-  if (++pose_asks_[key] < 2) return nullptr;
-  pose_asks_.erase(key);
   const double sq = std::exp2(double(scale_step) / 4096), angle = double(angle_step) * step;
   const Matrix turned{sq * std::cos(angle), sq * std::sin(angle), -sq * std::sin(angle), sq * std::cos(angle), 0, 0};
   const Rect box = turned.apply(Rect::from(0, 0, width, height));
@@ -137,6 +135,12 @@ const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int h
   p->x0 = int(std::floor(box.x)) - 1, p->y0 = int(std::floor(box.y)) - 1;
   const int w = int(std::ceil(box.right())) + 1 - p->x0, h = int(std::ceil(box.bottom())) + 1 - p->y0;
   if (w <= 0 || h <= 0 || std::size_t(w) * h * 4 > kPoseBytes / 4) return nullptr;
+  // Art mostly hidden or cut off (under a cover, half off the screen) is
+  // cheaper drawn turned where it shows than made whole.
+  if (drawn_area < kPoseShownShare * w * h) return nullptr;
+  if (pose_asks_.size() > 4096) pose_asks_.clear();
+  if (++pose_asks_[key] < 2) return nullptr;
+  pose_asks_.erase(key);
   p->pixels.assign(std::size_t(w) * h, 0);
   p->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, p->pixels.data(), w * 4);
   const Matrix inv = (Matrix{1, 0, 0, 1, double(-p->x0), double(-p->y0)} * turned).inverse();
@@ -343,7 +347,8 @@ void CpuPainter::draw(PaintTexture* texture, int width, int height, const std::v
   }
   if (boxes.empty()) return;
   if (texture && !upright) {
-    if (const Pose* p = pose(texture, width, height, m)) {
+    const pixman_box32_t& shown = boxes.front();
+    if (const Pose* p = pose(texture, width, height, m, double(shown.x2 - shown.x1) * (shown.y2 - shown.y1))) {
       // Upright at the whole pixel nearest its place, over the same area (and
       // the pixel round it that rounding may move it into).
       const int x = p->x0 + int(std::lround(m.tx)), y = p->y0 + int(std::lround(m.ty));

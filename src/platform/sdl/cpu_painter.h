@@ -54,10 +54,13 @@ class CpuPainter final : public Painter {
   // texture turned and scaled as drawn, its angle rounded to the step at which
   // its farthest corner moves kPoseStepPixels, drawn at the whole pixel
   // nearest its place. A pose is made the second time its step is asked for,
-  // so art that turns once or quickly is drawn turned as before. Off unless
+  // so art that turns once or quickly is drawn turned as before, and only for
+  // a draw that shows most of it. Off unless
   // set (shots draw every turn exactly).
   static constexpr double kPoseStepPixels = 1;
   static constexpr std::size_t kPoseBytes = std::size_t(48) << 20;
+  // A pose is made only for a draw that shows at least this share of it.
+  static constexpr double kPoseShownShare = 0.5;
   void keep_turned_poses(bool on);
   struct PoseStats {
     int made = 0, drawn = 0;
@@ -68,7 +71,8 @@ class CpuPainter final : public Painter {
  private:
   struct Pose;
   // The pose of `texture` drawn by `m`, made if asked for before; nullptr: draw it turned.
-  const Pose* pose(PaintTexture* texture, int width, int height, const Matrix& m);
+  // `drawn_area`: the pixels the draw covers (clipped, hidden parts left out).
+  const Pose* pose(PaintTexture* texture, int width, int height, const Matrix& m, double drawn_area);
   void forget_poses(PaintTexture* texture);
   pixman_image_t* target_image() const;
   // The clip in force, within the target.
