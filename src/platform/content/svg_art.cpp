@@ -175,7 +175,7 @@ bool SvgArt::fills_bounds() const {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    fills_ = std::ranges::all_of(pixels, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    fills_ = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
   });
   return fills_;
 }
