@@ -1,12 +1,13 @@
 #include "platform/headless/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+
+#include "platform/number.h"
 
 namespace lullabo {
 namespace {
@@ -22,8 +23,9 @@ std::vector<std::string> words(std::string_view line) {
 constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 
 bool to_number(const std::string& s, double& v) {
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc{} && end == s.data() + s.size() && std::isfinite(v);
+  const std::optional<double> n = parse_number(s);
+  if (n) v = *n;
+  return n && std::isfinite(v);
 }
 
 // Commands that take no arguments.
