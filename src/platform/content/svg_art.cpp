@@ -180,6 +180,13 @@ bool SvgArt::fills_bounds() const {
   return fills_;
 }
 
+SvgHitData SvgArt::hit_data() const {
+  make_hit_image();
+  SvgHitData out{hit_scale_, hit_width_, hit_height_, hit_alpha_, ink_, fills_bounds()};
+  if (!ink_.empty) out.ink = Rect::from(ink_.x - bounds().x, ink_.y - bounds().y, ink_.width, ink_.height);
+  return out;
+}
+
 bool SvgArt::covers(Point p) const {
   if (!bounds().contains(p)) return false;
   make_hit_image();

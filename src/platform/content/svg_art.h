@@ -30,6 +30,17 @@ struct RgbaImage {
   }
 };
 
+// What taps read of an SVG art, apart from drawing it: the alpha of a small
+// rasterisation, the ink box and whether it fills its bounds. A backend that
+// cannot rasterise SVG itself (the browser's) is given these by the build.
+struct SvgHitData {
+  double scale = 1;  // image pixels per unit of the art's own coordinates
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> alpha;  // width x height, row by row; a tap counts where it is above 0
+  Rect ink;  // the ink box from the bounds' top-left corner; empty for art that draws nothing
+  bool fills = false;
+};
+
 class SvgArt final : public Art {
  public:
   // Parses the SVG; nullptr with `error` set when it is not usable.
@@ -54,6 +65,8 @@ class SvgArt final : public Art {
   bool covers(Point p) const override;
   // Read once from a small rasterisation that stretches the view box over it.
   bool fills_bounds() const override;
+  // What the hit test, ink_bounds() and fills_bounds() read.
+  SvgHitData hit_data() const;
 
  private:
   struct Handle;
