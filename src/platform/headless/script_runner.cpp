@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "platform/headless/find_by_name.h"
-#include "platform/sdl/frame_stats.h"
+#include "platform/process_use.h"
 
 namespace lullabo {
 namespace {

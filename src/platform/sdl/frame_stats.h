@@ -15,14 +15,11 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/process_use.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace lullabo {
 
-// Processor time this process has used, every thread, in ms.
-double cpu_ms();
-// The resident size of this process in bytes (0 where the system does not say).
-std::size_t resident_bytes();
 
 class FrameStats {
  public:
