@@ -25,7 +25,7 @@ struct App {
   Reporting reporting{*analytics};
   LullaboDocClassAndroid doc;
   App(Platform& p, const std::string& song, bool reporting_wanted)
-      : analytics(make_analytics(p.loop, reporting_wanted)), doc(p, reporting, song) {}
+      : analytics(make_analytics(p.loop, reporting_wanted, p.threads)), doc(p, reporting, song) {}
 };
 
 std::string keys() {

@@ -37,6 +37,9 @@ struct Platform {
   std::optional<std::filesystem::path> config_dir;
   // The folder the songs are loaded from, in front of their names ("" or "sung/").
   std::string songs_folder;
+  // Whether the backend has worker threads (the desktop's); without them
+  // (the browser's) what would run on one runs in tasks of the loop.
+  bool threads = true;
 };
 
 }  // namespace lullabo

@@ -12,13 +12,15 @@ std::function<void(const std::string&)> debug_lines_through(EventLoop& loop) {
   return [&loop](const std::string& line) { loop.post_from_any_thread([line] { debug_line(line); }); };
 }
 
-std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop, [[maybe_unused]] bool wanted) {
+std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop, [[maybe_unused]] bool wanted,
+                                               [[maybe_unused]] bool threads) {
 #if LULLABO_REPORTING
   if (wanted) {
     FirstPartyAnalytics::Options o;
     if (auto folder = app_folder(XdgFolder::kState)) o.event_file = *folder / EventFile::kFileName;
     o.collector_url = kCollectorUrl;
     o.report = debug_lines_through(loop);
+    if (!threads) o.deliver_on = &loop;
     return std::make_unique<FirstPartyAnalytics>(std::move(o));
   }
 #endif

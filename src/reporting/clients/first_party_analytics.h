@@ -17,6 +17,7 @@
 
 #include "reporting/clients/analytics_record.h"
 #include "reporting/clients/event_file.h"
+#include "platform/event_loop.h"
 #include "reporting/clients/http_post.h"
 #include "reporting/reporting.h"
 
@@ -35,6 +36,10 @@ class FirstPartyAnalytics final : public AnalyticsClient {
     // Called from the client's thread, at most once for the disk and once for the collector.
     std::function<void(const std::string&)> report;
     std::function<std::int64_t()> now_ns;  // wall clock unless a test sets one
+    // Set where the backend has no threads (the browser): records are written
+    // and sent in a task of this loop, after the turn that gave them, instead
+    // of on a thread of the client's own.
+    EventLoop* deliver_on = nullptr;
   };
 
   explicit FirstPartyAnalytics(Options options);
@@ -51,6 +56,8 @@ class FirstPartyAnalytics final : public AnalyticsClient {
  private:
   void add(std::string event);
   void run();
+  // Delivers what is waiting, on the caller's thread.
+  void deliver_waiting();
   void deliver(AnalyticsRecords& records);
   void report_once(bool& reported, const std::string& text);
 
@@ -64,6 +71,8 @@ class FirstPartyAnalytics final : public AnalyticsClient {
   std::optional<int> session_;
   bool disk_reported_ = false;
   bool collector_reported_ = false;
+  bool delivery_posted_ = false;  // with deliver_on: a task will deliver what is waiting
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::thread thread_;  // last: starts when everything above is ready
 };
 
