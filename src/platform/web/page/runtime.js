@@ -1,0 +1,387 @@
+// The page's side of the web backend: what the wasm asks of the browser.
+// Art: each SVG is decoded once as an image, and rasterised at each scale
+// bucket it is drawn at into a canvas kept for as long as the art lives.
+// Drawing: one list of commands a frame (web_canvas.cpp), run on the 2D
+// canvas, with layers for masks. Text in the app's font. Sound: Web Audio.
+"use strict";
+
+const LullaboPage = (() => {
+  const screenCanvas = document.getElementById("screen");
+  const screen = screenCanvas.getContext("2d", {alpha: false});
+  const measure = document.createElement("canvas").getContext("2d");
+
+  // ---- Art -------------------------------------------------------------
+  const images = new Map();  // SVG text -> {img, ready, refs}
+  const arts = new Map();    // id -> {image, width, height, rasters: Map(scale -> canvas)}
+  let nextArt = 1;
+  let pending = 0;
+
+  function decode(text) {
+    let image = images.get(text);
+    if (image) {
+      image.refs++;
+      return image;
+    }
+    image = {img: new Image(), ready: false, refs: 1, url: URL.createObjectURL(new Blob([text], {type: "image/svg+xml"}))};
+    pending++;
+    const done = () => {
+      image.ready = true;
+      pending--;
+    };
+    image.img.onload = done;
+    image.img.onerror = () => {
+      console.error("lullabo: an SVG did not decode");
+      done();
+    };
+    image.img.src = image.url;
+    images.set(text, image);
+    image.text = text;
+    return image;
+  }
+
+  function release(image) {
+    if (--image.refs > 0) return;
+    images.delete(image.text);
+    URL.revokeObjectURL(image.url);
+  }
+
+  function raster(art, scale) {
+    let r = art.rasters.get(scale);
+    if (r) return r;
+    if (!art.image.ready) return null;
+    const w = Math.max(1, Math.ceil(art.width * scale)), h = Math.max(1, Math.ceil(art.height * scale));
+    r = document.createElement("canvas");
+    r.width = w;
+    r.height = h;
+    r.getContext("2d").drawImage(art.image.img, 0, 0, art.width * scale, art.height * scale);
+    art.rasters.set(scale, r);
+    return r;
+  }
+
+  // ---- Text ------------------------------------------------------------
+  const texts = new Map();  // id -> {text, font, size, bold, fill, outline, stroke}
+  const fontOf = (name, size, bold) => `${bold ? "bold " : ""}${size}px "${name}"`;
+  const colour = (rgb) => "#" + (rgb & 0xFFFFFF).toString(16).padStart(6, "0");
+  const ascents = new Map();
+  function ascent(font, size, bold) {
+    const key = fontOf(font, 100, bold);
+    if (!ascents.has(key)) {
+      measure.font = key;
+      ascents.set(key, measure.measureText("Hg").fontBoundingBoxAscent);
+    }
+    return ascents.get(key) * size / 100;
+  }
+
+  // ---- Drawing ---------------------------------------------------------
+  const layers = [];  // per mask depth: {content, shape}
+  function layerAt(depth) {
+    if (!layers[depth]) {
+      const make = () => {
+        const c = document.createElement("canvas");
+        return {canvas: c, ctx: c.getContext("2d")};
+      };
+      layers[depth] = {content: make(), shape: make()};
+    }
+    const l = layers[depth];
+    for (const part of [l.content, l.shape])
+      if (part.canvas.width !== screenCanvas.width || part.canvas.height !== screenCanvas.height) {
+        part.canvas.width = screenCanvas.width;
+        part.canvas.height = screenCanvas.height;
+      }
+    return l;
+  }
+
+  function drawArt(ctx, c, i, alpha) {
+    const art = arts.get(c[i]);
+    if (!art) return;
+    const s = c[i + 1], bx = c[i + 2], by = c[i + 3];
+    const a = c[i + 6], b = c[i + 7], cc = c[i + 8], d = c[i + 9], tx = c[i + 10], ty = c[i + 11];
+    const r = raster(art, s);
+    if (!r) return;
+    ctx.setTransform(a / s, b / s, cc / s, d / s, a * bx + cc * by + tx, b * bx + d * by + ty);
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(r, 0, 0);
+  }
+  const kArtValues = 12;
+
+  function drawText(ctx, t, c, i, alpha) {
+    ctx.setTransform(c[i], c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
+    ctx.globalAlpha = alpha;
+    ctx.font = fontOf(t.font, t.size, t.bold);
+    ctx.textBaseline = "alphabetic";
+    const y = ascent(t.font, t.size, t.bold);
+    if (t.outline > 0) {
+      ctx.lineJoin = "round";
+      ctx.lineWidth = 2 * t.outline * t.size;
+      ctx.strokeStyle = t.stroke;
+      ctx.strokeText(t.text, 0, y);
+    }
+    ctx.fillStyle = t.fill;
+    ctx.fillText(t.text, 0, y);
+  }
+
+  function draw(ptr, count) {
+    const c = Module.HEAPF64.subarray(ptr >> 3, (ptr >> 3) + count);
+    let ctx = screen;
+    const stack = [];
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = "#fff";
+    ctx.fillRect(0, 0, screenCanvas.width, screenCanvas.height);
+    ctx.save();
+    for (let i = 0; i < count;) {
+      switch (c[i]) {
+        case 1:
+          drawArt(ctx, c, i + 1, c[i + 1 + kArtValues]);
+          i += 2 + kArtValues;
+          break;
+        case 2: {
+          const t = texts.get(c[i + 1]);
+          if (t) drawText(ctx, t, c, i + 2, c[i + 8]);
+          i += 9;
+          break;
+        }
+        case 3:
+          ctx.restore();
+          ctx.save();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.beginPath();
+          ctx.rect(c[i + 1], c[i + 2], c[i + 3], c[i + 4]);
+          ctx.clip();
+          i += 5;
+          break;
+        case 4:
+          ctx.restore();
+          ctx.save();
+          i += 1;
+          break;
+        case 5: {
+          const hasArea = c[i + 1], n = c[i + 6];
+          const x = Math.max(0, Math.floor(c[i + 2])), y = Math.max(0, Math.floor(c[i + 3]));
+          const area = hasArea ? [x, y, Math.min(screenCanvas.width, Math.ceil(c[i + 2] + c[i + 4])) - x,
+            Math.min(screenCanvas.height, Math.ceil(c[i + 3] + c[i + 5])) - y] : [0, 0, 0, 0];
+          const l = layerAt(stack.length);
+          for (const part of [l.content.ctx, l.shape.ctx]) {
+            part.setTransform(1, 0, 0, 1, 0, 0);
+            part.globalAlpha = 1;
+            part.clearRect(area[0], area[1], Math.max(0, area[2]), Math.max(0, area[3]));
+          }
+          let j = i + 7;
+          for (let k = 0; k < n; k++, j += kArtValues) drawArt(l.shape.ctx, c, j, 1);
+          stack.push({parent: ctx, layer: l, area});
+          ctx = l.content.ctx;
+          ctx.save();
+          i = j;
+          break;
+        }
+        case 6: {
+          const top = stack.pop();
+          if (!top) {
+            i += 1;
+            break;
+          }
+          ctx.restore();
+          const [x, y, w, h] = top.area;
+          if (w > 0 && h > 0) {
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.globalAlpha = 1;
+            ctx.globalCompositeOperation = "destination-in";
+            ctx.drawImage(top.layer.shape.canvas, x, y, w, h, x, y, w, h);
+            ctx.globalCompositeOperation = "source-over";
+            ctx = top.parent;
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.globalAlpha = 1;
+            ctx.drawImage(top.layer.content.canvas, x, y, w, h, x, y, w, h);
+          } else {
+            ctx = top.parent;
+          }
+          i += 1;
+          break;
+        }
+        default:
+          console.error("lullabo: unknown drawing command", c[i]);
+          i = count;
+      }
+    }
+    while (stack.length) ctx = stack.pop().parent;
+    ctx.restore();
+  }
+
+  // ---- Sound -----------------------------------------------------------
+  let audio = null;
+  const sounds = new Map();    // id -> {buffer, waiting: [channel ids]}
+  const channels = new Map();  // id -> {sound, startMs, times, lengthMs, t0, node, playing, stopped}
+  let nextSound = 1, nextChannel = 1;
+
+  function startChannel(id) {
+    const ch = channels.get(id);
+    const sound = ch && sounds.get(ch.sound);
+    if (!ch || ch.stopped || !sound || !sound.buffer || !audio) return;
+    const node = audio.createBufferSource();
+    node.buffer = sound.buffer;
+    node.connect(audio.destination);
+    const length = sound.buffer.duration;
+    const offset = Math.min(ch.startMs / 1000, length);
+    if (ch.times > 1) node.loop = true;
+    ch.t0 = audio.currentTime;
+    node.start(0, offset);
+    if (ch.times > 1) node.stop(ch.t0 + ch.times * length - offset);
+    node.onended = () => {
+      if (ch.stopped || ch.node !== node) return;
+      ch.playing = false;
+      Module._lullabo_channel_ended(id);
+    };
+    ch.node = node;
+    ch.lengthMs = length * 1000;
+  }
+
+  // ---- Storage ---------------------------------------------------------
+  let syncing = false, syncAgain = false;
+  function persist() {
+    if (!LullaboPage.persistent) return;
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, (err) => {
+      if (err) console.error("lullabo: storage not kept", err);
+      syncing = false;
+      if (syncAgain) {
+        syncAgain = false;
+        persist();
+      }
+    });
+  }
+
+  return {
+    shots: {},
+    done: null,
+    persistent: false,
+    persist,
+    artNew(text, width, height) {
+      const id = nextArt++;
+      arts.set(id, {image: decode(text), width, height, rasters: new Map()});
+      return id;
+    },
+    artFree(id) {
+      const art = arts.get(id);
+      if (!art) return;
+      arts.delete(id);
+      release(art.image);
+    },
+    artPending: () => pending,
+    // Decodes every SVG under `dir` of the app's files ahead (script runs: no load then waits).
+    decodeAll(dir) {
+      const walk = (d) => {
+        for (const name of FS.readdir(d)) {
+          if (name === "." || name === "..") continue;
+          const p = d + "/" + name;
+          if (FS.isDir(FS.stat(p).mode)) walk(p);
+          else if (name.endsWith(".svg")) decode(FS.readFile(p, {encoding: "utf8"})).refs = Infinity;
+        }
+      };
+      walk(dir);
+      return new Promise((resolve) => {
+        const check = () => (pending === 0 ? resolve() : setTimeout(check, 20));
+        check();
+      });
+    },
+    draw,
+    textSet(id, text, font, size, bold, fill, outline, stroke) {
+      texts.set(id, {text, font, size, bold, fill: colour(fill), outline, stroke: colour(stroke)});
+    },
+    textFree(id) {
+      texts.delete(id);
+    },
+    textWidth(font, text, size, bold) {
+      measure.font = fontOf(font, size, bold);
+      return measure.measureText(text).width;
+    },
+    textHeight(font, size, bold) {
+      measure.font = fontOf(font, size, bold);
+      const m = measure.measureText("Hg");
+      return m.fontBoundingBoxAscent + m.fontBoundingBoxDescent;
+    },
+    screen(width, height) {
+      screenCanvas.width = width;
+      screenCanvas.height = height;
+      LullaboBoot.layout();
+    },
+    shot(name) {
+      LullaboPage.shots[name] = screenCanvas.toDataURL("image/png");
+    },
+    finished(status) {
+      LullaboPage.done = status;
+      console.log("lullabo-web: finished " + status);
+    },
+    exitApp() {
+      LullaboBoot.exited();
+    },
+    immersive() {
+      LullaboBoot.fullScreen();
+    },
+    openUrl(url) {
+      if (/^mailto:/.test(url)) window.location.href = url;
+    },
+    memoryBytes() {
+      const js = performance.memory ? performance.memory.usedJSHeapSize : 0;
+      return Module.HEAP8.length + js;
+    },
+    postJson(url, body, totalMs) {
+      const abort = new AbortController();
+      setTimeout(() => abort.abort(), totalMs);
+      fetch(url, {method: "POST", body, headers: {"Content-Type": "application/json"}, signal: abort.signal,
+        credentials: "omit", referrerPolicy: "no-referrer"}).catch(() => {});
+    },
+    // Sound
+    audioContext(ctx) {
+      audio = ctx;
+    },
+    soundLoad(url) {
+      const id = nextSound++;
+      const sound = {buffer: null, waiting: []};
+      sounds.set(id, sound);
+      fetch(url).then((r) => r.arrayBuffer()).then((b) => audio.decodeAudioData(b)).then((buffer) => {
+        sound.buffer = buffer;
+        for (const ch of sound.waiting) startChannel(ch);
+        sound.waiting = [];
+      }).catch((e) => console.error("lullabo: sound not loaded: " + url, e));
+      return id;
+    },
+    soundFree(id) {
+      sounds.delete(id);
+    },
+    channelPlay(sound, startMs, times, lengthMs) {
+      const s = sounds.get(sound);
+      if (!s || !audio) return 0;
+      const id = nextChannel++;
+      channels.set(id, {sound, startMs, times: Math.max(1, times), lengthMs, t0: null, node: null, playing: true,
+        stopped: false});
+      if (s.buffer) startChannel(id);
+      else s.waiting.push(id);
+      return id;
+    },
+    channelPosition(id) {
+      const ch = channels.get(id);
+      if (!ch || ch.t0 === null || !audio) return ch ? ch.startMs : 0;
+      const into = ch.startMs + (audio.currentTime - ch.t0) * 1000;
+      return ch.times > 1 ? into % ch.lengthMs : Math.min(into, ch.lengthMs);
+    },
+    channelStop(id) {
+      const ch = channels.get(id);
+      if (!ch || ch.stopped) return;
+      ch.stopped = true;
+      ch.playing = false;
+      if (ch.node) ch.node.stop();
+    },
+    channelPlaying: (id) => (channels.get(id) || {}).playing ? 1 : 0,
+    channelFree(id) {
+      LullaboPage.channelStop(id);
+      channels.delete(id);
+    },
+    stopAll() {
+      for (const id of channels.keys()) LullaboPage.channelStop(id);
+    },
+  };
+})();
