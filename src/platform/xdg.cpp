@@ -43,11 +43,13 @@ std::optional<std::filesystem::path> app_folder(XdgFolder which) {
 
 std::string make_private_dirs(const std::filesystem::path& dir) {
   std::filesystem::path at;
+  std::error_code ec;
   for (const auto& part : dir) {
     at /= part;
+    // A folder that is there is left as it is (some file systems refuse mkdir("/") with EINVAL, not EEXIST).
+    if (std::filesystem::is_directory(at, ec)) continue;
     if (::mkdir(at.c_str(), kPrivateDirMode) != 0 && errno != EEXIST) return at.string() + ": " + std::strerror(errno);
   }
-  std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) return dir.string() + ": not a folder";
   return "";
 }
