@@ -39,6 +39,7 @@ EM_JS(void, lullabo_js_finished, (int status), { LullaboPage.finished(status); }
 EM_JS(void, lullabo_js_exit, (), { LullaboPage.exitApp(); });
 EM_JS(void, lullabo_js_immersive, (), { LullaboPage.immersive(); });
 EM_JS(void, lullabo_js_open_url, (const char* url), { LullaboPage.openUrl(UTF8ToString(url)); });
+EM_JS(void, lullabo_js_found, (double x, double y), { LullaboPage.found = [x, y]; });
 EM_JS(double, lullabo_js_memory_bytes, (), { return LullaboPage.memoryBytes(); });
 
 namespace lullabo {
@@ -393,6 +394,15 @@ EMSCRIPTEN_KEEPALIVE void lullabo_back() {
 }
 
 EMSCRIPTEN_KEEPALIVE void lullabo_channel_ended(int id) { WebAudio::channel_ended(id); }
+
+// For tests that tap as a person would: where a tap on NAME would land, in
+// screen pixels (as a script's `tap NAME`), handed to the page; 0 if nothing is called so.
+EMSCRIPTEN_KEEPALIVE int lullabo_find(const char* name) {
+  if (!g_run) return 0;
+  const auto target = find_by_name(g_run->stage, name);
+  if (target) lullabo_js_found(target->point.x, target->point.y);
+  return target ? 1 : 0;
+}
 
 }  // extern "C"
 

@@ -375,6 +375,10 @@ const LullaboPage = (() => {
       ch.playing = false;
       if (ch.node) ch.node.stop();
     },
+    // Where each channel playing is, in ms (tests).
+    positions: () => [...channels.keys()].filter((id) => channels.get(id).playing)
+      .map((id) => LullaboPage.channelPosition(id)),
+    audioState: () => (audio ? audio.state : "none"),
     channelPlaying: (id) => (channels.get(id) || {}).playing ? 1 : 0,
     channelFree(id) {
       LullaboPage.channelStop(id);
