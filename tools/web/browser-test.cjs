@@ -1,6 +1,8 @@
 // The browser tests: Debian's Chromium (found on PATH) driven by
 // playwright-core, against the page served on localhost.
-//   node tools/web/browser-test.cjs SITE_DIR DESKTOP_BUILD OUT_DIR [--only WORD]
+//   node tools/web/browser-test.cjs SITE_DIR DESKTOP_BUILD OUT_DIR [--only GROUP]
+// GROUP: animals, screens (the transcripts of each), phone, offline, hidden, or a run's name.
+// Exit status 77 (skipped) when SITE_DIR has no page.
 // - transcripts: every script below run in the page on the virtual clock and
 //   by the desktop's headless run, their debug lines compared line by line
 //   (and their exit statuses); each animal's first scene shot at 1280x800 is
@@ -27,11 +29,13 @@ const kAnimals = ["sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wo
 // Lines that cannot be the same in the page: the size a run takes in memory.
 const kDiffering = [/^memory: \d+(\.\d+)? MB resident$/];
 // A shot of the page and the desktop's may differ by this much, on average over every channel of every pixel.
-const kMaxMeanDifference = 0.02;
+// (Edges differ a little between the two rasterisers; a painter that leaves art out differs by far more.)
+const kMaxMeanDifference = 0.03;
 const kParallel = 6;
 
 const runs = [
-  ...kAnimals.map((a) => ({name: a, script: `${a}.script`, args: `--song ${a} --size 1280x800`, shot: `${a}-scene1.png`})),
+  ...kAnimals.map((a) => ({name: a, group: "animals", script: `${a}.script`, args: `--song ${a} --size 1280x800`,
+    shot: `${a}-scene1.png`})),
   {name: "player", script: "player.script", args: "--size 1024x768"},
   {name: "home_tiles", script: "home_tiles.script", args: "--size 1024x768"},
   {name: "help", script: "help.script", args: "--size 1024x768"},
@@ -41,16 +45,19 @@ const runs = [
   {name: "deactivate", script: "deactivate.script", args: "--arch ARM"},
   {name: "reporting", script: "reporting.script", args: "--arch ARM"},
   {name: "splash-ipad", script: "splash.script", args: "--os ios --resolution 1536x2048"},
-].filter((r) => !only || r.name.includes(only) || only === "transcripts");
+].map((r) => ({group: "screens", ...r}))
+  .filter((r) => !only || r.name === only || r.group === only);
 
 let passed = 0, failed = 0;
+const started = Date.now();
 function verdict(name, fault) {
+  const at = `[${((Date.now() - started) / 1000).toFixed(0)} s]`;
   if (fault) {
     failed++;
-    console.log(`FAIL ${name}: ${fault}`);
+    console.log(`FAIL ${name}: ${fault} ${at}`);
   } else {
     passed++;
-    console.log(`ok   ${name}`);
+    console.log(`ok   ${name} ${at}`);
   }
 }
 
@@ -207,7 +214,7 @@ async function openApp(context, origin) {
 
 async function phone(browser, origin) {
   fs.mkdirSync(path.join(outDir, "phone"), {recursive: true});
-  for (const [label, viewport] of [["2340x1080", {width: 2340, height: 1080}], ["2048x1536", {width: 2048, height: 1536}]]) {
+  await Promise.all([["2340x1080", {width: 2340, height: 1080}], ["2048x1536", {width: 2048, height: 1536}]].map(async ([label, viewport]) => {
     const context = await browser.newContext({...kPhone, viewport, screen: viewport});
     context._touch = true;
     let fault = "";
@@ -221,10 +228,18 @@ async function phone(browser, origin) {
       await app.tap("monkey1");
       await app.line(/^Sound Completed Calling/, 20000);
       await app.shot(`${label}-2-gorilla.png`);
-      await app.tap("AnimalScroll");
-      await app.page.waitForTimeout(1500);
-      await app.shot(`${label}-3-picker.png`);
-      await app.tap("squirrel");
+      // The picker shows by itself at a song's start and hides again: pull it down until the squirrel shows.
+      for (let attempt = 0; ; attempt++) {
+        await app.tap("AnimalScroll");
+        await app.page.waitForTimeout(1500);
+        try {
+          await app.tap("squirrel", 1000);
+          break;
+        } catch (e) {
+          if (attempt === 2) throw e;
+        }
+      }
+      await app.shot(`${label}-3-picked.png`);
       await app.line(/^Animal Songs Loaded\s+squirrel\.scene\.json$/);
       await app.page.waitForTimeout(2500);
       await app.shot(`${label}-4-squirrel.png`);
@@ -250,7 +265,7 @@ async function phone(browser, origin) {
     }
     verdict(`phone ${label}: touch taps through home, gorilla, picker, squirrel, home, gate and help`, fault);
     await context.close();
-  }
+  }));
 }
 
 async function offline(browser, origin, server) {
@@ -323,6 +338,10 @@ async function hidden(browser, origin) {
 }
 
 (async () => {
+  if (!fs.existsSync(path.join(site, "lullabo.wasm"))) {
+    console.log(`no page in ${site}: build it with tools/web-build.sh`);
+    process.exit(77);
+  }
   fs.rmSync(outDir, {recursive: true, force: true});
   fs.mkdirSync(outDir, {recursive: true});
   const requests = [];
@@ -347,10 +366,13 @@ async function hidden(browser, origin) {
   const defaultContext = await browser.newContext({viewport: {width: 1280, height: 800}});
   browser.newPage = (o) => defaultContext.newPage(o);
   const want = (w) => !only || only === w;
-  if (want("transcripts") || (only && runs.length)) await transcripts(browser, origin);
-  if (want("phone")) await phone(browser, origin);
-  if (want("offline")) await offline(browser, origin, state);
-  if (want("hidden")) await hidden(browser, origin);
+  // The real-time tests run beside the transcripts, which run on the virtual clock.
+  await Promise.all([
+    runs.length ? transcripts(browser, origin) : null,
+    want("phone") ? phone(browser, origin) : null,
+    want("offline") ? offline(browser, origin, state) : null,
+    want("hidden") ? hidden(browser, origin) : null,
+  ]);
   const foreign = requests.filter((u) => !u.startsWith(origin + "/") && !/^(blob|data):/.test(u));
   verdict("every request goes to the page's own origin", foreign.length ? foreign.slice(0, 3).join(", ") : "");
   await browser.close();

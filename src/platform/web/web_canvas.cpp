@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/content/svg_art.h"
+#include "platform/solid_art.h"
 #include "platform/text_field.h"
 #include "platform/web/web_art.h"
 
@@ -19,7 +20,7 @@ namespace lullabo {
 namespace {
 
 // The commands, as the page reads them (page/runtime.js).
-enum Op { kArt = 1, kText = 2, kClip = 3, kNoClip = 4, kMaskBegin = 5, kMaskEnd = 6 };
+enum Op { kArt = 1, kText = 2, kClip = 3, kNoClip = 4, kMaskBegin = 5, kMaskEnd = 6, kSolid = 7 };
 
 double bucket(double scale, int per_octave) {
   scale = std::max(scale, WebCanvas::kMinRasterScale);
@@ -48,20 +49,22 @@ void WebCanvas::put_matrix(const Matrix& m) {
   commands_.insert(commands_.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
 }
 
-// id, raster scale, bounds, transform.
-void WebCanvas::put_art(const Art& art, const Matrix& m) {
-  const auto* svg = dynamic_cast<const SvgArt*>(&art);
+// kArt or kSolid, then the id and raster scale (SVG) or the colour and 0 (solid), bounds, transform.
+bool WebCanvas::put_art(const Art& art, const Matrix& m) {
   const Rect& b = art.bounds();
-  commands_.insert(commands_.end(), {double(svg ? web_art_id(*svg) : 0), raster_scale(art, m), b.x, b.y, b.width,
-                                     b.height});
+  if (const auto* svg = dynamic_cast<const SvgArt*>(&art))
+    commands_.insert(commands_.end(), {double(kArt), double(web_art_id(*svg)), raster_scale(art, m)});
+  else if (const auto* solid = dynamic_cast<const SolidArt*>(&art))
+    commands_.insert(commands_.end(), {double(kSolid), double(solid->color()), 0.0});
+  else
+    return false;
+  commands_.insert(commands_.end(), {b.x, b.y, b.width, b.height});
   put_matrix(m);
+  return true;
 }
 
 void WebCanvas::draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) {
-  if (!dynamic_cast<const SvgArt*>(art.get())) return;
-  commands_.push_back(kArt);
-  put_art(*art, to_screen);
-  commands_.push_back(alpha);
+  if (put_art(*art, to_screen)) commands_.push_back(alpha);
 }
 
 int WebCanvas::text_id(const TextField& text) {
@@ -105,12 +108,12 @@ void WebCanvas::set_clip(const std::optional<Rect>& r) {
 }
 
 void WebCanvas::begin_mask(const std::vector<MaskPiece>& pieces, const Rect& area) {
-  std::vector<const MaskPiece*> drawn;
-  for (const MaskPiece& p : pieces)
-    if (dynamic_cast<const SvgArt*>(p.art.get())) drawn.push_back(&p);
   commands_.insert(commands_.end(), {double(kMaskBegin), area.empty ? 0.0 : 1.0, area.x, area.y, area.width,
-                                     area.height, double(drawn.size())});
-  for (const MaskPiece* p : drawn) put_art(*p->art, p->to_screen);
+                                     area.height});
+  const std::size_t count_at = commands_.size();
+  commands_.push_back(0);
+  for (const MaskPiece& p : pieces)
+    if (put_art(*p.art, p.to_screen)) ++commands_[count_at];
 }
 
 void WebCanvas::end_mask() { commands_.push_back(kMaskEnd); }

@@ -37,7 +37,8 @@ class WebCanvas final : public Canvas {
   static double raster_scale(const Art& art, const Matrix& to_screen);
 
  private:
-  void put_art(const Art& art, const Matrix& m);
+  // False for art the page cannot draw (none but SVG and solid rectangles).
+  bool put_art(const Art& art, const Matrix& m);
   void put_matrix(const Matrix& m);
   int text_id(const TextField& text);
   void release_gone_texts();

@@ -91,18 +91,26 @@ const LullaboPage = (() => {
     return l;
   }
 
+  // At c[i]: kind (1 SVG, 7 solid), id or colour, raster scale, bounds (4), transform (6).
   function drawArt(ctx, c, i, alpha) {
-    const art = arts.get(c[i]);
+    const bx = c[i + 3], by = c[i + 4];
+    const a = c[i + 7], b = c[i + 8], cc = c[i + 9], d = c[i + 10], tx = c[i + 11], ty = c[i + 12];
+    ctx.globalAlpha = alpha;
+    if (c[i] === 7) {
+      ctx.setTransform(a, b, cc, d, tx, ty);
+      ctx.fillStyle = colour(c[i + 1]);
+      ctx.fillRect(bx, by, c[i + 5], c[i + 6]);
+      return;
+    }
+    const art = arts.get(c[i + 1]);
     if (!art) return;
-    const s = c[i + 1], bx = c[i + 2], by = c[i + 3];
-    const a = c[i + 6], b = c[i + 7], cc = c[i + 8], d = c[i + 9], tx = c[i + 10], ty = c[i + 11];
+    const s = c[i + 2];
     const r = raster(art, s);
     if (!r) return;
     ctx.setTransform(a / s, b / s, cc / s, d / s, a * bx + cc * by + tx, b * bx + d * by + ty);
-    ctx.globalAlpha = alpha;
     ctx.drawImage(r, 0, 0);
   }
-  const kArtValues = 12;
+  const kArtValues = 13;
 
   function drawText(ctx, t, c, i, alpha) {
     ctx.setTransform(c[i], c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
@@ -132,8 +140,9 @@ const LullaboPage = (() => {
     for (let i = 0; i < count;) {
       switch (c[i]) {
         case 1:
-          drawArt(ctx, c, i + 1, c[i + 1 + kArtValues]);
-          i += 2 + kArtValues;
+        case 7:
+          drawArt(ctx, c, i, c[i + kArtValues]);
+          i += 1 + kArtValues;
           break;
         case 2: {
           const t = texts.get(c[i + 1]);
