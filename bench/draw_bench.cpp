@@ -91,7 +91,7 @@ struct Floor {
     }
     const auto& g = static_cast<const Graphic&>(o);
     const auto& svg = static_cast<const SvgArt&>(g.art());
-    const double scale = SdlCanvas::scale_bucket(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
+    const double scale = TextureCache::scale_bucket(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
     auto [it, fresh] = textures.try_emplace({&svg, scale});
     if (fresh) {
       it->second.second = svg.rasterise_ink(scale);

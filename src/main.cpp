@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/app_start.h"
-#include "app/screen_size.h"
 #include "app/version.h"
-#include "platform/host.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/host/host.h"
+#include "platform/sdl/window_backend.h"
+#include "screen/screen_size.h"
 
 int main(int argc, char** argv) {
   using namespace lullabo;
@@ -23,8 +25,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "lullabo", song.error.c_str());
     return 2;
   }
+  WindowBackend window;
+  HeadlessBackend headless;
   return run_host(
       argc, argv, window_size,
       [key = song.key](Platform& p, const std::vector<std::string>& app_args) { return start_app(p, key, app_args); },
-      kAppHelp);
+      Backends{window, headless}, kAppHelp);
 }

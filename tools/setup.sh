@@ -9,14 +9,14 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev libmpg123-dev
   librsvg2-dev libcairo2-dev librsvg2-bin libpixman-1-dev libx11-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libmp3lame-dev libfluidsynth-dev fluid-soundfont-gm
   abcmidi libebur128-dev
   festival festvox-us-slt-hts libhtsengine-dev libsamplerate0-dev
   libpocketsphinx-dev pocketsphinx-en-us libaubio-dev
   fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   emscripten chromium
   "$@"
 )

@@ -5,6 +5,7 @@
 #include "app/home_screen.h"
 #include "app/lullabo_doc.h"
 #include "app/scene_viewer.h"
+#include "app/version.h"
 #include "reporting/analytics_choice.h"
 #include "reporting/reporting.h"
 
@@ -25,7 +26,7 @@ struct App {
   Reporting reporting{*analytics};
   LullaboDocClassAndroid doc;
   App(Platform& p, const std::string& song, bool reporting_wanted)
-      : analytics(make_analytics(p.loop, reporting_wanted, p.threads)), doc(p, reporting, song) {}
+      : analytics(make_analytics(p.loop, reporting_wanted, kAppVersion, p.threads)), doc(p, reporting, song) {}
 };
 
 std::string keys() {

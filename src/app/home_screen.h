@@ -7,13 +7,11 @@
 
 #include "platform/display_object.h"
 #include "platform/sound.h"
+#include "screen/song_list.h"
 
 namespace lullabo {
 
 class LullaboDocClassAndroid;
-
-inline constexpr std::array<const char*, 10> kSongList = {"sheep", "elephant", "gorilla", "moose", "kangaroo",
-                                                         "ox",    "wolf",     "zebra",   "pig",   "squirrel"};
 
 class HomeScreen {
  public:

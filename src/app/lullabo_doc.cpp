@@ -1,6 +1,7 @@
 #include "app/lullabo_doc.h"
 
 #include "platform/debug.h"
+#include "screen/stacking.h"
 
 namespace lullabo {
 
@@ -8,7 +9,6 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
                                                const std::string& start_song)
     : platform_(platform), reporting_(reporting) {
   if (platform_.config_dir) song_voice_ = read_song_voice(*platform_.config_dir);
-  platform_.songs_folder = songs_folder(song_voice_);
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
   timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
   timeline_.bind(kSceneMain, kFrameHelp, [this] { help_.setHelpScreen(); });
@@ -30,22 +30,21 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
 
 void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
   song_voice_ = voice;
-  platform_.songs_folder = songs_folder(voice);
   if (!platform_.config_dir) return;
   if (const std::string fault = write_song_voice(*platform_.config_dir, voice); !fault.empty())
     debug_line("Song choice not kept: " + fault);
 }
 
-DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {
-  DisplayPtr o = platform_.library.create_or_stand_in(symbol);
-  stage().root().add_child(o);
-  return o;
+DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) { return lullabo::add_on_top(platform_, symbol); }
+
+void LullaboDocClassAndroid::take_off(DisplayPtr& o) { lullabo::take_off(o); }
+
+void LullaboDocClassAndroid::song_started(int index, const std::string& key) {
+  reporting_.logEvent(key + " Song Started.");
+  reporting_.song_started(index);
 }
 
-void LullaboDocClassAndroid::take_off(DisplayPtr& o) {
-  if (o && o->parent()) o->parent()->remove_child(o.get());
-  o.reset();
-}
+void LullaboDocClassAndroid::go_home() { timeline_.go_to(kSceneMain, kFrameHome); }
 
 void LullaboDocClassAndroid::addHomeBg() {
   homeBg = add_on_top("HomeBg");

@@ -9,19 +9,20 @@
 
 #include "app/help_screen.h"
 #include "app/home_screen.h"
-#include "app/layout.h"
+#include "screen/layout.h"
 #include "app/parental_gate.h"
-#include "app/screen_size.h"
+#include "screen/screen_size.h"
 #include "app/screen_timeline.h"
 #include "app/song_voice.h"
 #include "app/splash.h"
 #include "platform/platform.h"
+#include "player/player_app.h"
 #include "player/player_controller.h"
 #include "reporting/reporting.h"
 
 namespace lullabo {
 
-class LullaboDocClassAndroid {
+class LullaboDocClassAndroid final : public PlayerApp {
  public:
   static constexpr double kMargin = kCornerMargin;
   static constexpr double kBackButtonHeight = 0.1;   // of the screen height
@@ -44,7 +45,7 @@ class LullaboDocClassAndroid {
   // The home screen's way into the player, starting at the song of `key`.
   void enter_player(const std::string& key);
   // The song to load next: its key and its scene file.
-  void choose_song(const std::string& key);
+  void choose_song(const std::string& key) override;
   // The parent's choice of sung or hummed songs, read at start-up; a new choice
   // is kept in the config folder and used from the next song on.
   SongVoice song_voice() const { return song_voice_; }
@@ -54,15 +55,23 @@ class LullaboDocClassAndroid {
   DisplayPtr add_on_top(const std::string& symbol);
   void take_off(DisplayPtr& o);  // off the screen and dropped; nothing when already gone
 
-  Platform& platform() { return platform_; }
+  Platform& platform() override { return platform_; }
   Stage& stage() { return platform_.stage; }
   ScreenTimeline& timeline() { return timeline_; }
-  const ScreenSize& size() const { return size_; }
+  const ScreenSize& size() const override { return size_; }
   Reporting& reporting() { return reporting_; }
   HomeScreen& home() { return home_; }
   ParentalGate& gate() { return gate_; }
   HelpScreen& help() { return help_; }
   PlayerController& player() { return player_; }
+
+  // What the player asks of the app.
+  const std::string& song_key() const override { return btn_name; }
+  const std::string& song_file() const override { return sceneFileName; }
+  std::string songs_folder() const override { return lullabo::songs_folder(song_voice_); }
+  Container& player_screen() override { return *timeline_.clip(); }
+  void song_started(int index, const std::string& key) override;
+  void go_home() override;
 
   static constexpr const char* kSceneFileExtension = ".scene.json";
 

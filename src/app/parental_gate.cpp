@@ -1,5 +1,6 @@
 #include "app/parental_gate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/lullabo_doc.h"
@@ -86,50 +87,47 @@ void ParentalGate::set_answer_line(const std::string& text) {
 
 void ParentalGate::enter_state(int count) {
   btnTapCount = count;
+  const State& state = kStates[size_t(count)];
   std::string line = kAnswerLine;
-  if (count == 1) line += std::to_string(tens) + "_";
-  if (count == 2) line += std::to_string(tens) + std::to_string(units);
+  for (const char* c = state.answer; *c; ++c)
+    line += *c == 'T' ? std::to_string(tens) : *c == 'U' ? std::to_string(units) : std::string(1, *c);
   set_answer_line(line);
-  set_button(btndel, count >= 1, "ftndelete", &ParentalGate::ftndelete);
-  set_button(btnok, count == 2, "ftnok", &ParentalGate::ftnok);
+  set_button(btndel, state.delete_alpha == kActive, "ftndelete", &ParentalGate::ftndelete);
+  set_button(btnok, state.ok_alpha == kActive, "ftnok", &ParentalGate::ftnok);
+}
+
+void ParentalGate::press(Key key, int digit) {
+  const auto row =
+      std::find_if(kMoves.begin(), kMoves.end(), [&](const Move& m) { return m.from == btnTapCount && m.key == key; });
+  if (row == kMoves.end()) return;
+  if (*row->line) debug_line(row->line + (key == Key::kDigit ? std::to_string(digit) : ""));
+  switch (row->action) {
+    case Action::kTakeTens: tens = digit; break;
+    case Action::kTakeUnits: units = digit, ans = 10 * tens + units; break;
+    case Action::kClearTens: tens = 0, units = 0; break;
+    case Action::kClearUnits: units = 0; break;
+    case Action::kTryAgain: break;
+    case Action::kOpen: return open_destination();
+  }
+  enter_state(row->to);
+  if (row->action == Action::kTryAgain) set_answer_line(kWrongAnswer);
 }
 
 void ParentalGate::checkAnswer(const TapEvent& event) {
   const auto it = dict.find(event.target.name());
   if (it == dict.end()) return;
-  const int digit = it->second;
-  debug_line(std::to_string(digit));
-  if (btnTapCount == 0) {
-    tens = digit;
-    debug_line("tens place : " + std::to_string(digit));
-    enter_state(1);
-  } else if (btnTapCount == 1) {
-    units = digit;
-    debug_line("units place : " + std::to_string(digit));
-    ans = 10 * tens + units;
-    enter_state(2);
-  }
+  debug_line(std::to_string(it->second));
+  press(Key::kDigit, it->second);
 }
 
-void ParentalGate::ftndelete() {
-  if (btnTapCount == 1) {
-    debug_line("inside first del");
-    tens = 0, units = 0;
-    enter_state(0);
-  } else if (btnTapCount == 2) {
-    debug_line("inside second del");
-    units = 0;
-    enter_state(1);
-  }
-}
+void ParentalGate::ftndelete() { press(Key::kDelete); }
 
 void ParentalGate::ftnok() {
   if (btnTapCount != 2) return;
-  if (firstNO + secondNO != ans) {
-    enter_state(0);
-    set_answer_line(kWrongAnswer);  // until the next digit
-    return;
-  }
+  press(firstNO + secondNO == ans ? Key::kRightSum : Key::kWrongSum);
+}
+
+void ParentalGate::open_destination() {
   if (app_.backBtn) app_.backBtn->off_tap("gotoToMain");
   take_gate_off();
   app_.removeBackButton();

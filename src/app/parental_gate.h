@@ -29,6 +29,38 @@ class ParentalGate {
   static constexpr std::array<const char*, 10> kDigitButtons = {"one", "two",   "three", "four", "five",
                                                                 "six", "seven", "eight", "nine", "zero"};
 
+  // The gate's entry as rows. A state is how many digits are entered: its
+  // answer line ('T' the tens digit, 'U' the units digit) and the opacity of
+  // delete and OK (a button at kInactive takes no tap).
+  struct State {
+    int digits;
+    const char* answer;  // after kAnswerLine
+    double delete_alpha, ok_alpha;
+  };
+  static constexpr std::array<State, 3> kStates = {{
+      {0, "", kInactive, kInactive},
+      {1, "T_", kActive, kInactive},
+      {2, "TU", kActive, kActive},
+  }};
+  // What a key does in a state: OK comes as the sum it judges.
+  enum class Key { kDigit, kDelete, kRightSum, kWrongSum };
+  enum class Action { kTakeTens, kTakeUnits, kClearTens, kClearUnits, kTryAgain, kOpen };
+  struct Move {
+    int from;
+    Key key;
+    Action action;
+    const char* line;  // the debug line (a digit's own follows it); "" for none
+    int to;
+  };
+  static constexpr std::array<Move, 6> kMoves = {{
+      {0, Key::kDigit, Action::kTakeTens, "tens place : ", 1},
+      {1, Key::kDigit, Action::kTakeUnits, "units place : ", 2},
+      {1, Key::kDelete, Action::kClearTens, "inside first del", 0},
+      {2, Key::kDelete, Action::kClearUnits, "inside second del", 1},
+      {2, Key::kWrongSum, Action::kTryAgain, "", 0},  // the answer line says so until the next digit
+      {2, Key::kRightSum, Action::kOpen, "", 0},      // to the destination
+  }};
+
   explicit ParentalGate(LullaboDocClassAndroid& app) : app_(app) {}
 
   void gotoParentalLock();
@@ -55,9 +87,12 @@ class ParentalGate {
  private:
   // Enters an entry state: its answer line, and delete and OK as its row says.
   void enter_state(int count);
+  // Runs the row of the state and `key`, if there is one; `digit` for a digit key.
+  void press(Key key, int digit = 0);
   void set_button(DisplayObject* button, bool active, const char* action, void (ParentalGate::*handler)());
   void set_answer_line(const std::string& text);
   void take_gate_off();
+  void open_destination();
 
   LullaboDocClassAndroid& app_;
 };

@@ -24,7 +24,7 @@ animal_lyrics::animal_lyrics(Platform& screen)
 
 animal_lyrics::~animal_lyrics() { lyrics_stage.stage.off_frame(step_); }
 
-void animal_lyrics::addLyrics(const std::string& key) {
+void animal_lyrics::addLyrics(const std::string& key, const std::string& songs_folder) {
   click_btn = key;
   const std::string script_file = lyric_script_file(key);
   const auto script = lyrics_stage.read_asset(script_file);
@@ -34,7 +34,7 @@ void animal_lyrics::addLyrics(const std::string& key) {
   lyrics_arr = split_fields(_lyrics);
   if (const std::string fault = script ? script_fault(lyrics_arr) : ""; !fault.empty())
     debug_line("Lyric script " + script_file + ": " + fault);
-  _sound = lyrics_stage.audio.load(lyrics_stage.songs_folder + song_file(key));  // a file it cannot load, the audio names
+  _sound = lyrics_stage.audio.load(songs_folder + song_file(key));  // a file it cannot load, the audio names
   sound_channel_lyrics = _sound ? _sound->play(0, 1) : nullptr;
   attach_step();
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
-#include "app/screen_size.h"
+#include "screen/layout.h"
+#include "screen/screen_size.h"
 #include "platform/lifetime.h"
 #include "platform/platform.h"
 
@@ -36,7 +36,8 @@ class animal_lyrics {
   animal_lyrics(const animal_lyrics&) = delete;
   animal_lyrics& operator=(const animal_lyrics&) = delete;
 
-  void addLyrics(const std::string& key);
+  // Starts the song of `key` from `songs_folder` ("" or "sung/", in front of its file) and its line.
+  void addLyrics(const std::string& key, const std::string& songs_folder = "");
   void tweenPause();
   void tweenResume();
   void removeLyrics();

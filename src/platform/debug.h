@@ -10,6 +10,14 @@ namespace lullabo {
 
 void debug_line(std::string_view text);
 
+// The trace (the host's --trace): a debug line for each sound started, each
+// tap handler run and each sound cue fired, so that a run can be read and
+// compared. Off unless turned on; while off, trace_line writes nothing.
+void set_trace(bool on);
+bool tracing();
+// "trace: " + text, as a debug line, while tracing.
+void trace_line(std::string_view text);
+
 // Redirects debug lines (standard output by default) for as long as it lives.
 class DebugCapture {
  public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/debug.h"
+
 namespace lullabo {
 
 DisplayObject::~DisplayObject() {
@@ -87,7 +89,9 @@ void DisplayObject::dispatch_tap() {
   const auto handlers = tap_handlers_;
   const DisplayPtr keep = shared_from_this();
   for (const auto& [key, handler] : handlers) {
-    if (has_tap_handler(key)) handler(TapEvent{*this});
+    if (!has_tap_handler(key)) continue;
+    if (tracing()) trace_line("handler " + key + (name().empty() ? "" : " on " + name()));
+    handler(TapEvent{*this});
   }
 }
 

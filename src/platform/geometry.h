@@ -1,4 +1,4 @@
-// Points, rectangles and 2D affine matrices for the display tree.
+// Points, rectangles, pixel sizes and 2D affine matrices for the display tree.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +12,13 @@ struct Point {
 };
 
 // An axis-aligned rectangle; an empty one (no area, no position) is the identity of unite().
+// A size in whole pixels: a window's, a screen's, a texture's.
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
 struct Rect {
   double x = 0;
   double y = 0;

@@ -35,8 +35,6 @@ struct Platform {
   // The user's config folder for the app, where a parent's choices are kept;
   // nullopt: none is read or kept.
   std::optional<std::filesystem::path> config_dir;
-  // The folder the songs are loaded from, in front of their names ("" or "sung/").
-  std::string songs_folder;
   // Whether the backend has worker threads (the desktop's); without them
   // (the browser's) what would run on one runs in tasks of the loop.
   bool threads = true;

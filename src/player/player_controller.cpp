@@ -1,16 +1,17 @@
 #include "player/player_controller.h"
 
-#include "app/home_screen.h"
-#include "app/layout.h"
-#include "app/lullabo_doc.h"
+#include "player/player_app.h"
+#include "screen/layout.h"
+#include "screen/song_list.h"
+#include "screen/stacking.h"
 #include "platform/debug.h"
 #include "scenes/animals.h"
 
 namespace lullabo {
 
-PlayerController::PlayerController(LullaboDocClassAndroid& app) : app_(app), make_controller_(make_scene_controller) {}
+PlayerController::PlayerController(PlayerApp& app) : app_(app), make_controller_(make_scene_controller) {}
 
-PlayerController::~PlayerController() { app_.stage().off_frame(dialog_front_); }
+PlayerController::~PlayerController() { app_.platform().stage.off_frame(dialog_front_); }
 
 void PlayerController::empty_lists() {
   if (picker_) picker_->animalArr.clear();
@@ -47,8 +48,8 @@ void PlayerController::load_into(std::shared_ptr<Loader>& slot) {
   slot = std::make_shared<Loader>(app_.platform().scene_files);
   slot->on_complete(lifetime_.guard([this] { onAnimalLoaded(); }));
   load_pending_ = true;
-  const int i = index_of(app_.btn_name);
-  slot->load(app_.sceneFileName, i >= 0 && has_scenes_[i] ? asArr[i]->staging() : SceneStaging{});
+  const int i = index_of(app_.song_key());
+  slot->load(app_.song_file(), i >= 0 && has_scenes_[i] ? asArr[i]->staging() : SceneStaging{});
 }
 
 void PlayerController::AnimalLoading() { load_into(ldr); }
@@ -71,24 +72,24 @@ void PlayerController::show_plain_scene(Loader& slot) {
   slot.unload_and_stop();
   DisplayPtr background = app_.platform().library.create_or_stand_in(kPlainSceneSymbol);
   cover_fit(*background, 1, app_.size());
-  background->set_position(app_._width / 2, app_._height / 2);
+  background->set_position(app_.size().width / 2, app_.size().height / 2);
   slot.add_child(std::move(background));
 }
 
 void PlayerController::onAnimalLoaded() {
   std::shared_ptr<Loader>& fresh = checkingCurrState ? nextLoader : ldr;
   std::shared_ptr<Loader>& previous = checkingCurrState ? ldr : nextLoader;
-  const int i = index_of(app_.btn_name);
+  const int i = index_of(app_.song_key());
   // A file that failed has said why in its one line; the song plays on over a
   // plain background, and so does one whose controller is not written yet.
-  if (fresh->loaded()) debug_line("Animal Songs Loaded  " + app_.sceneFileName);
+  if (fresh->loaded()) debug_line("Animal Songs Loaded  " + app_.song_file());
   const bool with_scenes = fresh->loaded() && i >= 0 && has_scenes_[i];
-  if (fresh->loaded() && !with_scenes) debug_line("No scene controller for " + app_.btn_name);
+  if (fresh->loaded() && !with_scenes) debug_line("No scene controller for " + app_.song_key());
   load_pending_ = false;
   fresh->on_complete(nullptr);
   drop_slot(previous);
   if (!with_scenes) show_plain_scene(*fresh);
-  app_.timeline().clip()->add_child(fresh);
+  app_.player_screen().add_child(fresh);
   animalClip = with_scenes ? fresh->content() : nullptr;
 
   if (checkLoaded) {
@@ -101,10 +102,10 @@ void PlayerController::onAnimalLoaded() {
         [this](const TapEvent& e) { nextAnimSongs(e); });
   }
   if (!pauseBtn) {
-    pauseBtn = app_.add_on_top("btnPause");
-    app_.scalingheight(*pauseBtn, kButtonHeight);
-    pauseBtn->set_position(app_._width - pauseBtn->width() / 2 - LullaboDocClassAndroid::kMargin,
-                           LullaboDocClassAndroid::kMargin + pauseBtn->height() / 2 +
+    pauseBtn = add_on_top(app_.platform(), "btnPause");
+    scale_to_height(*pauseBtn, kButtonHeight, app_.size());
+    pauseBtn->set_position(app_.size().width - pauseBtn->width() / 2 - kCornerMargin,
+                           kCornerMargin + pauseBtn->height() / 2 +
                                SongPicker::kTabDrop * picker_->tab_height());
     pauseBtn->on_tap("pauseAnimSong", [this](const TapEvent&) { pauseAnimSong(); });
   }
@@ -112,13 +113,12 @@ void PlayerController::onAnimalLoaded() {
 
   if (i < 0) return;  // every way into the player names one of the keys
   SceneController* controller = asArr[i].get();
-  app_.reporting().logEvent(app_.btn_name + " Song Started.");
-  app_.reporting().song_started(i);
-  controller->animalLoad(animalClip, app_.btn_name);
+  app_.song_started(i, app_.song_key());
+  controller->animalLoad(animalClip, app_.song_key(), app_.songs_folder());
   bound_ = controller;
   DisplayObject& home = *controller->homebtn;
-  home.set_position(LullaboDocClassAndroid::kMargin,
-                    LullaboDocClassAndroid::kMargin +
+  home.set_position(kCornerMargin,
+                    kCornerMargin +
                         (picker_->panel_visible() ? SongPicker::kTabDrop * picker_->tab_height() : 0));
   home.on_tap("dialogBoxPopUp", [this](const TapEvent&) { dialogBoxPopUp(); });
   follow_song_end();
@@ -129,7 +129,7 @@ void PlayerController::onAnimalLoaded() {
 
 void PlayerController::unbind() {
   app_.platform().loop.cancel(skip_);
-  if (SceneController* c = controller_of(app_.btn_name)) c->remove_AllStuff();
+  if (SceneController* c = controller_of(app_.song_key())) c->remove_AllStuff();
   bound_ = nullptr;
 }
 
@@ -153,19 +153,19 @@ void PlayerController::nextAnimSongs(const TapEvent& event) {
 }
 
 void PlayerController::cover_screen() {
-  bgcover = app_.add_on_top("bgcover_link");
+  bgcover = add_on_top(app_.platform(), "bgcover_link");
   bgcover->set_position(0, 0);
-  bgcover->set_width(app_._width);
-  bgcover->set_height(app_._height);
+  bgcover->set_width(app_.size().width);
+  bgcover->set_height(app_.size().height);
 }
 
 void PlayerController::pauseAnimSong() {
   if (!bound_ || bgcover) return;  // nothing to pause in the load gap
   pauseSongs();
   cover_screen();
-  resumeBtn = app_.add_on_top("btnResume");
-  app_.scalingheight(*resumeBtn, kButtonHeight);
-  resumeBtn->set_position(app_._width / 2, app_._height / 2);
+  resumeBtn = add_on_top(app_.platform(), "btnResume");
+  scale_to_height(*resumeBtn, kButtonHeight, app_.size());
+  resumeBtn->set_position(app_.size().width / 2, app_.size().height / 2);
   for (DisplayObject* o : {bgcover.get(), resumeBtn.get()})
     o->on_tap("resumeAnimSong", [this](const TapEvent&) { resumeAnimSong(); });
 }
@@ -184,20 +184,20 @@ void PlayerController::pauseSongs() {
 
 void PlayerController::fpszero() {
   freeze_ = {};
-  app_.stage().set_frame_rate(0);
+  app_.platform().stage.set_frame_rate(0);
 }
 
 void PlayerController::resumeAnimSong() {
   resumeSongs();
   bgcover->off_tap("resumeAnimSong");
   resumeBtn->off_tap("resumeAnimSong");
-  app_.take_off(resumeBtn);
-  app_.take_off(bgcover);
+  take_off(resumeBtn);
+  take_off(bgcover);
 }
 
 void PlayerController::resumeSongs() {
   app_.platform().loop.cancel(freeze_);
-  app_.stage().set_frame_rate(Stage::kFrameRate);
+  app_.platform().stage.set_frame_rate(Stage::kFrameRate);
   debug_line("No Button Calling...");
   animal_lyrics& lyrics = *bound_->animalLyrics;
   lyrics.sound_channel_lyrics = lyrics._sound ? lyrics._sound->play(anim_Lyrics_pos, 1) : nullptr;
@@ -219,10 +219,10 @@ void PlayerController::follow_song_end() {
 void PlayerController::dialogBoxPopUp() {
   if (bgcover) return;
   cover_screen();
-  dlgbox = app_.add_on_top("dialogbox");
-  if (app_.size().aspect() < 1.5) app_.scalingheight(*dlgbox, kDialogHeightNarrow);
-  else app_.scalingwidth(*dlgbox, kDialogWidthWide);
-  dlgbox->set_position(app_._width / 2, app_._height / 2);
+  dlgbox = add_on_top(app_.platform(), "dialogbox");
+  if (app_.size().aspect() < 1.5) scale_to_height(*dlgbox, kDialogHeightNarrow, app_.size());
+  else scale_to_width(*dlgbox, kDialogWidthWide, app_.size());
+  dlgbox->set_position(app_.size().width / 2, app_.size().height / 2);
   bgcover->on_tap("closeDialog", [this](const TapEvent&) { closeDialog(); });
   if (Container* box = dlgbox->as_container()) {
     if (DisplayObject* no = box->find("dialogBox.btndialogno"))
@@ -230,20 +230,20 @@ void PlayerController::dialogBoxPopUp() {
     if (DisplayObject* yes = box->find("dialogBox.btndialogyes"))
       yes->on_tap("gotoHome", [this](const TapEvent&) { gotoHome(); });
   }
-  dialog_front_ = app_.stage().on_frame([this] { dialogFront(); });
+  dialog_front_ = app_.platform().stage.on_frame([this] { dialogFront(); });
 }
 
 void PlayerController::dialogFront() {
   if (!bound_ || !bound_->homebtn->parent()) return;
-  Container& stack = app_.stage().root();
+  Container& stack = app_.platform().stage.root();
   stack.set_child_index(bgcover.get(), stack.num_children() - 1);
   stack.set_child_index(dlgbox.get(), stack.num_children() - 1);
 }
 
 void PlayerController::drop_overlay() {
-  app_.stage().off_frame(dialog_front_);
-  app_.take_off(dlgbox);
-  app_.take_off(bgcover);
+  app_.platform().stage.off_frame(dialog_front_);
+  take_off(dlgbox);
+  take_off(bgcover);
 }
 
 void PlayerController::closeDialog() { drop_overlay(); }
@@ -251,7 +251,7 @@ void PlayerController::closeDialog() { drop_overlay(); }
 void PlayerController::gotoHome() {
   if (picker_) picker_->cancel_auto_hide();
   unbind();
-  app_.take_off(pauseBtn);
+  take_off(pauseBtn);
   drop_slot(ldr);
   drop_slot(nextLoader);
   load_pending_ = false;
@@ -261,7 +261,7 @@ void PlayerController::gotoHome() {
   checkingCurrState = false;
   drop_overlay();
   asArr.clear();
-  app_.timeline().go_to(kSceneMain, kFrameHome);
+  app_.go_home();
 }
 
 }  // namespace lullabo

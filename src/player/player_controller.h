@@ -29,7 +29,7 @@
 
 namespace lullabo {
 
-class LullaboDocClassAndroid;
+class PlayerApp;
 
 class PlayerController {
  public:
@@ -42,7 +42,7 @@ class PlayerController {
 
   using ControllerFactory = std::function<std::unique_ptr<SceneController>(std::string_view key, Platform&)>;
 
-  explicit PlayerController(LullaboDocClassAndroid& app);
+  explicit PlayerController(PlayerApp& app);
   ~PlayerController();
 
   // The entry script of the player's frame.
@@ -97,7 +97,7 @@ class PlayerController {
   int index_of(const std::string& key) const;
   SceneController* controller_of(const std::string& key) const;
 
-  LullaboDocClassAndroid& app_;
+  PlayerApp& app_;
   ControllerFactory make_controller_;
   std::unique_ptr<SongPicker> picker_;
   SceneController* bound_ = nullptr;

@@ -1,20 +1,22 @@
 #include "player/song_picker.h"
 
-#include "app/home_screen.h"
-#include "app/lullabo_doc.h"
+#include "player/player_app.h"
+#include "screen/layout.h"
+#include "screen/song_list.h"
+#include "screen/stacking.h"
 #include "platform/debug.h"
 
 namespace lullabo {
 
-SongPicker::SongPicker(LullaboDocClassAndroid& app, std::function<DisplayObject*()> pause_button,
+SongPicker::SongPicker(PlayerApp& app, std::function<DisplayObject*()> pause_button,
                        std::function<DisplayObject*()> home_button, std::function<void(const TapEvent&)> pick)
     : app_(app), pause_button_(std::move(pause_button)), home_button_(std::move(home_button)), pick_(std::move(pick)) {
-  animalScroll = app_.add_on_top("AnimalScroll");
-  app_.scalingwidth(*animalScroll, kTabWidth);
-  animals = app_.add_on_top("Animals");
-  app_.scalingwidth(*animals, kPanelWidth);
-  animalScroll->set_x(app_._width / 2);
-  animals->set_x(app_._width / 2);
+  animalScroll = add_on_top(app_.platform(), "AnimalScroll");
+  scale_to_width(*animalScroll, kTabWidth, app_.size());
+  animals = add_on_top(app_.platform(), "Animals");
+  scale_to_width(*animals, kPanelWidth, app_.size());
+  animalScroll->set_x(app_.size().width / 2);
+  animals->set_x(app_.size().width / 2);
   animalScroll->set_y(shown().tab);
   animals->set_y(shown().panel);
   animalScroll->on_tap("animalScroll", lifetime_.guard([this](const TapEvent&) {
@@ -39,14 +41,14 @@ SongPicker::Layout SongPicker::shown() const {
   const double th = animalScroll->height(), ph = animals->height();
   const DisplayObject* pause = pause_button_();
   const double bh = pause ? pause->height() : 0;
-  constexpr double m = LullaboDocClassAndroid::kMargin;
-  return {kTabDrop * th, ph / 2 - kPanelLift * app_._height, m + bh / 2 + kTabDrop * th, m + kTabDrop * th};
+  constexpr double m = kCornerMargin;
+  return {kTabDrop * th, ph / 2 - kPanelLift * app_.size().height, m + bh / 2 + kTabDrop * th, m + kTabDrop * th};
 }
 
 SongPicker::Layout SongPicker::hidden() const {
   const DisplayObject* pause = pause_button_();
   const double bh = pause ? pause->height() : 0;
-  constexpr double m = LullaboDocClassAndroid::kMargin;
+  constexpr double m = kCornerMargin;
   return {0, -animals->height() / 2, m + bh / 2, m};
 }
 
@@ -67,7 +69,7 @@ void SongPicker::set_entries_active(bool active) {
 }
 
 void SongPicker::move(const Layout& from, const Layout& to, void (SongPicker::*at_end)()) {
-  Stage& stage = app_.stage();
+  Stage& stage = app_.platform().stage;
   auto motion = [&](DisplayObject* o, double a, double b) {
     if (o) scrollTween.push_back(stage.start_motion(o->shared_from_this(), Property::kY, a, b, kMotionSeconds));
   };
@@ -171,8 +173,8 @@ void SongPicker::mark(int bound_index) {
 void SongPicker::leave() {
   cancel_auto_hide();
   stop_motion();
-  app_.take_off(animals);
-  app_.take_off(animalScroll);
+  take_off(animals);
+  take_off(animalScroll);
 }
 
 }  // namespace lullabo

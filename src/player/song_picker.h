@@ -15,7 +15,7 @@
 
 namespace lullabo {
 
-class LullaboDocClassAndroid;
+class PlayerApp;
 
 class SongPicker {
  public:
@@ -30,7 +30,7 @@ class SongPicker {
   enum class TabAction { kNone, kShow, kHide };
 
   // `pause_button` and `home_button` give the controls that move with the panel (either may be null).
-  SongPicker(LullaboDocClassAndroid& app, std::function<DisplayObject*()> pause_button,
+  SongPicker(PlayerApp& app, std::function<DisplayObject*()> pause_button,
              std::function<DisplayObject*()> home_button, std::function<void(const TapEvent&)> pick);
   ~SongPicker();
 
@@ -74,7 +74,7 @@ class SongPicker {
   void set_entries_active(bool active);
   void place(const Layout& l);
 
-  LullaboDocClassAndroid& app_;
+  PlayerApp& app_;
   std::function<DisplayObject*()> pause_button_, home_button_;
   std::function<void(const TapEvent&)> pick_;
   TabAction tab_action_ = TabAction::kHide;

@@ -13,12 +13,14 @@ std::function<void(const std::string&)> debug_lines_through(EventLoop& loop) {
 }
 
 std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop, [[maybe_unused]] bool wanted,
-                                               [[maybe_unused]] bool threads) {
+                                                [[maybe_unused]] std::string_view app_version,
+                                                [[maybe_unused]] bool threads) {
 #if LULLABO_REPORTING
   if (wanted) {
     FirstPartyAnalytics::Options o;
     if (auto folder = app_folder(XdgFolder::kState)) o.event_file = *folder / EventFile::kFileName;
     o.collector_url = kCollectorUrl;
+    o.app_version = std::string(app_version);
     o.report = debug_lines_through(loop);
     if (!threads) o.deliver_on = &loop;
     return std::make_unique<FirstPartyAnalytics>(std::move(o));

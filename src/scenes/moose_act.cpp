@@ -17,7 +17,9 @@ SceneDef scene1() {
       .running = {"duck2"},
       .markers = {"marker"},
       .enter = {clear("_tap2"), clear("_tap2_2"), place_x("moose3", x_of("marker") + width_of("moose3"))},
-      // duck2 has no row: a tap on it reaches whatever lies behind.
+      // duck2 has no row: a tap on its drawing stops there and does nothing
+      // (the hit test takes the topmost drawn pixel; what lies behind the duck
+      // does not get the tap).
       .taps = {{.child = "moose1"},
                {.child = "moose2"},
                {.child = "moose3", .then = {set("_tap2_2"), detach("moose3"), go_play("moose3", 32)}, .at_entry = false},

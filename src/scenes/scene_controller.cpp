@@ -35,14 +35,14 @@ SceneController::~SceneController() {
   disarm_all();
 }
 
-void SceneController::animalLoad(std::shared_ptr<Clip> clip, const std::string& key) {
+void SceneController::animalLoad(std::shared_ptr<Clip> clip, const std::string& key, const std::string& songs_folder) {
   _clip = std::move(clip);
   chkBtn = key;
   stage_1.stage.root().add_child(homebtn);
   scalingHeight(*homebtn, kHomeButtonHeight);
   homebtn->set_position(kMargin, kMargin);
   for (const std::string& name : def_.state) state_[name] = 0;
-  animalLyrics->addLyrics(key);
+  animalLyrics->addLyrics(key, songs_folder);
   scene1();
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
-#include "app/screen_size.h"
+#include "screen/layout.h"
+#include "screen/screen_size.h"
 #include "lyrics/animal_lyrics.h"
 #include "platform/clip.h"
 #include "platform/content/scene_files.h"
@@ -36,7 +36,8 @@ class SceneController {
   SceneController& operator=(const SceneController&) = delete;
 
   // A null clip (no scene file to show) starts the song and its line only.
-  void animalLoad(std::shared_ptr<Clip> clip, const std::string& key);
+  // The song is loaded from `songs_folder` (the app's choice of voice).
+  void animalLoad(std::shared_ptr<Clip> clip, const std::string& key, const std::string& songs_folder = "");
   void remove_AllStuff();
 
   const std::string& key() const { return def_.key; }

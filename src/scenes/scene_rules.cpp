@@ -2,6 +2,7 @@
 // conditions, numbers and actions, each on the scene it belongs to.
 #include <algorithm>
 
+#include "platform/debug.h"
 #include "scenes/scene_controller.h"
 
 namespace lullabo {
@@ -203,6 +204,9 @@ void SceneController::fire(const CueDef& cue, const Here& here) {
       std::any_of(cue.or_when.begin(), cue.or_when.end(), [&](const Cond& c) { return holds(c, here); });
   if (!due || !std::all_of(cue.only_if.begin(), cue.only_if.end(), [&](const Cond& c) { return holds(c, here); }))
     return;
+  if (tracing())
+    trace_line("cue " + std::to_string(&cue - here.def.cues.data() + 1) + " of scene " + std::to_string(here.n) + " (" +
+               (cue.tested.empty() ? std::string("when") : cue.tested.front()) + "): sound " + std::to_string(cue.sound));
   _tap_sound._clipPlayonTap_Sound(find_in(here.scene, cue.given.empty() ? cue.tested.front() : cue.given), cue.sound,
                                   cue.times);
 }

@@ -181,18 +181,17 @@ TEST_F(GateHelpTest, TheSongChoiceIsKeptInTheConfigFolderAndReadAtTheNextStart) 
   for (const Step& step : {Step{SongVoice::kSung, "sung\n", "sung/"}, Step{SongVoice::kHummed, "hummed\n", ""}}) {
     tap_on(step.choose == SongVoice::kSung ? help().sungBtn.get() : help().hummedBtn.get());
     EXPECT_EQ(app->song_voice(), step.choose);
-    EXPECT_EQ(platform.songs_folder, step.folder);
+    EXPECT_EQ(app->songs_folder(), step.folder);
     EXPECT_EQ(read_file(*platform.config_dir / kSongVoiceFile), step.file);
     // The switch is drawn again with both choices still to hand.
     ASSERT_NE(help().sungBtn, nullptr);
     EXPECT_TRUE(help().sungBtn->has_tap_handler());
     EXPECT_TRUE(help().hummedBtn->has_tap_handler());
 
-    platform.songs_folder = "stale/";
     app.reset();  // a restart reads the choice again
     app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
     EXPECT_EQ(app->song_voice(), step.choose);
-    EXPECT_EQ(platform.songs_folder, step.folder);
+    EXPECT_EQ(app->songs_folder(), step.folder);
     run_ms(kHomeMs);
     pass_gate();
   }
@@ -214,7 +213,7 @@ TEST_F(GateHelpTest, WithoutAConfigFolderAChoiceLastsTheRun) {
   pass_gate();
   tap_on(help().sungBtn.get());
   EXPECT_EQ(app->song_voice(), SongVoice::kSung);
-  EXPECT_EQ(platform.songs_folder, "sung/");
+  EXPECT_EQ(app->songs_folder(), "sung/");
 }
 
 TEST_F(GateHelpTest, CancelLeavesTheHomeScreenAsItWasAndReopeningAsksAgain) {

@@ -52,10 +52,10 @@ class LyricsTest : public ::testing::Test, protected test::AppHarness {
  protected:
   static constexpr double kSongMs = 60'000;
   void SetUp() override { lengths["Songs/GORILLA_Songs.mp3"] = kSongMs; }
-  std::unique_ptr<animal_lyrics> start(const std::string& text) {
+  std::unique_ptr<animal_lyrics> start(const std::string& text, const std::string& songs_folder = "") {
     files["Songs/gorilla.lyrics"] = text;
     auto l = std::make_unique<animal_lyrics>(platform);
-    l->addLyrics("gorilla");
+    l->addLyrics("gorilla", songs_folder);
     return l;
   }
   // Runs tick by tick until the shown text changes or `limit_s` of song time passes.
@@ -70,9 +70,8 @@ class LyricsTest : public ::testing::Test, protected test::AppHarness {
 
 TEST_F(LyricsTest, TheSongIsLoadedFromTheChosenSongsFolder) {
   for (const std::string folder : {"", "sung/"}) {
-    platform.songs_folder = folder;
     lengths[folder + "Songs/GORILLA_Songs.mp3"] = kSongMs;
-    auto l = start(script({{2.0, 3.5, "Swing swing"}}));
+    auto l = start(script({{2.0, 3.5, "Swing swing"}}), folder);
     ASSERT_FALSE(audio.plays().empty());
     EXPECT_EQ(audio.plays().back().name, folder + "Songs/GORILLA_Songs.mp3");
   }

@@ -44,7 +44,7 @@ class ArtPreparerTest : public ::testing::Test {
   SceneArtPreparer preparer{canvas, loop};
   TwoScenes scenes;
   // The raster scale the art gets in a container covering the screen, as the guess has it.
-  double guessed = SdlCanvas::raster_scale(*scenes.first, SceneArtPreparer::kLayoutGuess * 2);
+  double guessed = TextureCache::raster_scale(*scenes.first, SceneArtPreparer::kLayoutGuess * 2);
 };
 
 TEST_F(ArtPreparerTest, AFileComesWithItsFirstScenesTexturesMadeOnTheLoadingThread) {
@@ -55,12 +55,12 @@ TEST_F(ArtPreparerTest, AFileComesWithItsFirstScenesTexturesMadeOnTheLoadingThre
 
   ArtPreparer::Handover handover;
   std::thread([&] { handover = preparer.prepare(scenes.file, {}); }).join();
-  EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
+  EXPECT_FALSE(canvas.textures().has_texture(*scenes.first, guessed));
   bool completed = false;
   handover([&] { completed = true; });  // on the event thread, as the load completes
   EXPECT_TRUE(completed);  // a slice's worth: at once
-  EXPECT_TRUE(canvas.has_texture(*scenes.first, guessed));
-  EXPECT_FALSE(canvas.has_texture(*scenes.second, guessed));
+  EXPECT_TRUE(canvas.textures().has_texture(*scenes.first, guessed));
+  EXPECT_FALSE(canvas.textures().has_texture(*scenes.second, guessed));
 }
 
 // The app's staging says the scale each art is drawn at, which the guess (a
@@ -75,8 +75,8 @@ TEST_F(ArtPreparerTest, TheStagingOfEachFrameGivesTheScalesArtIsPreparedAt) {
       art.set_scale_x(0.8), art.set_scale_y(0.8);
     }
   };
-  const double first = SdlCanvas::raster_scale(*scenes.first, 1.9);
-  const double second = SdlCanvas::raster_scale(*scenes.second, 1.9 * 0.8);
+  const double first = TextureCache::raster_scale(*scenes.first, 1.9);
+  const double second = TextureCache::raster_scale(*scenes.second, 1.9 * 0.8);
   ASSERT_NE(first, guessed);
   ASSERT_NE(second, guessed);
   const auto needs = SceneArtPreparer::needs(*scenes.file->root, 2, kScreen, staging);
@@ -85,8 +85,8 @@ TEST_F(ArtPreparerTest, TheStagingOfEachFrameGivesTheScalesArtIsPreparedAt) {
   EXPECT_DOUBLE_EQ(needs[0].second, second);
 
   preparer.prepare(scenes.file, staging)([] {});
-  EXPECT_TRUE(canvas.has_texture(*scenes.first, first));
-  EXPECT_FALSE(canvas.has_texture(*scenes.first, guessed));
+  EXPECT_TRUE(canvas.textures().has_texture(*scenes.first, first));
+  EXPECT_FALSE(canvas.textures().has_texture(*scenes.first, guessed));
 }
 
 // A hint arrow: a clip that plays by itself, its art coming in on its second
@@ -112,7 +112,7 @@ TEST_F(ArtPreparerTest, ThePlayingClipsNextFramesArtIsPreparedToo) {
     scales.push_back(scale);
   }
   std::ranges::sort(scales);
-  EXPECT_EQ(scales, (std::vector<double>{SdlCanvas::raster_scale(*arrow_art, 1.5), SdlCanvas::raster_scale(*arrow_art, 3)}));
+  EXPECT_EQ(scales, (std::vector<double>{TextureCache::raster_scale(*arrow_art, 1.5), TextureCache::raster_scale(*arrow_art, 3)}));
 }
 
 // Three arts of 6 MB each at the scale they are staged at: more than a slice.
@@ -133,7 +133,7 @@ TEST_F(ArtPreparerTest, ALargeFileIsHandedOverASliceATurnAndCompletesOnceAllIsIn
   preparer.prepare(file, unscaled)([&] { ++completed; });
   const auto held = [&] {
     int n = 0;
-    for (const auto& a : arts) n += canvas.has_texture(*a, 1) ? 1 : 0;
+    for (const auto& a : arts) n += canvas.textures().has_texture(*a, 1) ? 1 : 0;
     return n;
   };
   EXPECT_EQ(completed, 0);
@@ -150,12 +150,12 @@ TEST_F(ArtPreparerTest, WhileAFilesSceneShowsTheNextScenesTexturesAreMade) {
   root->goto_and_stop(1);
   preparer.bound(root, {});
   preparer.after_frame();
-  for (int i = 0; i < 500 && !canvas.has_texture(*scenes.second, guessed); ++i) {
+  for (int i = 0; i < 500 && !canvas.textures().has_texture(*scenes.second, guessed); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     loop.run_due();
     preparer.after_frame();
   }
-  EXPECT_TRUE(canvas.has_texture(*scenes.second, guessed));
+  EXPECT_TRUE(canvas.textures().has_texture(*scenes.second, guessed));
   EXPECT_EQ(canvas.stats().rasterisations, 0);
 
   // A released file's textures go at once.
@@ -163,6 +163,24 @@ TEST_F(ArtPreparerTest, WhileAFilesSceneShowsTheNextScenesTexturesAreMade) {
   scenes = TwoScenes();
   preparer.released();
   EXPECT_EQ(canvas.stats().art_textures, 0);
+}
+
+// Where the backend has no worker threads (or a run is to be the same every
+// time), the look-ahead runs as tasks on the event thread: a turn of the loop
+// each, no sleeping, and the same turns every run.
+TEST_F(ArtPreparerTest, OnTheEventThreadTheNextScenesTexturesComeInTurnsOfTheLoop) {
+  SceneArtPreparer on_loop{canvas, loop, SceneFiles::Mode::kNextTurn};
+  auto root = std::static_pointer_cast<Clip>(scenes.file->root->instantiate());
+  root->goto_and_stop(1);
+  on_loop.bound(root, {});
+  on_loop.after_frame();
+  EXPECT_FALSE(canvas.textures().has_texture(*scenes.second, guessed));  // nothing ran behind the loop's back
+  for (int turn = 0; turn < 4; ++turn) {
+    loop.run_due();
+    on_loop.after_frame();
+  }
+  EXPECT_TRUE(canvas.textures().has_texture(*scenes.second, guessed));
+  EXPECT_EQ(canvas.stats().rasterisations, 0);
 }
 
 }  // namespace

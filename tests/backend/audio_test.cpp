@@ -7,8 +7,8 @@
 
 #include "backend_fixtures.h"
 #include "platform/debug.h"
-#include "platform/headless/host_services.h"
-#include "platform/headless/mp3_length.h"
+#include "platform/host/host_services.h"
+#include "platform/host/mp3_length.h"
 #include "platform/sdl/position_smoother.h"
 #include "platform/sdl/sdl_audio.h"
 

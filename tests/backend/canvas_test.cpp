@@ -43,8 +43,8 @@ TEST_F(CanvasTest, ArtIsRasterisedOncePerScaleBucketAndSharedByItsInstances) {
   EXPECT_EQ(canvas.stats().rasterisations, 1);
 
   // 1.05 and 1.15 fall in the same bucket; 3 does not, and the first bucket stays cached.
-  ASSERT_EQ(SdlCanvas::scale_bucket(1.05), SdlCanvas::scale_bucket(1.15));
-  ASSERT_NE(SdlCanvas::scale_bucket(1.15), SdlCanvas::scale_bucket(3));
+  ASSERT_EQ(TextureCache::scale_bucket(1.05), TextureCache::scale_bucket(1.15));
+  ASSERT_NE(TextureCache::scale_bucket(1.15), TextureCache::scale_bucket(3));
   a->set_scale_x(1.05), a->set_scale_y(1.05);
   canvas.draw(*root);
   a->set_scale_x(1.15), a->set_scale_y(1.15);
@@ -85,32 +85,6 @@ TEST_F(CanvasTest, ArtIsRasterisedOnlyWhereItDrawsAndPlacedWhereItDraws) {
   EXPECT_EQ(canvas.stats().quads, 1);
 }
 
-TEST(ScaleBucket, NeverRasterisesBelowTheShownScaleAndStaysWithinAQuarterOctave) {
-  for (double s : {0.1, 0.37, 0.5, 0.99, 1.0, 1.01, 2.2, 7.0}) {
-    const double b = SdlCanvas::scale_bucket(s);
-    EXPECT_GE(b, s * (1 - 1e-9));
-    EXPECT_LT(b, s * std::exp2(1.0 / SdlCanvas::kBucketsPerOctave) * (1 + 1e-9));
-  }
-}
-
-// Art that would take more than a megabyte is rasterised at finer buckets,
-// so a background is never made much larger than it is shown; small art keeps
-// the coarse ones, so its scaling animations re-rasterise seldom.
-TEST(ScaleBucket, LargeArtGetsFinerBuckets) {
-  struct Case {
-    double side, scale;
-    int buckets;
-  };
-  for (const Case& c : {Case{20, 1.05, SdlCanvas::kBucketsPerOctave}, Case{400, 0.5, SdlCanvas::kBucketsPerOctave},
-                        Case{1200, 1.05, SdlCanvas::kFineBucketsPerOctave},
-                        Case{1200, 2.1, SdlCanvas::kFineBucketsPerOctave}}) {
-    const auto art = test::svg_rect(c.side, c.side * 2 / 3, "#ff0000");
-    const double b = SdlCanvas::raster_scale(*art, c.scale);
-    EXPECT_DOUBLE_EQ(b, SdlCanvas::scale_bucket(c.scale, c.buckets)) << c.side << " at " << c.scale;
-    EXPECT_GE(b, c.scale);
-  }
-}
-
 TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
   std::weak_ptr<const Art> watch;
   auto kept = test::svg_rect(20, 20, "#00ff00");
@@ -123,7 +97,7 @@ TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
     root->remove_child(g.get());
   }
   EXPECT_TRUE(watch.expired());  // the cache never holds art alive
-  canvas.release_unused();       // as when a scene file is let go: at once, no frame needed
+  canvas.textures().release_unused();       // as when a scene file is let go: at once, no frame needed
   EXPECT_EQ(canvas.stats().art_textures, 1);
   EXPECT_EQ(canvas.stats().texture_bytes, 20u * 20 * 4);
 
@@ -135,37 +109,14 @@ TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
   EXPECT_EQ(canvas.stats().rasterisations, 2);
 }
 
-TEST(CanvasBudget, PastItsBudgetTheTexturesDrawnLeastRecentlyGoFirst) {
-  auto target = Offscreen::create({200, 100});
-  constexpr std::size_t kOne = 20 * 20 * 4;
-  SdlCanvas canvas{target->renderer(), 2 * kOne};
-  auto root = std::make_shared<Sprite>();
-  std::vector<std::shared_ptr<const Art>> arts;
-  for (const char* fill : {"#ff0000", "#00ff00", "#0000ff"}) arts.push_back(test::svg_rect(20, 20, fill));
-  auto show = [&](int i) {
-    root->remove_all_children();
-    root->add_child(std::make_shared<Graphic>(arts[size_t(i)]));
-    canvas.draw(*root);
-  };
-  show(0), show(1);
-  EXPECT_EQ(canvas.stats().texture_bytes, 2 * kOne);
-  show(2);  // over the budget: 0 was drawn least recently
-  EXPECT_EQ(canvas.stats().texture_bytes, 2 * kOne);
-  EXPECT_EQ(canvas.stats().rasterisations, 3);
-  show(1);  // still held
-  EXPECT_EQ(canvas.stats().rasterisations, 3);
-  show(0);  // made again
-  EXPECT_EQ(canvas.stats().rasterisations, 4);
-}
-
 TEST_F(CanvasTest, ARasterisationMadeElsewhereIsUsedAsIfMadeHere) {
   auto art = test::svg_rect(20, 20, "#ff0000");
-  const double scale = SdlCanvas::raster_scale(*art, 1);
-  canvas.adopt(std::weak_ptr<const Art>(), {});  // nothing happens for art that is gone
+  const double scale = TextureCache::raster_scale(*art, 1);
+  canvas.textures().adopt(std::weak_ptr<const Art>(), {});  // nothing happens for art that is gone
   ArtRaster raster;
-  std::thread([&] { raster = SdlCanvas::rasterise(*art, scale); }).join();  // made on a loading thread
-  canvas.adopt(art, std::move(raster));
-  EXPECT_TRUE(canvas.has_texture(*art, scale));
+  std::thread([&] { raster = TextureCache::rasterise(*art, scale); }).join();  // made on a loading thread
+  canvas.textures().adopt(art, std::move(raster));
+  EXPECT_TRUE(canvas.textures().has_texture(*art, scale));
   add(art, 10, 10);
   canvas.draw(*root);
   EXPECT_EQ(canvas.stats().rasterisations, 0);
@@ -177,7 +128,7 @@ TEST_F(CanvasTest, ARasterisationMadeElsewhereIsUsedAsIfMadeHere) {
 // from elsewhere: asked for once, drawn meanwhile from a scale held if any.
 TEST_F(CanvasTest, ArtPastTheFramesBudgetIsAskedForOnceAndShowsWhenItComes) {
   std::vector<std::pair<std::shared_ptr<const Art>, double>> asked;
-  canvas.rasterise_later_past(0, [&](const std::shared_ptr<const Art>& a, double s) { asked.emplace_back(a, s); });
+  canvas.textures().rasterise_later_past(0, [&](const std::shared_ptr<const Art>& a, double s) { asked.emplace_back(a, s); });
   auto red = test::svg_rect(20, 20, "#ff0000");
   auto blue = test::svg_rect(20, 20, "#0000ff");
   add(red, 10, 10);
@@ -188,7 +139,7 @@ TEST_F(CanvasTest, ArtPastTheFramesBudgetIsAskedForOnceAndShowsWhenItComes) {
   EXPECT_EQ(canvas.stats().rasterisations, 0);
   EXPECT_EQ(canvas.stats().deferred, 2);
   EXPECT_EQ(pixel(20, 20), 0xFFFFFFu);  // not drawn yet
-  for (const auto& [art, scale] : asked) canvas.adopt(art, SdlCanvas::rasterise(static_cast<const SvgArt&>(*art), scale));
+  for (const auto& [art, scale] : asked) canvas.textures().adopt(art, TextureCache::rasterise(static_cast<const SvgArt&>(*art), scale));
   canvas.draw(*root);
   EXPECT_EQ(pixel(20, 20), 0xFF0000u);
   EXPECT_EQ(pixel(70, 20), 0x0000FFu);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/dirty_region.h"
+#include "quad_fixtures.h"
 
 namespace lullabo {
 namespace {
@@ -10,21 +11,8 @@ namespace {
 constexpr int kCell = DirtyRegion::kCellSide;
 const Rect kScreen = Rect::from(0, 0, 10 * kCell, 8 * kCell);
 
-FrameQuad at(double x, double y, double w, double h, std::uint64_t id = 1) {
-  FrameQuad q;
-  q.texture_id = id;
-  q.texture_width = q.texture_height = 1;
-  q.local = Rect::from(0, 0, w, h);
-  q.to_screen = Matrix::compose(x, y, 1, 1, 0);
-  q.color = {255, 255, 255, 255};
-  return q;
-}
-
-double area(const std::vector<Rect>& rects) {
-  double a = 0;
-  for (const Rect& r : rects) a += r.width * r.height;
-  return a;
-}
+using test::area;
+using test::quad_at;
 
 bool inside(const Rect& r, const std::vector<Rect>& rects) {
   for (const Rect& o : rects)
@@ -33,10 +21,10 @@ bool inside(const Rect& r, const std::vector<Rect>& rects) {
 }
 
 TEST(DirtyRegion, RedrawsTheCellsWhoseQuadsChanged) {
-  const FrameQuad sky = at(0, 0, kScreen.width, kScreen.height, 1);
-  const FrameQuad bird = at(2 * kCell + 4, 2 * kCell + 4, 20, 20, 2);  // within one cell
-  const FrameQuad moved = at(6 * kCell + 4, 2 * kCell + 4, 20, 20, 2);
-  const FrameQuad cloud = at(2 * kCell + 8, 2 * kCell + 8, 10, 10, 3);  // over the bird, same cell
+  const FrameQuad sky = quad_at(0, 0, kScreen.width, kScreen.height, 1);
+  const FrameQuad bird = quad_at(2 * kCell + 4, 2 * kCell + 4, 20, 20, 2);  // within one cell
+  const FrameQuad moved = quad_at(6 * kCell + 4, 2 * kCell + 4, 20, 20, 2);
+  const FrameQuad cloud = quad_at(2 * kCell + 8, 2 * kCell + 8, 10, 10, 3);  // over the bird, same cell
   FrameQuad faded = bird;
   faded.color.a = 128;
   FrameQuad clipped = bird;
@@ -56,7 +44,7 @@ TEST(DirtyRegion, RedrawsTheCellsWhoseQuadsChanged) {
       {"a new clip", {sky, bird}, {sky, clipped}, 1, {bird_cell}},
       {"two quads trade places in the order", {sky, bird, cloud}, {sky, cloud, bird}, 1, {bird_cell}},
       {"a quad gone", {sky, bird}, {sky}, 1, {bird_cell}},
-      {"another texture in the same place", {sky, bird}, {sky, at(2 * kCell + 4, 2 * kCell + 4, 20, 20, 9)}, 1,
+      {"another texture in the same place", {sky, bird}, {sky, quad_at(2 * kCell + 4, 2 * kCell + 4, 20, 20, 9)}, 1,
        {bird_cell}},
   };
   for (const Case& c : cases) {
@@ -70,15 +58,15 @@ TEST(DirtyRegion, RedrawsTheCellsWhoseQuadsChanged) {
 
 TEST(DirtyRegion, AnEdgeOnACellBorderReachesIntoTheNextCell) {
   DirtyRegion region;
-  const FrameQuad sky = at(0, 0, kScreen.width, kScreen.height, 1);
+  const FrameQuad sky = quad_at(0, 0, kScreen.width, kScreen.height, 1);
   region.update({sky}, kScreen);
   // Filtering and rounding may touch a pixel beyond the quad's exact extent.
-  EXPECT_EQ(area(region.update({sky, at(kCell, kCell, kCell, kCell, 2)}, kScreen)), 9.0 * kCell * kCell);
+  EXPECT_EQ(area(region.update({sky, quad_at(kCell, kCell, kCell, kCell, 2)}, kScreen)), 9.0 * kCell * kCell);
 }
 
 TEST(DirtyRegion, AllOfItAfterInvalidateOrANewSize) {
   DirtyRegion region;
-  const std::vector<FrameQuad> frame{at(0, 0, 50, 50)};
+  const std::vector<FrameQuad> frame{quad_at(0, 0, 50, 50)};
   region.update(frame, kScreen);
   region.invalidate();
   EXPECT_EQ(area(region.update(frame, kScreen)), kScreen.width * kScreen.height);

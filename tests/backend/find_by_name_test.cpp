@@ -3,7 +3,7 @@
 
 #include "../platform/fixtures.h"
 #include "platform/graphic.h"
-#include "platform/headless/find_by_name.h"
+#include "platform/host/find_by_name.h"
 
 namespace lullabo {
 namespace {
@@ -45,11 +45,39 @@ TEST_F(FindByNameTest, TapsTheCentreOrTheNearestPointWhereTheObjectIsDrawn) {
   stage.root().add_child(solid);
   stage.root().add_child(ring);
   const auto s = find_by_name(stage, "solid");
-  EXPECT_DOUBLE_EQ(s->point.x, 50);
-  EXPECT_DOUBLE_EQ(s->point.y, 50);
+  ASSERT_TRUE(s->point);
+  EXPECT_DOUBLE_EQ(s->point->x, 50);
+  EXPECT_DOUBLE_EQ(s->point->y, 50);
   const auto r = find_by_name(stage, "ring");
   ASSERT_TRUE(r);
-  EXPECT_TRUE(ring->as_container()->contains(stage.hit_at(r->point)));
+  ASSERT_TRUE(r->point);
+  EXPECT_TRUE(ring->as_container()->contains(stage.hit_at(*r->point)));
+}
+
+// The stage is 1024x768: a finger reaches only what lies on it.
+TEST_F(FindByNameTest, TapsOnlyWithinTheScreenAndGivesNoPointForWhatLiesBeyondIt) {
+  struct Case {
+    const char* name;
+    Rect box;
+    bool reachable;
+  };
+  const Case cases[] = {
+      {"right_edge", Rect::from(1000, 300, 100, 100), true},   // its centre is off the screen
+      {"top_edge", Rect::from(300, -90, 100, 100), true},       // 10 pixels of it show
+      {"beyond_right", Rect::from(1024, 300, 100, 100), false}, // begins where the screen ends
+      {"above", Rect::from(300, -400, 100, 100), false},
+      {"far_left", Rect::from(-5000, 300, 100, 100), false},
+  };
+  for (const Case& c : cases) stage.root().add_child(named_box(c.name, c.box));
+  for (const Case& c : cases) {
+    const auto found = find_by_name(stage, c.name);
+    ASSERT_TRUE(found) << c.name;
+    EXPECT_EQ(bool(found->point), c.reachable) << c.name;
+    if (!found->point) continue;
+    const Point p = *found->point;
+    EXPECT_TRUE(Rect::from(0, 0, 1024, 768).contains(p)) << c.name << " " << p.x << "," << p.y;
+    EXPECT_TRUE(found->object->as_container()->contains(stage.hit_at(p))) << c.name;
+  }
 }
 
 }  // namespace

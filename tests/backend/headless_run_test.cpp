@@ -9,8 +9,10 @@
 #include "backend_fixtures.h"
 #include "platform/clip.h"
 #include "platform/debug.h"
-#include "app/screen_size.h"
-#include "platform/host.h"
+#include "screen/screen_size.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/host/backend.h"
+#include "platform/sdl/window_backend.h"
 
 namespace lullabo {
 namespace {
@@ -21,7 +23,9 @@ int run(std::vector<std::string> args, StartApp start) {
   args.insert(args.begin(), "lullabo");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  return run_host(int(argv.size()), argv.data(), window_size, std::move(start));
+  WindowBackend window;
+  HeadlessBackend headless;
+  return run_host(int(argv.size()), argv.data(), window_size, std::move(start), Backends{window, headless});
 }
 
 Placement place(std::string name, SymbolPtr symbol, int frames, Pose pose, bool plays = false) {
@@ -117,6 +121,26 @@ TEST(HeadlessRun, FaultsOfTheRunAndOfTheCommandLineSetTheExitStatus) {
   EXPECT_NE(err.find("--headless needs --script FILE"), std::string::npos);
   EXPECT_NE(err.find("--size: \"big\" is not WIDTHxHEIGHT"), std::string::npos);
   EXPECT_TRUE(lines.lines().empty());
+}
+
+TEST(HeadlessRun, ATapByNameOffTheScreenIsRefusedAndTheRunGoesOnToExitWithOne) {
+  ScratchDir dir;
+  DebugCapture lines;
+  testing::internal::CaptureStderr();
+  // On a 320x240 screen "right" (300 to 400 across) shows only its left edge.
+  const std::string script = dir.write("off.txt", "tap right\ntap left\n");
+  EXPECT_EQ(run({"--headless", "--size", "320x240", "--script", script}, start_tiny()), 0);
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"tapped right", "tapped left"}));
+  lines.clear();
+  // On 240x180 it lies wholly beyond the right edge.
+  const std::string beyond = dir.write("beyond.txt", "tap right\ntap left\n");
+  EXPECT_EQ(run({"--headless", "--size", "240x180", "--script", beyond}, start_tiny()), 1);
+  EXPECT_EQ(lines.lines(), (std::vector<std::string>{"tapped left"}));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("beyond.txt:1: tap right: right lies off the screen (at 300,100 100x100), out of a finger's reach"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(err.find("off.txt"), std::string::npos) << err;
 }
 
 TEST(HeadlessRun, EmulatedDevicesGiveTheAppTheirFactsAndScreenSize) {

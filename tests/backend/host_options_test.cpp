@@ -1,7 +1,7 @@
 // The host's command line, device emulation and the screen-size rule.
 #include <gtest/gtest.h>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace lullabo {
 namespace {
@@ -9,11 +9,12 @@ namespace {
 TEST(HostOptions, ReadsFlagsAndPassesTheRestToTheAppInOrder) {
   const auto p = parse_host_options({"--headless", "--script", "run.txt", "--scene", "x.json", "--size=1024x768",
                                      "--os", "android", "--arch=ARM", "--resolution", "768x1024", "--immersive",
-                                     "2400x1080", "--fullscreen", "--renderer", "cpu", "extra"});
+                                     "2400x1080", "--fullscreen", "--renderer", "cpu", "--trace", "extra"});
   ASSERT_EQ(p.error, "");
   const HostOptions& o = p.options;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.fullscreen);
+  EXPECT_TRUE(o.trace);
   EXPECT_EQ(o.renderer, Renderer::kCpu);
   EXPECT_EQ(o.script, "run.txt");
   EXPECT_EQ(o.size, (Size{1024, 768}));

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/fixtures.h"
-#include "platform/headless/script_runner.h"
+#include "platform/host/script_runner.h"
 
 namespace lullabo {
 namespace {

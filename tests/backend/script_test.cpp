@@ -1,7 +1,7 @@
 // Reading headless scripts: commands, comments, and faults named by line.
 #include <gtest/gtest.h>
 
-#include "platform/headless/script.h"
+#include "platform/host/script.h"
 
 namespace lullabo {
 namespace {

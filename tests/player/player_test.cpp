@@ -62,6 +62,16 @@ class PlayerTest : public ::testing::Test, protected test::AppHarness {
   DisplayObject& top(int from_top = 0) { return *stage.root().child_at(stage.root().num_children() - 1 - from_top); }
 };
 
+// The parent's choice of voice reaches the songs the player starts, from the next song on.
+TEST_F(PlayerTest, TheSongsComeFromTheFolderOfTheVoiceChosen) {
+  for (const char* key : kSongList) lengths[std::string("sung/") + song_file(key)] = kSongMs;
+  app->set_song_voice(SongVoice::kSung);
+  enter("ox");
+  run_until([&] { return bound_key() == "ox"; });
+  ASSERT_FALSE(audio.plays().empty());
+  EXPECT_EQ(audio.plays().back().name, "sung/" + song_file("ox"));
+}
+
 TEST_F(PlayerTest, EnteringAtOxPlaysOnWithWolfAndZebraReportingEachStart) {
   enter("ox");
   EXPECT_EQ(bound_key(), "ox");

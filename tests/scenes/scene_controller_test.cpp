@@ -186,6 +186,22 @@ TEST_F(GorillaTest, TapOnAPlayingClipGoesOnAndEachCueSoundsOncePerPass) {
   EXPECT_TRUE(clip("monkey2")->mouse_enabled());
 }
 
+TEST_F(GorillaTest, TheTraceNamesTheTapsHandlerAndEachCueAsItFires) {
+  start();
+  set_trace(true);
+  DebugCapture lines;
+  tap_clip("monkey2");
+  run_ms(3000);
+  set_trace(false);
+  std::vector<std::string> trace;
+  for (const std::string& l : lines.lines())
+    if (l.starts_with("trace: ")) trace.push_back(l);
+  std::vector<std::string> wanted{"trace: handler sc1_monkey2_fn on monkey2"};
+  wanted.insert(wanted.end(), 6, "trace: cue 2 of scene 1 (monkey2): sound 2");  // a line a beat
+  EXPECT_EQ(trace, wanted);
+  EXPECT_EQ(sound_plays("anim_gorilla_sc1_2_gorilla with drum"), 6);
+}
+
 TEST_F(GorillaTest, ArrowsAllStopWhenTheFirstShowsItsLastFrame) {
   start();
   run_ms(21 * 1000.0 / 24 + 10);

@@ -1,13 +1,17 @@
 # Runs build/lullabo headless with a script and checks what it did:
 #   cmake -DLULLABO=... -DSCRIPT=x.script -DOUT=dir "-DARGS=--size;1024x768" [-DEXPECT=x.expect]
-#         [-DEXACT=ON] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] [-DEVENTS=x.events] -P run_script.cmake
+#         [-DEXACT=ON] [-DLINES=x.lines] [-DSHOTS=a.png;b.png] [-DSIZE=WxH] [-DEVENTS=x.events]
+#         [-DNAME=test -DGOLDEN=golden.txt -DGOLDEN_TOOL=... -DGOLDEN_DIR=...] -P run_script.cmake
 # EXPECT lists debug lines that must appear in this order (others may come
 # between); a line ending in " *" stands for every line that begins with what precedes it.
 # With EXACT the debug lines must be those of EXPECT and no others.
+# LINES lists debug lines that must each appear, in any order.
 # SIZE is the size every screenshot must have: the app's screen size.
 # EVENTS lists the event names the run's event file must hold, in order, and
 # no others; each line must be time, session 1 and event, and nothing else.
 # An EVENTS file without names: the run must not even make its state folder.
+# With GOLDEN, the debug lines and the shots must then hash to the values
+# stored for NAME (golden_check.cmake).
 # The run's home and XDG folders lie in OUT, never the user's own.
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${OUT})
@@ -58,6 +62,16 @@ elseif(EXPECT)
     endif()
   endforeach()
 endif()
+if(LINES)
+  file(STRINGS ${LINES} wanted REGEX "^[^#]")
+  string(REPLACE "\n" ";" lines "${out}")
+  foreach(want IN LISTS wanted)
+    list(FIND lines "${want}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "missing: \"${want}\"\ndebug lines:\n${out}${err}")
+    endif()
+  endforeach()
+endif()
 foreach(shot IN LISTS SHOTS)
   if(NOT EXISTS ${OUT}/${shot})
     message(FATAL_ERROR "no ${shot}")
@@ -80,25 +94,27 @@ if(EVENTS)
     if(EXISTS ${OUT}/state)
       message(FATAL_ERROR "the run made ${OUT}/state")
     endif()
-    return()
-  endif()
-  if(NOT EXISTS ${event_file})
+  elseif(NOT EXISTS ${event_file})
     message(FATAL_ERROR "no event file ${event_file}")
-  endif()
-  file(STRINGS ${event_file} records)
-  set(names "")
-  foreach(record IN LISTS records)
-    string(JSON keys LENGTH "${record}")
-    string(JSON time GET "${record}" time)
-    string(JSON session GET "${record}" session)
-    string(JSON name GET "${record}" event)
-    if(NOT keys EQUAL 3 OR NOT session EQUAL 1 OR NOT time MATCHES "^[0-9-]+T[0-9:]+Z$")
-      message(FATAL_ERROR "event line is not just time, session 1 and event: ${record}")
+  else()
+    file(STRINGS ${event_file} records)
+    set(names "")
+    foreach(record IN LISTS records)
+      string(JSON keys LENGTH "${record}")
+      string(JSON time GET "${record}" time)
+      string(JSON session GET "${record}" session)
+      string(JSON name GET "${record}" event)
+      if(NOT keys EQUAL 3 OR NOT session EQUAL 1 OR NOT time MATCHES "^[0-9-]+T[0-9:]+Z$")
+        message(FATAL_ERROR "event line is not just time, session 1 and event: ${record}")
+      endif()
+      list(APPEND names "${name}")
+    endforeach()
+    if(NOT names STREQUAL wanted)
+      string(REPLACE ";" "\n" names "${names}")
+      message(FATAL_ERROR "event file differs from ${EVENTS}:\n${names}")
     endif()
-    list(APPEND names "${name}")
-  endforeach()
-  if(NOT names STREQUAL wanted)
-    string(REPLACE ";" "\n" names "${names}")
-    message(FATAL_ERROR "event file differs from ${EVENTS}:\n${names}")
   endif()
+endif()
+if(GOLDEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/golden_check.cmake)
 endif()

@@ -4,7 +4,8 @@
 
 #include "platform/content/scene_file.h"
 #include "platform/debug.h"
-#include "platform/headless/host_services.h"
+#include "platform/host/host_services.h"
+#include "platform/sdl/ttf_font.h"
 #include "platform/virtual_audio.h"
 #include "scenes/animals.h"
 
@@ -22,7 +23,7 @@ FramingRun run_framing(const std::string& key, const std::string& scene_file, Si
   EventLoop loop(clock);
   auto audio = std::make_unique<VirtualAudio>(loop, [](std::string_view) { return std::optional(kSoundMs); });
   HostServices host(loop, screen, std::make_unique<HostDevice>(DeviceInfo{}, screen), std::move(audio), assets,
-                    SceneFiles::Mode::kNextTurn, kSeed);
+                    SceneFiles::Mode::kNextTurn, kSeed, TtfFont::open);
   const auto controller = make_scene_controller(key, host.platform());
   if (!controller) return {.error = key + " has no scene controller"};
   const std::filesystem::path file(scene_file);

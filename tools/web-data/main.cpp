@@ -13,7 +13,7 @@
 
 #include "platform/content/hit_table.h"
 #include "platform/content/svg_art.h"
-#include "platform/headless/mp3_length.h"
+#include "platform/host/mp3_length.h"
 
 namespace fs = std::filesystem;
 using namespace lullabo;

@@ -69,6 +69,7 @@ class SvgArt final : public Art {
   SvgHitData hit_data() const;
 
  private:
+  friend int web_art_id(const SvgArt& art);  // the browser's number for the art
   struct Handle;
   SvgArt(std::unique_ptr<Handle> handle, Rect bounds);
   // Bounds are the view box moved by the origin that `origin_of` picks from it.

@@ -44,24 +44,28 @@ void collect(const DisplayObject& o, const Matrix& parent, Found& out, bool ahea
     for (int i = 0; i < c->num_children(); ++i) collect(*c->child_at(i), m, out, ahead);
     if (const auto* clip = dynamic_cast<const Clip*>(c); clip && ahead) collect_ahead(*clip, m, out);
   } else if (const auto* g = dynamic_cast<const Graphic*>(&o); g && dynamic_cast<const SvgArt*>(&g->art())) {
-    const double scale = SdlCanvas::raster_scale(g->art(), axis_scale(m));
+    const double scale = TextureCache::raster_scale(g->art(), axis_scale(m));
     out.try_emplace({&g->art(), scale}, g->art_ptr(), scale);
   }
 }
 
 }  // namespace
 
-SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop)
-    : canvas_(canvas), loop_(loop), screen_(canvas.screen()), premultiplied_(canvas.takes_premultiplied()) {}
+SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop, SceneFiles::Mode work)
+    : canvas_(canvas),
+      loop_(loop),
+      screen_(canvas.screen()),
+      premultiplied_(canvas.textures().takes_premultiplied()),
+      work_(work) {}
 
 void SceneArtPreparer::limit_frame_rasterising() {
-  canvas_.rasterise_later_past(kFrameRasteriseBudgetMs, [this](const std::shared_ptr<const Art>& art, double scale) {
+  canvas_.textures().rasterise_later_past(kFrameRasteriseBudgetMs, [this](const std::shared_ptr<const Art>& art, double scale) {
     deferred_.emplace_back(art, scale);
   });
 }
 
 SceneArtPreparer::~SceneArtPreparer() {
-  canvas_.rasterise_later_past(0, nullptr);
+  canvas_.textures().rasterise_later_past(0, nullptr);
   *alive_ = false;  // jthreads join
 }
 
@@ -91,7 +95,7 @@ std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& ro
 SceneArtPreparer::Batch SceneArtPreparer::rasterise(const std::vector<Need>& needs) const {
   Batch batch;
   for (const auto& [art, scale] : needs)
-    batch.push_back({art, SdlCanvas::rasterise(static_cast<const SvgArt&>(*art), scale, premultiplied_)});
+    batch.push_back({art, TextureCache::rasterise(static_cast<const SvgArt&>(*art), scale, premultiplied_)});
   return batch;
 }
 
@@ -109,7 +113,7 @@ void SceneArtPreparer::hand_over(const std::shared_ptr<bool>& alive, const std::
   for (std::size_t bytes = 0; next < batch->size() && bytes < kUploadBytesPerFrame; ++next) {
     Prepared& p = (*batch)[next];
     bytes += p.raster.bytes();
-    canvas_.adopt(p.art, std::move(p.raster));
+    canvas_.textures().adopt(p.art, std::move(p.raster));
   }
   if (next == batch->size()) return complete();
   loop_.after_ms(kHandoverSliceGapMs, [this, alive, batch, next, complete = std::move(complete)]() mutable {
@@ -123,7 +127,7 @@ void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root, const SceneStagi
 
 void SceneArtPreparer::released() {
   std::erase_if(watched_, [](const Watched& w) { return w.root.expired(); });
-  canvas_.release_unused();
+  canvas_.textures().release_unused();
 #if defined(__GLIBC__)
   // A released file leaves many small blocks free in the heap: hand their pages back.
   malloc_trim(0);
@@ -131,6 +135,12 @@ void SceneArtPreparer::released() {
 }
 
 void SceneArtPreparer::on_worker(std::function<void()> work) {
+  if (work_ == SceneFiles::Mode::kNextTurn) {
+    loop_.post([alive = alive_, work = std::move(work)] {
+      if (*alive) work();
+    });
+    return;
+  }
   std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
   auto finished = std::make_shared<std::atomic<bool>>(false);
   workers_.push_back({finished, std::jthread([work = std::move(work), finished] {
@@ -147,7 +157,7 @@ void SceneArtPreparer::look_ahead(const std::shared_ptr<const ClipSymbol>& root,
     auto wanted = std::make_shared<std::vector<Need>>(needs(*root, frame, screen, staging));
     loop_.post_from_any_thread([this, alive, wanted] {
       if (!*alive) return;
-      std::erase_if(*wanted, [this](const Need& n) { return canvas_.has_texture(*n.first, n.second); });
+      std::erase_if(*wanted, [this](const Need& n) { return canvas_.textures().has_texture(*n.first, n.second); });
       if (!wanted->empty()) rasterise_on_worker(std::move(*wanted));
     });
   });
@@ -173,7 +183,7 @@ void SceneArtPreparer::after_frame() {
   }
   for (std::size_t bytes = 0; !ready_.empty() && bytes < kUploadBytesPerFrame; ready_.pop_front()) {
     bytes += ready_.front().raster.bytes();
-    canvas_.adopt(ready_.front().art, std::move(ready_.front().raster));
+    canvas_.textures().adopt(ready_.front().art, std::move(ready_.front().raster));
   }
 }
 

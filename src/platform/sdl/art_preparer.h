@@ -42,7 +42,10 @@ class SceneArtPreparer final : public ArtPreparer {
   // with a song's first scene, a picker panel whose textures were let go).
   static constexpr double kFrameRasteriseBudgetMs = 8;
 
-  SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop);
+  // `work` says where the look-ahead runs, as scene files load: on
+  // low-priority workers (kBackground), or as tasks on the event thread, one
+  // a turn (kNextTurn: runs on the virtual clock, and backends without threads).
+  SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop, SceneFiles::Mode work = SceneFiles::Mode::kBackground);
   ~SceneArtPreparer() override;  // waits for its workers
   SceneArtPreparer(const SceneArtPreparer&) = delete;
   SceneArtPreparer& operator=(const SceneArtPreparer&) = delete;
@@ -78,13 +81,15 @@ class SceneArtPreparer final : public ArtPreparer {
   void look_ahead(const std::shared_ptr<const ClipSymbol>& root, int frame, const SceneStaging& staging);
   // Rasterises on a worker; the results wait in ready_ for after_frame().
   void rasterise_on_worker(std::vector<Need> wanted);
-  // Runs `work` on a low-priority worker of its own (joined by the destructor).
+  // Runs `work` on a low-priority worker of its own (joined by the destructor),
+  // or at a later turn of the loop.
   void on_worker(std::function<void()> work);
 
   SdlCanvas& canvas_;
   EventLoop& loop_;
   Size screen_;
   bool premultiplied_;  // rasterisations as the canvas's painter keeps them
+  SceneFiles::Mode work_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   struct Watched {
     std::weak_ptr<Clip> root;

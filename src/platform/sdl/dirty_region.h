@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "platform/sdl/occlusion.h"
+#include "platform/sdl/frame_quad.h"
 
 namespace lullabo {
 

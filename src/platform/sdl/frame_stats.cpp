@@ -1,11 +1,7 @@
 #include "platform/sdl/frame_stats.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <ostream>
 
 namespace lullabo {
@@ -19,20 +15,6 @@ double percentile(std::vector<double> v, double q) {
   return *at;
 }
 }  // namespace
-
-double cpu_ms() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
-  return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-std::size_t resident_bytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0, resident = 0;
-  if (!(statm >> pages >> resident)) return 0;
-  return resident * std::size_t(sysconf(_SC_PAGESIZE));
-}
 
 FrameStats::FrameStats(const SdlCanvas& canvas, std::ostream& out, Micros start)
     : canvas_(canvas), out_(out), since_(start), cpu_since_(cpu_ms()), start_(start), last_(canvas.stats()) {}

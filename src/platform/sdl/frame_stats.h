@@ -15,11 +15,10 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/process_use.h"
+#include "platform/process_usage.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace lullabo {
-
 
 class FrameStats {
  public:

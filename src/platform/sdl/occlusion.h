@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "platform/sdl/painter.h"
+#include "platform/sdl/frame_quad.h"
 
 namespace lullabo {
 
@@ -28,21 +28,6 @@ struct TileGrid {
 
   // Of straight-alpha ARGB pixels, `width` a row.
   static TileGrid of(const std::vector<std::uint32_t>& pixels, int width, int height);
-};
-
-// One textured (or plain coloured) quad of a frame, as the canvas would draw it.
-struct FrameQuad {
-  PaintTexture* texture = nullptr;  // nullptr: a plain colour
-  std::uint64_t texture_id = 0;    // never the same for two textures; 0 for none
-  int texture_width = 0, texture_height = 0;
-  std::shared_ptr<const TileGrid> tiles;  // nullptr: one tile, partly drawn
-  Rect local;                       // the quad in the object's own coordinates
-  Matrix to_screen;
-  SDL_Color color{};
-  std::optional<Rect> clip;
-  // The innermost shaped mask the quad is drawn in (the canvas's numbering);
-  // -1 for none. A masked quad hides nothing: the mask cuts it.
-  int mask_group = -1;
 };
 
 // For each quad, the parts that show on `screen`; only those within `within`

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "platform/host.h"
 
 namespace lullabo {
 

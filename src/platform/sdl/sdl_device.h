@@ -5,7 +5,7 @@
 // mail app exists), so it is not looked at.
 #pragma once
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace lullabo {
 

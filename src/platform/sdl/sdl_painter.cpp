@@ -143,4 +143,14 @@ void SdlPainter::update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t*
   SDL_UpdateTexture(sdl(t), &r, pixels, r.w * 4);
 }
 
+SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
+                                        const std::uint8_t* pixels) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, straight_alpha(width, height, stride, pixels).data(), width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
 }  // namespace lullabo

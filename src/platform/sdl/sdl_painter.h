@@ -36,4 +36,10 @@ class SdlPainter final : public Painter {
   PaintTexture* target_ = nullptr;
 };
 
+// Draws premultiplied ARGB32 pixels (as cairo makes them) into a texture with
+// straight alpha and linear filtering; transparent pixels take the colour of
+// their drawn neighbours so that filtering leaves no dark fringe.
+SDL_Texture* texture_from_premultiplied(SDL_Renderer* renderer, int width, int height, int stride,
+                                        const std::uint8_t* pixels);
+
 }  // namespace lullabo

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "platform/sdl/cpu_painter.h"
 #include "platform/sdl/sdl_painter.h"
 

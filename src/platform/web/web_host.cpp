@@ -16,21 +16,21 @@
 #include <string>
 #include <vector>
 
-#include "app/app_start.h"
-#include "app/screen_size.h"
 #include "platform/content/scene_files.h"
 #include "platform/debug.h"
-#include "platform/headless/find_by_name.h"
-#include "platform/headless/script.h"
-#include "platform/headless/script_runner.h"
-#include "platform/host.h"
-#include "platform/process_use.h"
+#include "platform/host/find_by_name.h"
+#include "platform/host/script.h"
+#include "platform/host/script_runner.h"
+#include "platform/host/backend.h"
+#include "platform/host/host.h"
+#include "platform/process_usage.h"
 #include "platform/virtual_audio.h"
 #include "platform/xdg.h"
 #include "platform/web/web_art.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_font.h"
+#include "platform/web/web_host.h"
 #include "platform/web/web_stats.h"
 
 EM_JS(void, lullabo_js_screen, (int width, int height), { LullaboPage.screen(width, height); });
@@ -51,14 +51,11 @@ constexpr const char* kHitFile = "/web-data/hit-images.bin";
 constexpr const char* kLengthsFile = "/web-data/sound-lengths.tsv";
 // The page's address of the assets, for what it fetches itself (sounds).
 constexpr const char* kAssetUrl = "assets/";
-// As on the desktop: the screen area unless the command line says otherwise,
-// and the same random numbers in every scripted run.
-constexpr Size kDefaultScreenArea{1280, 800};
+// As on the desktop: the same random numbers in every scripted run.
 constexpr std::uint64_t kScriptSeed = 1;
 // A script run moves virtual time for at most this long in each animation frame.
 constexpr double kVirtualSliceMs = 30;
 
-Size landscape(Size s) { return s.height > s.width ? Size{s.height, s.width} : s; }
 
 std::optional<std::string> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -286,7 +283,15 @@ std::vector<std::string> split_args(const std::string& line) {
   return out;
 }
 
+ScreenRule g_screen_rule;
+StartApp g_start;
+
 }  // namespace
+
+void set_web_app(ScreenRule screen_rule, StartApp start) {
+  g_screen_rule = std::move(screen_rule);
+  g_start = std::move(start);
+}
 
 // Defined here for the scripts' `memory` command: the page's wasm memory and JS heap.
 std::size_t resident_bytes() { return std::size_t(lullabo_js_memory_bytes()); }
@@ -313,11 +318,6 @@ EMSCRIPTEN_KEEPALIVE int lullabo_start(const char* args, int os, int arm, int re
     return 2;
   }
   const HostOptions& o = parsed.options;
-  const SongArg song = song_arg(o.app_args);
-  if (!song.error.empty()) {
-    std::cerr << "lullabo: " << song.error << std::endl;
-    return 2;
-  }
   std::optional<Script> script;
   if (!o.script.empty()) {
     ParsedScript s = read_script(o.script);
@@ -344,8 +344,7 @@ EMSCRIPTEN_KEEPALIVE int lullabo_start(const char* args, int os, int arm, int re
     if (!o.size) area = landscape({viewport_w, viewport_h});
   }
   auto device = std::make_unique<WebDevice>(emulate_device(real, o), area, !virtual_time);
-  const Point rule = window_size(*device);
-  const Size screen = rule.x > 0 && rule.y > 0 ? Size{int(rule.x), int(rule.y)} : area;
+  const Size screen = screen_for(g_screen_rule, *device, area);
   lullabo_js_screen(screen.width, screen.height);
   g_run = std::make_unique<Run>(o, virtual_time, std::move(device), screen);
   Run& r = *g_run;
@@ -356,7 +355,11 @@ EMSCRIPTEN_KEEPALIVE int lullabo_start(const char* args, int os, int arm, int re
   r.stats.enable(o.stats);
   if (script)
     r.runner.emplace(r.stage, r.device->host(), std::move(*script), [&r](const std::string& f) { return r.shot(f); });
-  r.app = start_app(r.platform, song.key, o.app_args);
+  r.app = g_start(r.platform, o.app_args);
+  if (!r.app) {
+    g_run.reset();
+    return 2;
+  }
   if (r.runner) r.runner->start();
   emscripten_set_main_loop(frame, 0, 0);
   return 0;
@@ -387,9 +390,9 @@ EMSCRIPTEN_KEEPALIVE void lullabo_visibility(int hidden) {
 // The system's back gesture: the back button on the screens that show one.
 EMSCRIPTEN_KEEPALIVE void lullabo_back() {
   if (!g_run || g_run->virtual_time) return;
-  if (const auto target = find_by_name(g_run->stage, "BackBtn")) {
-    g_run->stage.press(target->point);
-    g_run->stage.release(target->point);
+  if (const auto target = find_by_name(g_run->stage, "BackBtn"); target && target->point) {
+    g_run->stage.press(*target->point);
+    g_run->stage.release(*target->point);
   }
 }
 
@@ -400,10 +403,10 @@ EMSCRIPTEN_KEEPALIVE void lullabo_channel_ended(int id) { WebAudio::channel_ende
 EMSCRIPTEN_KEEPALIVE int lullabo_find(const char* name) {
   if (!g_run) return 0;
   const auto target = find_by_name(g_run->stage, name);
-  if (target) lullabo_js_found(target->point.x, target->point.y);
-  return target ? 1 : 0;
+  if (!target || !target->point) return 0;
+  lullabo_js_found(target->point->x, target->point->y);
+  return 1;
 }
 
 }  // extern "C"
 
-int main() { return 0; }

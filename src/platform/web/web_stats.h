@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/process_use.h"
+#include "platform/process_usage.h"
 
 namespace lullabo {
 

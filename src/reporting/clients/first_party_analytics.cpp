@@ -95,7 +95,7 @@ void FirstPartyAnalytics::deliver(AnalyticsRecords& records) {
     if (const std::string e = file_->append(records); !e.empty())
       report_once(disk_reported_, "Analytics events not kept on this device: " + e);
   if (!options_.collector_url.empty())
-    if (const std::string e = post_json(otlp_logs_endpoint(options_.collector_url), otlp_logs_body(records),
+    if (const std::string e = post_json(otlp_logs_endpoint(options_.collector_url), otlp_logs_body(records, options_.app_version),
                                         options_.limits);
         !e.empty())
       report_once(collector_reported_, "Analytics collector not reached: " + e);

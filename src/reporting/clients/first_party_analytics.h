@@ -32,6 +32,7 @@ class FirstPartyAnalytics final : public AnalyticsClient {
   struct Options {
     std::optional<std::filesystem::path> event_file;  // none: nothing kept
     std::string collector_url;                        // "": nothing sent
+    std::string app_version;                          // what the records say sent them
     HttpLimits limits;
     // Called from the client's thread, at most once for the disk and once for the collector.
     std::function<void(const std::string&)> report;

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/version.h"
 
 namespace lullabo {
 namespace {
@@ -35,12 +34,12 @@ json log_record(const AnalyticsRecord& r) {
 
 }  // namespace
 
-std::string otlp_logs_body(const AnalyticsRecords& records) {
+std::string otlp_logs_body(const AnalyticsRecords& records, std::string_view app_version) {
   json logs = json::array();
   for (const AnalyticsRecord& r : records) logs.push_back(log_record(r));
   const json resource = {
-      {"attributes", {string_attribute("service.name", kServiceName), string_attribute("service.version", kAppVersion)}}};
-  const json scope_logs = {{"scope", {{"name", kScopeName}, {"version", kAppVersion}}}, {"logRecords", logs}};
+      {"attributes", {string_attribute("service.name", kServiceName), string_attribute("service.version", app_version)}}};
+  const json scope_logs = {{"scope", {{"name", kScopeName}, {"version", std::string(app_version)}}}, {"logRecords", logs}};
   return json{{"resourceLogs", {{{"resource", resource}, {"scopeLogs", {scope_logs}}}}}}.dump();
 }
 

@@ -1,0 +1,69 @@
+// What both backends draw shots and frame statistics with: the SDL
+// software renderer on an offscreen surface, written as PNG.
+#pragma once
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display_object.h"
+#include "platform/event_loop.h"
+#include "platform/sdl/frame_stats.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace lullabo {
+
+// Draws the screen with the software renderer, and writes it as PNG.
+class ShotWriter {
+ public:
+  explicit ShotWriter(Size screen) : screen_(screen) {}
+  // Draws `root`, and writes it to `file` unless that is empty; "" or why it could not.
+  std::string shot(const DisplayObject& root, const std::string& file) {
+    SdlCanvas* c = canvas();
+    if (!c) return std::string("no offscreen surface: ") + SDL_GetError();
+    c->draw(root);
+    SDL_RenderFlush(target_->renderer());
+    return file.empty() ? "" : target_->save_png(file);
+  }
+  // The canvas of the offscreen surface, made at the first need; nullptr if there can be none.
+  SdlCanvas* canvas() {
+    if (!target_) {
+      target_ = Offscreen::create(screen_);
+      if (!target_) return nullptr;
+      canvas_ = std::make_unique<SdlCanvas>(target_->renderer());
+    }
+    return canvas_.get();
+  }
+
+ private:
+  Size screen_;
+  std::unique_ptr<Offscreen> target_;
+  std::unique_ptr<SdlCanvas> canvas_;
+};
+
+// --stats: times the drawing of each frame (the canvas's walk and draw, the
+// present, the uploads after it) and reports.
+class StatsProbe {
+ public:
+  StatsProbe(bool wanted, const EventLoop& loop) : wanted_(wanted), loop_(loop) {}
+  bool wanted() const { return wanted_; }
+  template <class Draw>
+  void frame(const SdlCanvas& canvas, Draw draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    if (!wanted_) return;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!stats_) stats_.emplace(canvas, std::cerr, loop_.now());
+    stats_->frame(ms, loop_.now());
+  }
+
+ private:
+  bool wanted_;
+  const EventLoop& loop_;
+  std::optional<FrameStats> stats_;
+};
+
+}  // namespace lullabo

@@ -1,0 +1,69 @@
+// How much of a frame is drawn again: where the last frame is kept, and the
+// regions drawn over it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sdl/cpu_painter.h"
+#include "platform/sdl/redraw_policy.h"
+#include "quad_fixtures.h"
+
+namespace lullabo {
+namespace {
+
+constexpr int kW = 256, kH = 128;
+const Rect kScreen = Rect::from(0, 0, kW, kH);
+
+using test::area;
+using test::quad_at;
+
+class RedrawPolicyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen.assign(std::size_t(kW) * kH, 0);
+    painter.set_screen(screen.data(), kW, kH, kW * 4);
+  }
+  std::vector<std::uint32_t> screen;
+  CpuPainter painter;
+  RedrawPolicy policy{painter};
+  const std::vector<FrameQuad> still = {quad_at(0, 0, kW, kH, 1), quad_at(10, 10, 20, 20, 2)};
+};
+
+TEST_F(RedrawPolicyTest, AFrameKeptInATextureIsDrawnAgainOnlyWhereItChanged) {
+  ASSERT_EQ(policy.begin(kScreen, 0), RedrawPolicy::Kept::kTexture);
+  EXPECT_EQ(area(policy.regions(still, true)), double(kW) * kH);  // the first frame: all of it
+  policy.present();
+  ASSERT_EQ(policy.begin(kScreen, 0), RedrawPolicy::Kept::kTexture);
+  EXPECT_TRUE(policy.regions(still, true).empty());
+  EXPECT_EQ(policy.redrawn(), 0);
+  policy.present();
+  std::vector<FrameQuad> moved = still;
+  moved[1].to_screen = Matrix::compose(12, 10, 1, 1, 0);
+  policy.begin(kScreen, 0);
+  const std::vector<Rect>& r = policy.regions(moved, true);
+  EXPECT_GT(area(r), 0);
+  EXPECT_LT(policy.redrawn(), 0.1);
+  EXPECT_EQ(policy.changed(), r);
+}
+
+// A frame drawn whole (one with a shaped mask, say) leaves nothing to build
+// on: the next kept frame is drawn whole too.
+TEST_F(RedrawPolicyTest, AFrameDrawnWholeMakesTheNextOneWholeToo) {
+  policy.begin(kScreen, 0);
+  policy.regions(still, true);
+  policy.begin(kScreen, 0);
+  EXPECT_EQ(policy.regions(still, false), std::vector<Rect>{kScreen});
+  EXPECT_EQ(policy.redrawn(), 1);
+  policy.begin(kScreen, 0);
+  EXPECT_EQ(area(policy.regions(still, true)), double(kW) * kH);
+}
+
+// A back buffer of age 1 holds the last frame from the second frame of a size on.
+TEST_F(RedrawPolicyTest, ATargetThatKeepsItsFrameIsUsedFromTheSecondFrameOfASize) {
+  EXPECT_EQ(policy.begin(kScreen, 1), RedrawPolicy::Kept::kNowhere);
+  EXPECT_EQ(policy.begin(kScreen, 1), RedrawPolicy::Kept::kTarget);
+  EXPECT_EQ(painter.target(), nullptr);  // no texture of its own
+}
+
+}  // namespace
+}  // namespace lullabo
