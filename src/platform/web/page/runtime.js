@@ -59,7 +59,8 @@ const LullaboPage = (() => {
   }
 
   // ---- Text ------------------------------------------------------------
-  const texts = new Map();  // id -> {text, font, size, bold, fill, outline, stroke}
+  const texts = new Map();  // id -> {text, font, size, bold, fill, outline, stroke, width, version}
+  let textVersions = 0;
   const fontOf = (name, size, bold) => `${bold ? "bold " : ""}${size}px "${name}"`;
   const colour = (rgb) => "#" + (rgb & 0xFFFFFF).toString(16).padStart(6, "0");
   const ascents = new Map();
@@ -128,14 +129,10 @@ const LullaboPage = (() => {
     ctx.fillText(t.text, 0, y);
   }
 
-  function draw(ptr, count) {
-    const c = Module.HEAPF64.subarray(ptr >> 3, (ptr >> 3) + count);
+  // Runs a frame's commands on the screen, within whatever clip is in force.
+  function run(c, count) {
     let ctx = screen;
     const stack = [];
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = "#fff";
-    ctx.fillRect(0, 0, screenCanvas.width, screenCanvas.height);
     ctx.save();
     for (let i = 0; i < count;) {
       switch (c[i]) {
@@ -213,6 +210,119 @@ const LullaboPage = (() => {
       }
     }
     while (stack.length) ctx = stack.pop().parent;
+    ctx.restore();
+  }
+
+  // A frame is drawn again only where it changed: each top-level command (an
+  // art, a text, a masked group) is compared with the frame before, and the
+  // screen boxes of those that came, went or changed are redrawn, all the
+  // commands clipped to them. A frame that changed nothing draws nothing.
+  const step = (c, j) => {
+    const o = c[j];
+    return o === 1 || o === 7 ? 1 + kArtValues + 1 : o === 2 ? 9 : o === 3 ? 5 : o === 5 ? 7 + c[j + 6] * kArtValues : 1;
+  };
+  function boxOf(m, x0, y0, x1, y1, pad) {
+    const xs = [], ys = [];
+    for (const [x, y] of [[x0, y0], [x1, y0], [x0, y1], [x1, y1]]) {
+      xs.push(m[0] * x + m[2] * y + m[4]);
+      ys.push(m[1] * x + m[3] * y + m[5]);
+    }
+    return [Math.min(...xs) - pad, Math.min(...ys) - pad, Math.max(...xs) + pad, Math.max(...ys) + pad];
+  }
+  const intersect = (a, b) => [Math.max(a[0], b[0]), Math.max(a[1], b[1]), Math.min(a[2], b[2]), Math.min(a[3], b[3])];
+  function items(c, count) {
+    const out = [];
+    let clip = null;
+    for (let i = 0; i < count;) {
+      const op = c[i];
+      if (op === 3) {
+        clip = [c[i + 1], c[i + 2], c[i + 1] + c[i + 3], c[i + 2] + c[i + 4]];
+        i += 5;
+        continue;
+      }
+      if (op === 4 || op === 6) {
+        if (op === 4) clip = null;
+        i += 1;
+        continue;
+      }
+      let end = i + step(c, i), box = null, versions = "";
+      const textAt = (j) => {
+        const t = texts.get(c[j + 1]);
+        versions += "," + (t ? t.version : 0);
+        return t;
+      };
+      if (op === 1 || op === 7) {
+        box = boxOf(c.subarray(i + 7, i + 13), c[i + 3], c[i + 4], c[i + 3] + c[i + 5], c[i + 4] + c[i + 6], 2);
+      } else if (op === 2) {
+        const t = textAt(i);
+        const o = t ? t.outline * t.size + 2 : 2;
+        box = boxOf(c.subarray(i + 2, i + 8), -o, -o, (t ? t.width : 0) + o, (t ? t.size * 1.5 : 0) + o, 2);
+      } else if (op === 5) {
+        box = c[i + 1] ? [c[i + 2] - 1, c[i + 3] - 1, c[i + 2] + c[i + 4] + 1, c[i + 3] + c[i + 5] + 1] : null;
+        for (let depth = 1; end < count && depth > 0;) {
+          const o = c[end];
+          if (o === 5) depth++;
+          if (o === 6) depth--;
+          if (o === 2) textAt(end);
+          end += step(c, end);
+        }
+      } else {
+        break;
+      }
+      let sig = Array.prototype.join.call(c.subarray(i, end), ",") + versions;
+      if (clip) {
+        sig += "|" + clip.join(",");
+        if (box) box = intersect(box, clip);
+      }
+      out.push({sig, box});
+      i = end;
+    }
+    return out;
+  }
+  let before = new Map();  // the frame before: signature -> its boxes
+  let beforeSize = "";
+  function draw(ptr, count) {
+    const c = Module.HEAPF64.subarray(ptr >> 3, (ptr >> 3) + count);
+    const W = screenCanvas.width, H = screenCanvas.height;
+    const now = new Map();
+    for (const it of items(c, count)) {
+      if (!now.has(it.sig)) now.set(it.sig, []);
+      now.get(it.sig).push(it.box);
+    }
+    const whole = [0, 0, W, H];
+    let dirty = [];
+    if (beforeSize !== W + "x" + H) {
+      dirty = [whole];
+    } else {
+      for (const [sig, boxes] of now) {
+        const had = before.get(sig) || [];
+        for (let k = had.length; k < boxes.length; k++) dirty.push(boxes[k] || whole);
+      }
+      for (const [sig, boxes] of before) {
+        const has = now.get(sig) || [];
+        for (let k = has.length; k < boxes.length; k++) dirty.push(boxes[k] || whole);
+      }
+    }
+    before = now;
+    beforeSize = W + "x" + H;
+    dirty = dirty.map((b) => intersect(b, whole)).filter((b) => b[2] > b[0] && b[3] > b[1]);
+    if (!dirty.length) return;
+    const area = dirty.reduce((sum, b) => sum + (b[2] - b[0]) * (b[3] - b[1]), 0);
+    const ctx = screen;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = "#fff";
+    if (area < 0.6 * W * H) {
+      ctx.beginPath();
+      for (const b of dirty) {
+        const x = Math.floor(b[0]), y = Math.floor(b[1]);
+        ctx.rect(x, y, Math.ceil(b[2]) - x, Math.ceil(b[3]) - y);
+      }
+      ctx.clip();
+    }
+    ctx.fillRect(0, 0, W, H);
+    run(c, count);
     ctx.restore();
   }
 
@@ -298,7 +408,9 @@ const LullaboPage = (() => {
     },
     draw,
     textSet(id, text, font, size, bold, fill, outline, stroke) {
-      texts.set(id, {text, font, size, bold, fill: colour(fill), outline, stroke: colour(stroke)});
+      measure.font = fontOf(font, size, bold);
+      texts.set(id, {text, font, size, bold, fill: colour(fill), outline, stroke: colour(stroke),
+        width: measure.measureText(text).width, version: ++textVersions});
     },
     textFree(id) {
       texts.delete(id);
