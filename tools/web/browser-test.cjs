@@ -335,6 +335,31 @@ async function hidden(browser, origin) {
   }
   verdict("a hidden page pauses the song", fault);
   await context.close();
+
+  // On ARM (a phone), going to the background ends the app: the page shows its start screen, and plays again from it.
+  const phoneContext = await browser.newContext({...kPhone, viewport: {width: 1280, height: 800}, screen: {width: 1280, height: 800}});
+  phoneContext._touch = true;
+  fault = "";
+  try {
+    const app = await openApp(phoneContext, origin);
+    await app.play();
+    await app.tap("sheep", 30000);
+    await app.page.evaluate(() => {
+      Object.defineProperty(document, "visibilityState", {value: "hidden", configurable: true});
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await app.page.waitForSelector("#start", {state: "visible", timeout: 5000});
+    await app.page.evaluate(() => {
+      Object.defineProperty(document, "visibilityState", {value: "visible", configurable: true});
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await app.play();
+    await app.tap("sheep", 30000);
+  } catch (e) {
+    fault = e.message;
+  }
+  verdict("on ARM the background ends the app and the start screen plays it again", fault);
+  await phoneContext.close();
 }
 
 (async () => {
