@@ -3,7 +3,8 @@
 // - the first visit's download: every file the service worker keeps, as the
 //   server sends it (gzip where it compresses), and the wasm alone;
 // - navigation -> the start screen shown and its play button ready; the tap
-//   -> the splash's first frame and -> the home screen;
+//   -> the splash's first frame (its logo on the stage) and -> the home screen
+//   (after the splash's own seconds);
 // - frames at 1920x1080: from home, the sheep's song and every song after it
 //   in turn (each song follows the one before), with the app's --stats lines:
 //   for each animal its busiest 5 s (lowest frame rate, then longest median);
@@ -53,7 +54,7 @@ function download() {
   const found = (name) => page.evaluate((n) => Module.ccall("lullabo_find", "number", ["string"], [n]) === 1 ? LullaboPage.found : null, name);
   const tap = Date.now();
   await page.click("#play");
-  await page.waitForFunction(() => typeof Module !== "undefined" && Module.ccall("lullabo_find", "number", ["string"], ["LullaboLogo"]) === 1, null, {polling: 20});
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.ccall("lullabo_find", "number", ["string"], ["quillmoor_logo"]) === 1, null, {polling: 20});
   const splash = Date.now() - tap;
   await page.waitForFunction(() => Module.ccall("lullabo_find", "number", ["string"], ["HelpBtn"]) === 1, null, {polling: 20, timeout: 30000});
   const home = Date.now() - tap;
