@@ -90,6 +90,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // that is already there changes nothing.
   bool mouse_enabled() const { return mouse_enabled_; }
   void set_mouse_enabled(bool v) { mouse_enabled_ = v; }
+  // Drawn only: taps go through it (and all in it) to what lies below.
+  bool taps_pass_through() const { return taps_pass_through_; }
+  void set_taps_pass_through(bool v) { taps_pass_through_ = v; }
   void on_tap(std::string_view key, TapHandler handler);
   void off_tap(std::string_view key);
   void off_all_taps() { tap_handlers_.clear(); }
@@ -130,6 +133,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool pose_owned_by_code_ = false;
   bool visible_ = true;
   bool mouse_enabled_ = true;
+  bool taps_pass_through_ = false;
   int masking_ = 0;  // how many objects use this one as their mask
   std::weak_ptr<DisplayObject> mask_;
   int timeline_slot_ = -1;  // placement index in the parent clip's timeline; -1 when added by code

@@ -32,7 +32,7 @@ struct PointSearch {
 
 // Walks the tree topmost first and stops at the first drawn leaf under the point.
 bool search(DisplayObject& o, const Matrix& to_screen, PointSearch& s) {
-  if (!o.visible() || o.is_mask()) return false;
+  if (!o.visible() || o.is_mask() || o.taps_pass_through()) return false;
   if (const DisplayObject* mask = o.mask(); mask && !mask_covers(*mask, s.p)) return false;
   const Matrix m = to_screen * o.matrix();
   if (Container* c = o.as_container()) {

@@ -37,19 +37,20 @@ SongPicker::SongPicker(PlayerApp& app, std::function<DisplayObject*()> pause_but
 
 SongPicker::~SongPicker() { leave(); }
 
-SongPicker::Layout SongPicker::shown() const {
-  const double th = animalScroll->height(), ph = animals->height();
-  const DisplayObject* pause = pause_button_();
-  const double bh = pause ? pause->height() : 0;
+SongPicker::Layout SongPicker::layout(bool shown, double th, double ph, double bh, double screen_height) {
   constexpr double m = kCornerMargin;
-  return {kTabDrop * th, ph / 2 - kPanelLift * app_.size().height, m + bh / 2 + kTabDrop * th, m + kTabDrop * th};
+  if (!shown) return {0, -ph / 2, m + bh / 2, m};
+  return {kTabDrop * th, ph / 2 - kPanelLift * screen_height, m + bh / 2 + kTabDrop * th, m + kTabDrop * th};
+}
+
+SongPicker::Layout SongPicker::shown() const {
+  const DisplayObject* pause = pause_button_();
+  return layout(true, animalScroll->height(), animals->height(), pause ? pause->height() : 0, app_.size().height);
 }
 
 SongPicker::Layout SongPicker::hidden() const {
   const DisplayObject* pause = pause_button_();
-  const double bh = pause ? pause->height() : 0;
-  constexpr double m = kCornerMargin;
-  return {0, -animals->height() / 2, m + bh / 2, m};
+  return layout(false, animalScroll->height(), animals->height(), pause ? pause->height() : 0, app_.size().height);
 }
 
 void SongPicker::place(const Layout& l) {

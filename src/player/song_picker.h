@@ -29,6 +29,14 @@ class SongPicker {
 
   enum class TabAction { kNone, kShow, kHide };
 
+  struct Layout {
+    double tab, panel, pause, home;  // y of each control
+  };
+  // Where the controls stand with the panel pulled down (`shown`) or pushed up,
+  // for a tab and a panel of these heights, a pause button this tall and a
+  // screen this tall.
+  static Layout layout(bool shown, double tab_height, double panel_height, double button_height, double screen_height);
+
   // `pause_button` and `home_button` give the controls that move with the panel (either may be null).
   SongPicker(PlayerApp& app, std::function<DisplayObject*()> pause_button,
              std::function<DisplayObject*()> home_button, std::function<void(const TapEvent&)> pick);
@@ -64,9 +72,6 @@ class SongPicker {
   TimerId takingTime;
 
  private:
-  struct Layout {
-    double tab, panel, pause, home;  // y of each control
-  };
   Layout shown() const;
   Layout hidden() const;
   void move(const Layout& from, const Layout& to, void (SongPicker::*at_end)());

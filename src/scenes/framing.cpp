@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "lyrics/animal_lyrics.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kStopTicks = 12;          // half a second in one place is a stop
 constexpr int kLastSceneTicks = 24 * 40;  // how long the last scene is followed
 constexpr int kMaxWaitTicks = 24 * 300;   // a scene that has not come by then never will
+constexpr int kArrowTicks = 24 * 4;       // the hint arrows have come and gone by then
+constexpr int kSamples = 24;              // a box is looked at on a grid of this many points each way
 
 // The clips that rows move after entry, and so everything inside them.
 std::set<std::string> moved_by_rules(const SceneDef& s) {
@@ -52,9 +55,16 @@ struct Screen {
   }
 };
 
-// A child that stands still: its box on every frame; the band at the frame it shows now.
-FramingVerdict standing(const Screen& screen, DisplayObject& o) {
+// The control that covers most of `b`, into `v`.
+void cover(FramingVerdict& v, const Rect& b, const std::vector<const Control*>& controls) {
+  for (const Control* c : controls)
+    if (const double share = c->share_of(b); share > v.covered) v.covered = share, v.covered_by = c->name;
+}
+
+// A child that stands still: its box on every frame; the band and the controls at the frame it shows now.
+FramingVerdict standing(const Screen& screen, DisplayObject& o, const std::vector<const Control*>& controls) {
   FramingVerdict v{.where = "over its frames", .visible = 1, .under_lyrics = screen.under_lyrics(o.bounds_in(nullptr))};
+  cover(v, o.bounds_in(nullptr), controls);
   auto* clip = dynamic_cast<Clip*>(&o);
   if (!clip) {
     v.visible = screen.visible(o.bounds_in(nullptr));
@@ -80,11 +90,14 @@ struct Path {
   std::vector<FramingVerdict> stops;
   FramingVerdict best{.where = "at its best on its way"};
 
-  void sample(const Screen& screen, const DisplayObject& o) {
+  void sample(const Screen& screen, const DisplayObject& o, const std::vector<const Control*>& controls) {
     const Rect b = o.bounds_in(nullptr);
-    const FramingVerdict now{.visible = screen.visible(b), .under_lyrics = screen.under_lyrics(b)};
+    FramingVerdict now{.visible = screen.visible(b), .under_lyrics = screen.under_lyrics(b)};
+    const Point centre{b.x + b.width / 2, b.y + b.height / 2};
+    for (const Control* c : controls)
+      if (now.centre_under.empty() && !b.empty && c->at(centre)) now.centre_under = c->name;
     if (now.ok() > best.ok() || (now.ok() == best.ok() && now.visible > best.visible))
-      best.visible = now.visible, best.under_lyrics = now.under_lyrics;
+      best.visible = now.visible, best.under_lyrics = now.under_lyrics, best.centre_under = now.centre_under;
     // Where its origin is on the screen: a child that a moving group carries
     // is on its way even when its own position does not change.
     const Point at = o.transform_to(nullptr).apply(Point{0, 0});
@@ -94,7 +107,8 @@ struct Path {
     char where[64];
     std::snprintf(where, sizeof where, "where it stops at (%.0f, %.0f)", o.x(), o.y());
     if (std::none_of(stops.begin(), stops.end(), [&](const FramingVerdict& s) { return s.where == where; }))
-      stops.push_back({.where = where, .visible = now.visible, .under_lyrics = now.under_lyrics});
+      stops.push_back({.where = where, .visible = now.visible, .under_lyrics = now.under_lyrics,
+                       .centre_under = now.centre_under});
   }
 };
 
@@ -102,15 +116,45 @@ struct Path {
 
 std::string FramingVerdict::text() const {
   char line[256];
-  std::snprintf(line, sizeof line, "scene %d %s %s: %.0f%% visible%s%s", scene, child.c_str(), where.c_str(),
-                visible * 100, under_lyrics ? ", centre under the lyric line" : "", ok() ? "" : "  FAIL");
+  std::snprintf(line, sizeof line, "scene %d %s %s: %.0f%% visible%s", scene, child.c_str(), where.c_str(),
+                visible * 100, under_lyrics ? ", centre under the lyric line" : "");
   std::string out = line;
+  if (!centre_under.empty() && centre_under != "lyric line") out += ", centre under the " + centre_under;
+  if (covered > 0.005) {
+    std::snprintf(line, sizeof line, ", %.0f%% under the %s", covered * 100, covered_by.c_str());
+    out += line;
+  }
+  if (!ok() && !in_scene.empty) {
+    std::snprintf(line, sizeof line, " [in the scene x %.0f..%.0f, y %.0f..%.0f]", in_scene.x, in_scene.right(), in_scene.y,
+                  in_scene.bottom());
+    out += line;
+  }
+  if (!ok()) out += "  FAIL";
   if (frame && visible < kMinVisible) out += " (frame " + std::to_string(frame) + ")";
   return out;
 }
 
+double Control::share_of(const Rect& b) const {
+  if (b.empty || b.width <= 0 || b.height <= 0 || b.intersect(box).empty) return 0;
+  int in = 0;
+  for (int i = 0; i < kSamples; ++i)
+    for (int j = 0; j < kSamples; ++j)
+      in += at(Point{b.x + (i + 0.5) * b.width / kSamples, b.y + (j + 0.5) * b.height / kSamples});
+  return double(in) / (kSamples * kSamples);
+}
+
+bool draws_at(const DisplayObject& o, Point p) {
+  if (!o.visible() || o.is_mask() || o.alpha() <= 0) return false;
+  if (const Container* c = o.as_container()) {
+    for (int i = 0; i < c->num_children(); ++i)
+      if (draws_at(*c->child_at(i), p)) return true;
+    return false;
+  }
+  return o.hit_local(o.transform_to(nullptr).inverse().apply(p));
+}
+
 std::vector<FramingVerdict> check_framing(SceneController& c, const std::shared_ptr<Clip>& root,
-                                          const std::function<void()>& tick) {
+                                          const std::function<void()>& tick, const Controls& controls) {
   const Screen screen{c._width, c._height};
   std::vector<FramingVerdict> out;
   c.animalLoad(root, c.key());
@@ -122,7 +166,13 @@ std::vector<FramingVerdict> check_framing(SceneController& c, const std::shared_
     Container* container = root->child_by_name(s.container) ? root->child_by_name(s.container)->as_container() : nullptr;
     if (!container) break;
     const std::set<std::string> moved = moved_by_rules(s);
+    // Over the first scene the panel is still pulled down as the song starts.
+    std::vector<const Control*> over, at_start;
+    for (const Control& k : controls.always) over.push_back(&k), at_start.push_back(&k);
+    if (n == 1)
+      for (const Control& k : controls.song_start) at_start.push_back(&k);
     std::vector<Path> paths;
+    std::map<std::string, FramingVerdict> arrows;
     std::set<std::string> seen;
     for (const TapDef& t : s.taps) {
       DisplayObject* o = container->find(t.child);
@@ -131,15 +181,31 @@ std::vector<FramingVerdict> check_framing(SceneController& c, const std::shared_
         paths.push_back({.child = t.child});
         continue;
       }
-      FramingVerdict v = standing(screen, *o);
-      v.scene = n, v.child = t.child;
+      FramingVerdict v = standing(screen, *o, at_start);
+      v.scene = n, v.child = t.child, v.in_scene = o->bounds_in(container);
       out.push_back(v);
     }
     for (int i = 0; c.scene() == n && (s.advance_tick || i < kLastSceneTicks); ++i) {
       for (Path& p : paths)
-        if (DisplayObject* o = container->find(p.child)) p.sample(screen, *o);
+        if (DisplayObject* o = container->find(p.child)) p.sample(screen, *o, over);
+      // Each hint arrow must show, clear of the controls in force then, at some time while it bounces.
+      const std::vector<const Control*>& now = n == 1 && i < controls.song_start_ticks ? at_start : over;
+      for (const std::string& name : s.arrows) {
+        if (i >= kArrowTicks) break;
+        DisplayObject* o = container->find(name);
+        const auto* arrow = dynamic_cast<const Clip*>(o);
+        if (!o || !o->visible() || o->bounds_in(nullptr).empty || (arrow && arrow->current_frame() == arrow->total_frames()))
+          continue;
+        FramingVerdict v{.scene = n, .child = name, .where = "while it shows", .visible = screen.visible(o->bounds_in(nullptr))};
+        cover(v, o->bounds_in(nullptr), now);
+        v.in_scene = o->bounds_in(container);
+        auto [it, added] = arrows.try_emplace(name, v);
+        const FramingVerdict& b = it->second;
+        if (!added && (v.ok() > b.ok() || (v.ok() == b.ok() && v.visible - v.covered > b.visible - b.covered))) it->second = v;
+      }
       tick();
     }
+    for (auto& [name, v] : arrows) out.push_back(v);
     for (Path& p : paths) {
       if (p.stops.empty()) p.stops.push_back(p.best);
       for (FramingVerdict& v : p.stops) {

@@ -33,6 +33,7 @@ SceneController::SceneController(Platform& screen, AnimalDef def)
 SceneController::~SceneController() {
   stage_1.stage.off_frame(frame_check_);
   disarm_all();
+  end_answers();
 }
 
 void SceneController::animalLoad(std::shared_ptr<Clip> clip, const std::string& key, const std::string& songs_folder) {
@@ -160,6 +161,7 @@ void SceneController::remove_AllStuff() {
   animalLyrics->removeLyrics();
   stage_1.stage.off_frame(frame_check_);
   disarm_all();
+  end_answers();
   if (homebtn->parent()) homebtn->parent()->remove_child(homebtn.get());
   scene_ = 0;
   container_ = nullptr;

@@ -29,6 +29,13 @@ class SceneController {
   static constexpr double kHomeButtonHeight = 0.1;
   static constexpr double kMargin = kCornerMargin;
   static constexpr double kWideAspect = 1.5;  // above it, an aspect layout's wide rule applies
+  // A tapped child answers, whatever its rows do: it squashes (wider and
+  // lower about its origin, its feet) for kSquashTicks, and the library's
+  // `tapBurst` of sparkles flies out over it, kBurstShare of its width.
+  static constexpr int kSquashTicks = 6;
+  static constexpr double kSquash = 0.08;
+  static constexpr double kBurstShare = 0.6;
+  static constexpr double kBurstSize = 200;  // the burst's box, in its own units
 
   SceneController(Platform& screen, AnimalDef def);
   virtual ~SceneController();
@@ -104,6 +111,9 @@ class SceneController {
   void attach_tap(const TapDef& tap, const Here& here);
   void arm(const std::string& watcher, const Here& here);
   void disarm_all();
+  void answer_tap(DisplayObject& target, Container& scene);
+  void step_answers();
+  void end_answers();
   bool narrow_screen() const { return narrow(size_); }
   static bool narrow(const ScreenSize& screen) { return screen.aspect() <= kWideAspect; }
 
@@ -114,6 +124,16 @@ class SceneController {
   FrameListener frame_check_;
   std::map<std::string, double, std::less<>> state_;
   std::vector<Armed> watchers_;
+  // A squash and a burst under way; `set_*` is the scale the squash gave, so a
+  // row that sizes the child meanwhile keeps its size.
+  struct Answer {
+    std::weak_ptr<DisplayObject> target, burst;
+    double scale_x = 1, scale_y = 1, set_x = 1, set_y = 1;
+    int ticks = 0, burst_ticks = 0;
+    bool squashes = false;
+  };
+  std::vector<Answer> answers_;
+  FrameListener answer_tick_;
   Lifetime lifetime_;  // tap handlers left on old scenes do nothing once the controller is gone
 };
 

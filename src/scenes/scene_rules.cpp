@@ -1,6 +1,8 @@
 // How the controller runs the rows of an animal's table: steps, rules,
 // conditions, numbers and actions, each on the scene it belongs to.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/debug.h"
 #include "scenes/scene_controller.h"
@@ -232,7 +234,74 @@ void SceneController::attach_tap(const TapDef& tap, const Here& here) {
     if (tap.plays.empty() && tap.then.empty()) act(play(tap.child), at);
     for (const std::string& p : tap.plays) act(play(p), at);
     run(tap.then, at);
+    if (DisplayObject* o = find_in(at.scene, tap.child)) answer_tap(*o, *at.scene);
   }));
+}
+
+void SceneController::answer_tap(DisplayObject& target, Container& scene) {
+  const auto same = [&](const Answer& a) { return a.target.lock().get() == &target; };
+  auto it = std::find_if(answers_.begin(), answers_.end(), same);
+  if (it == answers_.end()) {
+    // Only a child whose pose the timeline no longer sets (the scene's own
+    // children, or what code has moved) squashes: taking the pose of a child
+    // inside a playing clip would stop its animation.
+    const bool free = target.parent() == &scene || target.pose_owned_by_code();
+    answers_.push_back({.target = target.weak_from_this(), .scale_x = target.scale_x(), .scale_y = target.scale_y(),
+                        .squashes = free});
+    it = std::prev(answers_.end());
+  } else if (it->squashes && (target.scale_x() != it->set_x || target.scale_y() != it->set_y)) {
+    it->scale_x = target.scale_x(), it->scale_y = target.scale_y();  // sized anew since
+  }
+  it->ticks = 0;
+  if (it->burst.expired()) {
+    const DisplayPtr burst = stage_1.library.create_or_stand_in("tapBurst");
+    const Rect b = target.bounds_in(&scene);
+    if (!b.empty) {
+      const double k = kBurstShare * b.width / kBurstSize;
+      burst->set_scale_x(k), burst->set_scale_y(k);
+      burst->set_position(b.x + b.width / 2, b.y + b.height * 0.35);
+    }
+    burst->set_taps_pass_through(true);
+    scene.add_child(burst);
+    const auto* c = dynamic_cast<const Clip*>(burst.get());
+    it->burst = burst;
+    it->burst_ticks = c ? c->total_frames() : 1;
+  }
+  if (!answer_tick_) answer_tick_ = stage_1.stage.on_frame([this] { step_answers(); });
+  step_answers();
+}
+
+void SceneController::step_answers() {
+  for (Answer& a : answers_) {
+    const DisplayPtr t = a.target.lock();
+    if (t && a.squashes && a.ticks <= kSquashTicks) {
+      if (a.ticks > 0 && (t->scale_x() != a.set_x || t->scale_y() != a.set_y)) {
+        a.squashes = false;  // a row has sized it: its size stands
+      } else {
+        const double s = kSquash * std::sin(std::numbers::pi * a.ticks / kSquashTicks);
+        a.set_x = a.scale_x * (1 + s), a.set_y = a.scale_y * (1 - s);
+        if (a.ticks == kSquashTicks) a.set_x = a.scale_x, a.set_y = a.scale_y;
+        t->set_scale_x(a.set_x), t->set_scale_y(a.set_y);
+      }
+    }
+    if (const DisplayPtr b = a.burst.lock(); b && a.ticks >= a.burst_ticks) {
+      if (b->parent()) b->parent()->remove_child(b.get());
+      a.burst.reset();
+    }
+    ++a.ticks;
+  }
+  std::erase_if(answers_, [](const Answer& a) { return a.ticks > kSquashTicks && a.burst.expired(); });
+  if (answers_.empty()) stage_1.stage.off_frame(answer_tick_);
+}
+
+void SceneController::end_answers() {
+  for (Answer& a : answers_) {
+    if (const DisplayPtr t = a.target.lock(); t && a.squashes && a.ticks > 0 && t->scale_x() == a.set_x && t->scale_y() == a.set_y)
+      t->set_scale_x(a.scale_x), t->set_scale_y(a.scale_y);
+    if (const DisplayPtr b = a.burst.lock(); b && b->parent()) b->parent()->remove_child(b.get());
+  }
+  answers_.clear();
+  stage_1.stage.off_frame(answer_tick_);
 }
 
 void SceneController::arm(const std::string& watcher, const Here& here) {

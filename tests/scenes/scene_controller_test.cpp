@@ -68,6 +68,40 @@ TEST_F(GorillaTest, EntryPutsTheHomeButtonUpStartsTheSongAndRewindsTappableClips
   EXPECT_TRUE(clip("arrow1")->is_playing());  // arrows run as the scene file starts them
 }
 
+// A tap on a character also answers it: a squash about its origin for a few
+// frames, back to its own scale, and the library's burst over it for the
+// burst's frames; the tap plays what it always did, and taps on the burst go
+// through to the character. A row that sizes the child keeps its size.
+TEST_F(GorillaTest, ATappedChildSquashesAndSparklesOverItWhileTapsGoOnAsBefore) {
+  library.add(test::clip_symbol(14, {place("", test::centred_box("burst_art", 200, 200), 1, 14)}, "tapBurst"));
+  start();
+  Container& scene = *container()->as_container();
+  const int children = scene.num_children();
+  tap_clip("monkey1");
+  EXPECT_TRUE(clip("monkey1")->is_playing());
+  ASSERT_EQ(scene.num_children(), children + 1);
+  DisplayObject& burst = *scene.child_at(scene.num_children() - 1);
+  EXPECT_EQ(burst.symbol_name(), "tapBurst");
+  EXPECT_EQ(stage.tap_target_at(centre_of(burst)), clip("monkey1"));
+
+  run_tick(), run_tick();
+  EXPECT_GT(clip("monkey1")->scale_x(), 1.02);
+  EXPECT_LT(clip("monkey1")->scale_y(), 0.98);
+  for (int t = 2; t < SceneController::kSquashTicks + 1; ++t) run_tick();
+  EXPECT_EQ(clip("monkey1")->scale_x(), 1);
+  EXPECT_EQ(clip("monkey1")->scale_y(), 1);
+  for (int t = SceneController::kSquashTicks + 1; t < 15; ++t) run_tick();
+  EXPECT_EQ(scene.num_children(), children);
+
+  // A child sized by code while it squashes keeps that size.
+  tap_clip("monkey2");
+  run_tick();
+  clip("monkey2")->set_scale_x(2), clip("monkey2")->set_scale_y(2);
+  for (int t = 0; t < 15; ++t) run_tick();
+  EXPECT_EQ(clip("monkey2")->scale_x(), 2);
+  EXPECT_EQ(clip("monkey2")->scale_y(), 2);
+}
+
 struct LayoutCase {
   Point screen;
   int scene;

@@ -350,6 +350,23 @@ for question, answer in FAQ:
 faq.insert(0, child("lib_wipe", x=0.0, y=0.0, scale_x=FAQ_W / 1000, scale_y=y / 100, alpha=0.0))
 clip("FAQ", faq)
 
+# ---- a tapped character's answer: a burst of the kit's sparkles ---------
+# Six sparkles fly out from the centre of a 200 x 200 box, turning and fading,
+# in TAP_BURST_FRAMES frames; the scene controller shows it over what was tapped.
+TAP_BURST_FRAMES = 14
+symbols["lib_tap_sparkle"] = {"svg": "kit/art/sparkle.svg"}  # the kit's own sparkle
+burst = []
+for i in range(6):
+    a = math.radians(i * 60 + 15 * (i % 2))
+    reach = 100 if i % 2 else 80
+    burst.append({"symbol": "lib_tap_sparkle", "keys": [
+        {"frame": 1, "x": round(math.cos(a) * 18, 2), "y": round(math.sin(a) * 18, 2), "scale": 0.5, "rotation": 0, "alpha": 1},
+        {"frame": 8, "x": round(math.cos(a) * reach * 0.8, 2), "y": round(math.sin(a) * reach * 0.8, 2), "scale": 1.1,
+         "rotation": 45, "alpha": 1},
+        {"frame": TAP_BURST_FRAMES, "x": round(math.cos(a) * reach, 2), "y": round(math.sin(a) * reach, 2), "scale": 0.6,
+         "rotation": 90, "alpha": 0}]})
+clip("tapBurst", burst, TAP_BURST_FRAMES)
+
 doc = {"lullabo-scene": 1, "symbols": symbols}
 with open(OUT, "w") as fh:
     json.dump(doc, fh, indent=1)

@@ -387,8 +387,8 @@ def scene2():
     k += [tappable("e_spray2", "elephant1", 150, 384, 0.6)]
     k += [tappable("e_eat2", "elephant3", 850, 394, 0.62, flip=True)]
     k += [c("basket", 712, 388, scale=0.55), c("banana_bunch", 700, 364, scale=0.45), c("banana_bunch", 724, 368, scale=0.4)]
-    k += [tappable("e_boy_clap", "boy", 300, 502, 0.52), tappable("e_girl_cheer", "girl2", 620, 506, 0.52),
-          tappable("e_kid_cheer", "girl1", 940, 502, 0.52)]
+    k += [tappable("e_boy_clap", "boy", 300, 494, 0.52), tappable("e_girl_cheer", "girl2", 620, 494, 0.52),
+          tappable("e_kid_cheer", "girl1", 940, 494, 0.52)]
     k += [c("grass", 80, 560, scale=1.1), c("flower_rose", 170, 600), c("basket", 450, 676, scale=0.6), c("apple", 420, 650, scale=0.6), c("orange", 470, 646, scale=0.6),
           c("watermelon_slice", 540, 690, scale=0.5), c("e_bush", 1080, 690, scale=0.9),
           c("grass", 780, 640, scale=1.2), c("flower_berry", 880, 660), c("e_bush_flowers", 170, 720, scale=0.8), c("grass", 700, 760, scale=1.2)]
@@ -408,12 +408,12 @@ def scene1():
     k += [{"symbol": "e_parade", "name": "boy_girl_elephant", "x": 420, "y": road_y(570) - GROUP_FEET[1]}]
     k += [marker("marker", MARKER[0], MARKER[1]), marker("marker1", MARKER1[0], MARKER1[1])]
     k += [c("e_tree_apple"), tappable("e_fruits", "fruits", 190, 180, 0.8)]
-    k += [tappable("e_eat1", "elephant2", 350, 540, 0.72, flip=True)]
+    k += [tappable("e_eat1", "elephant2", 350, 526, 0.72, flip=True)]
     k += [c("e_bush_flowers", 620, 604, scale=0.8), c("grass", 520, 560), c("flower_rose", 760, 600), c("flower_berry", 90, 620, scale=0.9),
           c("stone_small", 860, 580, scale=0.8), c("lily_pad", 780, 686, scale=0.45), c("lily_pad", 900, 668, scale=0.35),
           c("grass", 1000, 660, scale=1.2), c("flower_rose", 690, 700, scale=0.7), c("e_bush", 1090, 706, scale=0.9),
           c("flower_sun", 430, 700, scale=0.9), c("grass", 280, 740, scale=1.2)]
-    k += [tap_area(190, 180, 140, 130) | {"name": "cover1"}, tap_area(1030, 110, 90, 100) | {"name": "cover2"}]
+    k += [tap_area(190, 215, 140, 105) | {"name": "cover1"}, tap_area(1030, 175, 90, 70) | {"name": "cover2"}]
     k += [arrow("arrow1", 268, 372, 0), arrow("arrow2", 760, 232, -90), arrow("arrow3", 330, 130, 90), arrow("arrow4", 972, 84, -90)]
     return clip("elephant_sc_1", 1, k)
 
@@ -763,14 +763,14 @@ def scene3():
     k += [tappable("e_dive3", "elephant2", 960, 458, 0.56, flip=True)]
     k += [tappable("e_bath3", "elephant3", 640, 500, 0.6)]
     k += [tappable("e_shower3", "elephant1", 330, 494, 0.58)]
-    k += [tappable("e_swan", "duck", 990, 540, 0.62)]
-    k += [{"symbol": "e_fish_jump", "name": "water_fish", "x": 170, "y": 528, "scale": 0.8, "plays": False}]
+    k += [tappable("e_swan", "duck", 990, 528, 0.62)]
+    k += [{"symbol": "e_fish_jump", "name": "water_fish", "x": 170, "y": 510, "scale": 0.8, "plays": False}]
     k += [c("grass", 52, 620, scale=1.1), c("flower_rose", 120, 640), c("e_bush", 1110, 660, scale=0.8), c("grass", 720, 640, scale=1.2),
           c("flower_sun", 560, 660, scale=0.9), c("e_bush_flowers", 330, 700, scale=0.8), c("grass", 880, 720, scale=1.2)]
     k += [c("star_twinkle", x, y, scale=sc) for x, y, sc in ((250, 650, 0.3), (440, 690, 0.25), (640, 630, 0.3), (800, 680, 0.22),
                                                               (1000, 640, 0.28), (1120, 610, 0.22), (160, 700, 0.22))]
     k += [arrow("arrow1", 360, 360, 0), arrow("arrow2", 700, 370, 0), arrow("arrow3", 980, 318, 0), arrow("arrow4", 480, 236, 0, 0.6),
-          arrow("arrow5", 936, 512, -90), arrow("arrow6", 880, 120, 90), arrow("arrow7", 340, 200, 90, 0.6)]
+          arrow("arrow5", 936, 500, -90), arrow("arrow6", 880, 120, 90), arrow("arrow7", 340, 200, 90, 0.6)]
     return clip("elephant_sc_3", 1, k)
 
 

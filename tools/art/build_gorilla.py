@@ -193,7 +193,7 @@ def cheer_left():
     return scene.rig_clip("g_cheer", a, rig, tap=(0, -110, 110, 140))
 
 
-SLEEPER_Y = 640  # where the sleeper sits in scene 2; the fruit lands on him from the shaker's branch
+SLEEPER_Y = 614  # where the sleeper sits in scene 2; the fruit lands on him from the shaker's branch
 FRUIT_FALL = [  # (symbol, hanging x, y on the branch, landing x, y, lands on): on the sleeper's head, belly and around him
     ("mango", 120, 6, 50, 309, 41),
     ("banana", 180, 10, -90, 515, 44),
@@ -574,13 +574,13 @@ def scene1():
           c("flower_sun", 660, 650, scale=0.9), c("stone_small", 720, 660, scale=0.9)]
     k += [tappable("g_swinger", "monkey3", 432, 142, 0.6)]
     k += [tappable("g_drummer", "monkey2", 262, 612, 0.76)]
-    k += [tappable("g_crawl", "monkey1", 540, 600, 0.76)]
+    k += [tappable("g_crawl", "monkey1", 540, 572, 0.76)]
     k += [tappable("g_bather", "monkey4", 860, 600, 0.74)]
-    k += [c("stone_big", 660, 360, scale=0.5)]
-    k += [tappable("g_white_bird", "bird", 662, 318, 1.2)]
+    k += [c("stone_big", 860, 360, scale=0.5)]
+    k += [tappable("g_white_bird", "bird", 862, 318, 1.2)]
     k += [c("grass", 960, 770, scale=1.3), c("leaves_sway", 40, 650)]
     k += [arrow("arrow1", 620, 430, 0), arrow("arrow2", 262, 424, 0), arrow("arrow3", 474, 300, 70),
-          arrow("arrow4", 860, 400, 0), arrow("arrow5", 700, 170, 0)]
+          arrow("arrow4", 860, 400, 0), arrow("arrow5", 748, 258, -90)]
     # drawn together towards the top-left corner, where the big tree's trunk and canopy meet the edges
     k = framed(k, SC1_DRAW, 0, 0, dict(KIT_BANDS, g_river_bed=470, g_bank=640))
     # what that brings into view: the right-hand shore and the near bank and water
@@ -632,9 +632,9 @@ def scene3():
     k += [c("g_evening_tree", 0, 0)]
     k += [c("stone_big", 940, 600, scale=1.05)]
     k += [c("watermelon", 790, 600, scale=0.55), c("watermelon", 830, 620, scale=0.45)]
-    k += [tappable("g_melon", "monkey3", 680, 600, 0.64)]
+    k += [tappable("g_melon", "monkey3", 680, 586, 0.64)]
     k += [tappable("g_baller", "monkey2", 380, 600, 0.66)]
-    k += [tappable("g_cartwheel", "monkey1", 240, 600, 0.64)]
+    k += [tappable("g_cartwheel", "monkey1", 240, 594, 0.64)]
     k += [tappable("g_stone_sitter", "monkey4", 950, 540, 0.64)]
     k += [tappable("g_parrot3", "parrot", 250, 290, 0.8)]
     k += [tappable("g_eagle", "eagle", 760, 190, 0.7)]

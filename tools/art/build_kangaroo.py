@@ -454,7 +454,7 @@ def scene2():
     k += [c("k_pond2_rim", -80)]
     k += [tappable("k_faller2", "kangaroo4_2", 150, 470, 0.56, plays=None)]
     k += [tappable("k_boxers", "kangaroo1", 380, 500, 0.58)]
-    k += [tappable("k_golfer", "kangaroo2", 600, 510, 0.58)]
+    k += [tappable("k_golfer", "kangaroo2", 600, 497, 0.58)]
     k += [tappable("k_swimmer", "kangaroo3", 935, 500, 0.58, flip=True)]
     k += [c("grass", 60, 510, scale=0.8), c("flower_rose", 520, 530, scale=0.7)]
     # a picnic beside the track, which the narrow screens show below the games

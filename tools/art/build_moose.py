@@ -652,7 +652,7 @@ def scene1():
     return clip("moose_sc_1", 1, k)
 
 
-MOOSE2_AT, MOOSE3_AT, S2 = (560, 525), (930, 530), 0.75
+MOOSE2_AT, MOOSE3_AT, S2 = (560, 525), (930, 523), 0.75
 
 
 def scene2():

@@ -138,7 +138,7 @@ OX2_AT, OX2_SCALE = (446, 528), 0.74         # the white ox, facing the farmer
 BOY_MARKER = (0, 300)                        # the lane the boy walks, 1 down for every 5 across
 BOY_SCALE = 0.62
 BIRD1_HOME = (960, 400)                      # on the fence post at the right
-SUN1 = (850, 142)
+SUN1 = (850, 174)
 
 
 def sun_clip(name, frames, glow_at):
@@ -267,7 +267,7 @@ def scene1_clips():
     bird1(); bird2(); brown_ox(); white_ox(); farmer(); boy_stride(); walking_boy()
     puff_cloud("ox_cloud_blow_a", "cloud_1", 48, blow=True); puff_cloud("ox_cloud_blow_b", "cloud_3", 48, blow=True)
     puff_cloud("ox_cloud_mid", "cloud_2", 40)
-    clip("ox_clouds1", 1, [tappable("ox_cloud_blow_a", "cloud1", 300, 150, 0.8), tappable("ox_cloud_mid", "cloud2", 560, 120, 0.8),
+    clip("ox_clouds1", 1, [tappable("ox_cloud_blow_a", "cloud1", 300, 168, 0.8), tappable("ox_cloud_mid", "cloud2", 760, 190, 0.8),
                            tappable("ox_cloud_blow_b", "cloud3", 720, 190, 0.7)])
 
 

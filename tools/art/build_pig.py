@@ -813,7 +813,7 @@ def scene3():
     k += [c("grass", 100, 640, scale=1.1), c("flower_rose", 260, 660), c("flower_berry", 740, 690), c("grass", 980, 700, scale=1.2),
           c("grass", 560, 760, scale=1.2), c("flower_sun", 1060, 620, scale=0.8), c("stone_small", 380, 720)]
     k += [c("pg_firefly", x, y) for x, y in ((240, 560), (700, 580), (930, 680), (120, 720), (470, 660), (820, 620), (1000, 760))]
-    k += [arrow("arrow1", 110, 290, -90), arrow("arrow2", 610, 280), arrow("arrow3", 350, 320), arrow("arrow4", 480, 370)]
+    k += [arrow("arrow1", 122, 290, -90), arrow("arrow2", 610, 280), arrow("arrow3", 350, 320), arrow("arrow4", 480, 370)]
     return clip("pig_scene_3", 1, k)
 
 
@@ -824,9 +824,9 @@ def scene1():
     k = [c("sky_day"), c("sun_glow", 1010, 120, scale=0.7),
          c("cloud_drift_2", 900, 200, scale=0.5), c("cloud_drift_3", 300, 130, scale=0.45),
          c("hills_far"), c("tree_round_sage", 1080, 410, scale=0.34), c("tree_round", 700, 400, scale=0.3), c("hills_near")]
-    k += [tappable(cloud_face(), "clouds", 410, 262, 0.8)]
+    k += [tappable(cloud_face(), "clouds", 410, 328, 0.6)]
     k += [tappable(windmill(), "windmill", 180, 452, 0.85, plays=None),
-          tap_area(180, 268, 130, 128, name="cover1")]
+          tap_area(180, 300, 130, 100, name="cover1")]
     k += [c("pg1_fence"), tappable(house(), "yellow_house", 780, 456, 0.95)]
     k += [c("pg1_road")]
     k += [tappable(truck(), "pig5", 700, ROAD_Y, 0.6), marker("marker", 1200, ROAD_Y)]

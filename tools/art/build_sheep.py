@@ -146,8 +146,8 @@ def bird_wings():
     return clip("sb_wings", 12, a.children(Rig([Part("w", None, (0, 0), "songbird_sun_wing")])))
 
 
-BARN_DROP = 24  # the barn stands a little low, so the bird on its ridge is in view on the widest phones
-BIRD_HOME = (396, -210 + BARN_DROP)  # on the barn's ridge, in the container
+BARN_DROP = 24  # the barn stands a little low, so its ridge is in view on the widest phones
+BIRD_HOME = (295, -6 + BARN_DROP)  # on the barn's left window, in the container (below the picker's panel)
 BIRD_SCALE = 0.8
 # the flights in the container's units; the clip stores them from home, at the bird's scale
 # (the loop stays below y -186: the widest phones show from y -277, and the flying bird with its wings up is 90 tall)
@@ -312,7 +312,7 @@ def scene1():
     k += [tappable("sb_windmill", "windmill", -400, 30, 0.84)]
     k += [c("sb_barn", 0, BARN_DROP), c("sb_fence")]
     k += [tappable("sb_door_clip", "door", 356, 96 + BARN_DROP)]
-    k += [tappable("sb_air_balloon", "airBalloon", 90, -150, 0.9)]
+    k += [tappable("sb_air_balloon", "airBalloon", 90, -92, 0.75)]
     k += [c("meadow", *O), c("bush_flowers", -10, 150, scale=0.6)]
     k += [tappable("sb_haystack", "heystack", -250, 132)]
     k += [tappable("sb_sheep2", "sheep2", 30, 150, 0.66, flip=True)]
@@ -320,15 +320,15 @@ def scene1():
     k += [tappable("sb_bird", "bird", *BIRD_HOME, BIRD_SCALE)]
     k += [tappable("sb_sheep1", "sheep1", -436, 248, 0.74)]
     k += [tappable("sb_fiddler", "man", -140, 236, 0.74)]
-    k += [tappable("sb_sheep3", "sheep3", 120, 256, 0.74)]
+    k += [tappable("sb_sheep3", "sheep3", 120, 251, 0.74)]
     k += [tappable("sb_sheep4", "sheep4", 400, 250, 0.74, flip=True)]
-    k += [tap_area(-400, -110, 120, 150) | {"name": "cover1"}]
+    k += [tap_area(-400, -70, 120, 120) | {"name": "cover1"}]
     k += [c("grass", -470, 372), c("stone_small", -330, 330, scale=0.7), c("grass", 470, 360, scale=0.9), c("flower_berry", -40, 380, scale=0.8),
           c("flower_rose", 420, 384, scale=0.7)]
     k += [c("grass", -552, 390, scale=1.1), c("flower_rose", -300, 380, scale=0.8), c("grass", 552, 390, scale=1.1),
           c("flower_sun", 280, 390, scale=0.8)]
     k += [arrow("arrow1", -140, 12), arrow("arrow2", -264, -150, 90), arrow("arrow3", 400, -30), arrow("arrow4", 176, -180, 90),
-          arrow("arrow5", 320, -236 + BARN_DROP, -90), arrow("arrow6", -250, 30), arrow("arrow7", -450, 130), arrow("arrow8", 30, 60),
+          arrow("arrow5", 218, -20 + BARN_DROP, -90), arrow("arrow6", -250, 30), arrow("arrow7", -450, 130), arrow("arrow8", 30, 60),
           arrow("arrow9", 120, 140), arrow("arrow10", 220, 60)]
     return clip("sheep_sc_1", 1, k)
 
@@ -569,7 +569,7 @@ def scene2(widths):
     k = [c("sky_day", *O), c("sun_glow", 430, -168, scale=0.5),
          c("hills_far", -600, -450), c("tree_round", -250, -40, scale=0.4), c("tree_round_sage", -40, -50, scale=0.36),
          c("tree_fruit", 520, -40, scale=0.42)]
-    k += [tappable("sb_cloud1", "cloud1", -300, -160, 0.8), tappable("sb_cloud2", "cloud2", 0, -190, 0.75),
+    k += [tappable("sb_cloud1", "cloud1", -300, -160, 0.8), tappable("sb_cloud2", "cloud2", 150, -190, 0.75),
           tappable("sb_cloud3", "cloud3", 260, -150, 0.7)]
     k += [c("sb_pitch")]
     k += [tappable("sb_banner_sheep", "sheep2", 150, -6, 0.62), tappable("sb_popcorn_sheep", "sheep1", 370, -8, 0.62, flip=True)]

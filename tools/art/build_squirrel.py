@@ -376,7 +376,7 @@ def scene1():
     k += [tappable("sq_parachute", "squirrel7", -120, -80, CHUTE_SCALE)]
     k += [marker("marker", MARKER_X, MARKER_Y), marker("marker1", MARKER_X, BOAT_Y), marker("marker2", MARKER2_X, 0)]
     k += [arrow("arrow1", -316, 90), arrow("arrow2", -190, 130), arrow("arrow3", -463, 98), arrow("arrow4", 420, 60),
-          arrow("arrow5", 370, -230), arrow("arrow6", 170, -60, -90)]
+          arrow("arrow5", 305, -160, -90), arrow("arrow6", 170, -60, -90)]
     return clip("squirrel_sc_1", 1, k)
 
 
@@ -647,7 +647,7 @@ def scene2():
     k += [tappable("sq_trumpeter", "squirrel2", -250, 10, 0.8)]
     k += [tappable("sq_twirler", "squirrel3", 120, 210, 0.8)]
     k += [c("stone_big", 424, 120, scale=0.55), tappable("sq_stone_dancer", "squirrel4", 414, 80, 0.8, flip=True)]
-    k += [{"symbol": "sq_fish_clip", "name": "fish", "x": 310, "y": 200}]
+    k += [{"symbol": "sq_fish_clip", "name": "fish", "x": 310, "y": 182}]
     k += [c("sq_s2_pond_front")]
     k += [tappable("sq_truck_clip", "truck", 200, road_y(200) + TRUCK_RIDE, TRUCK_SCALE) | {"rotation": TRUCK_TILT}]
     k += [c("grass", -560, 370), c("flower_rose", -440, 380, scale=0.8), c("grass", 560, 380), c("flower_sun", -120, 392, scale=0.7)]
@@ -915,8 +915,8 @@ def scene3():
     k += [c("flower_berry", -430, 300, scale=0.8), c("grass", -480, 320), c("grass", -250, 300), c("flower_rose", 300, 300, scale=0.8), c("grass", 420, 290),
           c("flower_sun", -140, 320, scale=0.7), c("grass", 560, 340)]
     k += [tappable("sq_glider", "squirrel1", *GLIDE_HOME, GLIDER_SCALE)]
-    k += [arrow("arrow1", GLIDE_HOME[0] + 10, -220), arrow("arrow2", 190, -140), arrow("arrow3", 126, 104), arrow("arrow4", -252, -150),
-          arrow("arrow5", -118, -176), arrow("arrow6", 396, -212), arrow("arrow7", 52, -140)]
+    k += [arrow("arrow1", GLIDE_HOME[0] + 10, -186), arrow("arrow2", 190, -140), arrow("arrow3", 126, 104), arrow("arrow4", -252, -150),
+          arrow("arrow5", -118, -176), arrow("arrow6", 396, -194), arrow("arrow7", 52, -140)]
     return clip("squirrel_sc_3", 1, k)
 
 

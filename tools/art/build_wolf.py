@@ -459,7 +459,7 @@ def scene1_clips():
 
 def scene1():
     k = [c("sky_day"), c("cloud_drift_1", 330, 110, scale=0.5), c("cloud_drift_3", 1000, 170, scale=0.45)]
-    k += [tappable("wf_sun", "sun", 650, 118, 0.7)]
+    k += [tappable("wf_sun", "sun", 790, 164, 0.7)]
     k += [c("wf_s1_ground")]
     k += [c("tree_round_sage", 1080, 240, scale=0.45), c("tree_round", 930, 226, scale=0.62)]
     k += [c("tree_round", 118, 420, scale=0.8)]
@@ -470,7 +470,7 @@ def scene1():
     k += [tappable("wf_walker", "wolf5", 1000, path_y(1000), WALKER_SCALE, flip=True)]
     k += [marker("marker", *MARKER), marker("marker1", MARKER1_X, path_y(MARKER1_X))]
     k += [c("wf_pond"), c("lily_pad", 220, 490, scale=0.6), c("wf_fish_clip", 130, 486, plays=False, name="fish")]
-    k += [tap_area(150, 478, 130, 46, name="water")]
+    k += [tap_area(150, 470, 130, 46, name="water")]
     k += [c("wf_mushroom", MUSH_X, 470, scale=0.85), c("wf_puddle", PUDDLE_X, 480, scale=0.8)]
     k += [tappable("wf_mushroom_wolf", "wolf4", WOLF4_X, 476, WOLF4_SCALE, flip=True)]
     k += [tappable("wf_stick_thrower", "wolf2", WOLF2_X, PAIR_Y, WOLF2_SCALE)]
@@ -763,7 +763,7 @@ def scene2():
     k += [c("star_twinkle", x, y, scale=0.5) for x, y in ((-480, -330), (-120, -300), (220, -320), (380, -250), (-10, -180), (520, -330))]
     k += [c("wf_s2_ground"), c("tree_round_sage", 510, -40, scale=0.62), c("bush", -520, 396, scale=0.8), c("bush_flowers", 530, 396, scale=0.7)]
     k += [c("veil_night", *O)]
-    k += [tappable("wf_moon", "moon", -150, -172, 0.9), tappable("wf_clouds", "clouds", 90, -200, 0.7)]
+    k += [tappable("wf_moon", "moon", -150, -172, 0.9), tappable("wf_clouds", "clouds", 215, -194, 0.7)]
     k += [c("star_twinkle", x, y, scale=0.4) for x, y in ((-300, 150), (-120, 260), (40, 160), (-460, 230))]
     k += [tappable("wf_bird", "bird", 470, -150, 0.7)]
     k += [c("wf_tent", -420, 236, scale=0.9), c("wf_campfire", 90, 196, scale=0.8)]
@@ -1089,7 +1089,7 @@ def scene3():
     O = (-600, -400)
     k = [c("sky_day", *O), c("sun_glow", 270, -206, scale=0.5), c("cloud_drift_2", -200, -230, scale=0.5)]
     k += [c("wf_s3_ground")]
-    k += [tappable("wf_tree", "tree1", -250, -56, 0.6), tappable("wf_tree", "tree2", -30, -60, 0.62),
+    k += [tappable("wf_tree", "tree1", -250, -56, 0.6), tappable("wf_tree", "tree2", -30, -50, 0.62),
           tappable("wf_tree", "tree4", 450, -64, 0.6)]
     k += [c("wf_cabin", *CABIN, scale=0.9), tappable("wf_window_wolf", "wolf1", CABIN[0] - 6, CABIN[1] - 90, 0.62),
           c("wf_cabin_front", *CABIN, scale=0.9)]

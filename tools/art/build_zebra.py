@@ -220,7 +220,7 @@ def lotus_clip():
     a.key(2, petals__s=1.3, inner__s=1.35, flower__y=-8, ease="out").key(8, flower=-8).key(14, flower=8).key(20, flower=0)
     a.key(22, petals__s=1.3, inner__s=1.35).key(30, petals__s=1, inner__s=1, flower=0, flower__y=0)
     rig = Rig([Part("pad", None, (0, 0), "lily_pad"), Part("flower", None, (0, -14), None),
-               Part("petals", "flower", (0, 0), "z_lotus_petals"), Part("inner", "flower", (0, 0), "z_lotus_inner")])
+               Part("petals", "flower", (0, 0), "z_lotus_petals"), Part("inner", "flower", (0, 0), "z_lotus_inner")], idle="float")
     sparkle = {"symbol": "sparkle", "frames": "2-16", "keys": [
         {"frame": 2, "x": 30, "y": -70, "alpha": 1, "scale": 0.4}, {"frame": 16, "x": 44, "y": -110, "alpha": 0, "scale": 0.9}]}
     return scene.rig_clip("z_lotus", a, rig, tap=(0, -30, 60, 44), extra=[sparkle])
@@ -254,8 +254,8 @@ def scene1():
          c("cloud_drift_1", -140, -236, scale=0.5), c("cloud_drift_3", 420, -180, scale=0.4)]
     k += [c("z_acacia", 120, -36, scale=0.36), c("z_acacia", 300, -50, scale=0.26), c("z_acacia", -220, -40, scale=0.3)]
     k += [c("z_acacia", -432, 40, scale=0.82), c("z_acacia", 470, 10, scale=0.62, scale_x=-0.62, scale_y=0.62)]
-    k += [tappable(phone_parrot(), "parrot", -382, -152, 0.8)]
-    k += [tappable(chirper("z_sparrow"), "sparrow", 432, -118, 0.72, flip=True)]
+    k += [tappable(phone_parrot(), "parrot", -407, -52, 0.8)]
+    k += [tappable(chirper("z_sparrow"), "sparrow", 432, -77, 0.72, flip=True)]
     k += [c("z_bush", -100, 30, scale=0.5), c("z_bush", 300, 40, scale=0.42)]
     k += [tappable(jumper(), "zebra3", ZEBRA3_FIRST, S1["zebra3_y"], S1["zebra3_scale"])]
     k += [marker("marker", ZEBRA3_START, S1["zebra3_y"]), marker("marker1", ZEBRA3_WAIT, S1["zebra3_y"])]
@@ -273,7 +273,7 @@ def scene1():
           c("stone_small", 470, 380, scale=0.8), c("grass", -40, 390, scale=1.2)]
     # zebra3 walks in while the arrows show, so they point at the pond's characters instead
     k += [arrow("arrow1", -330, -40), arrow("arrow2", 340, -50), arrow("arrow3", 30, POND[1] + 6),
-          arrow("arrow4", -300, -200, 90), arrow("arrow5", 370, -158, -90), arrow("arrow6", -180, POND[1] - 28),
+          arrow("arrow4", -325, -100, 90), arrow("arrow5", 370, -117, -90), arrow("arrow6", -180, POND[1] - 28),
           arrow("arrow7", 190, POND[1] - 44), arrow("arrow8", -90, POND[1] + 36, 0, 0.55)]
     return clip("zebra_sc_1", 1, k)
 
@@ -504,7 +504,7 @@ def scene2():
     k += [tappable(parachute(), "para", PARA_NARROW, PARA_Y, PARA_SCALE)]
     k += [c("grass", 60, 720, scale=1.1), c("flower_rose", 260, 730, scale=0.8), c("grass", 700, 770, scale=1.2),
           c("flower_sun", 1000, 710, scale=0.8), c("grass", 1140, 720), c("flower_berry", 480, 770, scale=0.8)]
-    k += [arrow("arrow1", 560, 244), arrow("arrow2", 830, 222, -90), arrow("arrow3", 880, 296), arrow("arrow4", 200, 200)]
+    k += [arrow("arrow1", 560, 258), arrow("arrow2", 830, 222, -90), arrow("arrow3", 880, 296), arrow("arrow4", 200, 216)]
     return clip("zebra_sc_2", 1, k)
 
 

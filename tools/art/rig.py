@@ -17,6 +17,7 @@ key per frame where the motion is not already linear.
     clip = {"frames": 24, "children": a.children(rig)}
 """
 import math
+import re
 
 EASES = {
     "lin": lambda t: t,
@@ -36,11 +37,14 @@ class Part:
 
 
 class Rig:
-    """Parts listed bottom first (drawing order); parents are any earlier or later part, or None."""
+    """Parts listed bottom first (drawing order); parents are any earlier or later part, or None.
+    `idle=False` keeps a character from breathing and blinking on its own (see `idle_life`);
+    `idle="float"` makes a thing that floats on water (a flower, a leaf) bob gently instead."""
 
-    def __init__(self, parts):
+    def __init__(self, parts, idle=True):
         self.parts = parts
         self.by_name = {p.name: p for p in parts}
+        self.idle = idle
 
     def extended(self, extra, before=None):
         """A copy with more parts, inserted before the named part (or on top)."""
@@ -50,7 +54,7 @@ class Rig:
         else:
             i = [p.name for p in parts].index(before)
             parts[i:i] = extra
-        return Rig(parts)
+        return Rig(parts, self.idle)
 
 
 class Anim:
@@ -131,11 +135,14 @@ class Anim:
             out[p.name] = (sym, decompose(m), a)
         return out
 
-    def children(self, rig, names=None, eps=0.05):
-        """The children list of a clip symbol showing this animation on this rig."""
+    def children(self, rig, names=None, eps=0.05, idle=True):
+        """The children list of a clip symbol showing this animation on this rig. A character
+        (a rig with eyes or a beak) also breathes and blinks on its own timeline (`idle_life`)
+        unless `idle` is False, its rig says so, or `names` names one of its parts."""
         names = names or {}
         frames = range(1, self.frames + 1)
         solved = [self.world(rig, f) for f in frames]
+        life = idle_life(rig, solved[0]) if idle and rig.idle and not names else {}
         out = []
         for p in rig.parts:
             per = [s[p.name] for s in solved]
@@ -152,7 +159,7 @@ class Anim:
                 poses = {i + 1: per[i][1] + (per[i][2],) for i in shown}
                 unwrap(poses)
                 keys = simplify(poses, runs, eps)
-                child = {"symbol": sym}
+                child = {"symbol": life[p.name](sym) if p.name in life else sym}
                 if p.name in names:
                     child["name"] = names[p.name]
                 if runs != [(1, self.frames)]:
@@ -251,3 +258,184 @@ def pose_json(f, p):
         k["scale_x"], k["scale_y"] = round(sx, 4), round(sy, 4)
     k["alpha"] = round(a, 3)
     return k
+
+
+# -- idle life ------------------------------------------------------------------
+# A character at rest is not a cut-out: its body breathes and its eyes blink,
+# each on a self-playing clip of its own inside the part, so the clip's frames
+# (and the frames taps and cues use) stay as they are. While the clip holds its
+# resting frame the nested clips keep playing.
+#
+# Breathing: the body grows a little taller about its origin and whatever
+# hangs on it above (head, arms, tail, and what hangs on those) rises with the
+# point where it hangs, as one piece; legs stay on the ground. Each character
+# animation takes the next period, so characters do not breathe together. The
+# pose changes every BREATH_STEP frames only, which cuts what a screen must
+# draw again for it to a third.
+BREATH_PERIODS = (57, 69, 63, 75, 54, 66)  # multiples of BREATH_STEP
+BREATH = 0.05          # the body's extra height at the top of a breath
+BREATH_STEP = 3
+FLOAT = 3.0            # how far a floating thing rises on the water, on the same timeline
+BREATH_TILT = 2.5      # degrees the head nods as the breath comes in
+# Parts that sway about their joints with the breath (degrees clockwise at its top), taking
+# whatever hangs on them along: the head nods, arms open a little, tails and ears swing.
+SWAYS = tuple((re.compile(r"^[A-Z]?" + p), d) for p, d in (
+    (r"head$", -BREATH_TILT), (r"neck$", -2.0), (r"tail", 10.0), (r"arm_l$", 3.0), (r"arm_r$", -3.0), (r"arm(_f|_b)?$", 2.5),
+    (r"ear", 5.0), (r"wing$", -4.0), (r"trunk1$", 3.0)))
+FACES = re.compile(r"^[A-Z]?(eyes|beak)")  # a chain of parts with one of these is a character
+STILL_PARTS = re.compile(r"^[A-Z]?(leg|shin|haunch|foot|hb|hn|fb|fn|joey|wheel)")
+# Blinking: the eyes close for BLINK_SHUT frames at irregular times, sometimes twice in a row.
+BLINK_SHUT = 3
+BLINK_PATTERNS = ((150, (44, 101, 107)), (176, (62, 139)), (134, (28, 80, 86, 120)), (198, (70, 118, 176, 182)),
+                  (162, (36, 128)))
+# The clips idle life adds, by name: `write_scene` writes those a file uses.
+IDLE_CLIPS = {}
+_idle_count = [0]
+
+
+def breath(f, period):
+    """0 at rest, 1 at the top of the breath, stepped every BREATH_STEP frames."""
+    f = 1 + (f - 1) // BREATH_STEP * BREATH_STEP
+    return (1 - math.cos(2 * math.pi * (f - 1) / period)) / 2
+
+
+def breath_clip(sym, period, move=(0, 0), turn=0.0, grow=0.0):
+    """A clip of `period` frames showing `sym` as the breath moves it: at the top of the breath
+    it is offset by `move`, turned by `turn` degrees and `grow` taller, about its own origin."""
+    tag = f"{round(move[0] * 10)}_{round(move[1] * 10)}_{round(turn * 10)}_{round(grow * 1000)}"
+    name = f"{sym}__breath{period}_{tag}"
+    if name not in IDLE_CLIPS:
+        keys = []
+        for f in range(1, period + 1, BREATH_STEP):
+            b = breath(f, period)
+            k = {"frame": f}
+            if move[0]:
+                k["x"] = round(move[0] * b, 2)
+            if move[1]:
+                k["y"] = round(move[1] * b, 2)
+            if turn:
+                k["rotation"] = round(turn * b, 2)
+            if grow:
+                k["scale_x"], k["scale_y"] = 1, round(1 + grow * b, 4)
+            k["hold"] = True
+            keys.append(k)
+        IDLE_CLIPS[name] = {"frames": period, "children": [{"symbol": sym, "keys": keys}]}
+    return name
+
+
+def blink_clip(sym, pattern):
+    """`sym` (open eyes) with blinks at the pattern's frames; `write_scene` makes it a clip that
+    shows `sym` only if the file has no `<sym>_closed`."""
+    name = f"{sym}__blinks{pattern}"
+    IDLE_CLIPS.setdefault(name, {"blink": sym, "pattern": pattern})
+    return name
+
+
+def idle_life(rig, rest):
+    """For a character's rig, part name -> a function from the part's art to what the part shows
+    instead (a breathing clip, blinking eyes inside it). `rest` is the rig solved at frame 1."""
+    floats = rig.idle == "float"
+    if not floats and not any(FACES.match(p.name) for p in rig.parts):
+        return {}
+    n = _idle_count[0]
+    _idle_count[0] += 1
+    period = BREATH_PERIODS[n % len(BREATH_PERIODS)]
+    pattern = n % len(BLINK_PATTERNS)
+    if floats:
+        return {p.name: (lambda sym, m=local_offset(rest[p.name][1], 0, -FLOAT): breath_clip(sym, period, m))
+                for p in rig.parts}
+
+    def root_of(p):
+        """The part at the top of p's chain: p's character, or a prop."""
+        while p.parent in rig.by_name and rig.by_name[p.parent].symbol is not None:
+            p = rig.by_name[p.parent]
+        return p  # (a part without art that carries a character is a mount, not its root)
+
+    def hung_from(p, root):
+        """The part that hangs p on its root (p itself if it hangs there), or None for the root."""
+        if p is root:
+            return None
+        while p.parent != root.name:
+            p = rig.by_name[p.parent]
+        return p
+
+    # every chain with eyes or a beak is a character; the others (props) stay still
+    lively = {root_of(p).name for p in rig.parts if FACES.match(p.name)}
+    out = {}
+    for p in rig.parts:
+        root = root_of(p)
+        if root.name not in lively:
+            continue
+        if p is root:
+            out[p.name] = lambda sym: breath_clip(sym, period, grow=BREATH)
+            continue
+        top = hung_from(p, root)
+        if STILL_PARTS.match(top.name):
+            continue
+        oy = rest[root.name][1][1]
+        _, (x, y, sx, sy, r), _ = rest[p.name]
+        # where the part's origin goes at the top of the breath, in the clip's coordinates:
+        # up with the point it hangs from, and round the joint of every part above it that sways
+        wx, wy = 0.0, BREATH * (rest[top.name][1][1] - oy)
+        turn = 0.0
+        q = p
+        while q is not None and q is not root:
+            sway = next((deg for pat, deg in SWAYS if pat.match(q.name)), 0.0)
+            if sway:
+                jx, jy = rest[q.name][1][0], rest[q.name][1][1]
+                t = math.radians(sway)
+                wx, wy = wx - t * (y - jy), wy + t * (x - jx)
+                turn += sway
+            q = rig.by_name.get(q.parent) if q.parent else None
+        if sx * sy < 0:
+            turn = -turn
+        move = local_offset(rest[p.name][1], wx, wy)
+        if FACES.match(p.name) and "eyes" in p.name:
+            out[p.name] = lambda sym, m=move, t=turn: breath_clip(blink_clip(sym, pattern), period, m, t)
+        else:
+            out[p.name] = lambda sym, m=move, t=turn: breath_clip(sym, period, m, t)
+    for p in rig.parts:
+        if p.name not in out and FACES.match(p.name) and "eyes" in p.name:
+            out[p.name] = lambda sym: blink_clip(sym, pattern)
+    return out
+
+
+def local_offset(pose, wx, wy):
+    """An offset in the clip's coordinates as one in the coordinates of a part at `pose`."""
+    _, _, sx, sy, r = pose
+    a, b, c, d, _, _ = compose(0, 0, sx, sy, r)
+    det = a * d - b * c
+    if abs(det) < 1e-9:
+        return (0.0, 0.0)
+    return ((d * wx - c * wy) / det, (-b * wx + a * wy) / det)
+
+
+def resolve_idle(symbols, known):
+    """The idle-life clips that `symbols` use (nested ones too), made real: blinking eyes close
+    where `known` (every symbol name the file can show) has their closed art."""
+    used, todo = {}, [s for s in symbols.values()]
+    while todo:
+        sym = todo.pop()
+        for ch in sym.get("children", ()):
+            name = ch.get("symbol")
+            if name in IDLE_CLIPS and name not in used:
+                entry = IDLE_CLIPS[name]
+                if "blink" in entry:
+                    entry = blinking(entry["blink"], entry["pattern"], entry["blink"] + "_closed" in known)
+                used[name] = entry
+                todo.append(entry)
+    return used
+
+
+def blinking(eyes, pattern, can_close):
+    frames, starts = BLINK_PATTERNS[pattern]
+    if not can_close:
+        return {"frames": 1, "children": [{"symbol": eyes}]}
+    shut = set()
+    for f in starts:
+        shut.update(range(f, f + BLINK_SHUT))
+    runs_open = to_runs([f for f in range(1, frames + 1) if f not in shut])
+    runs_shut = to_runs(sorted(shut))
+    spell = lambda runs: ",".join(f"{a}-{b}" if b > a else f"{a}" for a, b in runs)
+    return {"frames": frames, "children": [{"symbol": eyes, "frames": spell(runs_open)},
+                                           {"symbol": eyes + "_closed", "frames": spell(runs_shut)}]}

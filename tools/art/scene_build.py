@@ -15,7 +15,7 @@ its own value too.
 """
 import os
 
-from rig import apply, compose
+from rig import apply, compose, to_runs
 from svgkit import ArtWriter, write_scene
 
 SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes")
@@ -24,7 +24,7 @@ CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill cont
 CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
 TAP_RADIUS = 50                     # the kit's `tap_area` is a round of this radius
 SCENE_COUNT = 3                     # scenes of an animal: frame N of its root clip holds scene N
-BLINK_CLOSED = 3                    # frames a blink keeps the eyes closed, ending one before the period
+BLINK_CLOSED = 3                    # frames a blink keeps the eyes closed
 PLACE_DIGITS = 2                    # places in a clip are written to hundredths
 
 
@@ -112,15 +112,18 @@ class SceneBuilder:
         return d
 
     def blink(self, period, eyes, closed=None, stem=None):
-        """Eyes that blink once a period, as a self-playing clip named `<stem>blink_<period>`
-        (stem: `<eyes>_` unless given; closed: `<eyes>_closed` unless given). Give each character
-        its own period so that they do not blink together."""
+        """Eyes that blink about once a period at irregular times (now and then twice in a row),
+        as a self-playing clip named `<stem>blink_<period>` (stem: `<eyes>_` unless given; closed:
+        `<eyes>_closed` unless given). Give each character its own period so that they do not
+        blink together."""
         name = f"{stem or eyes + '_'}blink_{period}"
         if name not in self.symbols:
-            shut = period - BLINK_CLOSED
-            self.clip(name, period, [{"symbol": eyes, "frames": f"1-{shut - 1}"},
-                                     {"symbol": closed or eyes + "_closed", "frames": f"{shut}-{period - 1}"},
-                                     {"symbol": eyes, "frames": f"{period}"}])
+            frames = 2 * period + period // 2
+            starts = (period - BLINK_CLOSED, frames - 4 * BLINK_CLOSED, frames - 2 * BLINK_CLOSED)
+            shut = sorted({f for s in starts for f in range(s, s + BLINK_CLOSED)})
+            spell = lambda fs: ",".join(f"{a}-{b}" if b > a else f"{a}" for a, b in to_runs(fs))
+            self.clip(name, frames, [{"symbol": eyes, "frames": spell([f for f in range(1, frames + 1) if f not in shut])},
+                                     {"symbol": closed or eyes + "_closed", "frames": spell(shut)}])
         return name
 
     def root(self, container):

@@ -123,7 +123,14 @@ def write_scene(path, art, clips, root=None, imports=()):
         doc["import"] = list(imports)
     if root:
         doc["root"] = root
-    doc["symbols"] = {**art.symbols, **clips}
+    # the idle-life clips (rig.py) that the clips use, with the closed eyes the file can show
+    import rig
+    known = set(art.symbols) | set(clips)
+    for name in imports:
+        with open(os.path.join(os.path.dirname(path), name)) as f:
+            known |= set(json.load(f).get("symbols", {}))
+    idle = rig.resolve_idle(clips, known)
+    doc["symbols"] = {**art.symbols, **clips, **idle}
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")

@@ -44,13 +44,17 @@ BackgroundLayer::~BackgroundLayer() { painter_.destroy(texture_); }
 bool BackgroundLayer::take(std::vector<FrameQuad>& quads, const Rect& screen, SDL_Color clear,
                            const std::function<void(const FrameQuad&)>& draw) {
   std::vector<Key> keys;
+  std::vector<int> ages;
   std::vector<bool> unchanged;
   for (const FrameQuad& q : quads) {
     keys.push_back(key_of(q));
+    const auto seen = std::ranges::find(previous_frame_, keys.back());
+    ages.push_back(seen == previous_frame_.end() ? 0 : previous_ages_[size_t(seen - previous_frame_.begin())] + 1);
     // Art only: a text's texture is remade in place when the text changes.
-    unchanged.push_back(q.tiles && q.texture_id && std::ranges::find(previous_frame_, keys.back()) != previous_frame_.end());
+    unchanged.push_back(q.tiles && q.texture_id && ages.back() >= kSettledFrames);
   }
   previous_frame_ = keys;
+  previous_ages_ = std::move(ages);
   const std::vector<bool> moves = background_quads(quads, unchanged, screen);
   std::vector<Key> candidate;
   double area = 0;

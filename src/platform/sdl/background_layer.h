@@ -19,7 +19,7 @@
 namespace lullabo {
 
 // Which quads may move into the layer: `unchanged[i]` says whether quad i was
-// drawn alike in the previous frame; a quad moves if it is unchanged, not
+// drawn alike in the frames before (kSettledFrames of them); a quad moves if it is unchanged, not
 // drawn through a shaped mask, and none of the quads below it that stay
 // overlaps it on the screen.
 std::vector<bool> background_quads(const std::vector<FrameQuad>& quads, const std::vector<bool>& unchanged,
@@ -29,6 +29,11 @@ class BackgroundLayer {
  public:
   // The layer is used only when what it holds covers at least this many screens.
   static constexpr double kMinScreens = 1.5;
+  // A quad joins the layer once it has been drawn alike this many frames
+  // running: art that moves in small steps with still frames between (a
+  // breathing character) stays out, rather than making the layer again at
+  // every step.
+  static constexpr int kSettledFrames = 8;
 
   explicit BackgroundLayer(Painter& painter) : painter_(painter) {}
   ~BackgroundLayer();
@@ -56,6 +61,7 @@ class BackgroundLayer {
   int width_ = 0, height_ = 0;
   std::shared_ptr<const TileGrid> opaque_;
   std::vector<Key> previous_frame_;  // every quad of the last frame
+  std::vector<int> previous_ages_;   // for how many frames before that each was drawn alike
   std::vector<Key> candidate_;       // what the layer would have held last frame
   std::vector<Key> held_;            // what the layer holds
 };

@@ -27,4 +27,17 @@ std::string Offscreen::save_png(const std::string& path) const {
   return {};
 }
 
+CpuOffscreen::CpuOffscreen(Size size) : size_(size), pixels_(std::size_t(size.width) * size.height, 0xFF000000u) {
+  painter_.set_screen(pixels_.data(), size.width, size.height, size.width * 4);
+}
+
+std::string CpuOffscreen::save_png(const std::string& path) const {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), size_.width,
+                                                      size_.height, 32, size_.width * 4, SDL_PIXELFORMAT_RGB888);
+  if (!s) return SDL_GetError();
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok ? "" : IMG_GetError();
+}
+
 }  // namespace lullabo

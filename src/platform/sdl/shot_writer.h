@@ -1,5 +1,5 @@
-// What both backends draw shots and frame statistics with: the SDL
-// software renderer on an offscreen surface, written as PNG.
+// What both backends draw shots and frame statistics with: the CPU painter on
+// an offscreen pixel buffer, written as PNG.
 #pragma once
 
 #include <chrono>
@@ -16,31 +16,28 @@
 
 namespace lullabo {
 
-// Draws the screen with the software renderer, and writes it as PNG.
+// Draws the screen as a window without a GPU does, with the CPU painter (art
+// that turns is smooth at its edges), and writes it as PNG.
 class ShotWriter {
  public:
   explicit ShotWriter(Size screen) : screen_(screen) {}
   // Draws `root`, and writes it to `file` unless that is empty; "" or why it could not.
   std::string shot(const DisplayObject& root, const std::string& file) {
-    SdlCanvas* c = canvas();
-    if (!c) return std::string("no offscreen surface: ") + SDL_GetError();
-    c->draw(root);
-    SDL_RenderFlush(target_->renderer());
+    canvas()->draw(root);
     return file.empty() ? "" : target_->save_png(file);
   }
-  // The canvas of the offscreen surface, made at the first need; nullptr if there can be none.
+  // The canvas of the offscreen pixels, made at the first need.
   SdlCanvas* canvas() {
     if (!target_) {
-      target_ = Offscreen::create(screen_);
-      if (!target_) return nullptr;
-      canvas_ = std::make_unique<SdlCanvas>(target_->renderer());
+      target_ = std::make_unique<CpuOffscreen>(screen_);
+      canvas_ = std::make_unique<SdlCanvas>(target_->painter());
     }
     return canvas_.get();
   }
 
  private:
   Size screen_;
-  std::unique_ptr<Offscreen> target_;
+  std::unique_ptr<CpuOffscreen> target_;
   std::unique_ptr<SdlCanvas> canvas_;
 };
 
