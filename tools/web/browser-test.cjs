@@ -30,7 +30,7 @@ const kAnimals = ["sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wo
 const kDiffering = [/^memory: \d+(\.\d+)? MB resident$/];
 // A shot of the page and the desktop's may differ by this much, on average over every channel of every pixel.
 // (Edges differ a little between the two rasterisers; a painter that leaves art out differs by far more.)
-const kMaxMeanDifference = 0.03;
+const kMaxMeanDifference = 0.01;
 const kParallel = 6;
 
 const runs = [
@@ -268,7 +268,11 @@ async function phone(browser, origin) {
   }));
 }
 
-async function offline(browser, origin, server) {
+// On a server of its own, which it takes away.
+async function offline(browser) {
+  const server = {offline: false};
+  const own = await serve(site, 0, {offline: () => server.offline});
+  const origin = `http://127.0.0.1:${own.address().port}`;
   const context = await browser.newContext({viewport: {width: 1280, height: 800}});
   let fault = "";
   try {
@@ -300,9 +304,9 @@ async function offline(browser, origin, server) {
   } catch (e) {
     fault = e.message;
   }
-  server.offline = false;
   verdict("a reload with the network gone plays a song", fault);
   await context.close();
+  own.close();
 }
 
 async function hidden(browser, origin) {
@@ -370,8 +374,7 @@ async function hidden(browser, origin) {
   fs.rmSync(outDir, {recursive: true, force: true});
   fs.mkdirSync(outDir, {recursive: true});
   const requests = [];
-  const state = {offline: false};
-  const server = await serve(site, 0, {offline: () => state.offline});
+  const server = await serve(site, 0);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const executablePath = which("chromium");
   if (!executablePath) {
@@ -395,10 +398,10 @@ async function hidden(browser, origin) {
   await Promise.all([
     runs.length ? transcripts(browser, origin) : null,
     want("phone") ? phone(browser, origin) : null,
-    want("offline") ? offline(browser, origin, state) : null,
+    want("offline") ? offline(browser) : null,
     want("hidden") ? hidden(browser, origin) : null,
   ]);
-  const foreign = requests.filter((u) => !u.startsWith(origin + "/") && !/^(blob|data):/.test(u));
+  const foreign = requests.filter((u) => !/^http:\/\/127\.0\.0\.1:\d+\//.test(u) && !/^(blob|data):/.test(u));
   verdict("every request goes to the page's own origin", foreign.length ? foreign.slice(0, 3).join(", ") : "");
   await browser.close();
   server.close();
