@@ -73,20 +73,28 @@ function download() {
     if (done) break;
   }
   const memory = await page.evaluate(() => [Module.HEAP8.length, performance.memory.usedJSHeapSize]);
+  // Each song's 5 s windows; the first of a song holds its scene file's first frames (art rasterised).
   let current = null;
-  const worst = {};
+  const windows = {};
   for (const l of lines) {
     const m = /^Animal Songs Loaded\s+(\w+)\.scene\.json/.exec(l.text);
-    if (m) current = m[1];
-    const s = /^stats: ([\d.]+) fps, work ([\d.]+) ms median ([\d.]+) ms p90 ([\d.]+) ms max/.exec(l.text);
-    if (s && current) {
-      const v = {fps: +s[1], median: +s[2], p90: +s[3], max: +s[4]};
-      const w = worst[current];
-      if (!w || v.fps < w.fps - 0.5 || (Math.abs(v.fps - w.fps) <= 0.5 && v.median > w.median)) worst[current] = v;
+    if (m) {
+      current = m[1];
+      windows[current] = [];
     }
+    const s = /^stats: ([\d.]+) fps, work ([\d.]+) ms median ([\d.]+) ms p90 ([\d.]+) ms max/.exec(l.text);
+    if (s && current) windows[current].push({fps: +s[1], median: +s[2], p90: +s[3], max: +s[4]});
   }
-  for (const key of kAnimals.slice(0, songs))
-    if (worst[key]) console.log(`${key}: busiest 5 s ${worst[key].fps} fps, work ${worst[key].median} ms median, ${worst[key].p90} ms p90, ${worst[key].max} ms max`);
+  const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
+  for (const key of kAnimals.slice(0, songs)) {
+    const w = windows[key];
+    if (!w || w.length < 2) continue;
+    const rest = w.slice(1);
+    const busiest = rest.reduce((a, b) => (b.median > a.median || (b.median === a.median && b.p90 > a.p90) ? b : a));
+    console.log(`${key}: ${median(rest.map((x) => x.fps))} fps (median of ${rest.length} windows, lowest ${Math.min(...rest.map((x) => x.fps))}); ` +
+      `busiest window work ${busiest.median} ms median, ${busiest.p90} ms p90, ${busiest.max} ms max; ` +
+      `first window ${w[0].fps} fps, longest frame ${w[0].max} ms`);
+  }
   console.log(`memory after ${songs} songs: wasm heap ${mb(memory[0])}, JS heap ${mb(memory[1])}, together ${mb(memory[0] + memory[1])}`);
   fs.writeFileSync(path.resolve("build-web/measure-console.txt"), lines.map((l) => l.text).join("\n") + "\n");
   await browser.close();
