@@ -23,7 +23,7 @@ TEST(HitTable, ARoundTripKeepsWhatTapsAndInkBoxesRead) {
   const auto read = HitTable::parse(table.serialise());
   ASSERT_TRUE(read);
   ASSERT_EQ(read->size(), 2u);
-  const SvgHitData* disc = read->find(svg_text_hash(kHalfDisc));
+  const std::optional<SvgHitData> disc = read->find(svg_text_hash(kHalfDisc));
   ASSERT_TRUE(disc);
   const SvgHitData want = SvgArt::parse(kHalfDisc, {}, nullptr)->hit_data();
   EXPECT_EQ(disc->width, want.width);
@@ -32,7 +32,7 @@ TEST(HitTable, ARoundTripKeepsWhatTapsAndInkBoxesRead) {
   EXPECT_FALSE(disc->fills);
   for (std::size_t i = 0; i < want.alpha.size(); ++i) ASSERT_EQ(disc->alpha[i] > 0, want.alpha[i] > 0) << i;
   EXPECT_TRUE(read->find(svg_text_hash(kSquare))->fills);
-  EXPECT_EQ(read->find(svg_text_hash(kSquare + " ")), nullptr);  // another text, another key
+  EXPECT_FALSE(read->find(svg_text_hash(kSquare + " ")));  // another text, another key
 }
 
 TEST(HitTable, ADamagedFileIsRefusedWhole) {

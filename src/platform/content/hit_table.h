@@ -19,17 +19,19 @@ std::uint64_t svg_text_hash(std::string_view text);
 
 class HitTable {
  public:
-  void add(std::uint64_t hash, SvgHitData data) { entries_[hash] = std::move(data); }
-  const SvgHitData* find(std::uint64_t hash) const;
+  void add(std::uint64_t hash, SvgHitData data);
+  // The entry of an SVG text's hash, unpacked; nullopt when the table has none.
+  std::optional<SvgHitData> find(std::uint64_t hash) const;
   std::size_t size() const { return entries_.size(); }
 
   // The file's bytes; the alpha is kept as one bit a pixel (drawn or not).
   std::string serialise() const;
-  // nullopt when `bytes` is not such a file or is cut short.
+  // nullopt when `bytes` is not such a file or is cut short. Entries stay
+  // packed until they are looked up.
   static std::optional<HitTable> parse(std::string_view bytes);
 
  private:
-  std::map<std::uint64_t, SvgHitData> entries_;
+  std::map<std::uint64_t, std::string> entries_;  // hash -> the entry's bytes, as in the file
 };
 
 }  // namespace lullabo

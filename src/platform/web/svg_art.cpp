@@ -109,8 +109,8 @@ std::shared_ptr<SvgArt> SvgArt::open(const std::string& svg, OriginOf origin_of,
   auto art = std::shared_ptr<SvgArt>(
       new SvgArt(std::move(handle), Rect::from(box.x - origin.x, box.y - origin.y, box.width, box.height)));
   const Rect& b = art->bounds();
-  if (const SvgHitData* d = table().find(svg_text_hash(svg))) {
-    art->hit_alpha_ = d->alpha;
+  if (std::optional<SvgHitData> d = table().find(svg_text_hash(svg))) {
+    art->hit_alpha_ = std::move(d->alpha);
     art->hit_width_ = d->width, art->hit_height_ = d->height, art->hit_scale_ = d->scale;
     if (!d->ink.empty) art->ink_ = Rect::from(b.x + d->ink.x, b.y + d->ink.y, d->ink.width, d->ink.height);
     art->fills_ = d->fills;
