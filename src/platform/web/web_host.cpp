@@ -12,11 +12,15 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
+#include "platform/clip.h"
 #include "platform/content/scene_files.h"
+#include "platform/content/svg_art.h"
 #include "platform/debug.h"
 #include "platform/host/find_by_name.h"
 #include "platform/host/script.h"
@@ -39,6 +43,7 @@ EM_JS(void, lullabo_js_finished, (int status), { LullaboPage.finished(status); }
 EM_JS(void, lullabo_js_exit, (), { LullaboPage.exitApp(); });
 EM_JS(void, lullabo_js_immersive, (), { LullaboPage.immersive(); });
 EM_JS(void, lullabo_js_open_url, (const char* url), { LullaboPage.openUrl(UTF8ToString(url)); });
+EM_JS(void, lullabo_js_art_prepare, (int id, double scale), { LullaboPage.artPrepare(id, scale); });
 EM_JS(void, lullabo_js_found, (double x, double y), { LullaboPage.found = [x, y]; });
 EM_JS(double, lullabo_js_memory_bytes, (), { return LullaboPage.memoryBytes(); });
 
@@ -132,10 +137,37 @@ class CheckedAudio final : public Audio {
   const SoundLengths& lengths_;
 };
 
-// Loads complete once the page has decoded the file's art as images.
+// The art of a staged root and the raster scale each is drawn at, as the canvas will draw it.
+class NeedsCanvas final : public Canvas {
+ public:
+  std::set<std::pair<int, double>> found;  // the page's art number, raster scale
+  void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double) override { add(*art, to_screen); }
+  void draw_text(const TextField&, const Matrix&, double) override {}
+  void set_clip(const std::optional<Rect>&) override {}
+  void begin_mask(const std::vector<MaskPiece>& pieces, const Rect&) override {
+    for (const MaskPiece& p : pieces) add(*p.art, p.to_screen);
+  }
+  void end_mask() override {}
+
+ private:
+  void add(const Art& art, const Matrix& m) {
+    if (const auto* svg = dynamic_cast<const SvgArt*>(&art)) found.insert({web_art_id(*svg), WebCanvas::raster_scale(art, m)});
+  }
+};
+
+// Loads complete once the page has decoded the file's art as images and
+// rasterised what its first frame shows, as the app stages it, a slice a turn.
 class PagePreparer final : public ArtPreparer {
  public:
-  Handover prepare(const std::shared_ptr<const SceneFile>&, const SceneStaging&) override {
+  Handover prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override {
+    if (file->root && staging) {
+      auto root = std::static_pointer_cast<Clip>(file->root->instantiate());
+      root->goto_and_stop(1);
+      staging(*root, 1);
+      NeedsCanvas needs;
+      draw_tree(*root, needs);
+      for (const auto& [id, scale] : needs.found) lullabo_js_art_prepare(id, scale);
+    }
     if (web_art_pending() == 0) return {};
     return [this](std::function<void()> complete) { waiting_.push_back(std::move(complete)); };
   }

@@ -45,6 +45,22 @@ const LullaboPage = (() => {
     URL.revokeObjectURL(image.url);
   }
 
+  // What loads wait for: art to rasterise ahead, [id, scale], taken a few ms a turn.
+  const prepareQueue = [];
+  const kPrepareSliceMs = 8;
+  function prepareSlice() {
+    const start = performance.now();
+    while (prepareQueue.length && performance.now() - start < kPrepareSliceMs) {
+      const [id, scale] = prepareQueue[0];
+      const art = arts.get(id);
+      if (art && !art.image.ready) break;  // its image is still decoding: the next turn
+      prepareQueue.shift();
+      pending--;
+      if (art) raster(art, scale);
+    }
+    if (prepareQueue.length) setTimeout(prepareSlice, prepareQueue.length && performance.now() - start < kPrepareSliceMs ? 10 : 0);
+  }
+
   function raster(art, scale) {
     let r = art.rasters.get(scale);
     if (r) return r;
@@ -390,6 +406,12 @@ const LullaboPage = (() => {
       release(art.image);
     },
     artPending: () => pending,
+    // Rasterises an art at a scale ahead of its first frame, a slice of the queue a turn.
+    artPrepare(id, scale) {
+      prepareQueue.push([id, scale]);
+      pending++;
+      if (prepareQueue.length === 1) setTimeout(prepareSlice, 0);
+    },
     // Decodes every SVG under `dir` of the app's files ahead (script runs: no load then waits).
     decodeAll(dir) {
       const walk = (d) => {
