@@ -23,10 +23,12 @@ namespace {
 // The app and what it reports to, kept alive together for the host.
 struct App {
   std::unique_ptr<AnalyticsClient> analytics;
-  Reporting reporting{*analytics};
+  Reporting reporting;
   LullaboDocClassAndroid doc;
   App(Platform& p, const std::string& song, bool reporting_wanted)
-      : analytics(make_analytics(p.loop, reporting_wanted, kAppVersion, p.threads)), doc(p, reporting, song) {}
+      : analytics(make_analytics(p.loop, reporting_wanted, kAppVersion, p.threads)),
+        reporting(*analytics, nullptr, ReportingSettings{.allowed = reporting_wanted}),
+        doc(p, reporting, song) {}
 };
 
 std::string keys() {

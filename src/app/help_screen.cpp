@@ -9,6 +9,7 @@
 #include "platform/debug.h"
 #include "platform/solid_art.h"
 #include "platform/text_field.h"
+#include "platform/clip.h"
 #include "platform/url.h"
 
 namespace lullabo {
@@ -54,53 +55,90 @@ void HelpScreen::setHelpScreen() {
   app_.scalingheight(*supBtn, kSupportHeight);
   supBtn->set_position(app_._width / 2, top + ph + kSupportGap * app_._height);
   supBtn->on_tap("supFun", [this](const TapEvent&) { supFun(); });
-  add_song_choice();
+  parentsBtn = app_.add_on_top("ParentsBtn");
+  app_.scalingheight(*parentsBtn, kParentsBtnHeight);
+  const double m = LullaboDocClassAndroid::kMargin;
+  parentsBtn->set_position(std::round(app_._width - m - parentsBtn->width() / 2),
+                           std::round(app_._height - m - parentsBtn->height() / 2));
+  parentsBtn->on_tap("showParents", [this](const TapEvent&) { showParents(); });
 }
 
-void HelpScreen::add_song_choice() {
-  DisplayPtr old = songChoice;
-  app_.take_off(old);
-  const double h = std::round(kChoiceHeight * app_._height);
-  const double rim = std::max(1.0, std::round(kChoiceRim * h)), pad = kChoicePad * h;
-  const double seg_w = std::round(kChoiceSegmentWidth * h);
-  const TextFormat ink{app_.platform().font("Font1"), kChoiceTextSize * h, true, kChoiceInk};
-  TextFormat paper = ink;
-  paper.color = kChoicePaper;
+void HelpScreen::set_help_page_visible(bool visible) {
+  for (DisplayObject* o : std::initializer_list<DisplayObject*>{helpView.get(), faqcontainer.get(), supBtn.get(), parentsBtn.get()})
+    if (o) o->set_visible(visible);
+}
 
-  auto caption = std::make_shared<TextField>(ink);
-  caption->set_text(kChoiceCaption);
-  const double width = std::round(pad + caption->width() + pad + 2 * seg_w + rim);
-  songChoice = make_filled_rect(width, h, kChoiceInk, 1);
-  auto inside = make_filled_rect(width - 2 * rim, h - 2 * rim, kChoicePaper, 1);
-  inside->set_position(rim, rim);
-  songChoice->add_child(inside);
-  caption->set_position(pad, (h - caption->height()) / 2);
-  songChoice->add_child(caption);
+void HelpScreen::showParents() {
+  if (parentsPanel) return;
+  set_help_page_visible(false);
+  parentsPanel = app_.add_on_top("ParentsPanel");
+  if (app_.size().aspect() <= kNarrowMaxAspect) app_.scalingwidth(*parentsPanel, kParentsWidthNarrow);
+  else app_.scalingheight(*parentsPanel, kParentsHeightWide);
+  parentsPanel->set_position(app_._width / 2, app_._height / 2);
+  Container& root = app_.stage().root();
+  back_index_ = root.child_index(app_.backBtn.get());
+  root.set_child_index(app_.backBtn.get(), root.num_children() - 1);
+  app_.backBtn->off_tap("gotoMainFromHelp");
+  app_.backBtn->on_tap("closeParents", [this](const TapEvent&) { closeParents(); });
+  for (SongVoice v : {SongVoice::kSung, SongVoice::kHummed})
+    if (DisplayObject* c = choice(v == SongVoice::kSung ? kSungName : kHummedName))
+      c->on_tap("chooseSongVoice", [this, v](const TapEvent&) { chooseSongVoice(v); });
+  for (std::size_t i = 0; i < kBedtimeNames.size(); ++i)
+    if (DisplayObject* c = choice(kBedtimeNames[i]))
+      c->on_tap("chooseBedtime", [this, i](const TapEvent&) { chooseBedtime(BedtimeChoice(i)); });
+  for (bool on : {true, false})
+    if (DisplayObject* c = choice(on ? kReportingOnName : kReportingOffName))
+      c->on_tap("chooseRecording", [this, on](const TapEvent&) { chooseRecording(on); });
+  show_choices();
+}
 
-  const SongVoice chosen = app_.song_voice();
-  double x = width - 2 * seg_w - rim;
-  for (SongVoice v : {SongVoice::kSung, SongVoice::kHummed}) {
-    const bool on = v == chosen;
-    auto seg = make_filled_rect(seg_w, h - 2 * rim, on ? kChoiceChosen : kChoicePaper, 1);
-    seg->set_position(x, rim);
-    auto label = std::make_shared<TextField>(on ? paper : ink);
-    label->set_text(v == SongVoice::kSung ? kSungText : kHummedText);
-    label->set_position((seg_w - label->width()) / 2, (h - 2 * rim - label->height()) / 2);
-    seg->add_child(label);
-    seg->on_tap(v == SongVoice::kSung ? "chooseSung" : "chooseHummed", [this, v](const TapEvent&) { chooseSongVoice(v); });
-    songChoice->add_child(seg);
-    (v == SongVoice::kSung ? sungBtn : hummedBtn) = seg;
-    x += seg_w;
-  }
-  const double m = LullaboDocClassAndroid::kMargin;
-  songChoice->set_position(std::round(app_._width - m - width), std::round(app_._height - m - h));
-  app_.stage().root().add_child(songChoice);
+void HelpScreen::closeParents() {
+  if (!parentsPanel) return;
+  app_.take_off(parentsPanel);
+  app_.stage().root().set_child_index(app_.backBtn.get(), back_index_);
+  app_.backBtn->off_tap("closeParents");
+  app_.backBtn->on_tap("gotoMainFromHelp", [this](const TapEvent&) { gotoMainFromHelp(); });
+  set_help_page_visible(true);
+}
+
+DisplayObject* HelpScreen::choice(const char* name) const {
+  Container* panel = parentsPanel ? parentsPanel->as_container() : nullptr;
+  DisplayObject* found = panel ? panel->child_by_name(name) : nullptr;
+  if (panel && !found && panel->num_children() > 0) debug_line(std::string("ParentsPanel has no choice named ") + name);
+  return found;
+}
+
+void HelpScreen::show_choices() {
+  auto show = [this](const char* name, bool on, bool usable = true) {
+    DisplayObject* c = choice(name);
+    if (!c) return;
+    if (auto* clip = dynamic_cast<Clip*>(c)) clip->goto_and_stop(on ? kChoiceOn : kChoiceOff);
+    c->set_alpha(usable ? 1 : kFixedAlpha);
+    c->set_mouse_enabled(usable);
+  };
+  show(kSungName, app_.song_voice() == SongVoice::kSung);
+  show(kHummedName, app_.song_voice() == SongVoice::kHummed);
+  for (std::size_t i = 0; i < kBedtimeNames.size(); ++i) show(kBedtimeNames[i], app_.bedtime() == BedtimeChoice(i));
+  // A run started with reporting off keeps it off: the switch shows so and cannot be moved.
+  const bool allowed = app_.reporting().allowed();
+  show(kReportingOnName, app_.recording(), allowed);
+  show(kReportingOffName, !app_.recording(), allowed);
 }
 
 void HelpScreen::chooseSongVoice(SongVoice voice) {
-  if (voice == app_.song_voice()) return;
-  app_.set_song_voice(voice);
-  add_song_choice();
+  if (voice != app_.song_voice()) app_.set_song_voice(voice);
+  show_choices();
+}
+
+void HelpScreen::chooseBedtime(BedtimeChoice choice) {
+  app_.set_bedtime(choice);  // the count starts again, even for the same choice
+  debug_line("Bedtime timer: " + std::string(kBedtimeNames[std::size_t(choice)]));
+  show_choices();
+}
+
+void HelpScreen::chooseRecording(bool on) {
+  if (on != app_.recording()) app_.set_recording(on);
+  show_choices();
 }
 
 void HelpScreen::fill_faq_details() {
@@ -122,11 +160,8 @@ void HelpScreen::gotoMainFromHelp() {
   app_.removeHomeBg();
   app_.removeBackButton();
   app_.take_off(supBtn);
-  DisplayPtr choice = songChoice;
-  app_.take_off(choice);
-  songChoice.reset();
-  sungBtn.reset();
-  hummedBtn.reset();
+  app_.take_off(parentsBtn);
+  app_.take_off(parentsPanel);
   faq_scroll.reset();
   faqcontent.reset();
   DisplayPtr container = faqcontainer;

@@ -1,11 +1,15 @@
 // The help screen, behind the parental gate: questions and answers for
 // parents that scroll under the finger inside the help panel's window, a
-// button that opens an e-mail to support with the app's version in it, the
-// parent's choice of "sung" or "hummed" songs, and a back button home. The home music plays on. It is the one screen that
-// survives being sent to the background, so a parent can come back from the
-// e-mail app.
+// button that opens an e-mail to support with the app's version in it, a
+// button to the parents' corner, and a back button home. The parents' corner
+// is the help screen's second page: a panel with the parents' choices (songs
+// sung or hummed, the bedtime timer, reporting on or off), each shown at once
+// and kept; its back button leads back to the questions. The home music plays
+// on. It is the one screen that survives being sent to the background, so a
+// parent can come back from the e-mail app.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -29,33 +33,41 @@ class HelpScreen {
   static constexpr double kSupportHeight = 0.1;
   static constexpr double kSupportGap = 0.08;  // of the screen height, below the panel
   static constexpr const char* kSubject = "Lullabo Support ( For Google Play )";
-  // The songs switch, in the bottom right corner, clear of the panel and the support button.
-  static constexpr double kChoiceHeight = 0.075;        // of the screen height
-  static constexpr double kChoiceSegmentWidth = 2.4;    // of its height
-  static constexpr double kChoiceTextSize = 0.42;       // of its height
-  static constexpr double kChoiceRim = 0.06;            // of its height
-  static constexpr double kChoicePad = 0.25;            // of its height
-  static constexpr std::uint32_t kChoiceInk = 0x3D3346;     // the panel's outline and text
-  static constexpr std::uint32_t kChoicePaper = 0xFFF4DE;   // the panel's cream
-  static constexpr std::uint32_t kChoiceChosen = 0xC2527A;  // the questions' rose
-  static constexpr const char* kChoiceCaption = "Songs";
-  static constexpr const char* kSungText = "sung";
-  static constexpr const char* kHummedText = "hummed";
+  // The parents' button, in the bottom right corner, clear of the panel and the support button.
+  static constexpr double kParentsBtnHeight = 0.08;  // of the screen height
+  // The parents' panel, as the help panel's rule, centred.
+  static constexpr double kParentsWidthNarrow = 0.86;
+  static constexpr double kParentsHeightWide = 0.8;
+  static constexpr int kChoiceOff = 1, kChoiceOn = 2;  // the frames of a choice
+  static constexpr double kFixedAlpha = 0.5;           // a choice that cannot be changed in this run
+  // The choices' instance names in the parents' panel.
+  static constexpr const char* kSungName = "chooseSung";
+  static constexpr const char* kHummedName = "chooseHummed";
+  static constexpr std::array<const char*, 5> kBedtimeNames = {"bedtimeOff", "bedtimeSong", "bedtime10", "bedtime20",
+                                                               "bedtime30"};
+  static constexpr const char* kReportingOnName = "reportingOn";
+  static constexpr const char* kReportingOffName = "reportingOff";
 
   explicit HelpScreen(LullaboDocClassAndroid& app);
 
   void setHelpScreen();
   void supFun();
   void gotoMainFromHelp();
-  // The parent picks sung or hummed songs; the switch shows the choice at once.
+  // The parents' corner, and back to the questions.
+  void showParents();
+  void closeParents();
+  bool parents_showing() const { return parentsPanel != nullptr; }
+  // The parent's choices; the panel shows each at once.
   void chooseSongVoice(SongVoice voice);
+  void chooseBedtime(BedtimeChoice choice);
+  void chooseRecording(bool on);
   // The version the build declares, read once when the app is made.
   static std::string getAppVersion();
   // The link supFun opens: the support address, the subject and a body with the version.
   std::string support_link() const;
 
   std::shared_ptr<DisplayObject> helpView, faqcontent, supBtn;
-  std::shared_ptr<Sprite> songChoice, sungBtn, hummedBtn;
+  DisplayPtr parentsBtn, parentsPanel;
   std::shared_ptr<Sprite> faqcontainer;
   Rect faqcontainerViewport;
   std::unique_ptr<ScrollController> faq_scroll;
@@ -64,9 +76,13 @@ class HelpScreen {
  private:
   // The FAQ's own lines that carry the support address and the version.
   void fill_faq_details();
-  void add_song_choice();
+  // Each choice of the panel on its frame, and tappable unless fixed for the run.
+  void show_choices();
+  DisplayObject* choice(const char* name) const;
+  void set_help_page_visible(bool visible);
 
   LullaboDocClassAndroid& app_;
+  int back_index_ = 0;  // the back arrow's place in the stack on the help page
 };
 
 }  // namespace lullabo

@@ -8,10 +8,11 @@ namespace lullabo {
 LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& reporting,
                                                const std::string& start_song)
     : platform_(platform), reporting_(reporting) {
-  if (platform_.config_dir) song_voice_ = read_song_voice(*platform_.config_dir);
+  read_choices();
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
   timeline_.bind(kSceneMain, kFrameHome, [this] { home_.setHomeScreen(); });
   timeline_.bind(kSceneMain, kFrameHelp, [this] { help_.setHelpScreen(); });
+  timeline_.bind(kSceneMain, kFrameGoodNight, [this] { good_night_.setGoodNight(); });
   timeline_.bind(kScenePlayer, kFramePlayer, [this] { player_.setup(); });
   // The app lays everything out itself in screen pixels from the top-left corner.
   size_ = compute_screen_size(platform_.device);
@@ -28,11 +29,64 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   else enter_player(start_song);
 }
 
+void LullaboDocClassAndroid::read_choices() {
+  BedtimeChoice bedtime = kDefaultBedtime;
+  bool recording = kDefaultRecording;
+  if (const auto& dir = platform_.config_dir) {
+    std::string fault;
+    auto said = [&fault] {
+      if (!fault.empty()) debug_line("Setting ignored: " + fault);
+      fault.clear();
+    };
+    song_voice_ = read_song_voice(*dir, &fault);
+    said();
+    bedtime = read_bedtime(*dir, &fault);
+    said();
+    recording = read_recording(*dir, &fault);
+    said();
+  }
+  reporting_.set_recording(recording);
+  bedtime_.arm(bedtime, [this] { bedtime_expired(); });
+}
+
+void LullaboDocClassAndroid::keep(const std::string& what, const std::string& fault) {
+  if (!fault.empty()) debug_line(what + " not kept: " + fault);
+}
+
 void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
   song_voice_ = voice;
-  if (!platform_.config_dir) return;
-  if (const std::string fault = write_song_voice(*platform_.config_dir, voice); !fault.empty())
-    debug_line("Song choice not kept: " + fault);
+  if (platform_.config_dir) keep("Song choice", write_song_voice(*platform_.config_dir, voice));
+}
+
+void LullaboDocClassAndroid::set_bedtime(BedtimeChoice choice) {
+  bedtime_.arm(choice, [this] { bedtime_expired(); });
+  if (platform_.config_dir) keep("Bedtime choice", write_bedtime(*platform_.config_dir, choice));
+}
+
+void LullaboDocClassAndroid::arm_bedtime() { bedtime_.arm(bedtime_.choice(), [this] { bedtime_expired(); }); }
+
+void LullaboDocClassAndroid::set_recording(bool on) {
+  if (!reporting_.allowed()) return;  // --no-reporting holds for the whole run
+  reporting_.set_recording(on);
+  if (platform_.config_dir) keep("Reporting choice", write_recording(*platform_.config_dir, on));
+}
+
+void LullaboDocClassAndroid::bedtime_expired() {
+  debug_line("Bedtime: the time is up");
+  if (timeline_.current_scene() != kSceneMain || timeline_.current_frame() != kFrameHome || gate_.is_open()) return;
+  debug_line("Bedtime on the home screen");
+  home_.removeHomeScreen();
+  go_to_bed();
+}
+
+void LullaboDocClassAndroid::go_to_bed() { timeline_.go_to(kSceneMain, kFrameGoodNight); }
+
+void LullaboDocClassAndroid::wake_up() {
+  good_night_.leave();
+  platform_.device.keep_awake();
+  home_.chkIns = true;  // the home music starts again
+  arm_bedtime();
+  timeline_.go_to(kSceneMain, kFrameHome);
 }
 
 DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) { return lullabo::add_on_top(platform_, symbol); }
@@ -44,7 +98,11 @@ void LullaboDocClassAndroid::song_started(int index, const std::string& key) {
   reporting_.song_started(index);
 }
 
-void LullaboDocClassAndroid::go_home() { timeline_.go_to(kSceneMain, kFrameHome); }
+void LullaboDocClassAndroid::go_home() {
+  // The minutes ran out while a song played, and the child went home before its end.
+  if (bedtime_.expired()) return go_to_bed();
+  timeline_.go_to(kSceneMain, kFrameHome);
+}
 
 void LullaboDocClassAndroid::addHomeBg() {
   homeBg = add_on_top("HomeBg");

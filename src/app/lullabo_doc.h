@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/bedtime.h"
+#include "app/good_night.h"
 #include "app/help_screen.h"
 #include "app/home_screen.h"
 #include "screen/layout.h"
@@ -50,6 +52,16 @@ class LullaboDocClassAndroid final : public PlayerApp {
   // is kept in the config folder and used from the next song on.
   SongVoice song_voice() const { return song_voice_; }
   void set_song_voice(SongVoice voice);
+  // The bedtime timer: a new choice is kept and its count starts now.
+  BedtimeChoice bedtime() const { return bedtime_.choice(); }
+  void set_bedtime(BedtimeChoice choice);
+  const BedtimeTimer& bedtime_timer() const { return bedtime_; }
+  // Whether the app records its use (the parent's switch), kept; a run with
+  // --no-reporting records nothing whatever it says.
+  bool recording() const { return reporting_.recording(); }
+  void set_recording(bool on);
+  // Leaves the good-night screen (through the gate) for home; the timer counts again.
+  void wake_up();
 
   // A new instance of a library symbol, on top of the screen's stack.
   DisplayPtr add_on_top(const std::string& symbol);
@@ -63,6 +75,7 @@ class LullaboDocClassAndroid final : public PlayerApp {
   HomeScreen& home() { return home_; }
   ParentalGate& gate() { return gate_; }
   HelpScreen& help() { return help_; }
+  GoodNightScreen& good_night() { return good_night_; }
   PlayerController& player() { return player_; }
 
   // What the player asks of the app.
@@ -72,6 +85,8 @@ class LullaboDocClassAndroid final : public PlayerApp {
   Container& player_screen() override { return *timeline_.clip(); }
   void song_started(int index, const std::string& key) override;
   void go_home() override;
+  bool bedtime_due() const override { return bedtime_.due(); }
+  void go_to_bed() override;
 
   static constexpr const char* kSceneFileExtension = ".scene.json";
 
@@ -86,12 +101,21 @@ class LullaboDocClassAndroid final : public PlayerApp {
   Reporting& reporting_;
   ScreenSize size_;
   ScreenTimeline timeline_;
+  // A kept choice that cannot be read says so once, and the default holds.
+  void read_choices();
+  void keep(const std::string& what, const std::string& fault);
+  void arm_bedtime();
+  // The minutes are up: on the home screen, with no gate open, it is bedtime now.
+  void bedtime_expired();
+
   SongVoice song_voice_ = kDefaultSongVoice;
+  BedtimeTimer bedtime_{platform_.loop};
   Splash splash_{*this};
   HomeScreen home_{*this};
   ParentalGate gate_{*this};
   HelpScreen help_{*this};
   PlayerController player_{*this};
+  GoodNightScreen good_night_{*this};
 };
 
 }  // namespace lullabo

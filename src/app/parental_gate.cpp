@@ -24,8 +24,11 @@ TextField* text_named(DisplayObject* parent, std::string_view name) {
 
 }  // namespace
 
-void ParentalGate::gotoParentalLock() {
-  app_.btn_name = kDestinationHelp;
+void ParentalGate::gotoParentalLock() { open_to(kDestinationHelp); }
+
+void ParentalGate::open_to(const char* destination) {
+  if (is_open()) return;
+  app_.btn_name = destination;
   setParentalLock();
 }
 
@@ -134,6 +137,8 @@ void ParentalGate::open_destination() {
   if (app_.btn_name == kDestinationHelp) {
     app_.home().removeHomeScreen();
     app_.timeline().go_to(kSceneMain, kFrameHelp);
+  } else if (app_.btn_name == kDestinationHome) {
+    app_.wake_up();
   }
 }
 

@@ -1,6 +1,6 @@
 // The parental gate: an addition question over the home screen, answered on
 // a ten-key keypad and confirmed with OK. The right sum leads to the help
-// screen; a wrong one says so and keeps the question; a tap beside the gate
+// screen (from the good-night screen, home); a wrong one says so and keeps the question; a tap beside the gate
 // or on the back button closes it and leaves the home screen as it was.
 #pragma once
 
@@ -26,6 +26,7 @@ class ParentalGate {
   static constexpr const char* kAnswerLine = "Your Answer : ";
   static constexpr const char* kWrongAnswer = "Incorrect answer. Please try again.";
   static constexpr const char* kDestinationHelp = "help";
+  static constexpr const char* kDestinationHome = "home";  // from the good-night screen
   static constexpr std::array<const char*, 10> kDigitButtons = {"one", "two",   "three", "four", "five",
                                                                 "six", "seven", "eight", "nine", "zero"};
 
@@ -64,6 +65,8 @@ class ParentalGate {
   explicit ParentalGate(LullaboDocClassAndroid& app) : app_(app) {}
 
   void gotoParentalLock();
+  // Opens the gate; the right answer leads to `destination`.
+  void open_to(const char* destination);
   void setParentalLock();
   void createTwoRandomNumbers();
   void checkAnswer(const TapEvent& event);

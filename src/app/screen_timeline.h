@@ -1,5 +1,5 @@
 // The app's screens as a timeline of scenes and frames: "Main" 1 splash,
-// 2 home, 3 help; "AnimalSongsLoad" 1 player. Every change of screen goes to a
+// 2 home, 3 help, 4 good night; "AnimalSongsLoad" 1 player. Every change of screen goes to a
 // frame and stops there, and the frame's entry script runs once on each entry.
 #pragma once
 
@@ -18,6 +18,7 @@ inline constexpr const char* kScenePlayer = "AnimalSongsLoad";
 inline constexpr int kFrameSplash = 1;
 inline constexpr int kFrameHome = 2;
 inline constexpr int kFrameHelp = 3;
+inline constexpr int kFrameGoodNight = 4;
 inline constexpr int kFramePlayer = 1;
 
 class ScreenTimeline {

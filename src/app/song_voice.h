@@ -1,11 +1,16 @@
-// A parent's choice of how the songs are heard: with their words sung, or
-// hummed. Kept in the user's config folder, read when the app starts; a
-// missing or unreadable file means the default.
+// A parent's choices, kept in the user's config folder, one small file each
+// holding one word: how the songs are heard (with their words sung, or
+// hummed), the bedtime timer, and whether the app records its use. Read when
+// the app starts; a missing or unreadable file, or a word the app does not
+// know, means the default; anything but a regular file where the file should
+// be (a folder, a device) is not read and says so.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lullabo {
 
@@ -17,12 +22,38 @@ enum class SongVoice { kSung, kHummed };
 inline constexpr SongVoice kDefaultSongVoice = SongVoice::kHummed;
 inline constexpr const char* kSongVoiceFile = "songs";
 
-// The choice kept in `config_dir`, or the default.
-SongVoice read_song_voice(const std::filesystem::path& config_dir);
+// The bedtime timer: off, after the song that plays (or the next one to
+// play), or after so many minutes.
+enum class BedtimeChoice { kOff, kAfterThisSong, k10Minutes, k20Minutes, k30Minutes };
+inline constexpr BedtimeChoice kDefaultBedtime = BedtimeChoice::kOff;
+inline constexpr const char* kBedtimeFile = "bedtime";
+// Minutes until bedtime, 0 for off and for after this song.
+int bedtime_minutes(BedtimeChoice choice);
 
+inline constexpr bool kDefaultRecording = true;
+inline constexpr const char* kRecordingFile = "reporting";
+
+// The word kept in `config_dir`/`file` when it is one of `words`; nullopt
+// otherwise. `fault` gets one line when something other than a regular
+// file stands where the file should be.
+std::optional<std::string> read_choice_word(const std::filesystem::path& config_dir, const char* file,
+                                            const std::vector<std::string_view>& words,
+                                            std::string* fault = nullptr);
+// Keeps `word` in `config_dir`/`file` (the folder made private if missing),
+// whole or not at all. "" on success, else what went wrong.
+std::string write_choice_word(const std::filesystem::path& config_dir, const char* file, std::string_view word);
+
+// The choice kept in `config_dir`, or the default.
+SongVoice read_song_voice(const std::filesystem::path& config_dir, std::string* fault = nullptr);
 // Keeps the choice in `config_dir` (made private if missing). "" on success,
 // else what went wrong.
 std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice voice);
+
+BedtimeChoice read_bedtime(const std::filesystem::path& config_dir, std::string* fault = nullptr);
+std::string write_bedtime(const std::filesystem::path& config_dir, BedtimeChoice choice);
+
+bool read_recording(const std::filesystem::path& config_dir, std::string* fault = nullptr);
+std::string write_recording(const std::filesystem::path& config_dir, bool on);
 
 // The folder in front of the song names the player loads with the choice: the
 // hummed songs keep their paths, the sung ones have the same names under "sung/".

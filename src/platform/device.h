@@ -31,8 +31,10 @@ class Device {
   // The current size of the app's own screen area (its window on a desktop).
   virtual Point screen_area() const = 0;
   virtual void enter_immersive() = 0;
-  // No dimming and no sleep for as long as the app runs.
+  // No dimming and no sleep for as long as the app runs, or until allow_sleep.
   virtual void keep_awake() = 0;
+  // The screen may dim and the device sleep again, as the system decides.
+  virtual void allow_sleep() = 0;
   // The app goes to the background (minimised on a desktop). One handler.
   virtual void on_deactivate(std::function<void()> handler) = 0;
   virtual void exit_app() = 0;

@@ -3,6 +3,7 @@
 // its natural end. A stopped channel never reports an end.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@ class SoundChannel {
   virtual double position() const = 0;
   virtual void stop() = 0;
   virtual bool playing() const = 0;
+  // The channel's level, from 1 (as the sound was made) down to 0 (silent);
+  // it holds for the rest of the channel, its later passes included.
+  virtual void set_volume(double level) { volume_ = std::clamp(level, 0.0, 1.0); }
+  double volume() const { return volume_; }
   // Runs on the event thread when the channel has played to its end; nullptr detaches.
   void on_complete(std::function<void()> handler) { on_complete_ = std::move(handler); }
 
@@ -24,6 +29,7 @@ class SoundChannel {
   void complete() {
     if (auto handler = on_complete_) handler();
   }
+  double volume_ = 1;
 
  private:
   std::function<void()> on_complete_;

@@ -1,6 +1,7 @@
 // What the player asks of the app around it: the platform and the screen's
 // size, the song chosen and a way to choose another, the screen that holds
-// the songs' scenes, a word when a song starts, and the way home.
+// the songs' scenes, a word when a song starts, the way home, and whether a
+// song's end is bedtime.
 #pragma once
 
 #include <string>
@@ -29,6 +30,10 @@ class PlayerApp {
   virtual void song_started(int index, const std::string& key) = 0;
   // Leaves the player for the home screen.
   virtual void go_home() = 0;
+  // Whether the song that ends now is the last before bedtime.
+  virtual bool bedtime_due() const = 0;
+  // Leaves the player for bedtime, instead of the next song.
+  virtual void go_to_bed() = 0;
 
  protected:
   ~PlayerApp() = default;

@@ -136,6 +136,12 @@ void PlayerController::unbind() {
 void PlayerController::NextAnimalSong() {
   if (!bound_) return;
   if (ChannelPtr song = bound_->animalLyrics->sound_channel_lyrics) song->on_complete(nullptr);
+  if (app_.bedtime_due()) {
+    debug_line("Bedtime after " + app_.song_key());
+    leave();
+    app_.go_to_bed();
+    return;
+  }
   picker_->song_ended();
   unbind();
   app_.choose_song(keyArr[animalPos < 9 ? animalPos + 1 : 0]);
@@ -249,6 +255,11 @@ void PlayerController::drop_overlay() {
 void PlayerController::closeDialog() { drop_overlay(); }
 
 void PlayerController::gotoHome() {
+  leave();
+  app_.go_home();
+}
+
+void PlayerController::leave() {
   if (picker_) picker_->cancel_auto_hide();
   unbind();
   take_off(pauseBtn);
@@ -261,7 +272,6 @@ void PlayerController::gotoHome() {
   checkingCurrState = false;
   drop_overlay();
   asArr.clear();
-  app_.go_home();
 }
 
 }  // namespace lullabo

@@ -1,6 +1,7 @@
 // The player screen: loads each song's scene file into one of two loader
 // slots, hands it to that animal's scene controller, and when the song ends
-// loads the next song of the list, wrapping from the last to the first. It
+// loads the next song of the list, wrapping from the last to the first (or,
+// when the app says it is bedtime, leaves for the good-night screen). It
 // owns the pause button with its overlay and the go-home dialog, and carries
 // out the picks of the song picker.
 //
@@ -94,6 +95,8 @@ class PlayerController {
   void follow_song_end();
   void cover_screen();
   void drop_overlay();
+  // Takes the player's screen down: songs, slots, buttons, picker and overlay.
+  void leave();
   int index_of(const std::string& key) const;
   SceneController* controller_of(const std::string& key) const;
 

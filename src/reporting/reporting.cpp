@@ -38,15 +38,37 @@ void Reporting::start() {
   for (SocialEventKind kind : kSocialEventKinds)
     social_.add_listener(kind, [this](const SocialEvent& e) { onFacebookEvent(e); });
   log("Sending example custom app event ...");
-  social_.log_app_event(kAppStartedEvent);
+  if (recording()) social_.log_app_event(kAppStartedEvent);
+  started_ = true;
   startSession();
   logEvent(kStartedText);
+}
+
+void Reporting::startSession() {
+  if (!recording()) return;
+  analytics_.start_session(settings_.analytics_key);
+  in_session_ = true;
+}
+
+void Reporting::endSession() {
+  if (!recording()) return;
+  analytics_.end_session();
+  in_session_ = false;
+}
+
+void Reporting::logEvent(std::string_view text) {
+  if (recording()) analytics_.log_event(std::string(kEventPrefix) + std::string(text));
+}
+
+void Reporting::set_recording(bool on) {
+  recording_ = on;
+  if (on && started_ && !in_session_) startSession();
 }
 
 void Reporting::log(std::string_view text) { debug_line(text); }
 
 void Reporting::song_started(int index) {
-  if (index >= 0 && index < int(kSongStartedEvents.size())) social_.log_app_event(kSongStartedEvents[index]);
+  if (recording() && index >= 0 && index < int(kSongStartedEvents.size())) social_.log_app_event(kSongStartedEvents[index]);
 }
 
 void Reporting::onFacebookEvent(const SocialEvent& e) {

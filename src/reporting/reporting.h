@@ -57,6 +57,8 @@ struct ReportingSettings {
   static constexpr std::string_view kSocialAppIdPlaceholder = "YOUR_FACEBOOK_APP_ID";
   std::string analytics_key{kAnalyticsKey};
   std::string social_app_id{kSocialAppId};
+  // False for a run started with --no-reporting: nothing is recorded, whatever the parent's switch says.
+  bool allowed = true;
 };
 
 class Reporting {
@@ -72,9 +74,16 @@ class Reporting {
 
   // Start-up: the social SDK, then the analytics session and its first event.
   void start();
-  void startSession() { analytics_.start_session(settings_.analytics_key); }
-  void endSession() { analytics_.end_session(); }
-  void logEvent(std::string_view text) { analytics_.log_event(std::string(kEventPrefix) + std::string(text)); }
+  void startSession();
+  void endSession();
+  void logEvent(std::string_view text);
+  // The parent's switch: off, nothing more is recorded from now on (the
+  // session is not closed: that too would be a record); on again, a session
+  // starts if none has. Before start(), it decides whether start() records.
+  void set_recording(bool on);
+  // Whether events are recorded now: the switch is on and the run allows it.
+  bool recording() const { return recording_ && settings_.allowed; }
+  bool allowed() const { return settings_.allowed; }
   void log(std::string_view text);
   // The social app event of the song at `index` in the song list.
   void song_started(int index);
@@ -85,6 +94,9 @@ class Reporting {
   DesktopSocialSdk desktop_;
   SocialSdk& social_;
   ReportingSettings settings_;
+  bool recording_ = true;
+  bool started_ = false;     // start() has run
+  bool in_session_ = false;  // a session was started and not ended
 };
 
 }  // namespace lullabo

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../platform/fixtures.h"
+#include "app/parental_gate.h"
 #include "platform/content/scene_files.h"
 #include "platform/platform.h"
 #include "platform/virtual_audio.h"
@@ -30,6 +31,7 @@ class FakeDevice final : public Device {
   Point screen_area() const override { return area; }
   void enter_immersive() override { immersive_entered = true; }
   void keep_awake() override { awake = true; }
+  void allow_sleep() override { awake = false; }
   void on_deactivate(std::function<void()> handler) override { deactivate_ = std::move(handler); }
   void exit_app() override { ++exits; }
   void open_url(const std::string& url) override { urls.push_back(url); }
@@ -95,6 +97,52 @@ struct AppHarness : StageFixture {
     for (int i = 0; i < root.num_children(); ++i)
       if (root.child_at(i)->symbol_name() == symbol) return root.child_at(i);
     return nullptr;
+  }
+
+  void add_gate_and_help_symbols() {
+    add_box("cover", 100, 100);
+    std::vector<Placement> keys;
+    double x = 0;
+    for (const char* name : ParentalGate::kDigitButtons) keys.push_back(button(name, x += 110));
+    keys.push_back(button("btndel", x += 110));
+    keys.push_back(button("btnok", x += 110));
+    keys.push_back(place("questionTxt", text("question"), 1, 1, {.y = -300}));
+    keys.push_back(place("wrongAnsTxt", text("answer"), 1, 1, {.y = -200}));
+    library.add(clip_symbol(1, {place("parental_lock", clip_symbol(1, std::move(keys), "lock"), 1, 1)},
+                                  "parentalLock"));
+    add_box("HelpViewPanel", 1800, 1000);
+    library.add(clip_symbol(1, {place("", box(1000, 3000), 1, 1),
+                                      place("supportAddressTxt", text("address"), 1, 1, {.y = 2000}),
+                                      place("versionTxt", text("version"), 1, 1, {.y = 2100})},
+                                  "FAQ"));
+    add_box("supportBtn", 600, 170);
+    add_box("ParentsBtn", 600, 170);
+    // The parents' panel: its choices are clips of two frames, not chosen and chosen, in rows.
+    std::vector<Placement> choices = {place("", centred_box("parents_board", 1800, 1000), 1, 1)};
+    const std::vector<std::vector<std::string>> rows = {
+        {"chooseSung", "chooseHummed"},
+        {"bedtimeOff", "bedtimeSong", "bedtime10", "bedtime20", "bedtime30"},
+        {"reportingOn", "reportingOff"}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (std::size_t c = 0; c < rows[r].size(); ++c)
+        choices.push_back(place(rows[r][c],
+                                clip_symbol(2, {place("", centred_box(rows[r][c] + "_off", 200, 100), 1, 1),
+                                                place("", centred_box(rows[r][c] + "_on", 200, 100), 2, 2)},
+                                            rows[r][c]),
+                                1, 1, {.x = -600 + 250.0 * c, .y = -250 + 250.0 * r}));
+    library.add(clip_symbol(1, std::move(choices), "ParentsPanel"));
+    add_box("GoodNightSky", 2048, 1536);
+    add_box("GoodNightAnimals", 1500, 560);
+    library.add(clip_symbol(29, {place("", centred_box("star", 80, 80), 1, 29)}, "GoodNightTwinkle"));
+    lengths["GoodNight"] = 48'000;
+    lengths["GoodNightTwinkle"] = 800;
+  }
+  Placement button(const std::string& name, double x) {
+    return place(name, clip_symbol(1, {place("", centred_box(name + "_key", 100, 100), 1, 1)}, name),
+                       1, 1, {.x = x, .y = -100});
+  }
+  SymbolPtr text(const std::string& name) {
+    return std::make_shared<TextSymbol>(name, "", "Font1", TextFormat{}, [this](std::string_view) { return font; });
   }
 
   void add_box(const std::string& name, double w, double h) {

@@ -10,7 +10,9 @@
 #include "app/support.h"
 #include "app/version.h"
 #include "app_harness.h"
+#include "platform/clip.h"
 #include "platform/debug.h"
+#include <functional>
 
 namespace lullabo {
 namespace {
@@ -24,32 +26,6 @@ class GateHelpTest : public ::testing::Test, protected test::AppHarness {
   std::unique_ptr<LullaboDocClassAndroid> app;
 
   GateHelpTest() { add_gate_and_help_symbols(); }
-
-  void add_gate_and_help_symbols() {
-    add_box("cover", 100, 100);
-    std::vector<Placement> keys;
-    double x = 0;
-    for (const char* name : ParentalGate::kDigitButtons) keys.push_back(button(name, x += 110));
-    keys.push_back(button("btndel", x += 110));
-    keys.push_back(button("btnok", x += 110));
-    keys.push_back(test::place("questionTxt", text("question"), 1, 1, {.y = -300}));
-    keys.push_back(test::place("wrongAnsTxt", text("answer"), 1, 1, {.y = -200}));
-    library.add(test::clip_symbol(1, {test::place("parental_lock", test::clip_symbol(1, std::move(keys), "lock"), 1, 1)},
-                                  "parentalLock"));
-    add_box("HelpViewPanel", 1800, 1000);
-    library.add(test::clip_symbol(1, {test::place("", test::box(1000, 3000), 1, 1),
-                                      test::place("supportAddressTxt", text("address"), 1, 1, {.y = 2000}),
-                                      test::place("versionTxt", text("version"), 1, 1, {.y = 2100})},
-                                  "FAQ"));
-    add_box("supportBtn", 600, 170);
-  }
-  Placement button(const std::string& name, double x) {
-    return test::place(name, test::clip_symbol(1, {test::place("", test::centred_box(name + "_key", 100, 100), 1, 1)}, name),
-                       1, 1, {.x = x, .y = -100});
-  }
-  SymbolPtr text(const std::string& name) {
-    return std::make_shared<TextSymbol>(name, "", "Font1", TextFormat{}, [this](std::string_view) { return font; });
-  }
 
   void start_at_home(Point area = {1024, 768}, const char* arch = "x86") {
     device.area = area;
@@ -81,6 +57,23 @@ class GateHelpTest : public ::testing::Test, protected test::AppHarness {
     open_gate();
     press_keys({"sum", "ok"});
     ASSERT_EQ(app->timeline().current_frame(), kFrameHelp);
+  }
+  // A choice of the parents' corner, the page opened first if need be.
+  DisplayObject* parents_choice(const char* name) {
+    if (!help().parents_showing()) tap_on(help().parentsBtn.get());
+    Container* panel = help().parentsPanel ? help().parentsPanel->as_container() : nullptr;
+    return panel ? panel->child_by_name(name) : nullptr;
+  }
+  void choose(const char* name) { tap_on(parents_choice(name)); }
+  DisplayObject& top() { return *stage.root().child_at(stage.root().num_children() - 1); }
+  int frame_of(const char* name) {
+    auto* clip = dynamic_cast<Clip*>(parents_choice(name));
+    return clip ? clip->current_frame() : 0;
+  }
+  void restart() {
+    app.reset();
+    app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
+    run_ms(kHomeMs);
   }
   std::vector<DisplayObject*> screen_children() {
     std::vector<DisplayObject*> out;
@@ -167,53 +160,145 @@ std::string read_file(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST_F(GateHelpTest, TheSongChoiceIsKeptInTheConfigFolderAndReadAtTheNextStart) {
+// Each choice of the parents' corner: what its tap keeps, and what the next start reads.
+struct ChoiceCase {
+  const char* tap;
+  const char* file;
+  const char* kept;
+  std::function<bool(LullaboDocClassAndroid&)> in_force;
+};
+
+TEST_F(GateHelpTest, TheParentsChoicesShowAtOnceAreKeptAndAreReadAtTheNextStart) {
   test::ScratchDir config;
   platform.config_dir = config.path() / "xdg/lullabo";
   start_at_home();
   EXPECT_EQ(app->song_voice(), kDefaultSongVoice);
-  pass_gate();
-  struct Step {
-    SongVoice choose;
-    const char* file;
-    const char* folder;
+  EXPECT_EQ(app->bedtime(), kDefaultBedtime);
+  EXPECT_TRUE(app->recording());
+  const ChoiceCase cases[] = {
+      {"chooseSung", kSongVoiceFile, "sung\n", [](auto& a) { return a.song_voice() == SongVoice::kSung && a.songs_folder() == "sung/"; }},
+      {"chooseHummed", kSongVoiceFile, "hummed\n", [](auto& a) { return a.song_voice() == SongVoice::kHummed && a.songs_folder().empty(); }},
+      {"bedtime20", kBedtimeFile, "20\n", [](auto& a) { return a.bedtime() == BedtimeChoice::k20Minutes; }},
+      {"bedtimeSong", kBedtimeFile, "song\n", [](auto& a) { return a.bedtime() == BedtimeChoice::kAfterThisSong; }},
+      {"reportingOff", kRecordingFile, "off\n", [](auto& a) { return !a.recording(); }},
+      {"reportingOn", kRecordingFile, "on\n", [](auto& a) { return a.recording(); }},
   };
-  for (const Step& step : {Step{SongVoice::kSung, "sung\n", "sung/"}, Step{SongVoice::kHummed, "hummed\n", ""}}) {
-    tap_on(step.choose == SongVoice::kSung ? help().sungBtn.get() : help().hummedBtn.get());
-    EXPECT_EQ(app->song_voice(), step.choose);
-    EXPECT_EQ(app->songs_folder(), step.folder);
-    EXPECT_EQ(read_file(*platform.config_dir / kSongVoiceFile), step.file);
-    // The switch is drawn again with both choices still to hand.
-    ASSERT_NE(help().sungBtn, nullptr);
-    EXPECT_TRUE(help().sungBtn->has_tap_handler());
-    EXPECT_TRUE(help().hummedBtn->has_tap_handler());
-
-    app.reset();  // a restart reads the choice again
-    app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
-    EXPECT_EQ(app->song_voice(), step.choose);
-    EXPECT_EQ(app->songs_folder(), step.folder);
-    run_ms(kHomeMs);
+  for (const ChoiceCase& c : cases) {
     pass_gate();
+    choose(c.tap);
+    EXPECT_TRUE(c.in_force(*app)) << c.tap;
+    EXPECT_EQ(frame_of(c.tap), HelpScreen::kChoiceOn) << c.tap;  // shown at once, the others off
+    EXPECT_EQ(read_file(*platform.config_dir / c.file), c.kept) << c.tap;
+    restart();
+    EXPECT_TRUE(c.in_force(*app)) << c.tap << " after a restart";
   }
+  pass_gate();
+  EXPECT_EQ(frame_of("chooseHummed"), HelpScreen::kChoiceOn);
+  EXPECT_EQ(frame_of("chooseSung"), HelpScreen::kChoiceOff);
+  EXPECT_EQ(frame_of("bedtimeSong"), HelpScreen::kChoiceOn);
+  for (const char* other : {"bedtimeOff", "bedtime10", "bedtime20", "bedtime30"})
+    EXPECT_EQ(frame_of(other), HelpScreen::kChoiceOff) << other;
 }
 
-TEST_F(GateHelpTest, ACorruptChoiceFileStartsWithTheDefaultAndAChoiceMendsIt) {
-  test::ScratchDir config;
-  platform.config_dir = config.path() / "lullabo";
-  config.write("lullabo/songs", "sung, please\n");
-  start_at_home();
-  EXPECT_EQ(app->song_voice(), kDefaultSongVoice);
-  pass_gate();
-  tap_on(help().sungBtn.get());
-  EXPECT_EQ(read_file(*platform.config_dir / kSongVoiceFile), "sung\n");
+// A settings file that cannot be used gives the default, and the next choice mends it.
+struct BadSettingsCase {
+  const char* what;
+  std::function<void(const std::filesystem::path& dir)> spoil;
+  int lines;  // "Setting ignored" lines at the start
+};
+
+TEST_F(GateHelpTest, MissingCorruptOrOddSettingsFilesGiveTheDefaults) {
+  const BadSettingsCase cases[] = {
+      {"missing folder", [](const auto&) {}, 0},
+      {"empty files", [](const auto& d) { for (const char* f : {kSongVoiceFile, kBedtimeFile, kRecordingFile}) std::ofstream(d / f); }, 0},
+      {"unknown words", [](const auto& d) {
+         std::ofstream(d / kSongVoiceFile) << "sung, please\n";
+         std::ofstream(d / kBedtimeFile) << "15\n";
+         std::ofstream(d / kRecordingFile) << "OFF\n";
+       }, 0},
+      {"cut or binary", [](const auto& d) {
+         std::ofstream(d / kSongVoiceFile) << "su";
+         std::ofstream(d / kBedtimeFile) << std::string("1\0", 2);
+         std::ofstream(d / kRecordingFile) << std::string(100'000, 'o');
+       }, 0},
+      {"folders in their place", [](const auto& d) {
+         for (const char* f : {kSongVoiceFile, kBedtimeFile, kRecordingFile}) std::filesystem::create_directory(d / f);
+       }, 3},
+      {"a device in its place", [](const auto& d) { std::filesystem::create_symlink("/dev/zero", d / kBedtimeFile); }, 1},
+  };
+  for (const BadSettingsCase& c : cases) {
+    test::ScratchDir config;
+    platform.config_dir = config.path() / "lullabo";
+    if (std::string(c.what) != "missing folder") std::filesystem::create_directories(*platform.config_dir);
+    c.spoil(*platform.config_dir);
+    DebugCapture debug;
+    app.reset();
+    start_at_home();
+    EXPECT_EQ(app->song_voice(), kDefaultSongVoice) << c.what;
+    EXPECT_EQ(app->bedtime(), kDefaultBedtime) << c.what;
+    EXPECT_TRUE(app->recording()) << c.what;
+    EXPECT_EQ(std::ranges::count_if(debug.lines(), [](const std::string& l) { return l.starts_with("Setting ignored: "); }),
+              c.lines) << c.what;
+    if (c.lines > 0) continue;  // a folder in the file's place stays, and a choice is not kept
+    pass_gate();
+    choose("bedtime30");
+    EXPECT_EQ(read_file(*platform.config_dir / kBedtimeFile), "30\n") << c.what;
+    restart();
+    EXPECT_EQ(app->bedtime(), BedtimeChoice::k30Minutes) << c.what;
+  }
 }
 
 TEST_F(GateHelpTest, WithoutAConfigFolderAChoiceLastsTheRun) {
   start_at_home();
   pass_gate();
-  tap_on(help().sungBtn.get());
+  choose("chooseSung");
   EXPECT_EQ(app->song_voice(), SongVoice::kSung);
   EXPECT_EQ(app->songs_folder(), "sung/");
+}
+
+TEST_F(GateHelpTest, TheParentsCornerIsASecondPageWhoseBackArrowLeadsBackToTheQuestions) {
+  start_at_home();
+  pass_gate();
+  const std::vector<DisplayObject*> help_page = screen_children();
+  tap_on(help().parentsBtn.get());
+  ASSERT_TRUE(help().parents_showing());
+  for (DisplayObject* o : {help().helpView.get(), static_cast<DisplayObject*>(help().faqcontainer.get()),
+                           help().supBtn.get(), help().parentsBtn.get()})
+    EXPECT_FALSE(o->visible());
+  EXPECT_EQ(stage.tap_target_at(centre_of(*help().supBtn)), nullptr);  // hidden: no e-mail from here
+  EXPECT_EQ(&top(), app->backBtn.get());
+  tap_on(app->backBtn.get());
+  EXPECT_FALSE(help().parents_showing());
+  EXPECT_EQ(app->timeline().current_frame(), kFrameHelp);
+  EXPECT_EQ(screen_children(), help_page);
+  for (DisplayObject* o : help_page) EXPECT_TRUE(o->visible());
+  tap_on(app->backBtn.get());
+  EXPECT_EQ(app->timeline().current_frame(), kFrameHome);
+}
+
+TEST_F(GateHelpTest, ReportingOffRecordsNothingMoreAndARunWithoutReportingCannotTurnItOn) {
+  start_at_home();
+  const std::size_t before = analytics.events().size();
+  pass_gate();
+  choose("reportingOff");
+  EXPECT_FALSE(app->recording());
+  reporting.logEvent("sheep Song Started.");
+  EXPECT_EQ(analytics.events().size(), before);
+  choose("reportingOn");
+  reporting.logEvent("sheep Song Started.");
+  EXPECT_EQ(analytics.events().size(), before + 1);
+
+  Reporting off_for_the_run{analytics, nullptr, ReportingSettings{.allowed = false}};
+  app.reset();
+  app = std::make_unique<LullaboDocClassAndroid>(platform, off_for_the_run);
+  run_ms(kHomeMs);
+  pass_gate();
+  EXPECT_FALSE(app->recording());
+  EXPECT_EQ(frame_of("reportingOff"), HelpScreen::kChoiceOn);
+  EXPECT_FALSE(parents_choice("reportingOn")->mouse_enabled());
+  app->set_recording(true);
+  EXPECT_FALSE(app->recording());
+  app.reset();
 }
 
 TEST_F(GateHelpTest, CancelLeavesTheHomeScreenAsItWasAndReopeningAsksAgain) {
@@ -288,9 +373,10 @@ TEST_P(HelpPanel, TakesItsRuleAndPlacesTheWindowTheFaqAndTheSupportButton) {
   EXPECT_EQ(help().faqcontent->y(), 0);
   EXPECT_NEAR(help().supBtn->height(), 0.1 * c.screen.y, 1e-6);
   EXPECT_NEAR(help().supBtn->y(), top + ph + 0.08 * c.screen.y, 1e-9);
-  // The songs switch: whole on the screen, clear of the panel and the support button.
-  const DisplayObject& choice = *help().songChoice;
-  const Rect switch_box = Rect::from(choice.x(), choice.y(), choice.width(), choice.height());
+  // The parents' button: whole on the screen, clear of the panel and the support button.
+  const DisplayObject& choice = *help().parentsBtn;
+  const Rect switch_box = Rect::from(choice.x() - choice.width() / 2, choice.y() - choice.height() / 2,
+                                     choice.width(), choice.height());
   const Rect panel_box = Rect::from(left, top, pw, ph);
   const DisplayObject& sup = *help().supBtn;
   const Rect support_box = Rect::from(sup.x() - sup.width() / 2, sup.y() - sup.height() / 2, sup.width(), sup.height());
@@ -302,11 +388,20 @@ TEST_P(HelpPanel, TakesItsRuleAndPlacesTheWindowTheFaqAndTheSupportButton) {
   EXPECT_LE(switch_box.y + switch_box.height, c.screen.y);
   EXPECT_TRUE(apart(switch_box, panel_box)) << c.what;
   EXPECT_TRUE(apart(switch_box, support_box)) << c.what;
-  // Stacked home background, back button, panel, the FAQ's container, support button, songs switch.
+  // Stacked home background, back button, panel, the FAQ's container, support button, parents' button.
   const std::vector<DisplayObject*> want = {app->timeline().clip().get(), app->homeBg.get(), app->backBtn.get(),
                                             help().helpView.get(),        help().faqcontainer.get(),
-                                            help().supBtn.get(),          help().songChoice.get()};
+                                            help().supBtn.get(),          help().parentsBtn.get()};
   EXPECT_EQ(screen_children(), want);
+  // The parents' page: its panel whole on the screen and clear of the back arrow.
+  tap_on(help().parentsBtn.get());
+  const Rect parents = help().parentsPanel->bounds_in(nullptr);
+  const Rect back = app->backBtn->bounds_in(nullptr);
+  EXPECT_GE(parents.x, 0) << c.what;
+  EXPECT_GE(parents.y, 0) << c.what;
+  EXPECT_LE(parents.x + parents.width, c.screen.x) << c.what;
+  EXPECT_LE(parents.y + parents.height, c.screen.y) << c.what;
+  EXPECT_TRUE(apart(parents, back)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, HelpPanel,

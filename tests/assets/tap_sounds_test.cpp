@@ -1,4 +1,4 @@
-// Checks of the generated tap sounds and the two library sounds: every file the sound bank and
+// Checks of the generated tap sounds and the library sounds: every file the sound bank and
 // the shell ask for is there under its exact name and decodes to a short, clean effect.
 
 #include <gtest/gtest.h>
@@ -65,6 +65,24 @@ TEST(LibrarySounds, HomeMusicLoopsWithoutAClickWhereItsEndMeetsItsStart) {
     // Started from silence, then played again and again: neither the start nor the join clicks.
     const std::vector<std::size_t> clicks = content::find_clicks(as_played(audio, kLoopPasses));
     EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at frame " << (clicks.empty() ? 0 : clicks[0]);
+}
+
+TEST(LibrarySounds, TheGoodNightLullabyIsSlowAndLoopsWithoutAClick) {
+    const content::AudioBuffer audio = decode_asset("library/GoodNight.mp3");
+    EXPECT_GE(audio.seconds(), 30.0);  // the minute of its fade hears it once, and a half
+    EXPECT_LE(audio.seconds(), 60.0);
+    EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
+    const std::vector<std::size_t> clicks = content::find_clicks(as_played(audio, kLoopPasses));
+    EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at frame " << (clicks.empty() ? 0 : clicks[0]);
+}
+
+TEST(LibrarySounds, TheGoodNightTwinkleIsAShortQuietCleanEffect) {
+    const content::AudioBuffer audio = decode_asset("library/GoodNightTwinkle.mp3");
+    EXPECT_GE(audio.seconds(), kMinEffectSeconds);
+    EXPECT_LE(audio.seconds(), kMaxEffectSeconds);
+    EXPECT_LT(content::peak_dbfs(audio), -6.0);
+    EXPECT_GT(content::peak_dbfs(audio), kAudiblePeakDbfs);
+    EXPECT_TRUE(content::find_clicks(as_played(audio)).empty());
 }
 
 }  // namespace

@@ -57,6 +57,10 @@ TEST(Screensaver, HeldOffOnlyWhileASongPlaysAndOnlyIfTheAppKeepsAwake) {
   EXPECT_FALSE(SDL_IsScreenSaverEnabled());
   device.song_playing(false);
   EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  device.song_playing(true);
+  device.allow_sleep();  // the app lets the screen sleep while a sound still plays
+  device.song_playing(true);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
   SDL_VideoQuit();
 }
 

@@ -25,6 +25,7 @@ class PlayerTest : public ::testing::Test, protected test::AppHarness {
   DebugCapture debug;
 
   void SetUp() override {
+    add_gate_and_help_symbols();
     for (const char* key : kSongList) {
       const std::string k = key;
       const std::string containers[3] = {k + "_1", k + "_2", k + "_3"};
@@ -59,6 +60,15 @@ class PlayerTest : public ::testing::Test, protected test::AppHarness {
   std::string bound_key() { return player().bound() ? player().bound()->key() : ""; }
   int count(const std::string& line) { return int(std::ranges::count(debug.lines(), line)); }
   void tap_entry(const std::string& key) { tap(centre_of(*picker().animals->as_container()->child_by_name(key))); }
+  bool good_night() const {
+    return app->timeline().current_scene() == kSceneMain && app->timeline().current_frame() == kFrameGoodNight;
+  }
+  void answer_gate(bool right) {
+    ParentalGate& g = app->gate();
+    const int sum = right ? g.firstNO + g.secondNO : g.firstNO + g.secondNO + 1;
+    for (int digit : {sum / 10, sum % 10}) tap(centre_of(*g.btnArray[(digit + 9) % 10]));
+    tap(centre_of(*g.btnok));
+  }
   DisplayObject& top(int from_top = 0) { return *stage.root().child_at(stage.root().num_children() - 1 - from_top); }
 };
 
@@ -397,6 +407,205 @@ TEST_F(PlayerTest, SongEndWhileHiddenKeepsItHiddenAndTheHomeButtonInTheCorner) {
   EXPECT_EQ(player().bound()->homebtn->x(), 10);
   EXPECT_EQ(player().bound()->homebtn->y(), 10);
   EXPECT_EQ(picker().tab_action(), SongPicker::TabAction::kShow);
+}
+
+// Bedtime: when the timer is due, the song playing ends and the good-night
+// screen comes instead of the next one. Every song here is 10 s long.
+struct BedtimeCase {
+  const char* what;
+  BedtimeChoice choice;
+  double set_after_ms;  // after the first song starts
+  const char* last;     // the song that ends at bedtime; "" for none
+};
+
+class Bedtime : public PlayerTest, public ::testing::WithParamInterface<BedtimeCase> {};
+
+TEST_P(Bedtime, ComesAtTheEndOfTheSongPlayingWhenTheTimerIsDue) {
+  const BedtimeCase& c = GetParam();
+  enter("ox");
+  run_ms(c.set_after_ms);
+  const Micros set_at = clock.now();
+  app->set_bedtime(c.choice);
+  const double minutes = bedtime_minutes(c.choice);
+  std::string playing_when_due = bound_key();
+  if (minutes > 0) {
+    run_until([&] { return app->bedtime_timer().expired(); }, minutes * 60'000 + 1000);
+    ASSERT_TRUE(app->bedtime_timer().expired()) << c.what;
+    EXPECT_NEAR(to_ms(clock.now() - set_at), minutes * 60'000, 50) << c.what;
+    playing_when_due = bound_key();
+    EXPECT_FALSE(good_night()) << c.what;
+  }
+  if (std::string(c.last).empty()) {  // no timer: the songs go on as ever
+    run_ms(30 * 60'000);
+    EXPECT_FALSE(good_night()) << c.what;
+    EXPECT_NE(bound_key(), "") << c.what;
+    EXPECT_EQ(count("Bedtime after " + playing_when_due), 0);
+    return;
+  }
+  if (std::string(c.last) != "due") {
+    EXPECT_EQ(playing_when_due, c.last) << c.what;
+  }
+  const std::size_t starts = analytics.events().size();
+  const Micros due_at = clock.now();
+  run_until([&] { return good_night(); }, kSongMs + 1000);
+  ASSERT_TRUE(good_night()) << c.what;
+  EXPECT_LE(to_ms(clock.now() - due_at), kSongMs + 100) << c.what;  // that song's end, not a later one's
+  EXPECT_EQ(count("Bedtime after " + playing_when_due), 1) << c.what;
+  EXPECT_EQ(analytics.events().size(), starts) << c.what;  // no song started after it
+  EXPECT_EQ(player().bound(), nullptr);
+  EXPECT_EQ(player().pauseBtn, nullptr);
+  EXPECT_EQ(player().picker(), nullptr);
+  EXPECT_NE(on_screen("GoodNightSky"), nullptr);
+  EXPECT_NE(on_screen("GoodNightAnimals"), nullptr);
+  EXPECT_EQ(plays_of("GoodNight"), 1);
+  EXPECT_EQ(audio.playing_count(), 1);  // the lullaby alone
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timer, Bedtime,
+    ::testing::Values(BedtimeCase{"after this song", BedtimeChoice::kAfterThisSong, 3000, "ox"},
+                      // 10 min after 3 s into the ox's song: 60 songs later, into its 61st
+                      BedtimeCase{"ten minutes", BedtimeChoice::k10Minutes, 3000, "due"},
+                      BedtimeCase{"twenty minutes", BedtimeChoice::k20Minutes, 6000, "due"},
+                      BedtimeCase{"off", BedtimeChoice::kOff, 0, ""}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+      return name;
+    });
+
+TEST_F(PlayerTest, APickOrTheHomeButtonInBetweenKeepTheTimer) {
+  app->set_bedtime(BedtimeChoice::k10Minutes);
+  const Micros set_at = clock.now();
+  enter("sheep");
+  run_ms(2 * 60'000);
+  tap_entry("zebra");
+  run_until([&] { return bound_key() == "zebra"; });
+  run_ms(2 * 60'000);
+  tap(centre_of(*player().bound()->homebtn));
+  tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogyes")));
+  ASSERT_EQ(app->timeline().current_frame(), kFrameHome);
+  run_ms(63'000);  // the pig's songs then change 3 s off the tenth minute
+  enter("pig");
+  run_until([&] { return app->bedtime_timer().expired(); });
+  EXPECT_NEAR(to_ms(clock.now() - set_at), 10 * 60'000, 50);  // counted from the choice, through it all
+  const std::string last = bound_key();
+  ASSERT_NE(last, "");
+  run_until([&] { return good_night(); }, kSongMs + 1000);
+  EXPECT_TRUE(good_night());
+  EXPECT_EQ(count("Bedtime after " + last), 1);
+}
+
+TEST_F(PlayerTest, TheMinutesRunningOutAtHomeOrBeforeTheHomeButtonLeadToBedAtOnce) {
+  app->set_bedtime(BedtimeChoice::k10Minutes);
+  run_ms(10 * 60'000 + 10);
+  EXPECT_TRUE(good_night());  // on the home screen, nothing to finish
+  EXPECT_EQ(on_screen("animalSongsBtn"), nullptr);
+  EXPECT_EQ(plays_of("GoodNight"), 1);
+
+  app->wake_up();
+  app->set_bedtime(BedtimeChoice::k10Minutes);
+  run_ms(3000);
+  enter("wolf");
+  run_until([&] { return app->bedtime_timer().expired(); });
+  ASSERT_NE(player().bound(), nullptr);
+  tap(centre_of(*player().bound()->homebtn));
+  ASSERT_NE(player().dlgbox, nullptr);
+  tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogyes")));
+  EXPECT_TRUE(good_night());  // the child went home before the last song's end
+}
+
+TEST_F(PlayerTest, TheLullabyFadesToSilenceOverAMinuteWhileTheScreenDimsThenTheDeviceMaySleep) {
+  EXPECT_TRUE(device.awake);
+  app->set_bedtime(BedtimeChoice::kAfterThisSong);
+  enter("kangaroo");
+  run_until([&] { return good_night(); });
+  ASSERT_TRUE(good_night());
+  GoodNightScreen& night = app->good_night();
+  const Micros start = clock.now();
+  struct Point_ {
+    double at_s, level, dim;
+  };
+  double last_level = 2;
+  for (const Point_ p : {Point_{0, 1, 0}, Point_{15, 0.5625, 0.1875}, Point_{30, 0.25, 0.375},
+                         Point_{45, 0.0625, 0.5625}, Point_{59.5, 0, 0.75}}) {
+    run_ms(p.at_s * 1000 - to_ms(clock.now() - start));
+    EXPECT_NEAR(night.level(), p.level, 0.03) << p.at_s;
+    EXPECT_NEAR(night.dimness(), p.dim, 0.02) << p.at_s;
+    EXPECT_LE(night.level(), last_level) << p.at_s;
+    last_level = night.level();
+    EXPECT_TRUE(device.awake) << p.at_s;
+  }
+  run_ms(60'000 - to_ms(clock.now() - start) + 300);
+  EXPECT_TRUE(night.asleep());
+  EXPECT_EQ(audio.playing_count(), 0);  // silent: the lullaby has stopped
+  EXPECT_FALSE(device.awake);           // the screen saver may come
+  EXPECT_NEAR(night.dimness(), GoodNightScreen::kDimmest, 1e-9);
+  EXPECT_EQ(count("Good night: silent, the screen may sleep"), 1);
+  run_ms(10 * 60'000);
+  EXPECT_TRUE(good_night());  // and it stays
+}
+
+TEST_F(PlayerTest, OnTheGoodNightScreenTapsOnlyTwinkleAndTheGateIsTheOnlyWayOut) {
+  app->set_bedtime(BedtimeChoice::kAfterThisSong);
+  enter("pig");
+  run_until([&] { return good_night(); });
+  ASSERT_TRUE(good_night());
+  const int children = stage.root().num_children();
+  for (Point p : {Point{512, 384}, Point{5, 5}, Point{1019, 763}, Point{60, 60}}) {
+    tap(p);
+    EXPECT_TRUE(good_night());
+  }
+  EXPECT_EQ(plays_of("GoodNightTwinkle"), 4);
+  EXPECT_EQ(stage.root().num_children(), children + 4);  // four stars
+  run_ms(GoodNightScreen::kTwinkleMs + 100);
+  EXPECT_EQ(stage.root().num_children(), children);  // gone again
+  EXPECT_EQ(on_screen("GoodNightTwinkle"), nullptr);
+
+  // Beside the gate, its back arrow and a wrong answer all leave the child where it is.
+  for (const char* how : {"beside", "back", "wrong"}) {
+    tap(centre_of(*app->good_night().gateBtn));
+    ASSERT_TRUE(app->gate().is_open()) << how;
+    if (std::string(how) == "beside") tap({5, 763});
+    if (std::string(how) == "back") tap(centre_of(*app->backBtn));
+    if (std::string(how) == "wrong") {
+      answer_gate(false);
+      EXPECT_TRUE(app->gate().is_open());
+      tap(centre_of(*app->backBtn));
+    }
+    EXPECT_FALSE(app->gate().is_open()) << how;
+    EXPECT_TRUE(good_night()) << how;
+  }
+  device.described.cpu_architecture = "x86";
+  device.deactivate();  // on a desktop, minimising keeps the screen
+  EXPECT_TRUE(good_night());
+
+  tap(centre_of(*app->good_night().gateBtn));
+  answer_gate(true);
+  EXPECT_EQ(app->timeline().current_frame(), kFrameHome);
+  EXPECT_FALSE(app->good_night().showing());
+  EXPECT_EQ(on_screen("GoodNightSky"), nullptr);
+  EXPECT_TRUE(device.awake);
+  EXPECT_EQ(plays_of("AnimalIns"), 2);  // the home music again
+  // The timer counts again: after this song, the next song is the last.
+  enter("sheep");
+  run_until([&] { return good_night(); }, kSongMs + 1000);
+  EXPECT_TRUE(good_night());
+  EXPECT_EQ(count("Bedtime after sheep"), 1);
+}
+
+TEST_F(PlayerTest, OnArmTheGoodNightScreenExitsWhenSentToTheBackground) {
+  device.described.cpu_architecture = "ARM";
+  app.reset();
+  app = std::make_unique<LullaboDocClassAndroid>(platform, reporting);
+  run_until([&] { return app->timeline().current_frame() == kFrameHome; });
+  app->set_bedtime(BedtimeChoice::kAfterThisSong);
+  enter("ox");
+  run_until([&] { return good_night(); });
+  ASSERT_TRUE(good_night());
+  device.deactivate();
+  EXPECT_EQ(device.exits, 1);
+  EXPECT_EQ(count("MainScene Frame 4"), 1);
 }
 
 }  // namespace

@@ -272,6 +272,7 @@ text("lib_support_label", SUPPORT, SUPPORT_SIZE, DARK)
 clip("supportBtn", [child("lib_support"),
                     child("lib_support_label", x=160.0 - 300, y=80 - tl.DIGIT_MIDDLE * SUPPORT_SIZE - 85)])
 
+PARENTS = "Parents' corner"
 FAQ_W, FAQ_LEFT, FAQ_TEXT_W = 1000, 60, 830
 Q_SIZE, A_SIZE, Q_COLOR, A_COLOR, DETAIL_COLOR = 44, 36, "#C2577A", DARK, "#4A5A9A"
 FAQ = [
@@ -290,24 +291,39 @@ FAQ = [
     ("Does it need the internet? Any ads?", [
         "No. Everything Lullabo plays is on this device, so it works offline. It shows no "
         "ads and has nothing to buy."]),
-    ("Sung or hummed?", [
-        "The songs can sing their words or hum their tunes. Choose with the switch at the "
-        "bottom right of this page; Lullabo keeps the choice on this device. Hummed is "
-        "where it starts."]),
+    ("What is in the parents\u2019 corner?", [
+        "Tap \u201c" + PARENTS + "\u201d at the bottom right of this page. There you choose "
+        "whether the songs sing their words or hum their tunes (hummed is where it starts), "
+        "set the bedtime timer, and switch the record of use on or off. Lullabo keeps your "
+        "choices on this device and remembers them the next time it starts."]),
+    ("How does the bedtime timer work?", [
+        "Choose \u201cafter this song\u201d, or 10, 20 or 30 minutes. The minutes count from "
+        "when you choose, and from the start each time Lullabo opens while the choice stays. "
+        "A pick of another song or a trip to the home screen does not stop the count.",
+        "When the time is up, the song playing finishes. Then, instead of the next song, a "
+        "good-night screen shows the ten animals asleep under the stars, with a slow hummed "
+        "lullaby that grows quieter until it is silent a minute later, while the screen "
+        "slowly dims. After that the device may dim and sleep as it usually does. If your "
+        "child is on the home screen when the time is up, the good-night screen comes at once.",
+        "On the good-night screen a tap only makes a soft twinkle. To leave it, tap the "
+        "\u201c?\u201d and answer the sum: Lullabo goes to the home screen, and the timer "
+        "starts counting again. Choose \u201coff\u201d and the songs follow one another as "
+        "before."]),
     ("What does Lullabo record?", [
-        "Only a few named events, kept on this device: the start of the app "
-        "(\u201cLullabo App started.\u201d), the start of each song (\u201cSong Started.\u201d "
-        "with the animal\u2019s name), and the end of a session when the app goes to the "
-        "background.",
-        "Each is one line \u2014 the time, a session number and the event name \u2014 in a "
-        "small file that never grows past a fixed size: ~/.local/state/lullabo/events.jsonl "
-        "(or lullabo/events.jsonl in $XDG_STATE_HOME). Nothing in it identifies your child "
-        "or your device.",
-        "Nothing leaves the device unless whoever built your copy of Lullabo set up a place "
-        "to collect these lines. No social network is told anything: on a computer there is "
-        "none, and nothing is sent.",
-        "To switch it off, start Lullabo with --no-reporting, or build it with "
-        "-DLULLABO_REPORTING=OFF."]),
+        "A few named events, kept on this device and nothing about your child: that the app "
+        "started, and that a song started, with the animal\u2019s name. On phones, tablets "
+        "and other devices with an ARM processor it also notes the end of a session when "
+        "the app goes to the background; on other computers, minimising the window "
+        "records nothing.",
+        "Each event is one line: the time, a session number counted on this device, and "
+        "the event\u2019s name. They are kept in a small file that never grows past a fixed "
+        "size, and nothing in it identifies your child or your device.",
+        "Nothing leaves the device unless whoever built your copy of Lullabo set it up to "
+        "send these lines to their own collector; then only the event names and times are "
+        "sent, with the app\u2019s name and version, and the session number stays here. No "
+        "social network is told anything: on a computer there is none.",
+        "To stop it, switch \u201cReporting\u201d off in the parents\u2019 corner: from then on "
+        "nothing is recorded, on this visit and the next ones, until you switch it on again."]),
     ("Why is help behind a sum?", [
         "The sum keeps small fingers in the songs. A grown-up types the answer on the keypad "
         "and taps the tick. A tap beside the keypad, or on the back arrow, goes back to the "
@@ -349,6 +365,92 @@ for question, answer in FAQ:
 # The FAQ's extent: an invisible sheet under the text, its full width and height.
 faq.insert(0, child("lib_wipe", x=0.0, y=0.0, scale_x=FAQ_W / 1000, scale_y=y / 100, alpha=0.0))
 clip("FAQ", faq)
+
+# ---- the parents' corner: the help screen's second page ----------------------------
+# The button in the bottom right corner of the help page, and the panel it opens:
+# the help panel's board with three rows of choices, each choice a clip of two
+# frames (1: not chosen, 2: chosen) that the app stops on the right one.
+art("lib_parents_btn", "parents-button.svg", "center")
+PARENTS = "Parents' corner"
+PARENTS_BTN_SIZE = 50
+text("lib_parents_btn_label", PARENTS, PARENTS_BTN_SIZE, DARK)
+clip("ParentsBtn", [child("lib_parents_btn"),
+                    child("lib_parents_btn_label", x=160.0 - 300, y=80 - tl.DIGIT_MIDDLE * PARENTS_BTN_SIZE - 85)])
+
+for width in (180, 240, 360):
+    art("lib_choice_off_%d" % width, "choice-off-%d.svg" % width, "center")
+    art("lib_choice_on_%d" % width, "choice-on-%d.svg" % width, "center")
+ROW_TITLE_SIZE, HINT_SIZE = 48, 32
+ROW_LEFT, PILL_GAP = -700.0, 14.0
+ROWS = [  # title, y of the title, y of the pills' middle, text size, [(instance name, words, pill width)]
+    ("Songs", -322.0, -188.0, 44, [("chooseSung", "sung", 240), ("chooseHummed", "hummed", 240)]),
+    ("Bedtime timer", -92.0, 42.0, 40, [("bedtimeOff", "off", 180), ("bedtimeSong", "after this song", 360),
+                                        ("bedtime10", "10 min", 240), ("bedtime20", "20 min", 240),
+                                        ("bedtime30", "30 min", 240)]),
+    ("Reporting", 168.0, 302.0, 44, [("reportingOn", "on", 240), ("reportingOff", "off", 240)]),
+]
+HINT = "When the time is up, the song playing finishes and a good-night screen follows."
+panel = [child("lib_help_panel")]
+text("lib_parents_heading", PARENTS, HEADING_SIZE, DARK)
+panel.append(child("lib_parents_heading", x=-tl.width(PARENTS, HEADING_SIZE) / 2,
+                   y=100 - tl.DIGIT_MIDDLE * HEADING_SIZE - 500))
+for title, ty, py, size, choices in ROWS:
+    sym = "lib_parents_row_" + title.split()[0].lower()
+    text(sym, title, ROW_TITLE_SIZE, "#C2577A")
+    panel.append(child(sym, x=ROW_LEFT, y=ty))
+    x = ROW_LEFT
+    for name, words, width in choices:
+        for state, color in (("off", DARK), ("on", "#FFFFFF")):
+            text("lib_choice_%s_%s" % (name, state), words, size, color)
+        label = dict(x=-tl.width(words, size) / 2, y=-tl.DIGIT_MIDDLE * size - 4)
+        clip("lib_choice_" + name, [
+            child("lib_choice_off_%d" % width, frames="1"),
+            child("lib_choice_%s_off" % name, frames="1", **label),
+            child("lib_choice_on_%d" % width, frames="2"),
+            child("lib_choice_%s_on" % name, frames="2", **label),
+        ], 2)
+        panel.append(child("lib_choice_" + name, name, x=x + width / 2, y=py, plays=False))
+        x += width + PILL_GAP
+text("lib_parents_hint", HINT, HINT_SIZE, DARK)
+panel.append(child("lib_parents_hint", x=ROW_LEFT, y=112.0))
+clip("ParentsPanel", panel)
+
+# ---- the good-night screen -------------------------------------------------------
+# A night sky (cover-fitted), and the ten animals asleep on pillow clouds in two
+# rows of five, breathing slowly; a tap gives a twinkle, a star that swells and fades.
+art("lib_night_sky", "good-night-sky.svg", "center")
+art("lib_night_pillow", "night-pillow.svg", "center")
+art("lib_night_zzz", "night-zzz.svg", "center")
+clip("GoodNightSky", [child("lib_night_sky")])
+BREATH = 120  # frames of one slow breath (5 s)
+CELL_W, CELL_H = 310, 270
+LEAN = [-14, 12, -10, 15, -12, 10, -15, 12, -10, 14]
+sleepers = []
+for i, k in enumerate(KEYS):
+    art("lib_face_%s_asleep" % k, "face-%s-asleep.svg" % k, "center")
+    phase = (i * 29) % BREATH
+    keys = []
+    for f in list(range(1, BREATH, 15)) + [BREATH]:
+        t = 2 * math.pi * (f - 1 + phase) / BREATH
+        keys.append({"frame": f, "scale_y": round(1 + 0.025 * math.sin(t), 4), "y": round(-38 - 2 * math.sin(t), 2)})
+    face = child("lib_face_%s_asleep" % k, rotation=LEAN[i], scale=0.95, **{key: keys[0][key] for key in ("scale_y", "y")})
+    face["keys"] = keys[1:]
+    zk = [{"frame": 1, "alpha": 0.0, "y": -150.0}, {"frame": 60, "alpha": 0.9, "y": -175.0},
+          {"frame": BREATH, "alpha": 0.0, "y": -200.0}]
+    z = child("lib_night_zzz", x=70.0 if LEAN[i] < 0 else -70.0, y=-150.0, alpha=0.0, scale=1.1)
+    z["keys"] = zk[1:]
+    sleeper = [child("lib_night_pillow", y=30.0), face]
+    if i % 3 == 0:
+        sleeper.append(z)
+    clip("lib_sleeper_" + k, sleeper, BREATH)
+    col, row = i % 5, i // 5
+    sleepers.append(child("lib_sleeper_" + k, k, x=float((col - 2) * CELL_W + (CELL_W / 2 if row else 0) - CELL_W / 4),
+                          y=float((row - 0.5) * CELL_H)))
+clip("GoodNightAnimals", sleepers)
+TWINKLE = 29  # frames (1.2 s)
+clip("GoodNightTwinkle", [child("lib_title_star", scale=0.2, alpha=0.0, rotation=-30,
+                                keys=[{"frame": 7, "scale": 1.0, "alpha": 1.0, "rotation": 0},
+                                      {"frame": TWINKLE, "scale": 0.6, "alpha": 0.0, "rotation": 20}])], TWINKLE)
 
 # ---- a tapped character's answer: a burst of the kit's sparkles ---------
 # Six sparkles fly out from the centre of a 200 x 200 box, turning and fading,

@@ -67,6 +67,7 @@ class HostDevice : public Device {
   Point screen_area() const override { return {double(area_.width), double(area_.height)}; }
   void enter_immersive() override { immersive_ = true; }
   void keep_awake() override { keeping_awake_ = true; }
+  void allow_sleep() override { keeping_awake_ = false; }
   void on_deactivate(std::function<void()> handler) override { on_deactivate_ = std::move(handler); }
   void exit_app() override { exit_requested_ = true; }
   // Every link handed on is written as a debug line, so a headless run shows it.

@@ -73,6 +73,9 @@ struct SdlAudio::Mixer : std::enable_shared_from_this<Mixer> {
 
 namespace {
 
+// SDL_mixer's level for a channel's volume.
+int mix_level(double volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
+
 class ChunkChannel final : public SoundChannel, public std::enable_shared_from_this<ChunkChannel> {
  public:
   ChunkChannel(std::shared_ptr<SdlAudio::Mixer> m, std::shared_ptr<Pcm> pcm, double start_ms, int times)
@@ -113,6 +116,10 @@ class ChunkChannel final : public SoundChannel, public std::enable_shared_from_t
     if (current_ && Mix_GetChunk(channel_) == current_ && Mix_Playing(channel_)) Mix_HaltChannel(channel_);
   }
   bool playing() const override { return playing_; }
+  void set_volume(double level) override {
+    SoundChannel::set_volume(level);
+    if (current_ && Mix_GetChunk(channel_) == current_) Mix_Volume(channel_, mix_level(volume_));
+  }
 
   // The mixer's news that the header this channel played has ended.
   void header_done(Mix_Chunk* header) {
@@ -140,6 +147,7 @@ class ChunkChannel final : public SoundChannel, public std::enable_shared_from_t
     }
     current_ = header;
     channel_ = ch;
+    Mix_Volume(ch, mix_level(volume_));  // a channel keeps the level of whatever played on it last
     m_->plays[header] = shared_from_this();
   }
 
@@ -197,6 +205,10 @@ class MusicChannel final : public SoundChannel {
     }
   }
   bool playing() const override { return playing_; }
+  void set_volume(double level) override {
+    SoundChannel::set_volume(level);
+    if (playing_ && m_->music.get() == this) Mix_VolumeMusic(mix_level(volume_));
+  }
 
   void finish() {
     playing_ = false;
@@ -242,6 +254,7 @@ class StreamSound final : public Sound {
     const std::uint64_t id = ++m_->music_id;
     start_ms = std::max(0.0, start_ms);
     auto ch = std::make_shared<MusicChannel>(m_, s_, start_ms, std::max(1, times), id);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);  // each song starts at full level
     if (Mix_FadeInMusicPos(s_->music, std::max(1, times), 0, start_ms / 1000.0) != 0) {
       debug_line(std::string("Sound not played: ") + Mix_GetError());
       ch->stop();
