@@ -41,6 +41,7 @@ const runs = [
   {name: "help", script: "help.script", args: "--size 1024x768"},
   {name: "help-phone", script: "help.script", args: "--os android --arch ARM --resolution 1080x2340 --immersive 2340x1080"},
   {name: "all_songs", script: "all_songs.script", args: "--size 1024x768"},
+  {name: "bedtime", script: "bedtime.script", args: "--size 2048x1536"},
   {name: "auto_advance", script: "auto_advance.script", args: "--song gorilla --size 1024x768"},
   {name: "deactivate", script: "deactivate.script", args: "--arch ARM"},
   {name: "reporting", script: "reporting.script", args: "--arch ARM"},

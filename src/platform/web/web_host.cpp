@@ -41,6 +41,7 @@ EM_JS(void, lullabo_js_screen, (int width, int height), { LullaboPage.screen(wid
 EM_JS(void, lullabo_js_shot, (const char* name), { LullaboPage.shot(UTF8ToString(name)); });
 EM_JS(void, lullabo_js_finished, (int status), { LullaboPage.finished(status); });
 EM_JS(void, lullabo_js_exit, (), { LullaboPage.exitApp(); });
+EM_JS(void, lullabo_js_wake_lock, (int on), { LullaboPage.wakeLock(on); });
 EM_JS(void, lullabo_js_immersive, (), { LullaboPage.immersive(); });
 EM_JS(void, lullabo_js_open_url, (const char* url), { LullaboPage.openUrl(UTF8ToString(url)); });
 EM_JS(void, lullabo_js_art_prepare, (int id, double scale), { LullaboPage.artPrepare(id, scale); });
@@ -98,7 +99,14 @@ class WebDevice final : public Device {
     host_.enter_immersive();
     if (page_) lullabo_js_immersive();
   }
-  void keep_awake() override { host_.keep_awake(); }
+  void keep_awake() override {
+    host_.keep_awake();
+    if (page_) lullabo_js_wake_lock(1);
+  }
+  void allow_sleep() override {
+    host_.allow_sleep();
+    if (page_) lullabo_js_wake_lock(0);
+  }
   void on_deactivate(std::function<void()> handler) override { host_.on_deactivate(std::move(handler)); }
   void exit_app() override { host_.exit_app(); }
   void open_url(const std::string& url) override {

@@ -107,6 +107,7 @@ const LullaboBoot = (() => {
     if (audio) hidden ? audio.suspend() : audio.resume();
     Module._lullabo_visibility(hidden ? 1 : 0);
     if (hidden) LullaboPage.persist();
+    else if (LullaboPage.wanted) LullaboPage.wakeLock(1);
   });
   // The back gesture comes as a step back in the page's history: the app's back
   // button takes it, and the page stays where it is.

@@ -461,6 +461,22 @@ const LullaboPage = (() => {
     exitApp() {
       LullaboBoot.exited();
     },
+    // The screen kept on while the app asks (Screen Wake Lock, where the browser has it);
+    // the browser lets go of it when the page is hidden, so it is asked again when shown.
+    wakeLock(on) {
+      LullaboPage.wanted = !!on;
+      if (!on) {
+        if (LullaboPage.lock) LullaboPage.lock.release().catch(() => {});
+        LullaboPage.lock = null;
+      } else if (navigator.wakeLock && !LullaboPage.lock) {
+        navigator.wakeLock.request("screen").then((lock) => {
+          LullaboPage.lock = lock;
+          lock.addEventListener("release", () => {
+            if (LullaboPage.lock === lock) LullaboPage.lock = null;
+          });
+        }).catch(() => {});
+      }
+    },
     immersive() {
       LullaboBoot.fullScreen();
     },
