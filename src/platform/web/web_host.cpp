@@ -44,7 +44,7 @@ EM_JS(void, lullabo_js_exit, (), { LullaboPage.exitApp(); });
 EM_JS(void, lullabo_js_wake_lock, (int on), { LullaboPage.wakeLock(on); });
 EM_JS(void, lullabo_js_immersive, (), { LullaboPage.immersive(); });
 EM_JS(void, lullabo_js_open_url, (const char* url), { LullaboPage.openUrl(UTF8ToString(url)); });
-EM_JS(void, lullabo_js_art_prepare, (int id, double scale), { LullaboPage.artPrepare(id, scale); });
+EM_JS(void, lullabo_js_art_prepare, (int id, double scale, int ahead), { LullaboPage.artPrepare(id, scale, ahead); });
 EM_JS(void, lullabo_js_found, (double x, double y), { LullaboPage.found = [x, y]; });
 EM_JS(double, lullabo_js_memory_bytes, (), { return LullaboPage.memoryBytes(); });
 
@@ -168,13 +168,19 @@ class NeedsCanvas final : public Canvas {
 class PagePreparer final : public ArtPreparer {
  public:
   Handover prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override {
+    // The root's first frame (its first scene) before the load completes; its
+    // other frames (the next scenes) after, while the first one shows.
     if (file->root && staging) {
       auto root = std::static_pointer_cast<Clip>(file->root->instantiate());
-      root->goto_and_stop(1);
-      staging(*root, 1);
-      NeedsCanvas needs;
-      draw_tree(*root, needs);
-      for (const auto& [id, scale] : needs.found) lullabo_js_art_prepare(id, scale);
+      std::set<std::pair<int, double>> asked;
+      for (int frame = 1; frame <= root->total_frames(); ++frame) {
+        root->goto_and_stop(frame);
+        staging(*root, frame);
+        NeedsCanvas needs;
+        draw_tree(*root, needs);
+        for (const auto& need : needs.found)
+          if (asked.insert(need).second) lullabo_js_art_prepare(need.first, need.second, frame > 1);
+      }
     }
     if (web_art_pending() == 0) return {};
     return [this](std::function<void()> complete) { waiting_.push_back(std::move(complete)); };

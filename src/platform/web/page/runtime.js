@@ -51,11 +51,11 @@ const LullaboPage = (() => {
   function prepareSlice() {
     const start = performance.now();
     while (prepareQueue.length && performance.now() - start < kPrepareSliceMs) {
-      const [id, scale] = prepareQueue[0];
+      const [id, scale, waited] = prepareQueue[0];
       const art = arts.get(id);
       if (art && !art.image.ready) break;  // its image is still decoding: the next turn
       prepareQueue.shift();
-      pending--;
+      if (waited) pending--;
       if (art) raster(art, scale);
     }
     if (prepareQueue.length) setTimeout(prepareSlice, prepareQueue.length && performance.now() - start < kPrepareSliceMs ? 10 : 0);
@@ -340,6 +340,9 @@ const LullaboPage = (() => {
     ctx.fillRect(0, 0, W, H);
     run(c, count);
     ctx.restore();
+    // The canvas records its drawing and rasterises it later; with --stats a
+    // frame's work includes that, as the desktop's does.
+    if (LullaboPage.statsFlush) ctx.getImageData(0, 0, 1, 1);
   }
 
   // ---- Sound -----------------------------------------------------------
@@ -390,6 +393,7 @@ const LullaboPage = (() => {
   }
 
   return {
+    statsFlush: /(^|\s)--stats(\s|$)/.test(new URLSearchParams(location.search).get("args") || ""),
     shots: {},
     done: null,
     persistent: false,
@@ -406,10 +410,11 @@ const LullaboPage = (() => {
       release(art.image);
     },
     artPending: () => pending,
-    // Rasterises an art at a scale ahead of its first frame, a slice of the queue a turn.
-    artPrepare(id, scale) {
-      prepareQueue.push([id, scale]);
-      pending++;
+    // Rasterises an art at a scale ahead of its first frame, a slice of the queue a turn;
+    // loads wait for it unless it is `ahead` (the art of a later scene).
+    artPrepare(id, scale, ahead) {
+      prepareQueue.push([id, scale, !ahead]);
+      if (!ahead) pending++;
       if (prepareQueue.length === 1) setTimeout(prepareSlice, 0);
     },
     // Decodes every SVG under `dir` of the app's files ahead (script runs: no load then waits).
