@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/event_loop.h"
@@ -38,6 +39,10 @@ struct Platform {
   // Whether the backend has worker threads (the desktop's); without them
   // (the browser's) what would run on one runs in tasks of the loop.
   bool threads = true;
+  // Objects laid out as they will be shown, off the screen, whose art the
+  // backend makes before they are (see SceneArtPreparer::keep_ready); empty
+  // where nothing is prepared.
+  std::function<void(const std::string& key, const std::vector<DisplayPtr>& shown_as)> keep_ready;
 };
 
 }  // namespace lullabo

@@ -9,6 +9,7 @@
 
 #include "content/lyric_builder.h"
 #include "content/lyric_script.h"
+#include "content/song_timing.h"
 
 namespace lullabo::content {
 namespace {
@@ -102,7 +103,7 @@ TEST(LyricScriptBuilder, RefusesWhatThePlayerCouldNotShow) {
 }
 
 // A song as abc2midi writes one: names at tick 0, a line without words, then two sung lines.
-MidiSong karaoke_song() {
+MidiSong karaoke_song(std::int64_t second_line_tick = 1921) {
     MidiSong song;
     const double spt = 0.5 / 480.0;  // 120 beats a minute
     song.tempo_map.push_back({0, 0.0, spt});
@@ -135,8 +136,8 @@ MidiSong karaoke_song() {
     note(481, 960, 62);
     text(961, "lo,");
     note(961, 1920, 64);  // held for two beats
-    text(1921, "/ sleep");
-    note(1921, 2400, 65);
+    text(second_line_tick, "/ sleep");
+    note(second_line_tick, 2400, 65);
     text(2401, " well");
     note(2401, 2640, 67);  // a short last note
     for (MidiEvent& e : song.events) e.seconds = song.seconds_at(e.tick);
@@ -154,6 +155,37 @@ TEST(LyricScriptBuilder, SungLinesComeFromTheSyllablesAndTheirNotes) {
     EXPECT_EQ(lines[1].text, "sleep well");
     // A short last note ends the wipe with the note.
     EXPECT_NEAR(lines[1].end, 2640 * 0.5 / 480, 0.001);
+}
+
+// The display starts a wipe at 0.25 s + whole half seconds. The song is moved so that its
+// lines' downbeats lie the line lead after such moments; a line off that grid stops the build.
+TEST(SongTiming, LinesAreMovedOntoTheDisplaysHalfSecondsOrRefused) {
+    MidiSong song = karaoke_song();
+    const double delay = fit_to_display_grid(song);
+    EXPECT_GE(delay, 0.0);
+    EXPECT_LT(delay, kDisplayStep);
+    for (const SungPhrase& p : sung_phrases(song)) {
+        const double first_sound = p.syllables.front().on - kLineLead;
+        EXPECT_NEAR(first_sound, nearest_display_moment(first_sound), 0.002) << p.text;
+        EXPECT_NEAR(std::fmod(first_sound - kDisplayPhase, kDisplayStep), 0.0, 0.002) << p.text;
+    }
+    // The second line a sixteenth late (bars not of whole half seconds, say).
+    MidiSong off = karaoke_song(1921 + 120);
+    EXPECT_THROW((void)fit_to_display_grid(off), std::runtime_error);
+}
+
+// A row starts in the middle of the lyric tick whose half second begins with the voice, so the
+// player shows it, and starts its wipe, as the line's first sound begins; the wipe ends with
+// the last sound. Cases on either side of a display moment, and on one.
+TEST(SongTiming, ARowIsShownWithItsFirstSoundAndWipedToItsLast) {
+    for (const double first : {4.25, 4.26, 4.24, 0.25, 61.75}) {
+        const SungLine row = shown_line(first, first + 3.2, "words");
+        const double shown = (start_tick(row.start) - 0.5) * 0.5;  // the player's rule
+        EXPECT_NEAR(shown, first, 0.011) << first;
+        EXPECT_NEAR(shown + (row.end - row.start), first + 3.2, 0.011) << first;
+        EXPECT_NEAR(row.start - shown, 0.5, 1e-9) << "the start lies mid-tick, away from rounding";
+        EXPECT_EQ(row.text, "words");
+    }
 }
 
 }  // namespace

@@ -94,8 +94,34 @@ TEST(SongAssets, EverySongHasASungVersionThatMatchesItsHummedOne) {
         ASSERT_GT(sung.frames(), 0u);
         EXPECT_NEAR(sung.seconds(), decode_asset(song.file).seconds(), kLengthTolerance);
         EXPECT_LT(content::peak_dbfs(sung), kMaxPeakDbfs);
+        EXPECT_LE(content::true_peak_dbtp(sung), kMaxPeakDbfs) << "no peak between the samples either";
         EXPECT_NEAR(content::integrated_loudness(sung), kTargetLufs, kLoudnessTolerance);
         EXPECT_TRUE(content::find_clicks(as_played(sung)).empty());
+    }
+}
+
+// The music between the verses of a sung song plays at the verses' loudness, so the song does
+// not seem to stop. The verses are where the script wipes its lines: from when the player shows
+// a verse's first line to the end of its last line's wipe.
+TEST(SongAssets, SungInterludesAreAsLoudAsTheirVerses) {
+    constexpr double kMaxDifferenceLu = 3.0;
+    constexpr double kStep = 0.1;
+    for (const SongEntry& song : kSongs) {
+        SCOPED_TRACE(song.file);
+        const std::vector<Row> rows = rows_of(read_script(song));
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(kRows));
+        const auto shown = [](const Row& r) { return (start_tick(r.start) - 0.5) * 0.5; };
+        std::vector<std::pair<double, double>> verses;
+        for (int v = 0; v < kRows / kRowsPerVerse; ++v) {
+            const Row& first = rows[static_cast<std::size_t>(v * kRowsPerVerse)];
+            const Row& last = rows[static_cast<std::size_t>(v * kRowsPerVerse + kRowsPerVerse - 2)];
+            verses.emplace_back(shown(first), shown(last) + last.end - last.start);
+        }
+        const auto st = content::short_term_loudness(decode_asset("sung/" + std::string(song.file)), kStep);
+        const double verse_lufs = content::passage_loudness(st, verses);
+        for (std::size_t v = 1; v < verses.size(); ++v)
+            EXPECT_NEAR(content::passage_loudness(st, {{verses[v - 1].second, verses[v].first}}), verse_lufs, kMaxDifferenceLu)
+                << "interlude " << v;
     }
 }
 

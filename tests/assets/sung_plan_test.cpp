@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "content/song_timing.h"
 #include "voice/festival_phones.h"
 #include "voice/sung_plan.h"
 
@@ -57,6 +59,24 @@ double pitch_at(const PhrasePlan& plan, double t) {
     return plan.semitones[static_cast<std::size_t>(std::floor((t - plan.start) / kFrame))];
 }
 
+// The pitch a listener hears between two moments: the vibrato's sway averages out.
+double mean_pitch(const PhrasePlan& plan, double from, double to) {
+    double sum = 0.0;
+    int n = 0;
+    for (double t = from; t < to; t += kFrame, ++n) sum += pitch_at(plan, t);
+    return sum / n;
+}
+
+// Half the distance between the highest and lowest pitch between two moments, in cents.
+double sway_cents(const PhrasePlan& plan, double from, double to) {
+    double lo = 1e9, hi = -1e9;
+    for (double t = from; t < to; t += kFrame) {
+        lo = std::min(lo, pitch_at(plan, t));
+        hi = std::max(hi, pitch_at(plan, t));
+    }
+    return 100.0 * (hi - lo) / 2;
+}
+
 // "Big go-ril-la": one word per syllable of Festival's, as the score has them.
 const content::SungPhrase kBigGorilla = phrase({{"Big ", 72, 1.0, 1.5}, {"go", 67, 1.5, 1.75}, {"ril", 69, 1.75, 2.0},
                                                 {"la, ", 72, 2.0, 3.0}});
@@ -78,7 +98,7 @@ TEST(SungPlan, EachNoteIsSungAtItsPitchTransposedAndTheLineEndsWithABreath) {
     for (int transpose : {0, -12}) {
         const PhrasePlan plan = voice::plan_phrase(kBigGorilla, kBigGorillaPhones, transpose, kFrame);
         for (const content::SungSyllable& s : kBigGorilla.syllables)
-            EXPECT_NEAR(pitch_at(plan, (s.on + s.off) / 2), s.key + transpose, 0.2) << s.text;
+            EXPECT_NEAR(mean_pitch(plan, s.on + 0.05, s.off - 0.05), s.key + transpose, 0.15) << s.text;
         // The last sung phone lets go before the note ends.
         const int last_sung_end = plan.boundaries[plan.phones.size() - 1];
         EXPECT_LT(frame_time(plan, last_sung_end), 3.0 - 0.15);
@@ -92,12 +112,15 @@ TEST(SungPlan, SyllablesFestivalCountsDifferentlyShareOrSpreadOverTheNotes) {
     const PhrasePlan melisma = voice::plan_phrase(two_notes, phones({"f/1/1", "ay/1/1+", "r/1/1"}), 0, kFrame);
     ASSERT_EQ(melisma.notes.size(), 2u);
     EXPECT_NEAR(pitch_at(melisma, 1.25), 64, 0.2);
-    EXPECT_NEAR(pitch_at(melisma, 1.9), 67, 0.2);
+    EXPECT_NEAR(mean_pitch(melisma, 1.6, 2.2), 67, 0.15);
 
     // "every" on one note but said in three syllables: they follow each other within it.
     const content::SungPhrase one_note = phrase({{"every ", 60, 1.0, 2.0}});
     const PhrasePlan shared = voice::plan_phrase(one_note, phones({"eh/1/1+", "v/2/1", "er/2/1+", "iy/3/1+"}), 0, kFrame);
-    EXPECT_NEAR(vowel_start(shared, 0), 1.0, kFrame);
+    // the line starts on a vowel, which comes in as early as a line's first consonants would
+    // (its quiet way out of silence before the line's first sound)
+    EXPECT_NEAR(vowel_start(shared, 0), shared.first_sound - 0.035, kFrame);
+    EXPECT_LT(shared.first_sound, 1.0 - 0.05);
     EXPECT_GT(vowel_start(shared, 1), vowel_start(shared, 0));
     EXPECT_GT(vowel_start(shared, 2), vowel_start(shared, 1));
     EXPECT_LT(vowel_start(shared, 2), 2.0);
@@ -106,6 +129,21 @@ TEST(SungPlan, SyllablesFestivalCountsDifferentlyShareOrSpreadOverTheNotes) {
     const PhrasePlan fallback = voice::plan_phrase(phrase({{"hel", 60, 1.0, 1.5}, {"lo ", 62, 1.5, 2.0}}),
                                                    phones({"hh/1/1", "eh/1/1+", "l/2/2", "ow/2/2+"}), 0, kFrame);
     EXPECT_NEAR(vowel_start(fallback, 1), 1.5, kFrame);
+}
+
+TEST(SungPlan, AHeldNoteSwaysAfterItsOnsetAndTheLineBeginsItsLeadBeforeTheBeat) {
+    const PhrasePlan plan = voice::plan_phrase(kBigGorilla, kBigGorillaPhones, 0, kFrame);
+    // "la" is held for a second: steady as it begins, then a sung vibrato of about +-40 cents
+    EXPECT_LT(sway_cents(plan, 2.0, 2.12), 15.0);
+    EXPECT_GT(sway_cents(plan, 2.4, 2.75), 30.0);
+    EXPECT_LT(sway_cents(plan, 2.4, 2.75), 55.0);
+    // the line's first sound, its "b", begins the line's lead before the first beat, whatever
+    // its length in speech, so that the display can start the wipe with it
+    EXPECT_NEAR(plan.first_sound, 1.0 - content::kLineLead, 0.031);
+    // the voice's way out of silence and the b's silent closure come first, so the line is
+    // heard from the burst
+    EXPECT_NEAR(frame_time(plan, plan.boundaries[1]), plan.first_sound - 0.145, kFrame);
+    EXPECT_NEAR(frame_time(plan, plan.boundaries[plan.phones.size() - 1]), plan.last_sound, kFrame);
 }
 
 TEST(SungPlan, ALineWithoutPhonesIsRefused) {

@@ -11,7 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <optional>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -21,7 +25,9 @@
 #include "content/loudness.h"
 #include "content/lyric_builder.h"
 #include "content/mp3.h"
+#include "content/biquad.h"
 #include "content/score_directives.h"
+#include "content/song_timing.h"
 #include "content/synth.h"
 #include "voice/festival_phones.h"
 #include "voice/hts_singer.h"
@@ -45,14 +51,25 @@ constexpr double kCutTailFadeSeconds = 0.5;
 constexpr int kLoopCycles = 3;  // the middle of three cycles starts and ends inside the music
 constexpr Mp3Quality kSongQuality{2, 2};
 constexpr double kSecondsPerTick = 0.5;  // a lyric tick is half a second
-// The sung voice sits this far above everything else, loud enough to follow the words
-// without standing apart from the music.
-constexpr double kLeadOverAccompanimentLu = 5.0;
-// Under a singer the hummed "ooh" that doubles the tune steps back by this share of its velocity.
-constexpr int kSungOohVelocityPercent = 55;
+// The sung voice sits this far above the accompaniment of the verses, loud enough to follow
+// the words (chosen with lullabo-voice-check; docs/music.md has the figures).
+constexpr double kLeadOverAccompanimentLu = 16.0;
+// While a verse is sung the accompaniment steps back and makes room in the band where the
+// consonants are understood.
+constexpr double kRoomDuckDb = -8.0;
+constexpr double kRoomCutDb = -6.0;
+constexpr double kRoomHz = 2500.0;
+constexpr double kRoomQ = 0.8;
+constexpr double kRoomLead = 0.3;  // before a verse's first sound ...
+constexpr double kRoomTail = 0.3;  // ... and after its last
+constexpr double kRoomRamp = 0.4;
+// The music between verses plays at the verses' loudness, so the song never seems to stop.
+constexpr double kInterludeOverVersesLu = 0.0;
+constexpr double kMaxInterludeGainDb = 12.0;
+// A tune note starting this close to a sung line counts as under it.
+constexpr double kTuneSpanSlack = 0.02;
 constexpr int kSungLevelPasses = 3;
 constexpr double kVoiceCrestDb = 10.0;
-constexpr int kVoiceOohsProgram = 53;  // General MIDI "Voice Oohs", counted from 0
 
 struct Options {
     std::string midi, score, soundfont, out, lyrics, summary;
@@ -127,15 +144,29 @@ double first_tempo_bpm(const MidiSong& song) {
     return 60.0 / (spt * song.ticks_per_quarter);
 }
 
-// The hummed "ooh" doubling the tune, softer, so the singer carries it.
-std::vector<MidiEvent> oohs_under_singer(std::vector<MidiEvent> events) {
-    std::map<int, int> program;
-    for (MidiEvent& e : events) {
-        if (e.kind == MidiKind::kProgram) program[e.channel] = e.data1;
-        if (e.kind == MidiKind::kNoteOn && e.data2 > 0 && program[e.channel] == kVoiceOohsProgram)
-            e.data2 = std::max(1, e.data2 * kSungOohVelocityPercent / 100);
+using Span = std::pair<double, double>;
+
+// The tune's own notes (on the tracks and channels that carry the words) while a line is sung:
+// under the singer nothing doubles the tune, in the intro and the interludes it plays as written.
+std::vector<MidiEvent> without_tune_under(const MidiSong& song, const std::vector<SungPhrase>& phrases) {
+    std::set<std::pair<int, int>> tune;  // track, channel
+    std::vector<Span> sung;
+    for (const SungPhrase& p : phrases) {
+        sung.emplace_back(p.syllables.front().on - kTuneSpanSlack, p.syllables.back().off + kTuneSpanSlack);
+        for (const SungSyllable& syl : p.syllables)
+            for (const MidiEvent& e : song.events)
+                if (e.kind == MidiKind::kNoteOn && e.data2 > 0 && e.data1 == syl.key && std::fabs(e.seconds - syl.on) < 1e-6)
+                    tune.emplace(e.track, e.channel);
     }
-    return events;
+    std::vector<MidiEvent> kept;
+    for (const MidiEvent& e : song.events) {
+        const bool note = e.kind == MidiKind::kNoteOn || e.kind == MidiKind::kNoteOff;
+        const bool under = std::any_of(sung.begin(), sung.end(), [&](const Span& s) { return e.seconds >= s.first && e.seconds < s.second; });
+        // a note-off whose note was dropped does nothing, so only note-ons need go
+        if (note && e.kind == MidiKind::kNoteOn && under && tune.count({e.track, e.channel}) != 0) continue;
+        kept.push_back(e);
+    }
+    return kept;
 }
 
 std::vector<std::string> texts_of(const std::vector<SungPhrase>& phrases) {
@@ -144,25 +175,96 @@ std::vector<std::string> texts_of(const std::vector<SungPhrase>& phrases) {
     return texts;
 }
 
-// The same song with its words sung: the accompaniment rendered again with the "ooh" softer,
-// the voice added so that it stands kLeadOverAccompanimentLu above it.
-nlohmann::json render_sung(const Options& o, const MidiSong& song, const std::vector<SungPhrase>& phrases, Synth& synth,
+// From the first sound of each verse's first line to the last sound of its last line.
+std::vector<Span> verse_spans(const std::vector<voice::PhrasePlan>& plans) {
+    std::vector<Span> spans;
+    for (std::size_t v = 0; v + kLinesPerVerse <= plans.size(); v += kLinesPerVerse)
+        spans.emplace_back(plans[v].first_sound, plans[v + kLinesPerVerse - 1].last_sound);
+    return spans;
+}
+
+// 1 while a verse is sung, 0 in the intro, the interludes and the ending, with smooth ramps.
+std::vector<float> verse_weight(const std::vector<Span>& verses, std::size_t frames) {
+    std::vector<float> w(frames, 0.0f);
+    for (const Span& v : verses) {
+        const double a = v.first - kRoomLead, b = v.second + kRoomTail;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const double t = static_cast<double>(i) / kSampleRate;
+            const double x = std::min(std::clamp((t - (a - kRoomRamp)) / kRoomRamp, 0.0, 1.0),
+                                      std::clamp(((b + kRoomRamp) - t) / kRoomRamp, 0.0, 1.0));
+            w[i] = std::max(w[i], static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * x)));
+        }
+    }
+    return w;
+}
+
+AudioBuffer part_of(const AudioBuffer& audio, const std::vector<Span>& spans) {
+    AudioBuffer out;
+    out.channels = audio.channels;
+    for (const Span& s : spans) {
+        const auto a = std::min(audio.frames(), static_cast<std::size_t>(std::max(0.0, s.first) * kSampleRate));
+        const auto b = std::min(audio.frames(), static_cast<std::size_t>(std::max(0.0, s.second) * kSampleRate));
+        if (a < b)
+            out.samples.insert(out.samples.end(), audio.samples.begin() + static_cast<std::ptrdiff_t>(a * audio.channels),
+                               audio.samples.begin() + static_cast<std::ptrdiff_t>(b * audio.channels));
+    }
+    return out;
+}
+
+// The stretches between verses.
+std::vector<Span> interlude_spans(const std::vector<Span>& verses) {
+    std::vector<Span> spans;
+    for (std::size_t v = 0; v + 1 < verses.size(); ++v) spans.emplace_back(verses[v].second, verses[v + 1].first);
+    return spans;
+}
+
+// The same song with its words sung: the accompaniment rendered again without the tune under
+// the singer, stepping back while a verse is sung (softer, and cut in the band where speech is
+// understood), the voice set kLeadOverAccompanimentLu above it, and the intro, interludes and
+// ending brought to the verses' loudness.
+nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirectives& directives,
+                           const std::vector<SungPhrase>& phrases, const voice::SungTrack& track, Synth& synth,
                            std::size_t frames) {
-    AudioBuffer music = synth.render(oohs_under_singer(song.events), kMaxTailSeconds);
+    song.events = without_tune_under(song, phrases);
+    apply_layers(song, directives.layers);
+    AudioBuffer music = synth.render(song.events, kMaxTailSeconds);
     music.samples.resize(frames * static_cast<std::size_t>(music.channels), 0.0f);  // as long as the hummed song: one script serves both
-    const std::vector<voice::PhoneLine> phones =
-        voice::festival_phones(texts_of(phrases), o.phones_script, o.voice_cache);
-    voice::HtsSinger singer(voice::kDefaultHtsVoice);
-    const voice::SungTrack track = voice::sing_song(phrases, phones, singer, music.seconds());
-    AudioBuffer sung = voice::in_room(track.mono);
+    const std::vector<Span> verses = verse_spans(track.plans);
+    const std::vector<float> weight = verse_weight(verses, frames);
+    // Under the verses: softer and with room in the speech band.
+    AudioBuffer under = music;
+    for (int c = 0; c < under.channels; ++c) {
+        Biquad room;
+        room.set_peaking(kRoomHz, kRoomQ, kRoomCutDb);
+        for (std::size_t i = 0; i < frames; ++i) {
+            float& x = under.samples[i * static_cast<std::size_t>(under.channels) + static_cast<std::size_t>(c)];
+            x = static_cast<float>(room.process(x) * db_to_gain(kRoomDuckDb));
+        }
+    }
+    AudioBuffer sung = voice::centred(track.mono);
+    sung.samples.resize(music.samples.size(), 0.0f);
     // The synthetic voice's glottal pulses peak high above its loudness; they are held on the
     // voice alone, so the mix is not pulled down under every loud syllable.
     normalise(sung, kTargetLufs, kNoCeiling);
     limit_peaks(sung, kTargetLufs + kVoiceCrestDb);
-    const double music_lufs = integrated_loudness(music);
-    apply_gain(sung, db_to_gain(music_lufs + kLeadOverAccompanimentLu - integrated_loudness(sung)));
-    const double lead_lu = integrated_loudness(sung) - music_lufs;
-    for (std::size_t i = 0; i < music.samples.size() && i < sung.samples.size(); ++i) music.samples[i] += sung.samples[i];
+    const double under_lufs = integrated_loudness(part_of(under, verses));
+    apply_gain(sung, db_to_gain(under_lufs + kLeadOverAccompanimentLu - integrated_loudness(part_of(sung, verses))));
+    const double lead_lu = integrated_loudness(part_of(sung, verses)) - under_lufs;
+    // The verses as they will sound, against the music between them.
+    AudioBuffer verse_mix = under;
+    for (std::size_t i = 0; i < verse_mix.samples.size(); ++i) verse_mix.samples[i] += sung.samples[i];
+    const std::vector<Span> interludes = interlude_spans(verses);
+    const double between_db = std::clamp(integrated_loudness(part_of(verse_mix, verses)) -
+                                             integrated_loudness(part_of(music, interludes)) + kInterludeOverVersesLu,
+                                         -kMaxInterludeGainDb, kMaxInterludeGainDb);
+    const double between_gain = db_to_gain(between_db);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double w = weight[i];
+        for (int c = 0; c < music.channels; ++c) {
+            const std::size_t k = i * static_cast<std::size_t>(music.channels) + static_cast<std::size_t>(c);
+            music.samples[k] = static_cast<float>((1.0 - w) * between_gain * music.samples[k] + w * under.samples[k] + sung.samples[k]);
+        }
+    }
     fade_edges(music, kEdgeFadeSeconds, kEndFadeSeconds);
     // The voice's peaks meet the limiter, which takes a little loudness; further passes win it back.
     double limited_db = 0.0;
@@ -174,16 +276,28 @@ nlohmann::json render_sung(const Options& o, const MidiSong& song, const std::ve
     return {{"file", o.sung_out},
             {"voice_transpose", track.transpose},
             {"lead_over_accompaniment_lu", lead_lu},
+            {"interlude_gain_db", between_db},
             {"loudness_lufs", integrated_loudness(music)},
             {"peak_dbfs", peak_dbfs(music)},
             {"limiter_db", limited_db}};
+}
+
+// The rows the lyric script shows: each line from its voice's first sound to its last.
+std::vector<SungLine> lines_as_sung(const std::vector<SungPhrase>& phrases, const voice::SungTrack& track) {
+    std::vector<SungLine> lines;
+    for (std::size_t i = 0; i < phrases.size(); ++i)
+        lines.push_back(shown_line(track.plans[i].first_sound, track.plans[i].last_sound, phrases[i].text));
+    return lines;
 }
 
 int run(const Options& o) {
     const std::string abc = read_text_file(o.score);
     const ScoreDirectives directives = parse_directives(abc);
     MidiSong song = read_midi_file(o.midi);
+    // An animal song's lines begin where the karaoke display can start their wipes.
+    if (o.changes) fit_to_display_grid(song);
     const std::vector<SungPhrase> phrases = sung_phrases(song);
+    const MidiSong plain = song;
     apply_layers(song, directives.layers);
 
     SynthSettings settings;
@@ -202,8 +316,16 @@ int run(const Options& o) {
                               {"loudness_lufs", integrated_loudness(audio)},
                               {"peak_dbfs", peak_dbfs(audio)},
                               {"limiter_db", limited_db}};
+    std::optional<voice::SungTrack> track;
+    if (!o.sung_out.empty()) {
+        const std::vector<voice::PhoneLine> phones =
+            voice::festival_phones(texts_of(phrases), o.phones_script, o.voice_cache);
+        voice::HtsSinger singer(voice::kDefaultHtsVoice);
+        track = voice::sing_song(phrases, phones, singer, audio.seconds());
+    }
     if (!o.lyrics.empty()) {
-        const std::vector<LyricRow> rows = build_script_rows(sung_lines(song), *o.changes, audio.seconds());
+        const std::vector<LyricRow> rows =
+            build_script_rows(track ? lines_as_sung(phrases, *track) : sung_lines(song), *o.changes, audio.seconds());
         write_if_changed(o.lyrics, format_script(rows));
         nlohmann::json breaks = nlohmann::json::array();
         for (const LyricRow& r : rows)
@@ -211,7 +333,7 @@ int run(const Options& o) {
         summary["breaks"] = breaks;
         summary["scene_changes"] = {o.changes->first, o.changes->second};
     }
-    if (!o.sung_out.empty()) summary["sung"] = render_sung(o, song, phrases, synth, audio.frames());
+    if (track) summary["sung"] = render_sung(o, plain, directives, phrases, *track, synth, audio.frames());
     if (!o.summary.empty()) write_if_changed(o.summary, summary.dump(2) + "\n");
     std::printf("%s: %.1f s, %.1f LUFS, peak %.1f dBFS\n", o.out.c_str(), audio.seconds(),
                 summary["loudness_lufs"].get<double>(), summary["peak_dbfs"].get<double>());

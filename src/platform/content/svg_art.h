@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ class SvgArt final : public Art {
   bool fills_bounds() const override;
   // What the hit test, ink_bounds() and fills_bounds() read.
   SvgHitData hit_data() const;
+  // The one colour (0xAARRGGBB, straight alpha) of art that covers its bounds
+  // evenly with it, such as a dimming cover, read from the same image; nullopt
+  // for any other art. Such art is drawn as a filled rectangle, at no cost in
+  // pixels however far it is stretched.
+  std::optional<std::uint32_t> plain_colour() const;
 
  private:
   friend int web_art_id(const SvgArt& art);  // the browser's number for the art
@@ -89,6 +95,7 @@ class SvgArt final : public Art {
   mutable Rect ink_;  // own coordinates; empty for art that draws nothing
   mutable std::once_flag fills_once_;
   mutable bool fills_ = false;
+  mutable std::optional<std::uint32_t> plain_;
 };
 
 }  // namespace lullabo

@@ -144,6 +144,9 @@ Rect SvgArt::ink_bounds() const { return ink_; }
 
 bool SvgArt::fills_bounds() const { return fills_; }
 
+// The page draws such art as it draws any other.
+std::optional<std::uint32_t> SvgArt::plain_colour() const { return plain_; }
+
 SvgHitData SvgArt::hit_data() const {
   SvgHitData out{hit_scale_, hit_width_, hit_height_, hit_alpha_, ink_, fills_};
   if (!ink_.empty) out.ink = Rect::from(ink_.x - bounds().x, ink_.y - bounds().y, ink_.width, ink_.height);

@@ -2,6 +2,8 @@
 
 extern "C" {
 #include <HTS_engine.h>
+// Not in the public header, but exported: frees the generated speech so it can be made again.
+void HTS_GStreamSet_clear(HTS_GStreamSet* gss);
 }
 
 #include <algorithm>
@@ -66,7 +68,7 @@ struct HtsSinger::Impl {
             throw std::runtime_error("voice: the HTS engine could not read the labels");
     }
 
-    Take run(std::vector<std::string> labels, const PhrasePlan* plan) {
+    Take run(std::vector<std::string> labels, const PhrasePlan* plan, double breath = 0.0) {
         states_from(labels);
         if (plan) {
             // The planned length of every phone, shared among its states.
@@ -99,6 +101,20 @@ struct HtsSinger::Impl {
         take.samples.resize(n);
         for (std::size_t i = 0; i < n; ++i)
             take.samples[i] = static_cast<float>(HTS_Engine_get_generated_speech(&engine, i) / kShortScale);
+        if (plan && breath > 0.0) {
+            // The same line again with every frame unvoiced: the vocoder's noise through the same
+            // spectrum, a whisper, added as breath.
+            HTS_PStreamSet& pss = engine.pss;
+            HTS_PStream& lf0 = pss.pstream[kLogF0Stream];
+            std::vector<HTS_Boolean> kept(lf0.msd_flag, lf0.msd_flag + pss.total_frame);
+            for (std::size_t t = 0; t < pss.total_frame; ++t) lf0.msd_flag[t] = FALSE;
+            HTS_GStreamSet_clear(&engine.gss);
+            if (!HTS_Engine_generate_sample_sequence(&engine)) throw std::runtime_error("voice: the HTS engine failed");
+            for (std::size_t t = 0; t < pss.total_frame; ++t) lf0.msd_flag[t] = kept[t];
+            const std::size_t m = std::min(n, HTS_Engine_get_nsamples(&engine));
+            for (std::size_t i = 0; i < m; ++i)
+                take.samples[i] += static_cast<float>(breath * HTS_Engine_get_generated_speech(&engine, i) / kShortScale);
+        }
         HTS_Engine_refresh(&engine);
         return take;
     }
@@ -135,10 +151,10 @@ void HtsSinger::measure(PhoneLine& line) {
     HTS_Engine_refresh(&impl_->engine);
 }
 
-Take HtsSinger::sing(const PhrasePlan& plan) {
+Take HtsSinger::sing(const PhrasePlan& plan, double breath) {
     std::vector<std::string> labels;
     for (const Phone& p : plan.phones) labels.push_back(p.context);
-    return impl_->run(std::move(labels), &plan);
+    return impl_->run(std::move(labels), &plan, breath);
 }
 
 Take HtsSinger::speak(const PhoneLine& line) {

@@ -27,7 +27,9 @@ public:
     [[nodiscard]] double frame_seconds() const;
     // Fills in each phone's length in the voice's own speech.
     void measure(PhoneLine& line);
-    [[nodiscard]] Take sing(const PhrasePlan& plan);
+    // `breath` adds the same line whispered (every frame unvoiced), at this share of the voice's
+    // amplitude: it fills the spectrum between the sung harmonics.
+    [[nodiscard]] Take sing(const PhrasePlan& plan, double breath = 0.0);
     [[nodiscard]] Take speak(const PhoneLine& line);
 
 private:

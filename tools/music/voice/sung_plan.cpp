@@ -5,6 +5,11 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/song_timing.h"
 
 namespace lullabo::voice {
 
@@ -16,13 +21,33 @@ constexpr double kBreath = 0.22;        // the line's last note ends this early 
 constexpr double kMinLastNoteShare = 0.55;  // ... but keeps at least this share of its length
 constexpr double kMaxOnsetShare = 0.4;  // consonants before a beat take at most this of the note before
 constexpr double kMaxCodaShare = 0.35;  // consonants closing a syllable take at most this of it
-constexpr double kMaxFirstOnset = 0.3;
+// A line's first consonants take about content::kLineLead, so its first sound begins where
+// the display starts its wipe; they are squeezed or stretched by at most this much.
+constexpr double kLineLeadSlack = 0.03;
+// How long a line's first phone sounds before it is heard (measured with lullabo-voice-check:
+// the moment the voice comes within 35 dB of the line's loudest).
+double quiet_start(const std::string& phone) {
+    static const std::vector<std::pair<std::vector<std::string>, double>> kinds{
+        {{"b", "d", "g"}, 0.145},                                  // a voiced closure
+        {{"hh"}, 0.15},                                            // breath
+        {{"dh"}, 0.115},                                           // a soft buzz
+        {{"p", "t", "k"}, 0.01},                                   // a burst
+        {{"s", "sh", "z", "zh", "f", "th", "ch", "jh"}, -0.015},  // a hiss, heard a little ahead
+    };
+    for (const auto& [names, seconds] : kinds)
+        if (std::find(names.begin(), names.end(), phone) != names.end()) return seconds;
+    return 0.035;  // a vowel or sonorant coming out of silence
+}
 constexpr int kMinPhoneFrames = 5;      // the HTS voice has five states per phone
 constexpr double kGlideSeconds = 0.045; // pitch moves to the next note over about this long
-constexpr double kVibratoHz = 5.2;
-constexpr double kVibratoSemitones = 0.16;
-constexpr double kVibratoDelay = 0.28;  // a held note steadies before it sways
-constexpr double kVibratoRamp = 0.3;
+// A sung vibrato: about +-40 cents at 5.4 Hz, growing in after the note has begun.
+constexpr double kVibratoHz = 5.4;
+constexpr double kVibratoSemitones = 0.4;
+constexpr double kVibratoDelay = 0.15;
+constexpr double kVibratoRamp = 0.25;
+// A singer's pitch wanders a little: a slow drift of a few cents, different in every line.
+constexpr double kDriftSemitones = 0.06;
+constexpr double kDriftHz = 0.7;
 constexpr double kStopSeconds = 0.055;
 constexpr double kFricativeSeconds = 0.085;
 constexpr double kSonorantSeconds = 0.06;
@@ -159,12 +184,19 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
     for (std::size_t i = 0; i < units.size(); ++i) {
         const Parts p = parts_of(units[i].phones);
         const double want = sum_seconds(units[i].phones, 0, p.first_vowel);
-        const double cap = i == 0 ? kMaxFirstOnset : kMaxOnsetShare * (units[i].notes.front().onset - units[i - 1].notes.front().onset);
-        onset[i] = std::min(want, cap);
+        onset[i] = i == 0 ? std::clamp(want, content::kLineLead - kLineLeadSlack, content::kLineLead + kLineLeadSlack)
+                          : std::min(want, kMaxOnsetShare * (units[i].notes.front().onset - units[i - 1].notes.front().onset));
     }
+    // A line is heard a little after its first phone begins: as the voice comes out of silence,
+    // after the silent closure of a voiced stop, after the quiet start of an "h" or a "th"; a
+    // hiss is heard at once. That part comes before the line's first sound.
+    const double audible_lead = onset.front();
+    onset.front() += quiet_start(parts_of(units.front().phones).first_vowel > 0 ? units.front().phones.front().name : "");
     // Phone end times in song seconds, phone by phone.
     PhrasePlan plan;
     plan.frame_seconds = frame_seconds;
+    plan.first_sound = units.front().notes.front().onset - audible_lead;
+    plan.last_sound = end;
     plan.start = units.front().notes.front().onset - onset.front() - kLeadSilence;
     std::vector<double> ends;
     plan.phones.push_back({"pau", false, "0", "0", line.front().context});
@@ -172,7 +204,8 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
     for (std::size_t i = 0; i < units.size(); ++i) {
         const std::vector<Phone>& ph = units[i].phones;
         const Parts p = parts_of(ph);
-        const double beat = units[i].notes.front().onset;
+        // a line that begins on a vowel begins it as early as consonants would
+        const double beat = units[i].notes.front().onset - (p.first_vowel == 0 ? onset[i] : 0.0);
         const double window_end = i + 1 < units.size() ? units[i + 1].notes.front().onset - onset[i + 1] : end;
         const double want_onset = sum_seconds(ph, 0, p.first_vowel);
         double t = beat - onset[i];
@@ -206,6 +239,8 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
     // Pitch: each note from its onset, consonants before a beat already on the coming note,
     // with short glides between notes and a gentle vibrato on held notes.
     const auto frames = static_cast<std::size_t>(plan.boundaries.back());
+    // the drift starts from a phase of its own in every line (from the line's first note)
+    const double drift_phase = std::fmod(plan.first_sound * 7.31, 2.0 * std::numbers::pi);
     std::vector<double> step(frames);
     std::vector<double> vibrato(frames, 0.0);
     for (std::size_t f = 0; f < frames; ++f) {
@@ -216,7 +251,8 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
         step[f] = plan.notes[n].key;
         const double held = t - plan.notes[n].onset - kVibratoDelay;
         const double depth = kVibratoSemitones * std::clamp(held / kVibratoRamp, 0.0, 1.0);
-        vibrato[f] = depth * std::sin(2.0 * std::numbers::pi * kVibratoHz * t);
+        vibrato[f] = depth * std::sin(2.0 * std::numbers::pi * kVibratoHz * std::max(0.0, held)) +
+                     kDriftSemitones * std::sin(2.0 * std::numbers::pi * kDriftHz * (t - plan.first_sound) + drift_phase);
     }
     const int half = std::max(1, static_cast<int>(std::lround(kGlideSeconds / frame_seconds / 2.0)));
     plan.semitones.resize(frames);

@@ -20,6 +20,8 @@ struct PlannedNote {
 
 struct PhrasePlan {
     double start = 0.0;             // song time of frame 0
+    double first_sound = 0.0;       // song time the first phone after the silence starts
+    double last_sound = 0.0;        // ... and the last one ends
     double frame_seconds = 0.005;
     std::vector<Phone> phones;      // silence, the sung phones, silence
     std::vector<int> boundaries;    // phones.size() + 1 frame indices, increasing

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace lullabo::voice {
 
@@ -18,47 +20,50 @@ constexpr int kHighestKey = 77;
 constexpr int kLowestKey = 57;
 constexpr int kOctave = 12;
 
-// A small room: parallel damped combs into series all-passes per side (the classic
-// Schroeder-Moorer design), with slightly different delays left and right for width.
-constexpr std::array<int, 4> kCombDelays{1557, 1617, 1491, 1422};
-constexpr std::array<int, 2> kAllpassDelays{556, 441};
-constexpr int kStereoSpread = 23;
-constexpr float kCombFeedback = 0.80f;
-constexpr float kCombDamping = 0.3f;
-constexpr float kAllpassFeedback = 0.5f;
-constexpr float kWet = 0.09f;
-constexpr float kDry = 1.0f;
 // Two low-pass stages soften the voice's top and the bursts of its stops, which would
 // otherwise tick like clicks: a soft voice for small ears.
 constexpr double kSoftenHz = 6500.0;
 constexpr double kButterworthQ = 0.7071;
 constexpr int kSoftenStages = 2;
+// The softening would take the hiss out of "s" and "sh" too: over the sibilants and other
+// hissing consonants the voice's top comes back, above kHissHz and a little stronger than
+// in speech, faded in and out over kHissFade so that nothing ticks.
+constexpr double kHissHz = 3800.0;
+constexpr double kHissGain = 1.6;
+constexpr double kHissFade = 0.012;
+// Singing holds the vowels loud; the consonants, which carry the words, are raised by this.
+constexpr double kConsonantGain = 1.6;
+// The whisper added to every line as breath, as a share of the voice's amplitude.
+constexpr double kBreath = 0.8;
+// A singer's level is never quite steady: a slow swell of about +-1 dB.
+constexpr double kSwellDb = 1.0;
+constexpr double kSwellHz = 0.45;
 
-std::vector<float> room_side(const std::vector<float>& in, int spread) {
-    std::vector<float> out(in.size(), 0.0f);
-    for (int d : kCombDelays) {
-        std::vector<float> line(static_cast<std::size_t>(d + spread), 0.0f);
-        std::size_t pos = 0;
-        float low = 0.0f;
-        for (std::size_t i = 0; i < in.size(); ++i) {
-            const float y = line[pos];
-            low = y * (1.0f - kCombDamping) + low * kCombDamping;
-            line[pos] = in[i] + low * kCombFeedback;
-            pos = (pos + 1) % line.size();
-            out[i] += y;
+bool is_consonant(const Phone& p) { return !p.vowel && p.name != "pau"; }
+
+bool hisses(const Phone& p) {
+    static const std::vector<std::string> hissing{"s", "z", "sh", "zh", "ch", "jh", "f", "th"};
+    return std::find(hissing.begin(), hissing.end(), p.name) != hissing.end();
+}
+
+// 0..1 over the line's phones that `pick` chooses, in samples from the take's start, faded in
+// and out over kHissFade.
+std::vector<float> phone_gate(const PhrasePlan& plan, std::size_t length, bool (*pick)(const Phone&)) {
+    std::vector<float> gate(length, 0.0f);
+    const double fade = kHissFade * content::kSampleRate;
+    for (std::size_t i = 0; i < plan.phones.size(); ++i) {
+        if (!pick(plan.phones[i])) continue;
+        const double a = plan.boundaries[i] * plan.frame_seconds * content::kSampleRate;
+        const double b = plan.boundaries[i + 1] * plan.frame_seconds * content::kSampleRate;
+        for (auto k = static_cast<std::size_t>(std::max(0.0, a - fade)); k < length && static_cast<double>(k) < b + fade; ++k) {
+            const double x = static_cast<double>(k);
+            const double in = std::clamp((x - (a - fade)) / (2 * fade), 0.0, 1.0);
+            const double out = std::clamp(((b + fade) - x) / (2 * fade), 0.0, 1.0);
+            const double w = 0.5 - 0.5 * std::cos(std::numbers::pi * std::min(in, out));
+            gate[k] = std::max(gate[k], static_cast<float>(w));
         }
     }
-    for (int d : kAllpassDelays) {
-        std::vector<float> line(static_cast<std::size_t>(d + spread), 0.0f);
-        std::size_t pos = 0;
-        for (float& x : out) {
-            const float b = line[pos];
-            line[pos] = x + b * kAllpassFeedback;
-            x = b - x;
-            pos = (pos + 1) % line.size();
-        }
-    }
-    return out;
+    return gate;
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ std::vector<float> resample(const std::vector<float>& in, int from, int to) {
 }
 
 SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::vector<PhoneLine>& phones,
-                    HtsSinger& singer, double song_seconds) {
+                    HtsSinger& singer, double song_seconds, bool breath) {
     SungTrack track;
     track.transpose = voice_transpose(phrases);
     track.mono.assign(static_cast<std::size_t>(song_seconds * content::kSampleRate), 0.0f);
@@ -101,12 +106,25 @@ SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::
         PhoneLine line = phones[i];
         singer.measure(line);
         PhrasePlan plan = plan_phrase(phrases[i], line, track.transpose, singer.frame_seconds());
-        const Take take = singer.sing(plan);
+        const Take take = singer.sing(plan, breath ? kBreath : 0.0);
         std::vector<float> audio = resample(take.samples, singer.sample_rate(), content::kSampleRate);
+        const std::vector<float> hiss = phone_gate(plan, audio.size(), hisses);
+        const std::vector<float> consonants = phone_gate(plan, audio.size(), is_consonant);
+        content::Biquad top_band;
+        top_band.set(content::Biquad::Type::kHighPass, kHissHz, kButterworthQ);
+        std::vector<float> top(audio.size());
+        for (std::size_t k = 0; k < audio.size(); ++k) top[k] = static_cast<float>(top_band.process(audio[k]));
         for (int stage = 0; stage < kSoftenStages; ++stage) {
             content::Biquad soften;
             soften.set(content::Biquad::Type::kLowPass, kSoftenHz, kButterworthQ);
             for (float& x : audio) x = static_cast<float>(soften.process(x));
+        }
+        const double swell_phase = std::fmod(plan.first_sound * 3.17, 2.0 * std::numbers::pi);
+        for (std::size_t k = 0; k < audio.size(); ++k) {
+            const double t = static_cast<double>(k) / content::kSampleRate;
+            const double swell = content::db_to_gain(kSwellDb * std::sin(2.0 * std::numbers::pi * kSwellHz * t + swell_phase));
+            const double clear = 1.0 + (kConsonantGain - 1.0) * consonants[k];
+            audio[k] = static_cast<float>(swell * clear * (audio[k] + kHissGain * hiss[k] * top[k]));
         }
         const auto at = static_cast<std::ptrdiff_t>(std::llround(take.start * content::kSampleRate));
         for (std::size_t k = 0; k < audio.size(); ++k) {
@@ -118,16 +136,11 @@ SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::
     return track;
 }
 
-content::AudioBuffer in_room(const std::vector<float>& mono) {
-    const std::vector<float> left = room_side(mono, 0);
-    const std::vector<float> right = room_side(mono, kStereoSpread);
+content::AudioBuffer centred(const std::vector<float>& mono) {
     content::AudioBuffer out;
     out.channels = 2;
     out.samples.resize(mono.size() * 2);
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        out.samples[2 * i] = kDry * mono[i] + kWet * left[i];
-        out.samples[2 * i + 1] = kDry * mono[i] + kWet * right[i];
-    }
+    for (std::size_t i = 0; i < mono.size(); ++i) out.samples[2 * i] = out.samples[2 * i + 1] = mono[i];
     return out;
 }
 

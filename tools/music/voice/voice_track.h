@@ -1,6 +1,6 @@
 #pragma once
 // A song's sung voice as one track: every line sung by the HTS voice, fitted to the score,
-// brought to the songs' sample rate and set in a small room.
+// brought to the songs' sample rate.
 
 #include <filesystem>
 #include <vector>
@@ -22,13 +22,15 @@ struct SungTrack {
     int transpose = 0;
 };
 
+// `breath` false leaves out the whispered breath (to measure the voice's pitch, say).
 [[nodiscard]] SungTrack sing_song(const std::vector<content::SungPhrase>& phrases, const std::vector<PhoneLine>& phones,
-                                  HtsSinger& singer, double song_seconds);
+                                  HtsSinger& singer, double song_seconds, bool breath = true);
 
 // Mono audio at `from` Hz resampled to `to` Hz.
 [[nodiscard]] std::vector<float> resample(const std::vector<float>& in, int from, int to);
 
-// The voice in the middle of a small room: stereo, the dry voice plus a soft reverb tail.
-[[nodiscard]] content::AudioBuffer in_room(const std::vector<float>& mono);
+// The voice in the middle of the stereo picture. It gets no room of its own: any reverb on the
+// voice blurred its words for the recogniser more than the accompaniment did.
+[[nodiscard]] content::AudioBuffer centred(const std::vector<float>& mono);
 
 }  // namespace lullabo::voice
