@@ -80,7 +80,8 @@ function download() {
     const m = /^Animal Songs Loaded\s+(\w+)\.scene\.json/.exec(l.text);
     if (m) {
       current = m[1];
-      windows[current] = [];
+      if (windows[current]) current = null;  // the first song again, after the last: measured already
+      else windows[current] = [];
     }
     const s = /^stats: ([\d.]+) fps, work ([\d.]+) ms median ([\d.]+) ms p90 ([\d.]+) ms max/.exec(l.text);
     if (s && current) windows[current].push({fps: +s[1], median: +s[2], p90: +s[3], max: +s[4]});
