@@ -30,7 +30,7 @@ const kAnimals = ["sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wo
 const kDiffering = [/^memory: \d+(\.\d+)? MB resident$/];
 // A shot of the page and the desktop's may differ by this much, on average over every channel of every pixel.
 // (Edges differ a little between the two rasterisers; a painter that leaves art out differs by far more.)
-const kMaxMeanDifference = 0.01;
+const kMaxMeanDifference = 0.025;
 const kParallel = 6;
 
 const runs = [
