@@ -160,12 +160,12 @@ def jumper():
     a.key(9, eyes__sym="z_eyes_happy")
     a.key(13, root__y=-120, body__y=-4, body=-10, hb=40, hb_l=10, hn=44, hn_l=10, fb=-50, fb_l=80, fn=-46, fn_l=80,
           neck=-24, head=-20, mouth__sym="z_mouth_open", eyes__sym="z_eyes_wide", ease="out")
-    a.key(18, root__y=-130, body=-4, hb=60, hn=64, hb_l=-20, hn_l=-20, fb=-30, fn=-26, tail=60, ease="io")
+    a.key(18, root__y=-130, body=-4, hb=40, hn=44, hb_l=-12, hn_l=-12, fb=-30, fn=-26, tail=28, ease="io")
     a.key(22, root__y=0, body=6, body__y=0, hb=10, hn=6, hb_l=0, hn_l=0, fb=10, fb_l=0, fn=14, fn_l=0, neck=10, head=6, tail=20, ease="in")
     a.key(22, mouth__sym="z_mouth", eyes__sym="z_eyes_happy")
     a.key(25, body__y=10, body=2)
     a.key(1, root__x=Z3_OFFSET).key(DASH_FROM, root__x=Z3_OFFSET, ease="in").key(DASH_TO, root__x=Z3_OFFSET - DASH_DX, ease="hold")
-    gallop(a, DASH_FROM, DASH_TO)
+    gallop(a, DASH_FROM, DASH_TO, tail=24)     # a lower tail as it sets off, inside the screen's right edge
     a.key(DASH_TO, mouth__sym="z_mouth_open", eyes__sym="z_eyes_happy")
     stand(a, JUMP_FRAMES, root__y=0, root__x=Z3_OFFSET)
     a.key(JUMP_FRAMES, mouth__sym="z_mouth", eyes__sym=blink(67))
@@ -620,9 +620,9 @@ def skater_jump():
     a.key(1, mouth__sym="z_mouth", board__y=BOARD_H, board=0)
     stand(a, 2, root__y=-BOARD_H)
     a.key(8, root__y=-BOARD_H, body__y=14, hb=-20, hb_l=40, hn=-16, hn_l=40, fb=20, fb_l=-30, fn=16, fn_l=-30, neck=16, head=8)
-    a.key(13, root__y=-BOARD_H - 110, body__y=-4, hb=30, hn=26, hb_l=20, hn_l=20, fb=-40, fn=-36, fb_l=60, fn_l=60, neck=-20,
+    a.key(13, root__y=-BOARD_H - 92, body__y=-4, hb=30, hn=26, hb_l=20, hn_l=20, fb=-40, fn=-36, fb_l=60, fn_l=60, neck=-20,
           head=-16, board=-16, mouth__sym="z_mouth_open", eyes__sym="z_eyes_wide", ease="out")
-    a.key(17, root__y=-BOARD_H - 120, board=-8, eyes__sym="z_eyes_happy")
+    a.key(17, root__y=-BOARD_H - 110, board=-8, eyes__sym="z_eyes_happy")
     a.key(22, root__y=-BOARD_H, body__y=8, board=0, ease="in", **{k: v for k, v in STAND.items() if k != "body__y"})
     a.key(24, mouth__sym="z_mouth").key(26, body__y=0).key(29, eyes__sym=blink(65))
     stand(a, 32, root__y=-BOARD_H)
