@@ -30,7 +30,7 @@ const kAnimals = ["sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wo
 const kDiffering = [/^memory: \d+(\.\d+)? MB resident$/];
 // A shot of the page and the desktop's may differ by this much, on average over every channel of every pixel.
 // (Edges differ a little between the two rasterisers; a painter that leaves art out differs by far more.)
-const kMaxMeanDifference = 0.025;
+const kMaxMeanDifference = 0.005;
 const kParallel = 6;
 
 const runs = [
@@ -371,6 +371,15 @@ async function hidden(browser, origin) {
   if (!fs.existsSync(path.join(site, "lullabo.wasm"))) {
     console.log(`no page in ${site}: build it with tools/web-build.sh`);
     process.exit(77);
+  }
+  // The page packs the desktop's assets when it links: a package older than them is another app.
+  const packed = fs.statSync(path.join(site, "lullabo.data")).mtimeMs;
+  const newer = fs.readdirSync(path.join(desktop, "assets"), {recursive: true})
+    .filter((f) => !/\.(mp3|ttf)$/.test(f))
+    .find((f) => fs.statSync(path.join(desktop, "assets", f)).mtimeMs > packed);
+  if (newer) {
+    console.log(`FAIL the page's package is older than the desktop's assets/${newer}: build it again with tools/web-build.sh`);
+    process.exit(1);
   }
   fs.rmSync(outDir, {recursive: true, force: true});
   fs.mkdirSync(outDir, {recursive: true});
