@@ -30,7 +30,7 @@ const kAnimals = ["sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wo
 const kDiffering = [/^memory: \d+(\.\d+)? MB resident$/];
 // A shot of the page and the desktop's may differ by this much, on average over every channel of every pixel.
 // (Edges differ a little between the two rasterisers; a painter that leaves art out differs by far more.)
-const kMaxMeanDifference = 0.025;
+const kMaxMeanDifference = 0.005;
 const kParallel = 6;
 
 const runs = [
@@ -209,6 +209,16 @@ async function openApp(context, origin) {
       }
     },
     shot: (name) => page.screenshot({path: path.join(outDir, "phone", name)}),
+    // Answers the gate's last question.
+    async answerGate() {
+      const question = lines.map((l) => /What is (\d+) \+ (\d+)/.exec(l)).filter(Boolean).pop();
+      if (!question) throw new Error("the gate asked no question");
+      const kDigits = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"];
+      for (const digit of String(Number(question[1]) + Number(question[2]))) await app.tap(kDigits[Number(digit)]);
+      await app.tap("btnok");
+    },
+    // Whether something called NAME can be tapped now.
+    shows: (name) => page.evaluate((n) => Module.ccall("lullabo_find", "number", ["string"], [n]) !== 0, name),
   };
   return app;
 }
@@ -252,11 +262,7 @@ async function phone(browser, origin) {
       await app.tap("HelpBtn");
       await app.page.waitForTimeout(600);
       await app.shot(`${label}-6-gate.png`);
-      const question = app.lines.map((l) => /What is (\d+) \+ (\d+)/.exec(l)).filter(Boolean).pop();
-      if (!question) throw new Error("the gate asked no question");
-      const kDigits = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"];
-      for (const digit of String(Number(question[1]) + Number(question[2]))) await app.tap(kDigits[Number(digit)]);
-      await app.tap("btnok");
+      await app.answerGate();
       await app.page.waitForTimeout(1000);
       await app.shot(`${label}-7-help.png`);
       await app.tap("BackBtn");
@@ -267,6 +273,85 @@ async function phone(browser, origin) {
     verdict(`phone ${label}: touch taps through home, gorilla, picker, squirrel, home, gate and help`, fault);
     await context.close();
   }));
+}
+
+// The back gesture, the sung/hummed choice across a reload and the portrait
+// screen, on an Android phone.
+async function phoneGestures(browser, origin) {
+  const context = await browser.newContext(kPhone);
+  context._touch = true;
+  const requests = [];
+  context.on("request", (r) => requests.push(new URL(r.url()).pathname));
+  let fault = "";
+  const app = await openApp(context, origin);
+  try {
+    await app.play();
+    await app.tap("HelpBtn", 30000);
+    await app.page.waitForTimeout(600);
+    await app.answerGate();
+    await app.tap("ParentsBtn");
+    await app.page.waitForTimeout(300);
+    await app.tap("chooseSung");
+    const url = app.page.url();
+    // Back closes the parents' panel, back again leaves the help screen: the page stays.
+    for (const [step, now] of [["the parents' panel", "ParentsBtn"], ["the help screen", "HelpBtn"]]) {
+      await app.page.goBack();
+      await app.page.waitForTimeout(600);
+      if (app.page.url() !== url) throw new Error(`the back gesture left the page for ${app.page.url()}`);
+      if (!(await app.shows(now))) throw new Error(`the back gesture did not close ${step}`);
+    }
+    if (!(await app.page.evaluate(() => history.state && history.state.lullabo)))
+      throw new Error("no history entry left for the next back gesture");
+    if (!(await app.page.isVisible("#screen"))) throw new Error("the app is gone after the back gestures");
+  } catch (e) {
+    fault = e.message;
+  }
+  verdict("phone: the back gesture is the app's back button and the page stays", fault);
+
+  fault = "";
+  try {
+    // A reload straight after the choice: the songs are the sung ones.
+    await app.page.reload();
+    await app.page.waitForSelector("#play:not([disabled])", {timeout: 60000});
+    await app.play();
+    requests.length = 0;
+    await app.tap("pig", 30000);
+    await app.line(/^Animal Songs Loaded\s+pig\.scene\.json$/);
+    await app.page.waitForTimeout(1000);
+    const songs = requests.filter((p) => /\/Songs\/[^/]+\.mp3$/.test(p));
+    if (!songs.length || !songs.every((p) => p.includes("/assets/sung/")))
+      throw new Error(`the sung choice did not outlive a reload: ${songs.join(", ") || "no song fetched"}`);
+  } catch (e) {
+    fault = e.message;
+  }
+  verdict("phone: the sung choice outlives a reload", fault);
+  await context.close();
+
+  // Held upright, the page asks for the device to be turned; turned, it shows the app.
+  const upright = {width: 1080, height: 2340};
+  const portrait = await browser.newContext({...kPhone, viewport: upright, screen: upright});
+  fault = "";
+  try {
+    const page = await portrait.newPage();
+    await page.goto(origin + "/");
+    await page.waitForSelector("#play:not([disabled])", {timeout: 60000});
+    const turn = () => page.evaluate(() => {
+      const img = document.querySelector("#turn img");
+      const box = document.getElementById("turn").getBoundingClientRect();
+      return {shown: getComputedStyle(document.getElementById("turn")).display !== "none",
+        whole: box.width === innerWidth && box.height === innerHeight, drawn: img.complete && img.naturalWidth > 0};
+    });
+    const held = await turn();
+    if (!held.shown || !held.whole) throw new Error("no turn-the-device picture over the upright page");
+    if (!held.drawn) throw new Error("the turn-the-device picture did not load");
+    await page.screenshot({path: path.join(outDir, "phone", "1080x2340-turn.png")});
+    await page.setViewportSize({width: upright.height, height: upright.width});
+    if ((await turn()).shown) throw new Error("the turn-the-device picture stays when the device is turned");
+  } catch (e) {
+    fault = e.message;
+  }
+  verdict("phone: held upright the page shows the turn-the-device picture", fault);
+  await portrait.close();
 }
 
 // On a server of its own, which it takes away.
@@ -372,6 +457,15 @@ async function hidden(browser, origin) {
     console.log(`no page in ${site}: build it with tools/web-build.sh`);
     process.exit(77);
   }
+  // The page packs the desktop's assets when it links: a package older than them is another app.
+  const packed = fs.statSync(path.join(site, "lullabo.data")).mtimeMs;
+  const newer = fs.readdirSync(path.join(desktop, "assets"), {recursive: true})
+    .filter((f) => !/\.(mp3|ttf)$/.test(f))
+    .find((f) => fs.statSync(path.join(desktop, "assets", f)).mtimeMs > packed);
+  if (newer) {
+    console.log(`FAIL the page's package is older than the desktop's assets/${newer}: build it again with tools/web-build.sh`);
+    process.exit(1);
+  }
   fs.rmSync(outDir, {recursive: true, force: true});
   fs.mkdirSync(outDir, {recursive: true});
   const requests = [];
@@ -399,6 +493,7 @@ async function hidden(browser, origin) {
   await Promise.all([
     runs.length ? transcripts(browser, origin) : null,
     want("phone") ? phone(browser, origin) : null,
+    want("phone") ? phoneGestures(browser, origin) : null,
     want("offline") ? offline(browser) : null,
     want("hidden") ? hidden(browser, origin) : null,
   ]);

@@ -96,6 +96,8 @@ const LullaboBoot = (() => {
       if (e.pointerId !== pointer) return;
       pointer = null;
       Module._lullabo_pointer(2, ...at(e));
+      // A tap may have made a parent's choice: it is kept at once, not at the next round.
+      LullaboPage.persist();
     });
   for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"])
     document.addEventListener(type, (e) => e.preventDefault());
