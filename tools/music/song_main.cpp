@@ -176,10 +176,10 @@ std::vector<std::string> texts_of(const std::vector<SungPhrase>& phrases) {
 }
 
 // From the first sound of each verse's first line to the last sound of its last line.
-std::vector<Span> verse_spans(const std::vector<voice::PhrasePlan>& plans) {
+std::vector<Span> verse_spans(const std::vector<voice::SoundSpan>& sounds) {
     std::vector<Span> spans;
-    for (std::size_t v = 0; v + kLinesPerVerse <= plans.size(); v += kLinesPerVerse)
-        spans.emplace_back(plans[v].first_sound, plans[v + kLinesPerVerse - 1].last_sound);
+    for (std::size_t v = 0; v + kLinesPerVerse <= sounds.size(); v += kLinesPerVerse)
+        spans.emplace_back(sounds[v].first, sounds[v + kLinesPerVerse - 1].last);
     return spans;
 }
 
@@ -229,7 +229,7 @@ nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirective
     apply_layers(song, directives.layers);
     AudioBuffer music = synth.render(song.events, kMaxTailSeconds);
     music.samples.resize(frames * static_cast<std::size_t>(music.channels), 0.0f);  // as long as the hummed song: one script serves both
-    const std::vector<Span> verses = verse_spans(track.plans);
+    const std::vector<Span> verses = verse_spans(track.sounds);
     const std::vector<float> weight = verse_weight(verses, frames);
     // Under the verses: softer and with room in the speech band.
     AudioBuffer under = music;
@@ -273,7 +273,13 @@ nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirective
         limited_db = limit_peaks(music, kPeakCeilingDbfs);
     }
     write_mp3(o.sung_out, music, kSongQuality);
+    // each line's first phone moved earlier and last note held longer (ms) to be heard where
+    // its row is wiped
+    nlohmann::json adjusts = nlohmann::json::array();
+    for (const voice::PlanAdjust& a : track.adjusts)
+        adjusts.push_back({std::lround(a.earlier * 1000.0), std::lround(a.longer * 1000.0)});
     return {{"file", o.sung_out},
+            {"line_adjust_ms", adjusts},
             {"voice_transpose", track.transpose},
             {"lead_over_accompaniment_lu", lead_lu},
             {"interlude_gain_db", between_db},
@@ -282,11 +288,12 @@ nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirective
             {"limiter_db", limited_db}};
 }
 
-// The rows the lyric script shows: each line from its voice's first sound to its last.
+// The rows the lyric script shows: each line from its voice's first sound to its last, as heard
+// in the sung voice.
 std::vector<SungLine> lines_as_sung(const std::vector<SungPhrase>& phrases, const voice::SungTrack& track) {
     std::vector<SungLine> lines;
     for (std::size_t i = 0; i < phrases.size(); ++i)
-        lines.push_back(shown_line(track.plans[i].first_sound, track.plans[i].last_sound, phrases[i].text));
+        lines.push_back(shown_line(track.sounds[i].first, track.sounds[i].last, phrases[i].text));
     return lines;
 }
 
