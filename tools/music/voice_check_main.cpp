@@ -310,9 +310,14 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
     std::vector<voice::SoundSpan> sounds;
     for (std::size_t l = 0; l < track.plans.size(); ++l) {
         const voice::PhrasePlan& plan = track.plans[l];
-        const double from = l > 0 ? (track.plans[l - 1].last_sound + plan.first_sound) / 2 : plan.start;
-        const double to = l + 1 < track.plans.size() ? (plan.last_sound + track.plans[l + 1].first_sound) / 2
-                                                     : plan.start + plan.boundaries.back() * plan.frame_seconds;
+        // ... and never where a neighbour's phones are sung (a line may end just before the next begins)
+        const auto at_frame = [](const voice::PhrasePlan& p, std::size_t b) { return p.start + p.boundaries[b] * p.frame_seconds; };
+        const double from = l > 0 ? std::max((track.plans[l - 1].last_sound + plan.first_sound) / 2,
+                                             at_frame(track.plans[l - 1], track.plans[l - 1].boundaries.size() - 2))
+                                  : plan.start;
+        const double to = l + 1 < track.plans.size()
+                              ? std::min((plan.last_sound + track.plans[l + 1].first_sound) / 2, at_frame(track.plans[l + 1], 1))
+                              : at_frame(plan, plan.boundaries.size() - 1);
         sounds.push_back(voice::sound_span(track.mono, from, to));
     }
     for (std::size_t l = 0; l < phrases.size(); ++l) {
