@@ -22,15 +22,15 @@ HelpScreen::HelpScreen(LullaboDocClassAndroid& app) : appVersion(getAppVersion()
 std::string HelpScreen::getAppVersion() { return std::string(kAppVersion); }
 
 void HelpScreen::setHelpScreen() {
+  app_.keep_ready("help");  // shown now
+  app_.keep_ready("home", app_.home().parts());  // where the back button leads
   app_.addHomeBg();
   app_.addBackButton();
   app_.backBtn->on_tap("gotoMainFromHelp", [this](const TapEvent&) { gotoMainFromHelp(); });
 
   helpView = app_.add_on_top("HelpViewPanel");
-  if (app_.size().aspect() <= kNarrowMaxAspect) app_.scalingwidth(*helpView, kPanelWidthNarrow);
-  else app_.scalingheight(*helpView, kPanelHeightWide);
+  lay_out_panel(*helpView);
   const double pw = helpView->width(), ph = helpView->height();
-  helpView->set_position(app_._width / 2, app_._height / 2 - kPanelRaise * ph);
   const double left = helpView->x() - pw / 2, top = helpView->y() - ph / 2;
 
   faqcontainerViewport = Rect::from(std::trunc(left + kViewLeft * pw), std::trunc(top + kViewTop * ph),
@@ -52,8 +52,7 @@ void HelpScreen::setHelpScreen() {
   faq_scroll = std::make_unique<ScrollController>(app_.stage(), faqcontent, faqcontainer, view);
 
   supBtn = app_.add_on_top("supportBtn");
-  app_.scalingheight(*supBtn, kSupportHeight);
-  supBtn->set_position(app_._width / 2, top + ph + kSupportGap * app_._height);
+  lay_out_support(*supBtn, *helpView);
   supBtn->on_tap("supFun", [this](const TapEvent&) { supFun(); });
   parentsBtn = app_.add_on_top("ParentsBtn");
   app_.scalingheight(*parentsBtn, kParentsBtnHeight);
@@ -61,6 +60,28 @@ void HelpScreen::setHelpScreen() {
   parentsBtn->set_position(std::round(app_._width - m - parentsBtn->width() / 2),
                            std::round(app_._height - m - parentsBtn->height() / 2));
   parentsBtn->on_tap("showParents", [this](const TapEvent&) { showParents(); });
+}
+
+void HelpScreen::lay_out_panel(DisplayObject& panel) {
+  if (app_.size().aspect() <= kNarrowMaxAspect) app_.scalingwidth(panel, kPanelWidthNarrow);
+  else app_.scalingheight(panel, kPanelHeightWide);
+  panel.set_position(app_._width / 2, app_._height / 2 - kPanelRaise * panel.height());
+}
+
+void HelpScreen::lay_out_support(DisplayObject& button, const DisplayObject& panel) {
+  app_.scalingheight(button, kSupportHeight);
+  button.set_position(app_._width / 2, panel.y() + panel.height() / 2 + kSupportGap * app_._height);
+}
+
+std::vector<LullaboDocClassAndroid::Part> HelpScreen::parts() {
+  // The FAQ is drawn at its own scale within the panel's window; the support
+  // button's place does not change its art's scale.
+  return {{"HomeBg", [this](DisplayObject& o) { app_.lay_out_home_bg(o); }},
+          {"BackBtn", [this](DisplayObject& o) { app_.lay_out_back_button(o); }},
+          {"HelpViewPanel", [this](DisplayObject& o) { lay_out_panel(o); }},
+          {"FAQ", [this](DisplayObject& o) { app_.scalingwidth(o, kFaqWidth); }},
+          {"supportBtn", [this](DisplayObject& o) { app_.scalingheight(o, kSupportHeight); }},
+          {"ParentsBtn", [this](DisplayObject& o) { app_.scalingheight(o, kParentsBtnHeight); }}};
 }
 
 void HelpScreen::set_help_page_visible(bool visible) {

@@ -65,6 +65,8 @@ class HelpScreen {
   static std::string getAppVersion();
   // The link supFun opens: the support address, the subject and a body with the version.
   std::string support_link() const;
+  // The screen's parts as they are laid out, for its art to be made before it shows.
+  std::vector<std::pair<std::string, std::function<void(DisplayObject&)>>> parts();
 
   std::shared_ptr<DisplayObject> helpView, faqcontent, supBtn;
   DisplayPtr parentsBtn, parentsPanel;
@@ -76,6 +78,8 @@ class HelpScreen {
  private:
   // The FAQ's own lines that carry the support address and the version.
   void fill_faq_details();
+  void lay_out_panel(DisplayObject& panel);
+  void lay_out_support(DisplayObject& button, const DisplayObject& panel);
   // Each choice of the panel on its frame, and tappable unless fixed for the run.
   void show_choices();
   DisplayObject* choice(const char* name) const;

@@ -6,15 +6,14 @@
 namespace lullabo {
 
 void HomeScreen::setHomeScreen() {
+  app_.keep_ready("home");  // shown now
   app_.addAnimalBg();
   animalLogo = app_.add_on_top("AnimalSongsLogo");
-  app_.scalingheight(*animalLogo, kLogoHeight);
-  animalLogo->set_position(app_._width / 2, kLogoY * app_._height);
+  lay_out_logo(*animalLogo);
   addAnimalButton();
   helpBtn = app_.add_on_top("HelpBtn");
-  app_.scalingheight(*helpBtn, kHelpHeight);
-  helpBtn->set_position(app_._width - helpBtn->width() / 2 - LullaboDocClassAndroid::kMargin,
-                        helpBtn->height() / 2 + LullaboDocClassAndroid::kMargin);
+  lay_out_help(*helpBtn);
+  app_.keep_ready("gate", app_.gate().parts());
   helpBtn->on_tap("gotoParentalLock", [this](const TapEvent&) { app_.gate().gotoParentalLock(); });
   if (chkIns) {
     debug_line("Music Playing Multiple Times");
@@ -25,8 +24,7 @@ void HomeScreen::setHomeScreen() {
 
 void HomeScreen::addAnimalButton() {
   animalBtn = app_.add_on_top("animalSongsBtn");
-  app_.scalingwidth(*animalBtn, kButtonsWidth);
-  animalBtn->set_position(app_._width / 2, app_._height / 2 + kButtonsDrop * animalBtn->height());
+  lay_out_buttons(*animalBtn);
   Container* group = animalBtn->as_container();
   for (const char* key : kSongList) {
     DisplayObject* button = group ? group->child_by_name(key) : nullptr;
@@ -47,7 +45,31 @@ void HomeScreen::removeAnimalButton() {
   app_.take_off(animalBtn);
 }
 
+void HomeScreen::lay_out_logo(DisplayObject& logo) {
+  app_.scalingheight(logo, kLogoHeight);
+  logo.set_position(app_._width / 2, kLogoY * app_._height);
+}
+
+void HomeScreen::lay_out_buttons(DisplayObject& buttons) {
+  app_.scalingwidth(buttons, kButtonsWidth);
+  buttons.set_position(app_._width / 2, app_._height / 2 + kButtonsDrop * buttons.height());
+}
+
+void HomeScreen::lay_out_help(DisplayObject& help) {
+  app_.scalingheight(help, kHelpHeight);
+  help.set_position(app_._width - help.width() / 2 - LullaboDocClassAndroid::kMargin,
+                    help.height() / 2 + LullaboDocClassAndroid::kMargin);
+}
+
+std::vector<LullaboDocClassAndroid::Part> HomeScreen::parts() {
+  return {{"AnimalBackground", [this](DisplayObject& o) { app_.lay_out_animal_bg(o); }},
+          {"AnimalSongsLogo", [this](DisplayObject& o) { lay_out_logo(o); }},
+          {"animalSongsBtn", [this](DisplayObject& o) { lay_out_buttons(o); }},
+          {"HelpBtn", [this](DisplayObject& o) { lay_out_help(o); }}};
+}
+
 void HomeScreen::removeHomeScreen() {
+  app_.keep_ready("gate");
   app_.take_off(animalLogo);
   app_.take_off(helpBtn);
   app_.removeAnimalBg();

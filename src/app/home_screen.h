@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display_object.h"
 #include "platform/sound.h"
@@ -31,6 +34,8 @@ class HomeScreen {
   void animInsComp();
   // Starts the home music from its beginning; it loops until all sound stops.
   void play_home_music();
+  // The screen's parts as they are laid out, for its art to be made before it shows.
+  std::vector<std::pair<std::string, std::function<void(DisplayObject&)>>> parts();
 
   bool chkIns = false;
   SoundPtr animIns;
@@ -38,6 +43,10 @@ class HomeScreen {
   DisplayPtr animalLogo, animalBtn, helpBtn;
 
  private:
+  void lay_out_logo(DisplayObject& logo);
+  void lay_out_buttons(DisplayObject& buttons);
+  void lay_out_help(DisplayObject& help);
+
   LullaboDocClassAndroid& app_;
 };
 

@@ -98,6 +98,12 @@ void LullaboDocClassAndroid::song_started(int index, const std::string& key) {
   reporting_.song_started(index);
 }
 
+void LullaboDocClassAndroid::keep_ready(const std::string& key, const std::vector<Part>& parts) {
+  lullabo::keep_ready(platform_, key, parts);
+}
+
+void LullaboDocClassAndroid::home_may_follow(bool likely) { keep_ready("home", likely ? home_.parts() : std::vector<Part>{}); }
+
 void LullaboDocClassAndroid::go_home() {
   // The minutes ran out while a song played, and the child went home before its end.
   if (bedtime_.expired()) return go_to_bed();
@@ -106,8 +112,12 @@ void LullaboDocClassAndroid::go_home() {
 
 void LullaboDocClassAndroid::addHomeBg() {
   homeBg = add_on_top("HomeBg");
-  cover_fit(*homeBg, 1, size_);
-  homeBg->set_position(_width / 2, _height / 2);
+  lay_out_home_bg(*homeBg);
+}
+
+void LullaboDocClassAndroid::lay_out_home_bg(DisplayObject& bg) {
+  cover_fit(bg, 1, size_);
+  bg.set_position(_width / 2, _height / 2);
 }
 
 void LullaboDocClassAndroid::removeHomeBg() { take_off(homeBg); }
@@ -115,16 +125,24 @@ void LullaboDocClassAndroid::removeHomeBg() { take_off(homeBg); }
 void LullaboDocClassAndroid::addAnimalBg() {
   animalBg = add_on_top("AnimalBackground");
   stage().root().set_child_index(animalBg.get(), 0);
-  cover_fit(*animalBg, kAnimalBgCover, size_);
-  animalBg->set_position(_width / 2, animalBg->height() / 2);
+  lay_out_animal_bg(*animalBg);
+}
+
+void LullaboDocClassAndroid::lay_out_animal_bg(DisplayObject& bg) {
+  cover_fit(bg, kAnimalBgCover, size_);
+  bg.set_position(_width / 2, bg.height() / 2);
 }
 
 void LullaboDocClassAndroid::removeAnimalBg() { take_off(animalBg); }
 
 void LullaboDocClassAndroid::addBackButton() {
   backBtn = add_on_top("BackBtn");
-  scalingheight(*backBtn, kBackButtonHeight);
-  backBtn->set_position(kMargin, kMargin);
+  lay_out_back_button(*backBtn);
+}
+
+void LullaboDocClassAndroid::lay_out_back_button(DisplayObject& button) {
+  scalingheight(button, kBackButtonHeight);
+  button.set_position(kMargin, kMargin);
 }
 
 void LullaboDocClassAndroid::removeBackButton() { take_off(backBtn); }

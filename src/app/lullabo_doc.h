@@ -4,8 +4,11 @@
 // functions and the state of the screens.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/bedtime.h"
 #include "app/good_night.h"
@@ -14,6 +17,7 @@
 #include "screen/layout.h"
 #include "app/parental_gate.h"
 #include "screen/screen_size.h"
+#include "screen/stacking.h"
 #include "app/screen_timeline.h"
 #include "app/song_voice.h"
 #include "app/splash.h"
@@ -65,6 +69,15 @@ class LullaboDocClassAndroid final : public PlayerApp {
 
   // A new instance of a library symbol, on top of the screen's stack.
   DisplayPtr add_on_top(const std::string& symbol);
+  // A part of a screen: a library symbol and how it is laid out on the screen.
+  using Part = ScreenPart;
+  // Has the backend make the art of a screen's parts before it is shown, and
+  // keep it ready until `key` is asked again (nothing: let it go).
+  void keep_ready(const std::string& key, const std::vector<Part>& parts = {});
+  // Where the screens' shared parts go.
+  void lay_out_home_bg(DisplayObject& bg);
+  void lay_out_animal_bg(DisplayObject& bg);
+  void lay_out_back_button(DisplayObject& button);
   void take_off(DisplayPtr& o);  // off the screen and dropped; nothing when already gone
 
   Platform& platform() override { return platform_; }
@@ -85,6 +98,7 @@ class LullaboDocClassAndroid final : public PlayerApp {
   Container& player_screen() override { return *timeline_.clip(); }
   void song_started(int index, const std::string& key) override;
   void go_home() override;
+  void home_may_follow(bool likely) override;
   bool bedtime_due() const override { return bedtime_.due(); }
   void go_to_bed() override;
 

@@ -36,18 +36,16 @@ void ParentalGate::setParentalLock() {
   btnTapCount = 0;
   minNum1 = 10, maxNum1 = 20, minNum2 = 1, maxNum2 = 9;
 
+  app_.keep_ready("help", app_.help().parts());
   bgTransCover = app_.add_on_top("cover");
-  cover_fit(*bgTransCover, kCoverFit, app_.size());
-  bgTransCover->set_position(app_._width / 2, app_._height / 2);
+  lay_out_cover(*bgTransCover);
   bgTransCover->on_tap("gotoToMain", [this](const TapEvent&) { gotoToMain(); });
 
   app_.addBackButton();
   app_.backBtn->on_tap("gotoToMain", [this](const TapEvent&) { gotoToMain(); });
 
   pLock = app_.add_on_top("parentalLock");
-  if (app_.size().aspect() < kWideAspect) app_.scalingheight(*pLock, kHeightNarrow);
-  else app_.scalingwidth(*pLock, kWidthWide);
-  pLock->set_position(app_._width / 2, app_._height / 2 + pLock->height() / 2);
+  lay_out_lock(*pLock);
 
   createTwoRandomNumbers();
 
@@ -68,6 +66,23 @@ void ParentalGate::setParentalLock() {
     dict[kDigitButtons[i]] = i + 1 == kDigitButtons.size() ? 0 : int(i) + 1;
     if (btnArray[i]) btnArray[i]->on_tap("checkAnswer", [this](const TapEvent& e) { checkAnswer(e); });
   }
+}
+
+void ParentalGate::lay_out_cover(DisplayObject& cover) {
+  cover_fit(cover, kCoverFit, app_.size());
+  cover.set_position(app_._width / 2, app_._height / 2);
+}
+
+void ParentalGate::lay_out_lock(DisplayObject& lock) {
+  if (app_.size().aspect() < kWideAspect) app_.scalingheight(lock, kHeightNarrow);
+  else app_.scalingwidth(lock, kWidthWide);
+  lock.set_position(app_._width / 2, app_._height / 2 + lock.height() / 2);
+}
+
+std::vector<LullaboDocClassAndroid::Part> ParentalGate::parts() {
+  return {{"cover", [this](DisplayObject& o) { lay_out_cover(o); }},
+          {"BackBtn", [this](DisplayObject& o) { app_.lay_out_back_button(o); }},
+          {"parentalLock", [this](DisplayObject& o) { lay_out_lock(o); }}};
 }
 
 void ParentalGate::createTwoRandomNumbers() {

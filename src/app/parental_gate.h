@@ -5,8 +5,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display_object.h"
 #include "platform/text_field.h"
@@ -74,6 +77,8 @@ class ParentalGate {
   void ftnok();
   void gotoToMain();
   bool is_open() const { return pLock != nullptr; }
+  // The gate's parts as they are laid out, for its art to be made before it shows.
+  std::vector<std::pair<std::string, std::function<void(DisplayObject&)>>> parts();
 
   int minNum1 = 10, maxNum1 = 20, minNum2 = 1, maxNum2 = 9;
   int firstNO = 0, secondNO = 0;
@@ -95,6 +100,8 @@ class ParentalGate {
   void set_button(DisplayObject* button, bool active, const char* action, void (ParentalGate::*handler)());
   void set_answer_line(const std::string& text);
   void take_gate_off();
+  void lay_out_cover(DisplayObject& cover);
+  void lay_out_lock(DisplayObject& lock);
   void open_destination();
 
   LullaboDocClassAndroid& app_;

@@ -6,6 +6,7 @@
 namespace lullabo {
 
 void Splash::setMainScreen() {
+  app_.keep_ready("home", app_.home().parts());  // what follows the title
   app_.addHomeBg();
   app_.home().play_home_music();
   logo_ = app_.add_on_top("quillmoor_logo");

@@ -14,8 +14,11 @@ void EventLoop::cancel(TimerId& id) {
 }
 
 void EventLoop::post_from_any_thread(Task task) {
-  std::lock_guard lock(inbox_mutex_);
-  inbox_.push_back(std::move(task));
+  {
+    std::lock_guard lock(inbox_mutex_);
+    inbox_.push_back(std::move(task));
+  }
+  if (waker_) waker_();
 }
 
 void EventLoop::take_inbox() {
@@ -27,12 +30,15 @@ void EventLoop::take_inbox() {
   for (Task& t : arrived) post(std::move(t));
 }
 
-void EventLoop::run_due() {
+std::size_t EventLoop::run_due() {
   take_inbox();
+  std::size_t ran = 0;
   while (!tasks_.empty() && tasks_.begin()->first.first <= now()) {
     auto node = tasks_.extract(tasks_.begin());
     node.mapped()();
+    ++ran;
   }
+  return ran;
 }
 
 std::optional<Micros> EventLoop::next_due() {

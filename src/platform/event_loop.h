@@ -52,9 +52,13 @@ class EventLoop {
   void post(Task task) { at(now(), std::move(task)); }
   // Thread-safe; the task runs on the event thread at its next turn.
   void post_from_any_thread(Task task);
+  // Called from the posting thread after each post_from_any_thread, so that an
+  // event thread asleep until its next timer wakes for the task. Set it before
+  // other threads post.
+  void set_waker(std::function<void()> wake) { waker_ = std::move(wake); }
 
-  // Runs every task whose time has come, in time order.
-  void run_due();
+  // Runs every task whose time has come, in time order; how many ran.
+  std::size_t run_due();
   std::optional<Micros> next_due();
 
   // Virtual time: runs every task due within the next `duration`, moving the
@@ -70,6 +74,7 @@ class EventLoop {
   std::uint64_t next_seq_ = 1;
   std::mutex inbox_mutex_;
   std::vector<Task> inbox_;
+  std::function<void()> waker_;
 };
 
 }  // namespace lullabo

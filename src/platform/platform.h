@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/event_loop.h"
@@ -35,6 +36,10 @@ struct Platform {
   // The user's config folder for the app, where a parent's choices are kept;
   // nullopt: none is read or kept.
   std::optional<std::filesystem::path> config_dir;
+  // Objects laid out as they will be shown, off the screen, whose art the
+  // backend makes before they are (see SceneArtPreparer::keep_ready); empty
+  // where nothing is prepared.
+  std::function<void(const std::string& key, const std::vector<DisplayPtr>& shown_as)> keep_ready;
 };
 
 }  // namespace lullabo

@@ -30,6 +30,8 @@ class PlayerApp {
   virtual void song_started(int index, const std::string& key) = 0;
   // Leaves the player for the home screen.
   virtual void go_home() = 0;
+  // The home screen may follow soon (the go-home dialog is up), or not after all.
+  virtual void home_may_follow(bool likely) = 0;
   // Whether the song that ends now is the last before bedtime.
   virtual bool bedtime_due() const = 0;
   // Leaves the player for bedtime, instead of the next song.

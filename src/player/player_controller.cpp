@@ -108,6 +108,7 @@ void PlayerController::onAnimalLoaded() {
                            kCornerMargin + pauseBtn->height() / 2 +
                                SongPicker::kTabDrop * picker_->tab_height());
     pauseBtn->on_tap("pauseAnimSong", [this](const TapEvent&) { pauseAnimSong(); });
+    keep_overlays_ready();
   }
   picker_->lay_out_at_binding();
 
@@ -160,9 +161,31 @@ void PlayerController::nextAnimSongs(const TapEvent& event) {
 
 void PlayerController::cover_screen() {
   bgcover = add_on_top(app_.platform(), "bgcover_link");
-  bgcover->set_position(0, 0);
-  bgcover->set_width(app_.size().width);
-  bgcover->set_height(app_.size().height);
+  lay_out_cover(*bgcover);
+}
+
+void PlayerController::lay_out_cover(DisplayObject& cover) {
+  cover.set_position(0, 0);
+  cover.set_width(app_.size().width);
+  cover.set_height(app_.size().height);
+}
+
+void PlayerController::lay_out_resume(DisplayObject& button) {
+  scale_to_height(button, kButtonHeight, app_.size());
+  button.set_position(app_.size().width / 2, app_.size().height / 2);
+}
+
+void PlayerController::lay_out_dialog(DisplayObject& dialog) {
+  if (app_.size().aspect() < 1.5) scale_to_height(dialog, kDialogHeightNarrow, app_.size());
+  else scale_to_width(dialog, kDialogWidthWide, app_.size());
+  dialog.set_position(app_.size().width / 2, app_.size().height / 2);
+}
+
+void PlayerController::keep_overlays_ready() {
+  keep_ready(app_.platform(), "player",
+             {{"bgcover_link", [this](DisplayObject& o) { lay_out_cover(o); }},
+              {"btnResume", [this](DisplayObject& o) { lay_out_resume(o); }},
+              {"dialogbox", [this](DisplayObject& o) { lay_out_dialog(o); }}});
 }
 
 void PlayerController::pauseAnimSong() {
@@ -170,8 +193,7 @@ void PlayerController::pauseAnimSong() {
   pauseSongs();
   cover_screen();
   resumeBtn = add_on_top(app_.platform(), "btnResume");
-  scale_to_height(*resumeBtn, kButtonHeight, app_.size());
-  resumeBtn->set_position(app_.size().width / 2, app_.size().height / 2);
+  lay_out_resume(*resumeBtn);
   for (DisplayObject* o : {bgcover.get(), resumeBtn.get()})
     o->on_tap("resumeAnimSong", [this](const TapEvent&) { resumeAnimSong(); });
 }
@@ -226,9 +248,8 @@ void PlayerController::dialogBoxPopUp() {
   if (bgcover) return;
   cover_screen();
   dlgbox = add_on_top(app_.platform(), "dialogbox");
-  if (app_.size().aspect() < 1.5) scale_to_height(*dlgbox, kDialogHeightNarrow, app_.size());
-  else scale_to_width(*dlgbox, kDialogWidthWide, app_.size());
-  dlgbox->set_position(app_.size().width / 2, app_.size().height / 2);
+  lay_out_dialog(*dlgbox);
+  app_.home_may_follow(true);  // where "yes" leads
   bgcover->on_tap("closeDialog", [this](const TapEvent&) { closeDialog(); });
   if (Container* box = dlgbox->as_container()) {
     if (DisplayObject* no = box->find("dialogBox.btndialogno"))
@@ -252,7 +273,10 @@ void PlayerController::drop_overlay() {
   take_off(bgcover);
 }
 
-void PlayerController::closeDialog() { drop_overlay(); }
+void PlayerController::closeDialog() {
+  drop_overlay();
+  app_.home_may_follow(false);  // not going there after all
+}
 
 void PlayerController::gotoHome() {
   leave();
@@ -271,6 +295,7 @@ void PlayerController::leave() {
   picker_.reset();
   checkingCurrState = false;
   drop_overlay();
+  keep_ready(app_.platform(), "player");
   asArr.clear();
 }
 

@@ -2,7 +2,10 @@
 // and takes them off again when it goes.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -12,5 +15,12 @@ namespace lullabo {
 DisplayPtr add_on_top(Platform& platform, const std::string& symbol);
 // Off the screen and dropped; nothing when already gone.
 void take_off(DisplayPtr& o);
+
+// A part of a screen: a library symbol and how it is laid out on the screen.
+using ScreenPart = std::pair<std::string, std::function<void(DisplayObject&)>>;
+// Has the backend make the art of a screen's parts, laid out off the screen
+// as they will be shown, before the screen shows, and keep it ready until
+// `key` is asked again (no parts: let it go). See Platform::keep_ready.
+void keep_ready(Platform& platform, const std::string& key, const std::vector<ScreenPart>& parts = {});
 
 }  // namespace lullabo

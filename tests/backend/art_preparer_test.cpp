@@ -120,7 +120,7 @@ TEST_F(ArtPreparerTest, ALargeFileIsHandedOverASliceATurnAndCompletesOnceAllIsIn
   std::vector<std::shared_ptr<SvgArt>> arts;
   std::vector<Placement> placements;
   for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"}) {
-    arts.push_back(test::svg_rect(1536, 1024, colour));
+    arts.push_back(test::svg_banded(1536, 1024, colour));
     const std::string name = "art_" + std::to_string(arts.size());
     placements.push_back(test::place(name, std::make_shared<ArtSymbol>(name, arts.back()), 1, 1));
   }

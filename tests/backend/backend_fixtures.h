@@ -22,6 +22,16 @@ inline std::shared_ptr<SvgArt> svg_rect(double w, double h, const std::string& f
   return SvgArt::parse(svg, origin, nullptr);
 }
 
+// A rectangle of `fill` with a band of another colour along its top: art
+// that a canvas must rasterise, however large (it is not of one colour).
+inline std::shared_ptr<SvgArt> svg_banded(double w, double h, const std::string& fill) {
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) + " " +
+                          std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" +
+                          std::to_string(h) + "' fill='" + fill + "'/><rect width='" + std::to_string(w) +
+                          "' height='" + std::to_string(h / 8) + "' fill='#808080'/></svg>";
+  return SvgArt::parse(svg, {}, nullptr);
+}
+
 // MPEG-1 Layer III, 128 kbit/s, 44.1 kHz, mono: each frame is 417 bytes of
 // 1152 samples; zero side information decodes as silence.
 constexpr int kMp3FrameSamples = 1152;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "backend_fixtures.h"
+#include "platform/content/svg_art.h"
 #include "platform/debug.h"
 #include "platform/graphic.h"
 #include "platform/sdl/offscreen.h"
@@ -55,6 +56,44 @@ TEST_F(CanvasTest, ArtIsRasterisedOncePerScaleBucketAndSharedByItsInstances) {
   canvas.draw(*root);
   EXPECT_EQ(canvas.stats().rasterisations, 3);
   EXPECT_EQ(canvas.stats().art_textures, 3);
+}
+
+TEST_F(CanvasTest, PlainArtIsAFilledRectangleHoweverFarItIsStretched) {
+  // A dimming cover: one translucent colour over its whole view box, stretched over the screen.
+  const auto cover = SvgArt::parse(
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10' preserveAspectRatio='none'>"
+      "<rect width='10' height='10' fill='#0000ff' fill-opacity='0.5'/></svg>",
+      {}, nullptr);
+  ASSERT_TRUE(cover);
+  ASSERT_EQ(cover->plain_colour(), std::optional<std::uint32_t>(0x800000FFu));
+  auto g = add(cover, 0, 0);
+  g->set_scale_x(60), g->set_scale_y(30);  // a texture would take 1.4 MB
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 0);
+  EXPECT_EQ(canvas.stats().texture_bytes, 0u);
+  for (const auto [x, y] : {std::pair{0, 0}, {199, 99}, {100, 50}}) {
+    const std::uint32_t p = pixel(x, y);  // blue half over the white background
+    EXPECT_NEAR(int(p >> 16 & 0xFF), 127, 2) << x << "," << y;
+    EXPECT_NEAR(int(p & 0xFF), 255, 1) << x << "," << y;
+  }
+  // Art of two colours, or that leaves part of its view box empty, is rasterised as before.
+  const auto halves = SvgArt::parse(
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='5' height='10' fill='#ff0000'/>"
+      "<rect x='5' width='5' height='10' fill='#00ff00'/></svg>",
+      {}, nullptr);
+  EXPECT_FALSE(halves->plain_colour());
+  const auto partial = SvgArt::parse(
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='5' height='10' fill='#ff0000'/></svg>",
+      {}, nullptr);
+  EXPECT_FALSE(partial->plain_colour());
+  auto h = add(halves, 0, 0);
+  h->set_scale_x(60), h->set_scale_y(60);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 1);
+  // Small plain art keeps its texture, as cheap to make as to fill.
+  add(test::svg_rect(10, 10, "#ff0000"), 0, 0);
+  canvas.draw(*root);
+  EXPECT_EQ(canvas.stats().rasterisations, 2);
 }
 
 TEST_F(CanvasTest, ArtIsRasterisedOnlyWhereItDrawsAndPlacedWhereItDraws) {

@@ -1,6 +1,8 @@
-// The desktop app's window keys, the screen saver held off while a song
-// plays, and where an installed or built binary finds its files.
+// The desktop app's window keys and size, the screen saver held off while a
+// song plays (and what the desktop is told of it), the window's icon, and
+// where an installed or built binary finds its files.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,6 +45,51 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"alt_f4", SDLK_F4, KMOD_LALT, 0, KeyAction::kNone},
                       KeyCase{"space", SDLK_SPACE, KMOD_NONE, 0, KeyAction::kNone}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct WindowSizeCase {
+  const char* name;
+  Size screen, desktop, window;
+};
+
+class WindowSize : public ::testing::TestWithParam<WindowSizeCase> {};
+
+TEST_P(WindowSize, TheScreensOwnSizeWhereItFitsWithItsFrameElseShrunkToTheSameShape) {
+  const WindowSizeCase& c = GetParam();
+  const Size got = window_size(c.screen, c.desktop);
+  EXPECT_EQ(got.width, c.window.width);
+  EXPECT_EQ(got.height, c.window.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, WindowSize,
+    ::testing::Values(
+        // A phone's shape on a desktop wider than it: its whole size, not 90 % of the desktop.
+        WindowSizeCase{"phone_on_wide_desktop", {2340, 1080}, {2560, 1400}, {2340, 1080}},
+        WindowSizeCase{"tablet_on_large_desktop", {2048, 1536}, {2560, 1600}, {2048, 1536}},
+        // The desktop's own size: shrunk so that the title bar stays on it.
+        WindowSizeCase{"desktop_sized", {1920, 1080}, {1920, 1080}, {1806, 1016}},
+        WindowSizeCase{"too_wide", {2340, 1080}, {1920, 1080}, {1904, 878}},
+        WindowSizeCase{"unknown_desktop", {1280, 800}, {0, 0}, {1280, 800}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Desktop, TheAppIsNamedToTheDesktopAndSaysWhyItHoldsTheScreenSaverOff) {
+  name_app_for_desktop();
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_APP_NAME), "Lullabo");
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME), "Playing a song");
+}
+
+TEST(Desktop, TheWindowTakesTheAppsIconAndSurvivesAMissingOne) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError();
+  {
+    std::string error;
+    auto window = SdlWindow::open({320, 200}, false, Renderer::kCpu, &error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(window->set_icon(std::string(LULLABO_ASSET_DIR) + "/icon.png")) << IMG_GetError();
+    EXPECT_FALSE(window->set_icon("/nonexistent/icon.png"));
+  }
+  SDL_VideoQuit();
+}
 
 TEST(Screensaver, HeldOffOnlyWhileASongPlaysAndOnlyIfTheAppKeepsAwake) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

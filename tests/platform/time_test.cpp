@@ -1,6 +1,7 @@
 // Motions, timers and posted events on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "fixtures.h"
@@ -66,12 +67,16 @@ TEST_F(TimeTest, TimerSeesTheClockAtItsOwnTime) {
   EXPECT_EQ(clock.now(), 5'000'000);
 }
 
-TEST_F(TimeTest, EventsPostedFromAnotherThreadRunOnTheLoop) {
+TEST_F(TimeTest, EventsPostedFromAnotherThreadRunOnTheLoopAndWakeIt) {
   bool ran = false;
+  std::atomic<int> wakes = 0;
+  loop.set_waker([&] { ++wakes; });  // a loop asleep with no timer due must hear of the task
   std::thread([&] { loop.post_from_any_thread([&] { ran = true; }); }).join();
+  EXPECT_EQ(wakes, 1);
   EXPECT_FALSE(ran);
-  run_ms(1);
+  EXPECT_EQ(loop.run_due(), 1u);  // the window draws a frozen screen again only when something ran
   EXPECT_TRUE(ran);
+  EXPECT_EQ(loop.run_due(), 0u);
 }
 
 TEST_F(TimeTest, AWholeSongOfTicksIsReproducible) {

@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""bounds.py FILE CONTAINER [FRAMES]: which children of a container reach outside its 0,0-1200,800 canvas.
+"""bounds.py FILE CONTAINER [FRAMES]: which children of a container reach outside its 1200 x 800 canvas.
+
+The canvas is 0,0-1200,800, or -600,-400-600,400 for a container drawn about its
+centre (its first child, the sky or backdrop, covering -600,-400 to 600,400).
 
 Works from the JSON and the SVG viewBoxes, the way the app sums bounds (every
 child's art box, invisible markers and alpha-0 tap areas included). Checks the
@@ -103,6 +106,11 @@ def main():
     lib = {}
     load(sys.argv[1], lib)
     cont = lib[sys.argv[2]][1]
+    first = cont["children"][0]
+    p = pose_at(first, 1)
+    m = compose(p["x"], p["y"], p["scale_x"], p["scale_y"], p["rotation"])
+    x0, y0, _, _ = extent([apply(m, x, y) for x, y in box(lib, first["symbol"], 1)])
+    ox, oy = (-600, -400) if (round(x0), round(y0)) == (-600, -400) else (0, 0)
     bad = 0
     for i, ch in enumerate(cont["children"]):
         kind, s = lib[ch["symbol"]]
@@ -115,7 +123,7 @@ def main():
             if not pts:
                 continue
             x0, y0, x1, y1 = extent(pts)
-            out = max(-x0, -y0, x1 - 1200, y1 - 800)
+            out = max(ox - x0, oy - y0, x1 - ox - 1200, y1 - oy - 800)
             if out > 0.5 and (worst is None or out > worst[0]):
                 worst = (out, f, (round(x0), round(y0), round(x1), round(y1)))
         if worst:

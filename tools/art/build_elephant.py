@@ -771,7 +771,8 @@ def scene3():
                                                               (1000, 640, 0.28), (1120, 610, 0.22), (160, 700, 0.22))]
     k += [arrow("arrow1", 360, 360, 0), arrow("arrow2", 700, 370, 0), arrow("arrow3", 980, 318, 0), arrow("arrow4", 480, 236, 0, 0.6),
           arrow("arrow5", 936, 500, -90), arrow("arrow6", 880, 120, 90), arrow("arrow7", 340, 200, 90, 0.6)]
-    return clip("elephant_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("elephant_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def marks():

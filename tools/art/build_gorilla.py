@@ -602,8 +602,8 @@ def scene2():
           c("grass", 1050, 572, scale=0.9), c("grass", 1120, 574, scale=0.8), c("grass", 120, 572, scale=0.8), c("grass", 175, 570, scale=0.7)]
     k += [tappable("g_sleeper", "monkey3", 560, SLEEPER_Y, 0.68)]
     k += [tappable("g_shaker", "monkey2", 520, 250, 0.8)]
-    k += [tappable("g_cheer", "monkey1", 250, 600, 0.7)]
-    k += [tappable("g_lifter", "monkey4", 900, 600, 0.7)]
+    k += [tappable("g_cheer", "monkey1", 250, 600, 0.64)]   # a smaller, younger gorilla than the lifter
+    k += [tappable("g_lifter", "monkey4", 900, 600, 0.75)]
     k += [c("g_perch", 0, 0)]
     k += [tappable("g_parrot2", "bird", 1000, 300, 0.9)]
     k += [c("basket", 380, 700, scale=0.7), c("banana_bunch", 360, 664, scale=0.6), c("mango", 400, 672, scale=0.8),
@@ -632,9 +632,9 @@ def scene3():
     k += [c("g_evening_tree", 0, 0)]
     k += [c("stone_big", 940, 600, scale=1.05)]
     k += [c("watermelon", 790, 600, scale=0.55), c("watermelon", 830, 620, scale=0.45)]
-    k += [tappable("g_melon", "monkey3", 680, 586, 0.64)]
+    k += [tappable("g_melon", "monkey3", 680, 586, 0.7)]
     k += [tappable("g_baller", "monkey2", 380, 600, 0.66)]
-    k += [tappable("g_cartwheel", "monkey1", 240, 594, 0.64)]
+    k += [tappable("g_cartwheel", "monkey1", 240, 594, 0.58)]
     k += [tappable("g_stone_sitter", "monkey4", 950, 540, 0.64)]
     k += [tappable("g_parrot3", "parrot", 250, 290, 0.8)]
     k += [tappable("g_eagle", "eagle", 760, 190, 0.7)]
@@ -648,7 +648,8 @@ def scene3():
                     c("grass", 990, 584, scale=0.8), c("grass", 1040, 588, scale=0.7),
                     c("grass", 100, 790, scale=1.1), c("flower_rose", 420, 780, scale=0.8), c("grass", 760, 792),
                     c("flower_sun", 1000, 770, scale=0.8)]
-    return clip("Monkey_scene_3", 1, k)
+    # the characters in the light of the sky
+    return clip("Monkey_scene_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scenery_art():

@@ -280,9 +280,9 @@ def scene1():
     k += [c("k_land1_front")]
     k += [c("k_gum_tree", 1060, 505, scale=0.8), c("k_big_gum")]
     k += [c("bush", 262, 480, scale=0.5), c("grass", 240, 490, scale=0.7), c("grass", 110, 505, scale=0.8)]
-    k += [tappable("k_eater", "kangaroo1_2", 180, 515, plays=None)]
+    k += [tappable("k_eater", "kangaroo1_2", 180, 515, K_SCALE * 1.08, plays=None)]   # the grown-ups a little bigger than the young
     k += [tappable("k_faller", "kangaroo2_2", 380, 488, 0.58, plays=None)]
-    k += [tappable("k_middle", "kangaroo3", 700, 500, flip=True)]
+    k += [tappable("k_middle", "kangaroo3", 700, 500, K_SCALE * 0.92, flip=True)]
     k += [tappable("k_sleeper", "kangaroo4", 900, 505, flip=True)]
     k += [c("grass", 520, 520, scale=0.9), c("flower_sun", 780, 524, scale=0.7)]
     # the foreground the narrow screens show below the characters
@@ -687,7 +687,8 @@ def scene3():
           c("flower_berry", 880, 680, scale=0.9), c("grass", 1080, 720, scale=1.2)]
     k += [arrow("arrow1", 200, 320), arrow("arrow2", 400, 310), arrow("arrow3", 380, 170, 60), arrow("arrow4", 232, 112, 60),
           arrow("arrow5", 600, 330), arrow("arrow6", 820, 330)]
-    return clip("kangaroo_scene_3", 1, k)
+    # the characters in the light of the sky
+    return clip("kangaroo_scene_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scene3_art():

@@ -52,6 +52,10 @@ def sky_things():
     art.add("sun_smile", (-120, -120, 240, 240),
             '<circle r="120" fill="url(#glow)"/>' + circle(0, 0, 58, SUN, w=4)
             + light("M-38,-22 A44,44 0 0 1 -8,-46 A52,52 0 0 0 -38,-22 Z", 0.6) + face, defs=glow)
+    # the one style of beams a tapped sun sends out (round-ended rays round a radius-58 sun)
+    ray = "M-7,-76 Q0,-82 7,-76 L4,-102 Q0,-107 -4,-102 Z"
+    art.add("sun_rays", (-112, -112, 224, 224),
+            "".join(f'<path d="{ray}" fill="{SUN}" {line_style(3)} transform="rotate({a})"/>' for a in range(0, 360, 30)))
     mglow = radial("glow", [(0, STAR, 0.45), (1, STAR, 0)])
     crescent = "M8,-48 A50,50 0 1 0 8,48 A40,40 0 0 1 8,-48 Z"
     art.add("moon", (-100, -100, 200, 200),
@@ -152,15 +156,21 @@ def trees():
     a = Anim(108).key(1, c=0).key(54, c=3).key(108, c=0)
     clip("palm", 108, a.children(Rig([Part("t", None, (0, 0), "palm_trunk"), Part("c", None, (33, -248), "palm_leaves")])))
     # bushes and grass
-    b1 = [("c", -50, -22, 34), ("c", -10, -44, 42), ("c", 36, -28, 36), ("c", 64, -12, 24), ("r", -78, -22, 160, 22, 11)]
+    b1 = [("c", -50, -22, 34), ("c", -10, -44, 42), ("c", 36, -28, 36), ("c", 64, -12, 24), ("e", 6, -2, 76, 13)]
     defs, inner = clipped("k", b1, f'<ellipse cx="10" cy="4" rx="110" ry="26" fill="{INK}" opacity="0.16"/>'
                           f'<ellipse cx="-20" cy="-66" rx="40" ry="22" fill="{WHITE}" opacity="0.2"/>')
-    art.add("bush", (-90, -92, 184, 96), union(b1, LEAF, 4) + inner, defs=defs)
+    # a soft contact shadow on the ground under the bush's closed, rounded foot
+    foot = f'<ellipse cx="6" cy="0" rx="86" ry="4" fill="{INK}" opacity="0.16"/>'
+    # a contact shadow for characters' rigs (tools/art/light.py): 100 across at scale 1
+    art.add("shadow", (-51, -9, 102, 18), f'<ellipse cx="0" cy="0" rx="50" ry="8" fill="{INK}" opacity="0.22"/>'
+            f'<ellipse cx="0" cy="0" rx="34" ry="5" fill="{INK}" opacity="0.1"/>')
+    art.add("bush", (-92, -100, 188, 104), foot + f'<g transform="translate(0,-10)">{union(b1, LEAF, 4) + inner}</g>', defs=defs)
     flowers = "".join(circle(x, y, 7, c, w=2.5) + circle(x, y, 2.5, SUN, stroke=False)
                       for x, y, c in ((-40, -34, ROSE), (-2, -62, WHITE), (34, -36, ROSE), (58, -18, WHITE), (-60, -14, WHITE)))
     defs, inner = clipped("k", b1, f'<ellipse cx="10" cy="4" rx="110" ry="26" fill="{INK}" opacity="0.16"/>')
-    art.add("bush_flowers", (-90, -92, 184, 96), union(b1, SAGE, 4) + inner + flowers, defs=defs)
-    blades = [(-18, -40, -26), (-8, -56, -10), (4, -62, 4), (14, -50, 18), (24, -34, 30)]
+    art.add("bush_flowers", (-92, -100, 188, 104), foot + f'<g transform="translate(0,-10)">{union(b1, SAGE, 4) + inner + flowers}</g>', defs=defs)
+    # five blades whose tips and outline stay inside the tuft's picture (x -40 to 40)
+    blades = [(-21.5, -40, -20), (-11.5, -56, -10), (0.5, -62, 4), (10.5, -50, 18), (20.5, -34, 21)]
     g = ""
     for x, h, lean in blades:
         d = f"M{x},0 Q{x + lean * 0.2},{h * 0.6} {x + lean * 0.6},{h}"

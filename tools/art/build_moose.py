@@ -336,16 +336,16 @@ def cloud_clips():
 
 def sun_beams():
     """scene 2 sun: beams out and spins a turn on 2; 36 frames."""
-    a = Anim(36).key(1, rays=0, rays__s=1, sun__s=1).key(2, rays__s=1.25, sun__s=1.08, ease="out")
-    a.key(30, rays=180, rays__s=1.1, sun__s=1).key(36, rays=180, rays__s=1, sun__s=1)
-    a.key(1, sun__sym="sun").key(2, sun__sym="sun_smile").key(32, sun__sym="sun")
-    return clip("m_sun", 36, a.children(Rig([Part("rays", None, (0, 0), "m_sun_rays"), Part("sun", None, (0, 0), "sun")])))
+    a = Anim(36).key(1, rays=0, rays__s=1, rays__alpha=0, sun__s=1).key(2, rays__s=1.25, rays__alpha=1, sun__s=1.08, ease="out")
+    a.key(30, rays=180, rays__s=1.1, rays__alpha=1, sun__s=1).key(36, rays=180, rays__s=1, rays__alpha=0, sun__s=1)
+    a.key(1, sun__sym="sun_smile")
+    return clip("m_sun", 36, a.children(Rig([Part("rays", None, (0, 0), "sun_rays"), Part("sun", None, (0, 0), "sun_smile")])))
 
 
 # ============================================================ scene 3 =====
 def stamper():
     """scene 3 moose1: stands in the water, lifts a foreleg and stamps: the splash on 28. 40 frames."""
-    rig = moose(73, extra_top=(Part("water", None, (0, -34), "m_water_front"), Part("splash", None, (96, -40), None)))
+    rig = moose(73, extra_top=(Part("water", None, (0, -62), "m_water_front"), Part("splash", None, (96, -40), None)))
     a = Anim(40)
     stand(a, 1)
     a.key(1, mouth__sym="m_mouth", splash__s=0.6, splash__alpha=1)
@@ -360,7 +360,7 @@ def stamper():
 
 def splasher():
     """scene 3 moose2: sits in the water and slaps it with a forehoof on 10, 22, 28, 39, 46, 55. 62 frames."""
-    rig = moose(79, extra_top=(Part("water", None, (0, -6), "m_water_front"), Part("splash", None, (176, -14), None)))
+    rig = moose(79, extra_top=(Part("water", None, (0, -26), "m_water_front"), Part("splash", None, (176, -14), None)))
     a = Anim(62)
     sit = dict(STAND, **mp.lie_pose())
     sit.update(root__sx=-1, fn=-40, fn_l=-20, neck=-6, head=-4)
@@ -450,7 +450,7 @@ def singer(col, name):
 def cloud_bank():
     """scene 3 clouds: the long cloud the moose walks on; its puffs bob on 2; 30 frames."""
     puffs = [Part(f"p{i}", None, (x, y), "m_puff_big", scale=(s, s)) for i, (x, y, s) in
-             enumerate(((-330, -10, 0.9), (-170, -24, 1.1), (10, -30, 1.2), (190, -22, 1.05), (350, -8, 0.85)))]
+             enumerate(((-320, -8, 0.8), (-160, -20, 1.0), (20, -24, 1.1), (196, -18, 0.92), (340, -6, 0.75)))]
     rig = Rig(puffs + [Part("bank", None, (0, 0), "m_cloud_bank")])
     a = Anim(30)
     for i in range(5):
@@ -510,21 +510,22 @@ def props_art():
     door = rect(0, -78, 44, 78, COCOA, rx=5, w=4) + rect(6, -70, 32, 28, FUR, rx=4, w=3) + circle(36, -36, 4, SUN, w=2)
     art.add("m_house_door", (-4, -82, 52, 86), door)
     # golf
-    art.add("m_club", (-10, -8, 40, 204), rect(-4, -4, 8, 176, LIGHTFUR, rx=4, w=3.5)
-            + path("M-6,166 L22,172 Q30,182 22,190 L-4,186 Z", SLATE, w=4) + rect(-6, -6, 12, 30, BERRY, rx=5, w=3.5))
+    # the club, its grip held between the moose's lips (the lower lip drawn over the grip's top)
+    lip = path("M-14,-3 Q0,11 14,-3 L14,-12 L-14,-12 Z", mp.MUZZLE, stroke=False) + stroke_path("M-14,-3 Q0,11 14,-3", 4)
+    art.add("m_club", (-18, -14, 48, 210), rect(-4, -4, 8, 176, LIGHTFUR, rx=4, w=3.5)
+            + path("M-6,166 L22,172 Q30,182 22,190 L-4,186 Z", SLATE, w=4) + rect(-6, -6, 12, 30, BERRY, rx=5, w=3.5) + lip)
     art.add("m_golf_ball", (-14, -14, 28, 28), circle(0, 0, 10, WHITE, w=3.5) + circle(-3, -2, 1.6, LIGHTFUR, stroke=False)
             + circle(3, 2, 1.6, LIGHTFUR, stroke=False) + circle(2, -4, 1.6, LIGHTFUR, stroke=False))
     art.add("m_flag", (-10, -150, 80, 166), ellipse(0, 4, 26, 8, MOSS, w=3) + rect(-3, -140, 6, 144, WOOL, rx=3, w=3)
             + path("M3,-140 Q36,-132 62,-120 Q36,-108 3,-100 Z", ROSE, w=3.5))
-    rays = "".join(path(f"M{fmt(70 * math.cos(math.radians(a) - 0.12))},{fmt(70 * math.sin(math.radians(a) - 0.12))} "
-                        f"L{fmt(104 * math.cos(math.radians(a)))},{fmt(104 * math.sin(math.radians(a)))} "
-                        f"L{fmt(70 * math.cos(math.radians(a) + 0.12))},{fmt(70 * math.sin(math.radians(a) + 0.12))} Z", SUN, w=3.5)
-                   for a in range(0, 360, 30))
-    art.add("m_sun_rays", (-110, -110, 220, 220), rays)
     # water in front of a wading moose, the boat and its oar
     wf = "".join(stroke_path(f"M{-w},{y} Q{-w / 2},{y - 8} 0,{y} Q{w / 2},{y + 8} {w},{y}", 5, STAR, op)
                  for w, y, op in ((150, 0, 0.95), (120, 16, 0.6), (90, 30, 0.4)))
-    art.add("m_water_front", (-154, -14, 308, 78), wf)
+    # the lake's own colour where the moose stand, so the legs go under the water, not through it
+    lake_at = "#86A7CB"
+    body = path("M-150,0 Q-75,-8 0,0 Q75,8 150,0 C162,30 110,88 0,90 C-110,88 -162,30 -150,0 Z", "url(#wfg)", stroke=False)
+    art.add("m_water_front", (-164, -14, 328, 110), body + wf,
+            defs=linear("wfg", [(0, lake_at, 0), (0.2, lake_at, 0.88), (0.8, lake_at, 0.88), (1, lake_at, 0)], x2=1, y2=0))
     boat = path("M-150,-60 L150,-60 C140,-20 110,0 60,4 L-70,4 C-120,0 -146,-24 -150,-60 Z", APRICOT, w=5)
     boat += path("M-150,-60 L150,-60 L146,-46 L-146,-46 Z", BERRY, w=4) + shade("M-70,4 L60,4 C110,0 140,-20 146,-40 C100,-20 0,-14 -70,4 Z", 0.2)
     boat += stroke_path("M-120,-28 L-80,-28 M40,-28 L100,-28", 3, WHITE, 0.5)
@@ -532,12 +533,21 @@ def props_art():
     art.add("m_boat", (-176, -66, 352, 88), boat)
     art.add("m_oar", (-12, -10, 24, 150), rect(-4, -6, 8, 110, COCOA, rx=4, w=3.5) + ellipse(0, 118, 10, 24, HONEY, w=3.5))
     # clouds of the evening walk
-    art.add("m_puff_big", (-70, -70, 140, 110), union([("c", 0, 0, 56), ("c", -40, 16, 30), ("c", 40, 16, 30)], WHITE, 4)
-            + ellipse(0, 20, 60, 14, LAVENDER, stroke=False, opacity=0.3))
-    bank = [("e", 0, 0, 440, 34)] + [("c", x, 20 + 4 * math.cos(x), 30 - abs(x) / 40) for x in range(-380, 381, 76)]
-    defs, inner = clipped("k", bank, f'<rect x="-460" y="12" width="920" height="50" fill="{LAVENDER}" opacity="0.4"/>'
-                          f'<ellipse cx="-120" cy="-20" rx="260" ry="8" fill="{WHITE}" opacity="0.8"/>')
-    art.add("m_cloud_bank", (-454, -42, 908, 100), union(bank, WHITE, 4) + inner, defs=defs)
+    puff = [("c", 0, 0, 50), ("c", -42, 18, 32), ("c", 44, 16, 34), ("c", -14, -26, 30), ("c", 22, -20, 28)]
+    defs, inner = clipped("p", puff, f'<ellipse cx="0" cy="40" rx="90" ry="26" fill="{LAVENDER}" opacity="0.35"/>'
+                          f'<ellipse cx="-14" cy="-34" rx="30" ry="12" fill="{WHITE}" opacity="0.6"/>')
+    art.add("m_puff_big", (-84, -66, 168, 106), union(puff, WHITE, 4) + inner, defs=defs)
+    # the bank: a long cloud with a lumpy top the moose walks on and a scalloped underside
+    bank = [("e", 0, 4, 420, 26)]
+    for i, x in enumerate(range(-400, 401, 50)):
+        r = 30 + 10 * math.sin(i * 1.7) - abs(x) / 40
+        bank.append(("c", x, -6 + 6 * math.cos(i * 2.3), r))
+    for i, x in enumerate(range(-360, 361, 72)):
+        bank.append(("c", x, 22, 22 + 5 * math.sin(i * 2.1)))
+    defs, inner = clipped("k", bank, f'<ellipse cx="0" cy="46" rx="460" ry="30" fill="{LAVENDER}" opacity="0.45"/>'
+                          f'<ellipse cx="-140" cy="-30" rx="220" ry="9" fill="{WHITE}" opacity="0.8"/>'
+                          f'<ellipse cx="200" cy="-26" rx="120" ry="7" fill="{WHITE}" opacity="0.7"/>')
+    art.add("m_cloud_bank", (-454, -50, 908, 104), union(bank, WHITE, 4) + inner, defs=defs)
     art.add("m_post", (-16, -8, 32, 220), rect(-11, -4, 22, 214, COCOA, rx=10, w=4) + shade("M2,-2 L11,-2 L11,208 L2,208 Z", 0.2)
             + ellipse(0, 0, 11, 5, FUR, w=3))
     a = Anim(48).key(1, z__y=0, z__x=0, z__alpha=0, z__s=0.5).key(8, z__alpha=1).key(40, z__alpha=1)
@@ -698,7 +708,8 @@ def scene3():
     k += [c("lily_pad", 120, 700), c("ripple_ring", 1060, 700, scale=1.2), c("lily_pad", 1000, 740, scale=0.8)]
     k += [arrow("arrow1", 424, 334, 90), arrow("arrow2", 736, 390, -90), arrow("arrow3", 226, 190, -90),
           arrow("arrow4", 150, 350), arrow("arrow5", 1050, 350)]
-    return clip("moose_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("moose_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2, keep=("m_water_front",)))
 
 
 def main():

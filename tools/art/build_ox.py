@@ -143,10 +143,11 @@ SUN1 = (850, 174)
 
 def sun_clip(name, frames, glow_at):
     """A smiling sun that swells and beams on `glow_at` and settles by the end."""
-    rays = Part("rays", None, (0, 0), "ox_sun_rays")
+    rays = Part("rays", None, (0, 0), "sun_rays")
     face = Part("face", None, (0, 0), "sun_smile")
-    a = Anim(frames).key(1, rays=0, rays__s=1, face__s=1).key(glow_at, rays=20, rays__s=1.12, face__s=1.06, ease="out")
-    a.key(glow_at + 12, rays=40, rays__s=1.1, face__s=1).key(frames, rays=60, rays__s=1, face__s=1)
+    a = Anim(frames).key(1, rays=0, rays__s=1, rays__alpha=0, face__s=1)
+    a.key(glow_at, rays=20, rays__s=1.25, rays__alpha=1, face__s=1.06, ease="out")
+    a.key(glow_at + 12, rays=40, rays__s=1.2, rays__alpha=1, face__s=1).key(frames, rays=60, rays__s=1, rays__alpha=0, face__s=1)
     return clip(name, frames, a.children(Rig([rays, face])))
 
 
@@ -301,8 +302,6 @@ def scene1():
 
 def scene1_art():
     props.windmill_art(art, "ox_")
-    rays = "".join(f'<g transform="rotate({a})">' + path("M-14,-128 L0,-170 L14,-128 Z", SUN, w=3) + "</g>" for a in range(0, 360, 30))
-    art.add("ox_sun_rays", (-180, -180, 360, 360), rays)
     # the country lane the boy walks: down to the right, one in five
     x0, y0 = BOY_MARKER
     def lane_y(x):
@@ -589,11 +588,29 @@ def scene2():
 def scene2_art():
     art.add("ox_lane2", (-600, LANE_Y - 26, 1200, 44), path(f"M-600,{LANE_Y - 20} C-200,{LANE_Y - 26} 200,{LANE_Y - 14} 600,{LANE_Y - 22} "
                                                           f"L600,{LANE_Y + 12} C200,{LANE_Y + 16} -200,{LANE_Y + 8} -600,{LANE_Y + 14} Z", SAND, w=3))
-    f = path("M-560,70 C-300,56 300,56 560,70 C574,140 580,240 566,300 C300,316 -300,316 -566,300 C-580,240 -574,140 -560,70 Z", SAND, w=4)
-    f += path("M-560,70 C-300,56 300,56 560,70 C574,140 580,240 566,300 C300,316 -300,316 -566,300 C-580,240 -574,140 -560,70 Z", FUR, stroke=False, opacity=0.3)
-    for y in (110, 150, 250, 290):
-        f += stroke_path(f"M-540,{y} C-200,{y - 6} 200,{y - 6} 540,{y}", 4, COCOA, 0.22)
-    art.add("ox_field", (-590, 50, 1180, 272), f)
+    # the field: warm soil, darker and nearer at the bottom, ploughed in rows that widen as they come
+    # nearer; the strip the team ploughs is bare, the rows above and below it are sown and sprouting
+    edge = "M-560,70 C-300,56 300,56 560,70 C574,140 580,240 566,300 C300,316 -300,316 -566,300 C-580,240 -574,140 -560,70 Z"
+    f = path(edge, SAND, w=4) + path(edge, "url(#soil)", stroke=False)
+    rows = [66 + 244 * (i / 11) ** 1.25 for i in range(1, 12)]
+    for i, y in enumerate(rows):
+        half = 548 + (y - 70) * 0.07
+        bow = 8 + i
+        f += stroke_path(f"M{-half:.0f},{y:.0f} C-200,{y - bow:.0f} 200,{y - bow:.0f} {half:.0f},{y:.0f}", 3 + i * 0.5, WHITE, 0.22)
+        f += stroke_path(f"M{-half:.0f},{y + 4 + i * 0.5:.0f} C-200,{y + 4 + i * 0.5 - bow:.0f} 200,{y + 4 + i * 0.5 - bow:.0f} "
+                         f"{half:.0f},{y + 4 + i * 0.5:.0f}", 3 + i * 0.4, INK, 0.16)
+        if 118 < y < 246:
+            continue          # the team's strip: ploughed, not yet sown
+        k = 0.45 + 0.06 * i   # sprouts grow bigger nearer the front
+        for j, x in enumerate(range(-520, 521, int(44 * k + 16))):
+            sx, sy = x + 7 * math.sin(j * 2.3 + i), y - bow * (1 - (x / half) ** 2) - 2
+            leaf = (f"M{sx:.1f},{sy:.1f} q{-10 * k:.1f},{-4 * k:.1f} {-14 * k:.1f},{-14 * k:.1f} q{10 * k:.1f},{0:.1f} {14 * k:.1f},{14 * k:.1f} Z "
+                    f"M{sx:.1f},{sy:.1f} q{10 * k:.1f},{-6 * k:.1f} {13 * k:.1f},{-17 * k:.1f} q{-11 * k:.1f},{1 * k:.1f} {-13 * k:.1f},{17 * k:.1f} Z")
+            f += path(leaf, LEAF if (i + j) % 3 else SAGE, w=1 + 2 * k)
+    f += shade("M-566,300 C-300,316 300,316 566,300 C570,280 572,262 570,246 C300,266 -300,266 -570,246 C-572,262 -570,280 -566,300 Z", 0.12)
+    f += light("M-540,76 C-300,64 300,64 540,76 C300,72 -300,72 -540,84 Z", 0.3)
+    defs = linear("soil", [(0, FUR, 0.32), (0.5, FUR, 0.48), (1, COCOA, 0.55)])
+    art.add("ox_field", (-590, 50, 1180, 272), f, defs=defs)
     art.add("ox_furrow", (0, -10, 100, 20), rect(0, -7, 100, 14, COCOA, rx=7, stroke=False) + rect(0, -7, 100, 5, INK, rx=2, stroke=False, opacity=0.3))
     art.add("ox_bubble", (-22, -22, 44, 44), circle(0, 0, 18, DAYSKY, w=2.5, opacity=0.55) + light("M-10,-6 a10,10 0 0 1 8,-8 a12,12 0 0 0 -8,8 Z", 0.9))
     art.add("ox_bubble_pop", (-26, -26, 52, 52), stroke_path("M0,-22 L0,-12 M0,12 L0,22 M-22,0 L-12,0 M12,0 L22,0 M-15,-15 L-9,-9 M9,9 L15,15 M15,-15 L9,-9 M-9,9 L-15,15", 4, DAYSKY))
@@ -762,7 +779,8 @@ def scene3():
     k += [marker("marker", *BOAT_MARKER), marker("marker1", BOAT_MARKER[0], BOAT_LINE_Y)]
     k += [arrow("arrow1", BUMPERS[0], 480), arrow("arrow2", PAINTER[0] + 70, 470), arrow("arrow3", EATER[0] - 70, 480),
           arrow("arrow4", WALKER[0] + 50, 418)]
-    return clip("ox_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("ox_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scene3_art():

@@ -219,16 +219,17 @@ def truck():
     Origin: the truck's left end, on the road."""
     wheel_spin()
     rig = Rig([Part("truck", None, (0, 0), "pg_truck_back"),
-               Part("body", "truck", (92, -84), "pg_p_head"),
+               # the driver sits in the cab: head and waving arm inside its window (x 56-110, y -150 to -92)
+               Part("body", "truck", (84, -86), "pg_p_head"),
                Part("eyes", "body", (0, 0), blink(50)), Part("mouth", "body", (0, 0), "pg_mouth"),
-               Part("arm", "truck", (40, -84), "pg_p_arm"),
+               Part("arm", "truck", (66, -104), "pg_p_arm", scale=(0.55, 0.55)),
                Part("cab", "truck", (0, 0), "pg_truck_front"),
                Part("wheel_f", "truck", (62, -30), "pg_wheel_spin"), Part("wheel_b", "truck", (236, -30), "pg_wheel_spin"),
                Part("puff", "truck", (-10, -86), "pg_honk")])
     a = Anim(30)
     rest = dict(truck__y=0, truck=0, body=0, arm=60, puff__alpha=0, puff__s=0.4)
     a.key(1, **rest)
-    a.key(1, body__s=0.62, mouth__sym="pg_mouth")
+    a.key(1, body__s=0.5, mouth__sym="pg_mouth")
     a.key(2, puff__alpha=1, puff__s=0.5, arm=60).key(6, puff__s=1.1, arm=150, ease="out").key(12, puff__alpha=0, puff__s=1.3)
     face(a, 2, "pg_eyes_happy", "pg_mouth_open", 18, 50)
     a.key(2, truck__y=0).key(5, truck__y=-14, truck=-3, ease="out").key(8, truck__y=0, truck=0, ease="in")
@@ -786,8 +787,11 @@ def scene3_art():
     art.add("pg_tail_rotor", (-24, -24, 48, 48), rect(-20, -4, 40, 8, COCOA, rx=4, w=3) + rect(-4, -20, 8, 40, COCOA, rx=4, w=3))
     # the orchard: a meadow under the evening sky, a lane for the car
     land = path("M-20,380 C300,368 800,376 1220,372 L1220,820 L-20,820 Z", "#7FAE84", w=W1)
-    land += path("M640,494 C760,450 980,424 1220,416 L1220,484 C980,488 800,504 660,532 Z", SAND, w=W1)
     land += ellipse(400, 640, 460, 70, "#8FBF8F", stroke=False, opacity=0.7)
+    # the lane comes in from the right, past the car, and winds down out of the picture at the bottom
+    land += path("M1220,416 C980,424 800,446 680,490 C560,534 470,610 420,820 L590,820 C610,690 680,590 780,536 "
+                 "C880,500 1020,488 1220,484 Z", SAND, w=W1)
+    land += stroke_path("M1180,452 C1000,458 820,478 730,514 C630,556 560,640 520,780", 4, WHITE, 0.35)
     art.add("pg3_land", CANVAS, f'<g clip-path="url(#frame)">{land}</g>', defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
 
 
@@ -814,7 +818,8 @@ def scene3():
           c("grass", 560, 760, scale=1.2), c("flower_sun", 1060, 620, scale=0.8), c("stone_small", 380, 720)]
     k += [c("pg_firefly", x, y) for x, y in ((240, 560), (700, 580), (930, 680), (120, 720), (470, 660), (820, 620), (1000, 760))]
     k += [arrow("arrow1", 122, 290, -90), arrow("arrow2", 610, 280), arrow("arrow3", 350, 320), arrow("arrow4", 480, 370)]
-    return clip("pig_scene_3", 1, k)
+    # the characters in the light of the sky
+    return clip("pig_scene_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 ROAD_Y = 486

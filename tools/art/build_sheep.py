@@ -320,7 +320,7 @@ def scene1():
     k += [tappable("sb_bird", "bird", *BIRD_HOME, BIRD_SCALE)]
     k += [tappable("sb_sheep1", "sheep1", -436, 248, 0.74)]
     k += [tappable("sb_fiddler", "man", -140, 236, 0.74)]
-    k += [tappable("sb_sheep3", "sheep3", 120, 251, 0.74)]
+    k += [tappable("sb_sheep3", "sheep3", 120, 240, 0.74)]
     k += [tappable("sb_sheep4", "sheep4", 400, 250, 0.74, flip=True)]
     k += [tap_area(-400, -70, 120, 120) | {"name": "cover1"}]
     k += [c("grass", -470, 372), c("stone_small", -330, 330, scale=0.7), c("grass", 470, 360, scale=0.9), c("flower_berry", -40, 380, scale=0.8),
@@ -343,7 +343,7 @@ def scene1_art():
     b += rect(356, -14, 88, 110, INK, rx=4, w=W1) + rect(362, -8, 76, 104, COCOA, stroke=False, opacity=0.7)
     b += rect(270, -30, 50, 44, CREAM, rx=6, w=3) + rect(276, -24, 38, 32, DAYSKY, rx=4, stroke=False)
     b += rect(466, -30, 50, 44, CREAM, rx=6, w=3) + rect(472, -24, 38, 32, DAYSKY, rx=4, stroke=False)
-    art.add("sb_barn", CENTRED, b)
+    art.add("sb_barn", (-600, -400 - BARN_DROP, 1200, 800), b)  # placed BARN_DROP low, it ends at the canvas bottom
     d = rect(0, -110, 88, 110, APRICOT, rx=4, w=W1) + stroke_path("M6,-104 L82,-6 M82,-104 L6,-6", 5, CREAM)
     d += rect(0, -110, 88, 110, "none", rx=4, w=W1) + circle(74, -56, 4, INK, stroke=False)
     art.add("sb_door", (-4, -114, 96, 118), d)
@@ -650,7 +650,10 @@ def rider():
             p.parent = "bike"
     body = rig.by_name["body"]
     body.at, body.scale0, body.rot0 = (34, 0), (0.5, 0.5), -14
-    rig = Rig([rw, fw, bike] + [rig.by_name[n] for n in ("leg_bf", "leg_ff", "tail", "body", "leg_b", "leg_f", "head", "eyes", "mouth")]
+    body.symbol = "sh_body_keeper"   # a bright jersey sets the rider apart from the flock it rides past
+    # the far legs pedal behind the frame, the near legs in front of it, each set apart by the frame's outline
+    rig = Rig([rw, fw] + [rig.by_name[n] for n in ("leg_bf", "leg_ff")] + [bike]
+              + [rig.by_name[n] for n in ("tail", "body", "leg_b", "leg_f", "head", "eyes", "mouth")]
               + [Part("bar", "bike", (0, 0), "sb_handlebar")])
     a = Anim(24)
     a.key(1, bike=0, leg_f=-96, leg_ff=-86, head=4, body=0)
@@ -837,7 +840,8 @@ def scene3():
     k += [marker("marker", START_X, ROAD_Y + 8), marker("marker1", END_X, ROAD_Y + 8)]
     k += [arrow("arrow1", 282, 196), arrow("arrow2", 1000, 204), arrow("arrow3", 648, 270), arrow("arrow4", 780, 374),
           arrow("arrow5", 924, 290), arrow("arrow6", 262, 378), arrow("arrow7", 438, 380), arrow("arrow8", 556, 256), arrow("arrow9", 690, 160, 90)]
-    return clip("sheep_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("sheep_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scene3_art():
@@ -861,7 +865,8 @@ def scene3_art():
     art.add("sb_pond", CANVAS, pd, defs=linear("w", [(0, WATER), (1, SEAGREEN)]))
     art.add("sb_burrow", (-60, -26, 120, 34), path("M-56,0 C-50,-24 50,-24 56,0 Z", COCOA, w=W1) + ellipse(0, -2, 34, 9, INK, stroke=False))
     # bicycle: rear hub at 0,0, front hub at 110,0
-    b = stroke_path("M0,0 L40,-46 L96,-46 L110,0 M40,-46 L56,0 L0,0 M96,-46 L56,0", 6, BERRY)
+    frame = "M0,0 L40,-46 L96,-46 L110,0 M40,-46 L56,0 L0,0 M96,-46 L56,0"
+    b = stroke_path(frame, 11, INK) + stroke_path(frame, 6, BERRY) + stroke_path("M6,-4 L40,-42 L92,-42", 2, WHITE, 0.4)
     b += rect(26, -60, 34, 10, COCOA, rx=5, w=3) + circle(56, 0, 8, SUN, w=3)
     art.add("sb_bike", (-10, -66, 130, 78), b)
     art.add("sb_handlebar", (84, -98, 46, 58), stroke_path("M96,-46 L104,-84 L120,-88", 6, INK) + stroke_path("M96,-46 L104,-84 L120,-88", 3, SLATE))

@@ -917,7 +917,8 @@ def scene3():
     k += [tappable("sq_glider", "squirrel1", *GLIDE_HOME, GLIDER_SCALE)]
     k += [arrow("arrow1", GLIDE_HOME[0] + 10, -186), arrow("arrow2", 190, -140), arrow("arrow3", 126, 104), arrow("arrow4", -252, -150),
           arrow("arrow5", -118, -176), arrow("arrow6", 396, -194), arrow("arrow7", 52, -140)]
-    return clip("squirrel_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("squirrel_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def glide_art():

@@ -497,7 +497,23 @@ def stream_y(x):
     return S2_MARKER1[1] + (S2_MARKER1[0] - x) * 1.1 / 1.4
 
 
-BRIDGE_X = (S2_MARKER1[1] - S2_MARKER[1] + 0.3 * S2_MARKER[0] - 1.1 / 1.4 * S2_MARKER1[0]) / (0.3 - 1.1 / 1.4)
+BRIDGE_X = (S2_MARKER[1] - S2_MARKER1[1] + 0.3 * S2_MARKER[0] - 1.1 / 1.4 * S2_MARKER1[0]) / (0.3 - 1.1 / 1.4)
+
+
+def stream_banks(widen=0.0):
+    """The stream's two banks, from the spring down past the bottom left: it bends gently either
+    side of the ring's line (never so far that the ring leaves the water) and widens as it goes."""
+    L = math.hypot(1.4, 1.1)
+    nx, ny = 1.1 / L, 1.4 / L          # across the stream, to its right bank
+    left, right = [], []
+    for x in range(S2_MARKER1[0] + 10, -760, -24):
+        d = S2_MARKER1[0] - x
+        bend = 16 * math.sin(d / 110) * min(1, d / 90)
+        hw = 24 + 0.04 * d + 4 * math.sin(x / 37) + widen
+        cx, cy = x, stream_y(x)
+        left.append((cx + nx * (bend - hw), cy + ny * (bend - hw)))
+        right.append((cx + nx * (bend + hw + 3 * math.sin(x / 29)), cy + ny * (bend + hw + 3 * math.sin(x / 29))))
+    return left, right, (nx, ny)
 
 
 def howler():
@@ -687,13 +703,19 @@ def scene2_art():
     top = [(x, road_y(x) - 16) for x in range(-640, 761, 40)]
     bot = [(x, road_y(x) + 18 + 6 * math.sin(x / 60)) for x in range(760, -641, -40)]
     g += path("M" + " L".join(f"{x:.0f},{y:.0f}" for x, y in top + bot) + " Z", SAND, w=3)
-    # the stream from the spring down to the bottom left, wider as it goes
-    left = [(x, stream_y(x) - 0) for x in range(-700, S2_MARKER1[0] + 1, 40)]
-    sp = [(x - 34 - (S2_MARKER1[0] - x) * 0.05 - 10 * math.sin(x / 70), y) for x, y in left]
-    sq = [(x + 34 + (S2_MARKER1[0] - x) * 0.05 + 10 * math.sin(x / 90 + 1), y) for x, y in reversed(left)]
-    g += path("M" + " L".join(f"{x:.0f},{y:.0f}" for x, y in sp + sq) + " Z", "url(#st)", w=W1)
-    for x in range(-500, S2_MARKER1[0], 90):
-        g += stroke_path(f"M{x - 10},{stream_y(x) - 4:.0f} q12,-6 24,0", 3, WHITE, 0.5)
+    # the stream from the spring down to the bottom left, bending and wider as it goes: a sandy
+    # bank under the water, the water, then the ripples along its bends
+    left, right, (nx, ny) = stream_banks(widen=6)
+    g += path(smooth(left) + " L" + smooth(list(reversed(right)))[1:] + " Z", "#9E9A7E", w=3)
+    left, right, _ = stream_banks()
+    g += path(smooth(left) + " L" + smooth(list(reversed(right)))[1:] + " Z", "url(#st)", w=W1)
+    for (lx, ly), (rx, ry) in list(zip(left, right))[2::4]:
+        mx, my = (lx + rx) / 2, (ly + ry) / 2
+        g += stroke_path(f"M{mx - 12:.0f},{my - 3:.0f} q12,-6 24,0", 3, WHITE, 0.5)
+    for (lx, ly) in left[5::7]:
+        g += ellipse(lx - nx * 6, ly - ny * 6, 9, 5, LIGHTFUR, w=2.5)
+    for (rx, ry) in right[3::6]:
+        g += stroke_path(f"M{rx + 6:.0f},{ry + 4:.0f} q-2,-14 2,-24 M{rx + 12:.0f},{ry + 6:.0f} q4,-10 10,-16", 3.5, MOSS)
     g += ellipse(S2_MARKER1[0] + 10, S2_MARKER1[1] - 6, 70, 26, LAVENDER, w=W1) + ellipse(S2_MARKER1[0] - 50, S2_MARKER1[1] + 4, 30, 16, LAVENDER, w=W1)
     art.add("wf_s2_ground", CENTRED, g, defs=linear("st", [(0, WATER), (1, SEAGREEN)]))
     # the bridge where the road crosses the stream
@@ -769,7 +791,7 @@ def scene2():
     k += [c("wf_tent", -420, 236, scale=0.9), c("wf_campfire", 90, 196, scale=0.8)]
     k += [c("wf_rock_night", -360, 46, scale=0.9), tappable("wf_howler", "wolf1", -385, -14, 0.8)]
     k += [tappable("wf_ring_wolf", "wolf5", *S2_MARKER1, 0.7)]
-    k += [c("wf_bridge", BRIDGE_X, road_y(BRIDGE_X) + 14)]
+    k += [c("wf_bridge", BRIDGE_X, road_y(BRIDGE_X) + 14, rotation=round(-math.degrees(math.atan(0.3)), 2))]
     k += [tappable("wf_tricycle", "wolf4", 420, road_y(420), 0.6, flip=True)]
     k += [marker("marker", *S2_MARKER), marker("marker1", *S2_MARKER1), marker("marker1_1", S2_MARKER1[0] - 200, stream_y(S2_MARKER1[0] - 200))]
     k += [tappable("wf_cub", "wolf3", 236, 200, 0.68)]
@@ -777,7 +799,8 @@ def scene2():
     k += [c("grass", -520, 300), c("flower_berry", -420, 330, scale=0.8), c("grass", 560, 320), c("stone_small", 100, 330, scale=0.7),
           c("grass", -200, 380, scale=1.1), c("flower_rose", 300, 390, scale=0.7)]
     k += [arrow("arrow1", -340, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
-    return clip("wolf_sc_2", 1, k)
+    # the characters in the light of the sky
+    return clip("wolf_sc_2", 1, scene.in_light(k, "night", INDIGO, 0.22))
 
 
 # ============================================================ scene 3 =====
@@ -1023,9 +1046,14 @@ def scene3_art():
     art.add("wf_chef_hat", (-26, -50, 52, 54), union([("c", -12, -30, 14), ("c", 10, -34, 16), ("r", -16, -24, 32, 24, 4)], WHITE, 3)
             + stroke_path("M-16,-4 L16,-4", 3, INK, 0.4))
     # snow: a bough, its clump, the heap that buries a wolf
-    art.add("wf_bough", (-96, -40, 190, 70), path("M90,0 C40,-10 -20,-8 -90,10 C-20,14 40,12 90,10 Z", MOSS, w=W1)
-            + stroke_path("M-60,8 l-16,14 M-20,6 l-10,16 M20,4 l-6,18", 4, MOSS))
-    art.add("wf_snow_clump", (-60, -30, 120, 44), union([("e", 0, 0, 50, 18), ("c", -24, -8, 18), ("c", 18, -12, 20)], WHITE, 3))
+    # a fir bough reaching out of the tree: a twig under drooping tufts of needles, closed at its tip
+    tufts = [("e", 70 - 34 * i, 4 + 2 * i, 26 - 1.5 * i, 9 + 0.8 * i, -6 + 2 * i) for i in range(5)] + [("e", -86, 12, 12, 7, 10)]
+    defs, inner = clipped("bg", tufts, f'<ellipse cx="0" cy="18" rx="110" ry="8" fill="{INK}" opacity="0.2"/>')
+    bough = stroke_path("M92,-2 C40,-6 -20,0 -92,12", 6, COCOA) + union(tufts, MOSS, W1) + inner
+    bough += stroke_path("M-70,14 l-6,8 M-36,12 l-4,9 M0,10 l-3,9 M36,8 l-2,9", 3, INK, 0.35)
+    art.add("wf_bough", (-104, -40, 200, 70), bough, defs=defs)
+    art.add("wf_snow_clump", (-56, -36, 112, 58), union([("e", 0, 0, 50, 16), ("c", -24, -8, 18), ("c", 18, -12, 20)], WHITE, 3)
+            + ellipse(0, 8, 44, 6, LAVENDER, stroke=False, opacity=0.35))
     art.add("wf_snowpile", (-110, -160, 220, 164), union([("e", 0, -50, 104, 50), ("c", -30, -100, 46), ("c", 34, -96, 50), ("c", 70, -70, 36)], WHITE, W1)
             + ellipse(20, -20, 70, 12, LAVENDER, stroke=False, opacity=0.3))
     art.add("wf_stick_long", (-16, -16, 160, 30), rect(-12, -5, 144, 10, COCOA, rx=5, w=3) + stroke_path("M50,-4 l10,-8 M90,4 l8,8", 4, COCOA))

@@ -27,7 +27,7 @@ What zebra_act relies on (checked with build/lullabo-scene-tree):
   the head-shake runs from 3 to the last, 60 frames, shaking on 4, 16, 25, 34,
   43, 52), `zebra2`, `zebra3` (frame 1 holds `zebra2_1` / `zebra3_1`, a walk
   cycle whose frame 1 is a mid-stride pose; frames 2 to the last a gallop,
-  a hoof down on 4), `zebra4` (the starter: pops its confetti gun on 16,
+  a hoof down on 4), `zebra4` (the starter: pops its party popper on 16,
   lowers it by 21; 30 frames), `para` (a zebra under a parachute, kicks and
   calls on 12), `cloud` (puffs on 2), `fruits` (the basket's fruits hop on 26,
   32, 34, 40, 47) under the tap area `cover`, `bird` (frame 1 perched, flies a
@@ -369,7 +369,7 @@ GUN_UP = -150   # the gun's turn at the hoof that points it at the sky while the
 
 
 def starter():
-    """scene 2 zebra4: holds the confetti gun up, pops it on 16, lowers it by 21; 30 frames. Faces left."""
+    """scene 2 zebra4: holds the party popper up, pops it on 16, lowers it by 21; 30 frames. Faces left."""
     gun = Part("gun", "fn_l", (0, 62), "z_popgun", rot=-90)
     cap = Part("cap", "head", (0, 0), "z_cap")
     rig = zebra(69, head_top=(cap,), extra_top=(gun,))
@@ -385,9 +385,9 @@ def starter():
     a.key(30, **held)
     # the pop at the gun's mouth: a flash, confetti and streamers
     tip = (-230, -220)
-    pop = [{"symbol": "boom", "frames": "16-20", "keys": [
-        {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.5, "alpha": 1, "rotation": -60},
-        {"frame": 20, "x": tip[0], "y": tip[1] - 20, "scale": 1.0, "alpha": 0, "rotation": -60}]}]
+    pop = [{"symbol": "sparkle", "frames": "16-20", "keys": [
+        {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.8, "alpha": 1, "rotation": 0},
+        {"frame": 20, "x": tip[0], "y": tip[1] - 20, "scale": 2.0, "alpha": 0, "rotation": 45}]}]
     for i, (dx, dy, rot) in enumerate(((-60, -80, 40), (10, -110, -30), (60, -70, 80), (-100, -30, -60), (30, -40, 20))):
         pop.append({"symbol": "z_confetti_" + str(i % 3), "frames": "16-29", "keys": [
             {"frame": 16, "x": tip[0], "y": tip[1], "scale": 0.4, "alpha": 1, "rotation": 0},
@@ -517,15 +517,16 @@ def scene2_art():
                  "#C9D7A0", w=4)
     land += path("M-20,372 C200,352 420,374 640,362 C860,350 1040,368 1220,358 L1220,820 L-20,820 Z", SAGE, w=4)
     # the race track: a sandy band with white lane lines and a slanted start line
-    t = path("M-20,404 C300,398 900,398 1220,404 L1220,668 C900,674 300,674 -20,668 Z", SAND, w=4)
+    # its near edge lies below the widest phone's view (y 680 there), so no outline runs along the screen's bottom
+    t = path("M-20,404 C300,398 900,398 1220,404 L1220,700 C900,706 300,706 -20,700 Z", SAND, w=4)
     for y in (494, 588):
         t += stroke_path(f"M-20,{y} C300,{y - 4} 900,{y - 4} 1220,{y}", 5, WHITE, 0.85)
     x0, x1 = STOPS["zebra1"] + 48, STOPS["zebra3"] + 58
-    t += stroke_path(f"M{x0 - 6},408 L{x1 + 6},664", 8, WHITE, 0.95)
+    t += stroke_path(f"M{x0 - 6},408 L{x1 + 6 + (x1 - x0 + 12) * 32 / 256:.1f},696", 8, WHITE, 0.95)
     for x, y in ((120, 460), (520, 620), (760, 470), (980, 610), (1100, 520)):
         t += ellipse(x, y, 12, 4, COCOA, stroke=False, opacity=0.25)
-    t += path("M-20,668 C300,674 900,674 1220,668 L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
-    t += stroke_path("M-20,668 C300,674 900,674 1220,668", 4)
+    t += path("M-20,700 C300,706 900,706 1220,700 L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
+    t += stroke_path("M-20,700 C300,706 900,706 1220,700", 4)
     # one layer for the meadow and the track: what stands at the track's far edge stands on it
     art.add("z2_ground", CANVAS, f'<g clip-path="url(#frame)">{land}{t}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
@@ -539,10 +540,16 @@ def scene2_art():
         y = (1 - t_) ** 2 * 256 + 2 * (1 - t_) * t_ * 320 + t_ ** 2 * 246
         b += path(f"M{x - 14:.1f},{y - 2:.1f} L{x + 14:.1f},{y - 2:.1f} L{x:.1f},{y + 26:.1f} Z", cols[i % 5], w=3)
     art.add("z_bunting", CANVAS, b)
-    # the confetti gun: a barrel pointing up from the hoof, a bright cork end
-    g = rect(-10, -70, 20, 72, BERRY, rx=8, w=3.5) + rect(-14, -84, 28, 18, SUN, rx=6, w=3.5)
-    g += stroke_path("M-6,-50 L6,-50 M-6,-30 L6,-30", 3, WHITE, 0.7)
-    art.add("z_popgun", (-18, -90, 36, 96), g)
+    # the starter's party popper: a striped paper cone held at its tip, opening upwards, with a
+    # little flag on a stick standing out of its mouth
+    cone = "M-5,2 L5,2 L17,-66 L-17,-66 Z"
+    g = path(cone, SUN, w=3.5)
+    g += path("M-3.5,-8 L3.5,-8 L7,-28 L-7,-28 Z M-9,-40 L9,-40 L12,-54 L-12,-54 Z", ROSE, stroke=False)
+    g += stroke_path(cone, 3.5) + light("M-3,-2 L-14,-62 L-9,-62 L0,-2 Z", 0.45)
+    g += ellipse(0, -66, 17, 5, BERRY, w=3.5)
+    g += stroke_path("M0,-66 L0,-100", 3.5, COCOA) + path("M0,-100 Q14,-96 28,-90 Q14,-86 0,-80 Z", DAYSKY, w=3)
+    g += circle(0, -101, 3, SUN, w=2)
+    art.add("z_popgun", (-22, -108, 56, 114), g)
     for i, col in enumerate((ROSE, SUN, DAYSKY)):
         art.add(f"z_confetti_{i}", (-12, -8, 24, 16), rect(-9, -5, 18, 10, col, rx=3, w=2.5) if i != 2
                 else stroke_path("M-9,0 q4,-8 9,0 q4,8 9,0", 4, col))
@@ -710,10 +717,13 @@ def car_clips():
 
 def sun_clip():
     """scene 3 sun: smiles and beams out on 2, its rays turn; 36 frames."""
-    a = Anim(36).key(1, rays=0, rays__s=1, sun__s=1).key(2, rays__s=1.25, sun__s=1.08, ease="out")
-    a.key(30, rays=90, rays__s=1.1, sun__s=1).key(36, rays=90, rays__s=1, sun__s=1)
-    a.key(1, sun__sym="sun").key(2, sun__sym="sun_smile").key(32, sun__sym="sun")
-    return scene.rig_clip("z_sun", a, Rig([Part("rays", None, (0, 0), "z_sun_rays"), Part("sun", None, (0, 0), "sun")]))
+    a = Anim(36).key(1, rays=0, rays__s=1, rays__alpha=0, sun__s=1).key(2, rays__s=1.25, rays__alpha=1, sun__s=1.08, ease="out")
+    a.key(30, rays=90, rays__s=1.1, rays__alpha=1, sun__s=1).key(36, rays=90, rays__s=1, rays__alpha=0, sun__s=1)
+    a.key(1, sun__sym="sun_smile")
+    # the evening sun, low over the park in a warm haze
+    a.key(1, haze__s=1, haze__alpha=0.9).key(18, haze__s=1.08, haze__alpha=1).key(36, haze__s=1, haze__alpha=0.9)
+    return scene.rig_clip("z_sun", a, Rig([Part("haze", None, (0, 0), "z_sun_haze"), Part("rays", None, (0, 0), "sun_rays"),
+                                           Part("sun", None, (0, 0), "sun_smile")]))
 
 
 ROAD_Y, STAND_Y = 396, 488
@@ -739,7 +749,8 @@ def scene3():
           c("z_bush", 760, 700, scale=0.6), c("flower_rose", 1040, 600, scale=0.7), c("grass", 200, 600), c("stone_small", 560, 640),
           c("z_bench", 300, 640), c("z_lamp", 660, 768), c("z_lamp", 50, 760, scale=0.9)]
     k += [arrow("arrow1", 200, 290), arrow("arrow2", 832, 290), arrow("arrow3", 380, 312), arrow("arrow4", 800, 92, -90)]
-    return clip("zebra_sc_3", 1, k)
+    # the characters in the light of the sky
+    return clip("zebra_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
 
 
 def scene3_art():
@@ -756,7 +767,10 @@ def scene3_art():
     rd += path(f"M-20,{ROAD_Y + 40} C300,{ROAD_Y + 46} 900,{ROAD_Y + 46} 1220,{ROAD_Y + 40} L1220,820 L-20,820 Z", "#A7CF96", stroke=False)
     rd += stroke_path(f"M-20,{ROAD_Y + 40} C300,{ROAD_Y + 46} 900,{ROAD_Y + 46} 1220,{ROAD_Y + 40}", 4)
     # one layer for the lawns, the plaza and the road: the skaters keep above the road's edge
-    art.add("z3_ground", CANVAS, f'<g clip-path="url(#frame)">{land}{pl}{rd}</g>',
+    # the evening light lies in the ground's own picture (a veil over the whole canvas would cost a
+    # full-screen blend every frame where quads are drawn whole)
+    dusk = path("M-20,152 C200,128 420,148 640,134 C860,120 1040,142 1220,130 L1220,820 L-20,820 Z", TWILIGHT, stroke=False, opacity=0.28)
+    art.add("z3_ground", CANVAS, f'<g clip-path="url(#frame)">{land}{pl}{rd}{dusk}</g>',
             defs='<clipPath id="frame"><rect width="1200" height="800"/></clipPath>')
     # skateboard, origin at the middle of the deck's underside
     bd = path("M-80,-14 Q-92,-14 -92,-6 Q-90,2 -78,2 L78,2 Q90,2 92,-6 Q92,-14 80,-14 Z", APRICOT, w=3.5)
@@ -799,11 +813,8 @@ def scene3_art():
     lamp += path("M-16,-134 L16,-134 L12,-166 L-12,-166 Z", STAR, w=3.5) + path("M-20,-166 L20,-166 L0,-182 Z", SLATE, w=3.5)
     art.add("z_lamp", (-46, -196, 92, 200), lamp)
     art.add("z_beep", (-24, -24, 48, 48), stroke_path("M-10,-14 Q4,0 -10,14", 4, BERRY) + stroke_path("M2,-20 Q20,0 2,20", 4, BERRY, 0.6))
-    rays = "".join(path(f"M{70 * math.cos(math.radians(a) - 0.13):.1f},{70 * math.sin(math.radians(a) - 0.13):.1f} "
-                        f"L{104 * math.cos(math.radians(a)):.1f},{104 * math.sin(math.radians(a)):.1f} "
-                        f"L{70 * math.cos(math.radians(a) + 0.13):.1f},{70 * math.sin(math.radians(a) + 0.13):.1f} Z", SUN, w=3.5)
-                   for a in range(0, 360, 30))
-    art.add("z_sun_rays", (-110, -110, 220, 220), rays)
+    art.add("z_sun_haze", (-150, -150, 300, 300), circle(0, 0, 148, "url(#hz)", stroke=False),
+            defs=radial("hz", [(0, APRICOT, 0.75), (0.45, APRICOT, 0.4), (1, ROSE, 0)]))
 
 
 # ============================================================ props =====

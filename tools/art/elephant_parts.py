@@ -11,6 +11,7 @@ Parts of coat c are named e<c>_body, e<c>_head, e<c>_ear, e<c>_leg,
 e<c>_leg_far, e<c>_tail, e<c>_trunk1..3; the faces (e_eye, e_eye_closed,
 e_eye_happy, e_eye_wide, e_mouth, e_mouth_open) are shared by every coat.
 """
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -83,6 +84,7 @@ def side_rig(coat="g", eyes="e_eye", extra_top=(), extra_under=()):
     """Facing right (flip with root.sx = -1). Far legs behind the body, near legs in front."""
     P = f"e{coat}_"
     return Rig([
+        ground_shadow(260, 14),
         *extra_under,
         Part("leg_bf", "body", (-42, -78), P + "leg_far"),
         Part("leg_ff", "body", (70, -78), P + "leg_far"),

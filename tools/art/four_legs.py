@@ -6,6 +6,7 @@ names its parts `<P>body`, `<P>leg_far`, `<P>shin`, ... and its `Joints` say whe
 import math
 from collections import namedtuple
 
+from light import ground_shadow
 from rig import Part, Rig
 
 # Places on the parent: hips and shoulders on the body (near and far), the knee on its leg, the tail and
@@ -18,6 +19,7 @@ def side_rig(P, joints, eyes, mouth, behind_head=(), head_top=(), extra_top=(), 
     between the far legs and the body; `extra_top` over everything."""
     j = joints
     return Rig([
+        ground_shadow(j.fb[0] - j.hb[0] + 80, (j.fb[0] + j.hb[0]) / 2),
         Part("hb", "body", j.hb, P + "leg_far", rot=4),
         Part("hb_l", "hb", j.knee, P + "shin_far"),
         Part("fb", "body", j.fb, P + "leg_far", rot=-4),

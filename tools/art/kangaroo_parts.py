@@ -7,6 +7,7 @@ tail's root -36,-4 and the pouch's lip 34,-34. The foot's sole lies 48 below
 the hips, so a standing kangaroo's feet are on the ground at y 0; the tail's
 tip rests on the ground too. A joey in the pouch is the part `joey`.
 """
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -96,6 +97,7 @@ def side_rig(prefix="k_", extra_top=(), extra_under_arm=(), glove=False):
     """Facing right (flip with root.sx = -1). Channels: body (lean), head, tail, leg_f/leg_b, arm_f/arm_b."""
     arm = prefix + ("arm_glove" if glove else "arm")
     return Rig([
+        ground_shadow(150, 4),
         Part("tail", "body", (-36, -4), prefix + "tail"),
         Part("leg_b", "body", (6, -6), prefix + "leg_far"),
         Part("arm_b", "body", (28, -96), arm + "_far", rot=-10),

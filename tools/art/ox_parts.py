@@ -9,6 +9,7 @@ tail -104,-144; legs hang from hips at 54,-80 (front) and -74,-80 (back),
 sits on the neck at 84,-170.
 """
 import people
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -73,6 +74,7 @@ def ox_faces(art, P="ox_"):
 def ox_rig(coat, P="ox_", eyes=None, extra_top=(), head_top=(), under=()):
     """Facing right; flip with root.sx = -1. leg_bf / leg_ff are the far legs (behind the body)."""
     return Rig([
+        ground_shadow(240, 8),
         *under,
         Part("leg_bf", "body", (-38, -80), f"{P}{coat}_leg_far"),
         Part("leg_ff", "body", (90, -80), f"{P}{coat}_leg_far"),

@@ -6,6 +6,7 @@ Front view, hips at 0,0, about 330 tall: neck 0,-150; shoulders -44,-138 and
 44,-138; hips -20,-4 and 20,-4; upper arm 52 to the elbow, forearm 48 to the
 middle of the hand; legs 82 to the sole.
 """
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -91,7 +92,10 @@ def build(art, cast, P="ad_"):
 def adult_rig(key, P="ad_", eyes=None, extra_top=(), in_hand_l=(), in_hand_r=(), under=()):
     """Facing the viewer; arm_l / leg_l on the viewer's left. Things held go after the forearm they hang from;
     `under` goes behind the whole figure."""
+    shadow = ground_shadow(110)
+    shadow.at, shadow.scale0 = (0, 86), (1.1, 0.6)   # under the soles, flat
     return Rig([
+        shadow,
         *under,
         Part("leg_l", "body", (-20, -4), f"{P}{key}_leg", scale=(-1, 1)),
         Part("leg_r", "body", (20, -4), f"{P}{key}_leg"),

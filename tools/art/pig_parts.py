@@ -1,13 +1,14 @@
 """The pig: parts in SVG and its rig (an upright pig seen from the front, a
 little turned so that its curly tail shows at its right).
 
-Joints (pig units, the hooves at 0,0 when it stands): hips 0,-34 (the body's
+Joints (pig units, the hooves at 0,0 when it stands): hips 0,-29 (the body's
 origin); legs from -24,-6 and 24,-6 of the hips, 32 to the hoof; shoulders
 -46,-70 and 46,-70, arms 44 to the hoof; neck 0,-100 (the head's origin);
 tail 56,-26. The head's art: a round face above the neck (centre 0,-46), the
 snout at 0,-34, eyes at -20,-60 and 20,-60, the mouth under the snout.
 Coats: `p` pink, `a` apricot, `b` the baby's pale pink (drawn at about 0.55).
 """
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -80,11 +81,12 @@ def rig(coat="p", eyes="pg_eyes", extra_top=(), extra_under=(), in_hand_r=(), in
     Things held go in `in_hand_r` / `in_hand_l` (parent the arm, joint at the hoof, 0,44)."""
     P = f"pg_{coat}_"
     return Rig([
+        ground_shadow(120),
         *extra_under,
         Part("leg_l", "body", (-24, -6), P + "leg"),
         Part("leg_r", "body", (24, -6), P + "leg"),
         Part("tail", "body", (56, -26), P + "tail"),
-        Part("body", None, (0, -34), P + "body"),
+        Part("body", None, (0, -29), P + "body"),  # the hooves' soles on 0
         Part("head", "body", (0, -66), P + "head"),
         Part("eyes", "head", (0, 0), eyes),
         Part("mouth", "head", (0, 0), "pg_mouth"),

@@ -14,7 +14,9 @@ The options of `SceneBuilder` are the animal's defaults; every piece takes
 its own value too.
 """
 import os
+import re
 
+import rig
 from rig import apply, compose, to_runs
 from svgkit import ArtWriter, write_scene
 
@@ -26,6 +28,13 @@ TAP_RADIUS = 50                     # the kit's `tap_area` is a round of this ra
 SCENE_COUNT = 3                     # scenes of an animal: frame N of its root clip holds scene N
 BLINK_CLOSED = 3                    # frames a blink keeps the eyes closed
 PLACE_DIGITS = 2                    # places in a clip are written to hundredths
+
+
+def mix(hex6, tone, amount):
+    """#hex6 moved `amount` (0..1) of the way to the colour `tone` (#RRGGBB)."""
+    a = [int(hex6[i:i + 2], 16) for i in (0, 2, 4)]
+    b = [int(tone[1 + i:3 + i], 16) for i in (0, 2, 4)]
+    return "#" + "".join(f"{round(x + (y - x) * amount):02X}" for x, y in zip(a, b))
 
 
 def c(symbol, x=0, y=0, **kw):
@@ -110,6 +119,68 @@ class SceneBuilder:
         elif scale != 1:
             d["scale"] = scale
         return d
+
+    def in_light(self, children, suffix, tone, amount, keep=()):
+        """The scene's children with every named clip (the characters, their props) drawn in the
+        scene's light: the clips and the art they use (the animal's own, not the kit's) are copied
+        as `<name>_<suffix>` with each colour moved `amount` of the way to `tone`, so a dusk or
+        night sky's characters are not in daylight colours. Instance names stay as they are; art
+        named in `keep` (water that must match the lake it lies in) keeps its colours."""
+        done = {}
+
+        def art_copy(name, new=None):
+            new = new or f"{name}_{suffix}"
+            if new not in self.art.symbols:
+                entry = self.art.symbols[name]
+                src = os.path.join(self.art.folder, os.path.basename(entry["svg"]))
+                text = open(src).read()
+                text = re.sub(r'((?:fill|stroke|stop-color)=")#([0-9A-Fa-f]{6})(")',
+                              lambda m: m.group(1) + mix(m.group(2), tone, amount) + m.group(3), text)
+                fname = new.replace("_", "-") + ".svg"
+                with open(os.path.join(self.art.folder, fname), "w") as f:
+                    f.write(text)
+                self.art.symbols[new] = dict(entry, svg=f"{self.art.rel}/{fname}")
+            return new
+
+        def idle_copy(sym):
+            # the breathing and blinking clips of idle life, made when the file is written
+            new = f"{sym}_{suffix}"
+            if new not in rig.IDLE_CLIPS:
+                entry = rig.IDLE_CLIPS[sym]
+                if "blink" in entry:
+                    eyes = copy(entry["blink"])
+                    if entry["blink"] + "_closed" in self.art.symbols:
+                        art_copy(entry["blink"] + "_closed", eyes + "_closed")
+                    rig.IDLE_CLIPS[new] = dict(entry, blink=eyes)
+                else:
+                    rig.IDLE_CLIPS[new] = dict(entry, children=[dict(ch, symbol=copy(ch["symbol"])) for ch in entry["children"]])
+            return new
+
+        def copy(sym):
+            if sym in keep:
+                return sym
+            if sym in self.art.symbols:
+                return art_copy(sym)
+            if sym in rig.IDLE_CLIPS:
+                return idle_copy(sym)
+            if sym not in self.symbols:
+                return sym      # the kit's art and clips keep their own colours
+            if sym not in done:
+                new = f"{sym}_{suffix}"
+                done[sym] = new
+                src = self.symbols[sym]
+                kids = []
+                for ch in src["children"]:
+                    ch = dict(ch)
+                    ch["symbol"] = copy(ch["symbol"])
+                    if "keys" in ch:
+                        ch["keys"] = [dict(k, symbol=copy(k["symbol"])) if "symbol" in k else k for k in ch["keys"]]
+                    kids.append(ch)
+                self.symbols[new] = dict(src, children=kids)
+            return done[sym]
+
+        return [dict(ch, symbol=copy(ch["symbol"])) if ch.get("name") and ch["symbol"] in self.symbols else ch
+                for ch in children]
 
     def blink(self, period, eyes, closed=None, stem=None):
         """Eyes that blink about once a period at irregular times (now and then twice in a row),

@@ -9,11 +9,13 @@ Rabbit (front view, feet at 0,0): neck 0,-70; ears -14,-50 and 14,-50 from
 the neck; arms -22,-58 and 22,-58; forearm-less paws 30 long.
 """
 import people
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
 W = 4
-FACE = COCOA
+FACE = LIGHTFUR  # the grey-beige face of the home screen's tile
+MUZZLE = "#CDBDB7"
 WOOL_BODY = [("e", 0, -96, 84, 50), ("c", -58, -118, 30), ("c", -20, -138, 32), ("c", 24, -138, 30),
              ("c", 60, -116, 28), ("c", 70, -84, 26), ("c", 40, -62, 28), ("c", -6, -58, 30), ("c", -52, -64, 28),
              ("c", -80, -90, 26)]
@@ -53,9 +55,9 @@ def sheep_art(art, P="sh_"):
     face = "M-8,-30 C8,-54 46,-50 58,-24 C68,-4 62,18 44,24 C26,30 4,20 -4,6 C-12,-8 -14,-20 -8,-30 Z"
     h = ellipse(-6, -24, 24, 10, FACE, rot=-24, w=W) + ellipse(-8, -24, 14, 5, ROSE, rot=-24, stroke=False)
     h += path(face, FACE, w=W)
-    h += shade("M20,20 C34,26 54,20 60,2 C62,14 56,22 44,24 C34,28 26,26 20,20 Z", 0.3)
-    h += ellipse(46, 10, 16, 12, LIGHTFUR, stroke=False, opacity=0.55)
-    h += ellipse(52, 6, 3, 2.4, INK, stroke=False)
+    h += shade("M20,20 C34,26 54,20 60,2 C62,14 56,22 44,24 C34,28 26,26 20,20 Z", 0.2)
+    h += ellipse(46, 8, 17, 13, MUZZLE, stroke=False)
+    h += path("M48,2 L57,2 Q58,7 52.5,10 Q47,7 48,2 Z", COCOA, w=2)
     h += union([("c", 2, -44, 16), ("c", 20, -52, 16), ("c", 36, -46, 13)], WOOL, W)
     h += ellipse(30, 8, 7, 4.5, ROSE, stroke=False, opacity=0.8)
     art.add(P + "head", (-36, -72, 104, 102), h)
@@ -73,6 +75,7 @@ def sheep_art(art, P="sh_"):
 def sheep_rig(P="sh_", body="body", extra_top=(), head_top=()):
     """Facing right; flip with root.sx = -1. leg_bf/leg_ff are the far legs (behind the body)."""
     return Rig([
+        ground_shadow(170, 4),
         Part("leg_bf", "body", (-36, -48), P + "leg_far"),
         Part("leg_ff", "body", (52, -48), P + "leg_far"),
         Part("tail", "body", (-84, -104), P + "tail"),

@@ -9,6 +9,7 @@ shoulder to the paw's middle.
 Coats: "r" russet (the common squirrel), "w" white, "k" a kit's small russet
 (the same art, drawn at scale 0.6 by the scenes).
 """
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
@@ -78,6 +79,7 @@ def build(art, P="sq_"):
 def rig(coat="r", eyes=None, P="sq_", in_paw=(), extra_top=(), extra_under=()):
     """A sitting squirrel. `in_paw`: parts held in the near paw (parented to `arm`)."""
     return Rig([
+        ground_shadow(80),
         *extra_under,
         Part("tail", "body", (-26, -26), f"{P}{coat}_tail"),
         Part("arm_b", "body", (14, -64), f"{P}{coat}_arm_far"),

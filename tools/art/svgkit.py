@@ -70,6 +70,19 @@ def stroke_path(d, w=4, color=INK, opacity=None):
     return f'<path d="{d}" fill="none" {line_style(w, color)}{op}/>'
 
 
+def smooth(pts, closed=False):
+    """Path data through the points as one smooth curve (Catmull-Rom drawn as cubic Béziers)."""
+    n = len(pts)
+    at = (lambda i: pts[i % n]) if closed else (lambda i: pts[min(max(i, 0), n - 1)])
+    d = f"M{fmt(round(pts[0][0], 1))},{fmt(round(pts[0][1], 1))}"
+    for i in range(n if closed else n - 1):
+        p0, p1, p2, p3 = at(i - 1), at(i), at(i + 1), at(i + 2)
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += " C" + " ".join(f"{fmt(round(x, 1))},{fmt(round(y, 1))}" for x, y in (c1, c2, p2))
+    return d + (" Z" if closed else "")
+
+
 def shade(d, opacity=SHADE):
     return f'<path d="{d}" fill="{INK}" stroke="none" opacity="{fmt(opacity)}"/>'
 
@@ -136,6 +149,65 @@ def write_scene(path, art, clips, root=None, imports=()):
         f.write("\n")
 
 
+CANVAS_EDGES_X = (0, 1200, -600, 600)   # the canvas's sides, drawn from the top-left or about the centre
+CANVAS_EDGES_Y = (0, 800, -400, 400)
+BLEED = 12
+_NUM = r"-?\d+(?:\.\d+)?(?:e-?\d+)?"
+
+
+def bleed_edges(body, viewbox):
+    """Scenery as wide as the canvas, with every absolute path point that lies on a side of the canvas
+    (and of the picture) moved BLEED beyond it: an outlined shape closed along the edge then draws its
+    outline outside the picture, where nothing shows, instead of a dark line down the screen's edge."""
+    x0, y0, w, h = viewbox
+    xs = [v for v in (x0, x0 + w) if v in CANVAS_EDGES_X]
+    ys = [v for v in (y0, y0 + h) if v in CANVAS_EDGES_Y]
+
+    def push_x(v):
+        for e in xs:
+            if abs(v - e) < 0.5:
+                return e - BLEED if e == x0 else e + BLEED
+        return v
+
+    def push_y(v):
+        for e in ys:
+            if abs(v - e) < 0.5:
+                return e - BLEED if e == y0 else e + BLEED
+        return v
+
+    def fix_d(d):
+        toks = re.findall(r"[A-Za-z]|" + _NUM, d)
+        res, cmd, k = [], None, 0
+        for t in toks:
+            if t.isalpha():
+                cmd, k = t, 0
+                res.append(t)
+                continue
+            v = float(t)
+            if cmd in "MLCQST":
+                v = push_x(v) if k % 2 == 0 else push_y(v)
+            elif cmd == "H":
+                v = push_x(v)
+            elif cmd == "V":
+                v = push_y(v)
+            elif cmd == "A" and k % 7 in (5, 6):
+                v = push_x(v) if k % 7 == 5 else push_y(v)
+            k += 1
+            res.append(fmt(float(v)) if v != float(t) else t)
+        if res == toks:
+            return d
+        out_d = ""
+        for t in res:
+            if out_d and not t.isalpha() and not out_d[-1].isalpha():
+                out_d += " "
+            out_d += t
+        return out_d
+
+    if w < 1100 or not (xs or ys):
+        return body
+    return re.sub(r'(<path d=")([^"]+)(")', lambda m: m.group(1) + fix_d(m.group(2)) + m.group(3), body)
+
+
 class ArtWriter:
     """Writes SVG files into one folder and remembers their symbol entries."""
 
@@ -150,6 +222,7 @@ class ArtWriter:
         # librsvg 2.54 cannot draw group opacity under a rotation that is not a
         # multiple of 90 degrees (and spoils the draws after it), so every
         # opacity becomes fill and stroke opacity, which need no group.
+        body = bleed_edges(body, viewbox)
         text = re.sub(r'(?<![-\w])opacity="([^"]*)"', r'fill-opacity="\1" stroke-opacity="\1"', svg(viewbox, body, defs))
         with open(os.path.join(self.folder, fname), "w") as f:
             f.write(text)

@@ -8,13 +8,14 @@ a cream muzzle ending in a round nose at 62,-20, a big round eye at 22,-34,
 a smile under the nose. Two coats: `wf_` (soft grey) and `wp_` (pale silver,
 the cubs and the mothers).
 """
+from light import ground_shadow
 from rig import Part, Rig
 from svgkit import *  # noqa: F401,F403
 
 W = 4
 COATS = {
     # prefix: fur, darker fur (far legs, ear and tail shade), belly
-    "wf_": ("#A3A7BD", "#7F849E", CREAM),
+    "wf_": ("#9B9BB4", "#7B7B96", CREAM),
     "wp_": ("#C9CCDA", "#A1A5BC", WOOL),
 }
 
@@ -42,15 +43,17 @@ def wolf_art(art, P):
     # head from the neck joint
     h = path("M-4,-58 L2,-92 C4,-98 10,-98 14,-92 L26,-62 Z", fur, w=W)  # far ear
     h += path("M2,-62 L6,-90 L20,-64 Z", ROSE, stroke=False, opacity=0.5)
-    h += circle(12, -40, 36, fur, w=W)
-    h += path("M24,-34 C40,-44 60,-38 66,-26 C70,-14 62,-2 46,-2 C34,-2 24,-8 20,-18 Z", belly, w=W)
+    # a round, fluffy head as on the home screen's tile: a big skull with tufted cheeks, and a
+    # cream mask over the cheeks and the short muzzle
+    h += union([("c", 10, -42, 38), ("c", -20, -20, 13), ("c", -6, -8, 13), ("c", -28, -38, 11), ("c", 10, -4, 11)], fur, W)
+    h += path("M2,-22 C6,-40 30,-48 46,-38 C58,-36 68,-26 66,-14 C64,-2 52,2 40,0 C28,4 12,2 6,-6 C2,-10 0,-16 2,-22 Z", belly, w=W)
     h += path("M-18,-54 L-16,-96 C-14,-102 -8,-102 -4,-96 L10,-66 Z", fur, w=W)  # near ear
     h += path("M-13,-60 L-12,-90 L3,-66 Z", ROSE, stroke=False, opacity=0.7)
     h += shade("M-20,-20 C-14,-4 8,4 28,-4 C14,6 -10,4 -20,-20 Z", 0.2)
     h += ellipse(62, -24, 8, 6.5, INK, w=2) + ellipse(60, -26, 3, 2, WHITE, stroke=False, opacity=0.7)
     h += ellipse(14, -20, 9, 5.5, ROSE, stroke=False, opacity=0.75)
     h += stroke_path("M-22,-48 q-6,6 -4,14 M-24,-34 q-4,6 0,12", 3, INK, 0.25)
-    art.add(P + "head", (-28, -108, 104, 112), h)
+    art.add(P + "head", (-42, -108, 114, 118), h)
     art.add(P + "eyes", (12, -46, 22, 24), eye(22, -34, 8))
     art.add(P + "eyes_closed", (12, -38, 22, 12), closed_eye(22, -34, 8, 3.5))
     art.add(P + "eyes_happy", (12, -42, 22, 14), closed_eye(22, -34, 8, 3.5, happy=True))
@@ -69,6 +72,7 @@ def wolf_rig(P="wf_", extra_top=(), head_top=(), in_mouth=()):
     """Facing right; flip with root.sx = -1. leg_bf/leg_ff are the far legs (behind the body).
     Things held in the mouth go in `in_mouth` (parented to the head)."""
     return Rig([
+        ground_shadow(160, 5),
         Part("leg_bf", "body", (-30, -46), P + "leg_far"),
         Part("leg_ff", "body", (50, -46), P + "leg_far"),
         Part("tail", "body", (-50, -88), P + "tail"),

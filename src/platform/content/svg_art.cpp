@@ -176,8 +176,19 @@ bool SvgArt::fills_bounds() const {
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     fills_ = std::ranges::all_of(pixels, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    const std::uint32_t first = pixels.front();
+    if (const std::uint32_t a = first >> 24; a > 0 && std::ranges::all_of(pixels, [first](std::uint32_t p) { return p == first; })) {
+      // Back from premultiplied to straight colour.
+      const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+      plain_ = a << 24 | straight(first >> 16 & 0xFF) << 16 | straight(first >> 8 & 0xFF) << 8 | straight(first & 0xFF);
+    }
   });
   return fills_;
+}
+
+std::optional<std::uint32_t> SvgArt::plain_colour() const {
+  fills_bounds();
+  return plain_;
 }
 
 bool SvgArt::covers(Point p) const {

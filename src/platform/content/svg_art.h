@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ class SvgArt final : public Art {
   bool covers(Point p) const override;
   // Read once from a small rasterisation that stretches the view box over it.
   bool fills_bounds() const override;
+  // The one colour (0xAARRGGBB, straight alpha) of art that covers its bounds
+  // evenly with it, such as a dimming cover, read from the same image; nullopt
+  // for any other art. Such art is drawn as a filled rectangle, at no cost in
+  // pixels however far it is stretched.
+  std::optional<std::uint32_t> plain_colour() const;
 
  private:
   struct Handle;
@@ -75,6 +81,7 @@ class SvgArt final : public Art {
   mutable Rect ink_;  // own coordinates; empty for art that draws nothing
   mutable std::once_flag fills_once_;
   mutable bool fills_ = false;
+  mutable std::optional<std::uint32_t> plain_;
 };
 
 }  // namespace lullabo

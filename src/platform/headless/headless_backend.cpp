@@ -48,8 +48,11 @@ int HeadlessBackend::run(HostRun& run) {
   Stage& stage = services.stage();
   if (preparer) {
     services.platform().scene_files.set_preparer(&*preparer);
+    services.platform().keep_ready = [&](const std::string& key, const std::vector<DisplayPtr>& shown_as) {
+      preparer->keep_ready(key, shown_as);
+    };
     stage.set_presenter([&] {
-      probe.frame(*shots.canvas(), [&] { shots.shot(stage.root(), ""), preparer->after_frame(); });
+      probe.frame(*shots.canvas(), [&] { shots.shot(stage.root(), ""); }, [&] { preparer->after_frame(); });
     });
   }
   ScriptRunner runner(stage, services.device(), std::move(*script),

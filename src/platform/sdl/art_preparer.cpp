@@ -43,7 +43,9 @@ void collect(const DisplayObject& o, const Matrix& parent, Found& out, bool ahea
   if (const Container* c = o.as_container()) {
     for (int i = 0; i < c->num_children(); ++i) collect(*c->child_at(i), m, out, ahead);
     if (const auto* clip = dynamic_cast<const Clip*>(c); clip && ahead) collect_ahead(*clip, m, out);
-  } else if (const auto* g = dynamic_cast<const Graphic*>(&o); g && dynamic_cast<const SvgArt*>(&g->art())) {
+  } else if (const auto* g = dynamic_cast<const Graphic*>(&o)) {
+    // Large plain art is drawn as a filled rectangle, with no texture to make.
+    if (!dynamic_cast<const SvgArt*>(&g->art()) || TextureCache::plain_colour(g->art(), axis_scale(m))) return;
     const double scale = TextureCache::raster_scale(g->art(), axis_scale(m));
     out.try_emplace({&g->art(), scale}, g->art_ptr(), scale);
   }
@@ -173,8 +175,35 @@ void SceneArtPreparer::rasterise_on_worker(std::vector<Need> wanted) {
   });
 }
 
+void SceneArtPreparer::keep_ready(const std::string& key, const std::vector<DisplayPtr>& shown_as) {
+  Found found;
+  for (const DisplayPtr& o : shown_as)
+    if (o) collect(*o, Matrix{}, found);
+  if (found.empty()) {
+    kept_.erase(key);
+    return;
+  }
+  std::vector<Kept>& kept = kept_[key];
+  kept.clear();
+  for (auto& [k, need] : found) kept.push_back({std::move(need)});
+  check_kept();
+}
+
+void SceneArtPreparer::check_kept() {
+  std::vector<Need> wanted;
+  for (auto& [key, kept] : kept_)
+    for (Kept& k : kept) {
+      if (canvas_.textures().keep(*k.need.first, k.need.second)) continue;
+      if (k.asked >= 0 && to_ms(loop_.now() - k.asked) < kKeptRetryMs) continue;
+      k.asked = loop_.now();
+      wanted.push_back(k.need);
+    }
+  if (!wanted.empty()) rasterise_on_worker(std::move(wanted));
+}
+
 void SceneArtPreparer::after_frame() {
   if (!deferred_.empty()) rasterise_on_worker(std::exchange(deferred_, {}));
+  check_kept();
   for (Watched& w : watched_) {
     const std::shared_ptr<Clip> root = w.root.lock();
     if (!root || !root->symbol()) continue;

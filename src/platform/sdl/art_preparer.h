@@ -6,13 +6,18 @@
 // it; without a staging it is guessed from each scene's container, as the
 // layouts size it: a little more than covering the screen. Art drawn at a scale
 // not prepared is rasterised in its first frame, as without preparing.
+// Screens made of library symbols are kept ready the same way: the app lays
+// them out off the screen, as they will be shown, and hands them in under a
+// name (keep_ready).
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <map>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -60,6 +65,14 @@ class SceneArtPreparer final : public ArtPreparer {
   // Call after each frame: starts preparing the next scene of each shown
   // root, and uploads a slice of what is ready.
   void after_frame();
+  // Objects that may be shown at any moment (the pause overlay) or next (the
+  // screen that a dialog leads to), laid out as they will be shown (each one's
+  // own place being its place on the screen): their art is made on a worker
+  // and handed in after frames, and kept from the texture budget's eviction,
+  // until `key` is asked again; an empty list lets its art go back to the budget.
+  void keep_ready(const std::string& key, const std::vector<DisplayPtr>& shown_as);
+  // A need kept ready and lost is asked again of a worker after this long.
+  static constexpr double kKeptRetryMs = 1000;
 
   // The art a root clip's frame shows (and the next kFramesAhead frames of
   // each clip that plays by itself) and the raster scale of each: as staged
@@ -99,6 +112,14 @@ class SceneArtPreparer final : public ArtPreparer {
   std::vector<Watched> watched_;
   std::deque<Prepared> ready_;
   std::vector<Need> deferred_;  // what frames lacked, for a worker to make
+  // Keeps the textures of keep_ready()'s art held: those held count as drawn,
+  // those missing go to a worker (again after kKeptRetryMs).
+  void check_kept();
+  struct Kept {
+    Need need;
+    Micros asked = -1;  // when it last went to a worker
+  };
+  std::map<std::string, std::vector<Kept>> kept_;
   // A finished worker is still joinable; its flag says it can be let go.
   struct Worker {
     std::shared_ptr<std::atomic<bool>> done;

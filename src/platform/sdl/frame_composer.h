@@ -37,6 +37,8 @@ class FrameComposer {
   void end_mask();
 
   const std::vector<FrameQuad>& quads() const { return quads_; }
+  // The same, for MotionHold to put back where they were drawn.
+  std::vector<FrameQuad>& quads_to_hold() { return quads_; }
   bool has_shaped_masks() const { return !groups_.empty(); }
   // For painters that cull: moves the still background into its layer (see
   // BackgroundLayer); true when that layer covers the screen, opaque.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <ostream>
 
 namespace lullabo {
@@ -19,16 +20,21 @@ double percentile(std::vector<double> v, double q) {
 FrameStats::FrameStats(const SdlCanvas& canvas, std::ostream& out, Micros start)
     : canvas_(canvas), out_(out), since_(start), cpu_since_(cpu_ms()), start_(start), last_(canvas.stats()) {}
 
-void FrameStats::frame(double work_ms, Micros now) {
+void FrameStats::frame(const FrameWork& work, Micros now) {
   const SdlCanvas::Stats s = canvas_.stats();
+  const double work_ms = work.total();
   const int rasterised = s.rasterisations - last_.rasterisations, texts = s.text_renders - last_.text_renders;
+  const int adopted = s.adopted - last_.adopted, deferred = s.deferred - last_.deferred;
   const double after_ms = last_frame_ ? to_ms(now - *last_frame_) : 0;
-  if (rasterised > 0 || texts > 0 || after_ms >= kLateFrameMs) {
-    char line[256];
+  if (rasterised > 0 || texts > 0 || work_ms > kFramePeriodMs) {
+    char line[512];
     std::snprintf(line, sizeof line,
-                  "stats: frame at %.2f s: work %.1f ms, %d rasterisations, %d text renders, %+.1f MB textures, %.0f ms after the frame before",
-                  to_seconds(now - start_), work_ms, rasterised, texts,
-                  (double(s.texture_bytes) - double(last_.texture_bytes)) / kMegabyte, after_ms);
+                  "stats: frame at %.2f s: work %.1f ms (events and tick %.1f, draw %.1f, present %.1f), "
+                  "%d rasterisations, %d text renders, %d handed in, %d handed on, %+.1f MB textures, "
+                  "%d quads, %.2f screens, %.0f %% redrawn, %.0f ms after the frame before",
+                  to_seconds(now - start_), work_ms, work.events_ms, work.draw_ms, work.present_ms, rasterised, texts,
+                  adopted, deferred, (double(s.texture_bytes) - double(last_.texture_bytes)) / kMegabyte, s.quads,
+                  s.screens, 100 * s.redrawn, after_ms);
     out_ << line << std::endl;
   }
   last_ = s;
@@ -53,5 +59,7 @@ void FrameStats::frame(double work_ms, Micros now) {
   work_ms_.clear();
   quads_ = screens_ = redrawn_ = 0;
 }
+
+std::ostream& StatsProbe::out() { return std::cerr; }
 
 }  // namespace lullabo

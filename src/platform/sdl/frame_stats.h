@@ -3,33 +3,45 @@
 // whole process a frame (every thread, the GL driver's included), the quads
 // the canvas drew, the area they covered in screens, the share of the screen
 // drawn again (the rest kept from the frame before), the bytes of its
-// textures and the process's resident size. A frame that had to rasterise art
-// or render text (art not made before it was shown), or that came long after
-// the one before, gets a line of its own at once: when it came, its work, what
-// it made and how long after the frame before.
+// textures and the process's resident size. A frame whose work took more than
+// one frame period, or that had to rasterise art or render text (art not made
+// before it was shown), gets a line of its own at once: when it came, its work
+// and where it went (the event thread's events, timers and tick since the
+// frame before; the drawing; the showing), what it made, what it drew and how
+// long after the frame before it came.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/event_loop.h"
 #include "platform/process_usage.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace lullabo {
 
+// Where a frame's work went, in ms of the event thread.
+struct FrameWork {
+  double events_ms = 0;   // since the frame before, not waiting: input, timers, the tick's clips and listeners
+  double draw_ms = 0;     // the canvas's walk and drawing
+  double present_ms = 0;  // showing the frame, and handing in what was made for it elsewhere
+  double total() const { return events_ms + draw_ms + present_ms; }
+};
+
 class FrameStats {
  public:
   static constexpr double kReportEverySeconds = 5;
-  // A frame that comes this long after the one before gets a line of its own
-  // (a little more than the window's redraw of a still screen, every 100 ms).
-  static constexpr double kLateFrameMs = 150;
+  // A frame whose work takes longer than this gets a line of its own: the
+  // next frame cannot come in time.
+  static constexpr double kFramePeriodMs = 1000.0 / 24;
 
   FrameStats(const SdlCanvas& canvas, std::ostream& out, Micros start);
-  // A frame was drawn at loop time `now` after `work_ms` of work; prints a line when one is due.
-  void frame(double work_ms, Micros now);
+  // A frame was drawn at loop time `now` after `work`; prints a line when one is due.
+  void frame(const FrameWork& work, Micros now);
 
  private:
   const SdlCanvas& canvas_;
@@ -41,6 +53,45 @@ class FrameStats {
   Micros start_;
   std::optional<Micros> last_frame_;
   SdlCanvas::Stats last_;
+};
+
+// --stats in a run: times each frame's parts on the event thread (and the
+// event thread's work between frames, less what the caller says it spent
+// waiting) and hands them to FrameStats. Without --stats it only draws.
+class StatsProbe {
+ public:
+  StatsProbe(bool wanted, const EventLoop& loop) : wanted_(wanted), loop_(loop) {}
+  bool wanted() const { return wanted_; }
+  // The event thread waited this long for events (not work).
+  void waited(std::chrono::steady_clock::duration d) { waited_ += d; }
+  // Runs `draw`, then `show`, timing both.
+  template <class Draw, class Show>
+  void frame(const SdlCanvas& canvas, Draw draw, Show show) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    draw();
+    const auto drawn = Clock::now();
+    show();
+    if (!wanted_) return;
+    const auto end = Clock::now();
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    FrameWork work;
+    work.events_ms = last_end_ ? std::max(0.0, ms(start - *last_end_ - waited_)) : 0;
+    work.draw_ms = ms(drawn - start);
+    work.present_ms = ms(end - drawn);
+    last_end_ = end;
+    waited_ = {};
+    if (!stats_) stats_.emplace(canvas, out(), loop_.now());
+    stats_->frame(work, loop_.now());
+  }
+
+ private:
+  static std::ostream& out();
+  bool wanted_;
+  const EventLoop& loop_;
+  std::optional<FrameStats> stats_;
+  std::optional<std::chrono::steady_clock::time_point> last_end_;
+  std::chrono::steady_clock::duration waited_{};
 };
 
 }  // namespace lullabo

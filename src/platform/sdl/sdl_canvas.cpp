@@ -68,6 +68,10 @@ void SdlCanvas::draw(const DisplayObject& root, int back_buffer_age) {
   const bool kept = kept_in != RedrawPolicy::Kept::kNowhere && !composer_.has_shaped_masks();
   if (!kept) painter_.clear(rgba(kBackground, 1));
   const bool opaque_under = composer_.take_background();
+  // What moved less than a pixel stays where the kept frame shows it (after
+  // the still background is taken, which must see every motion as it is).
+  if (kept) hold_.apply(composer_.quads_to_hold());
+  else hold_.reset();
   composer_.draw(redraw_.regions(composer_.quads(), kept), kept, opaque_under);
   if (kept_in == RedrawPolicy::Kept::kTexture) {
     redraw_.present();
@@ -80,6 +84,8 @@ std::optional<FrameQuad> SdlCanvas::art_quad(const std::shared_ptr<const Art>& a
                                              double alpha) {
   if (const auto* solid = dynamic_cast<const SolidArt*>(art.get()))
     return quad_of(nullptr, art->bounds(), to_screen, rgba(solid->color(), alpha));
+  if (const auto plain = TextureCache::plain_colour(*art, axis_scale(to_screen)))
+    return quad_of(nullptr, art->bounds(), to_screen, rgba(*plain & 0xFFFFFF, alpha * double(*plain >> 24) / 255));
   const TextureCache::Texture* t = textures_.art_texture(art, axis_scale(to_screen));
   if (!t) return std::nullopt;
   return quad_of(t, Rect::from(t->origin.x, t->origin.y, t->width / t->scale, t->height / t->scale), to_screen,

@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/sdl/frame_composer.h"
+#include "platform/sdl/motion_hold.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/redraw_policy.h"
 #include "platform/sdl/sdl_painter.h"
@@ -77,6 +78,7 @@ class SdlCanvas final : public Canvas {
   TextureCache textures_;
   RedrawPolicy redraw_;
   FrameComposer composer_;
+  MotionHold hold_;
   Rect screen_;  // of the last frame drawn
 };
 

@@ -16,6 +16,11 @@ void SdlDevice::open_url(const std::string& url) {
   HostDevice::open_url(url);
 }
 
+void name_app_for_desktop() {
+  SDL_SetHint(SDL_HINT_APP_NAME, "Lullabo");
+  SDL_SetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME, "Playing a song");
+}
+
 DeviceInfo sdl_device_info() {
   DeviceInfo d = native_device_info();
   SDL_DisplayMode mode;

@@ -20,6 +20,11 @@ class SdlDevice final : public HostDevice {
   bool holding_ = false;
 };
 
+// What the desktop shows of the app, set before SDL's video and sound start:
+// its name ("Lullabo", for the sound mixer and the screen-saver inhibitor)
+// and why it holds the screen saver off ("Playing a song").
+void name_app_for_desktop();
+
 // The real device: this build's operating system and processor, and the
 // desktop's resolution (SDL's video must be up).
 DeviceInfo sdl_device_info();

@@ -1,9 +1,7 @@
-// What both backends draw shots and frame statistics with: the CPU painter on
-// an offscreen pixel buffer, written as PNG.
+// What both backends draw shots with: the CPU painter on an offscreen pixel
+// buffer, written as PNG; and, for --stats, the frame probe.
 #pragma once
 
-#include <chrono>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,28 +37,6 @@ class ShotWriter {
   Size screen_;
   std::unique_ptr<CpuOffscreen> target_;
   std::unique_ptr<SdlCanvas> canvas_;
-};
-
-// --stats: times the drawing of each frame (the canvas's walk and draw, the
-// present, the uploads after it) and reports.
-class StatsProbe {
- public:
-  StatsProbe(bool wanted, const EventLoop& loop) : wanted_(wanted), loop_(loop) {}
-  bool wanted() const { return wanted_; }
-  template <class Draw>
-  void frame(const SdlCanvas& canvas, Draw draw) {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    if (!wanted_) return;
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (!stats_) stats_.emplace(canvas, std::cerr, loop_.now());
-    stats_->frame(ms, loop_.now());
-  }
-
- private:
-  bool wanted_;
-  const EventLoop& loop_;
-  std::optional<FrameStats> stats_;
 };
 
 }  // namespace lullabo

@@ -145,6 +145,24 @@ TextureCache::Texture* TextureCache::upload(ArtEntry& e, ArtRaster&& raster) {
   return &e.textures.back();
 }
 
+std::optional<std::uint32_t> TextureCache::plain_colour(const Art& art, double scale) {
+  const auto* svg = dynamic_cast<const SvgArt*>(&art);
+  if (!svg) return std::nullopt;
+  const double raster = raster_scale(art, scale);
+  const Rect& b = art.bounds();
+  if (b.width * b.height * raster * raster * kBytesPerPixel <= double(kPlainArtBytes)) return std::nullopt;
+  return svg->plain_colour();
+}
+
+bool TextureCache::keep(const Art& art, double scale) {
+  const auto it = art_.find(&art);
+  if (it == art_.end() || it->second.art.expired()) return false;
+  const auto t = std::ranges::find(it->second.textures, scale, &Texture::scale);
+  if (t == it->second.textures.end()) return false;
+  t->used = frame_;
+  return true;
+}
+
 bool TextureCache::has_texture(const Art& art, double scale) const {
   const auto it = art_.find(&art);
   return it != art_.end() && !it->second.art.expired() &&

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +81,11 @@ class TextureCache {
   // The scale bucket at which art shown at `scale` is rasterised (a fine one for
   // large art), within the longest texture side.
   static double raster_scale(const Art& art, double scale);
+  // Art of one colour all over its bounds (a dimming cover) whose texture
+  // would take more than this is drawn as a filled rectangle instead.
+  static constexpr std::size_t kPlainArtBytes = std::size_t(1) << 20;
+  // That colour (0xAARRGGBB) of art shown at `scale`, or nullopt: it has a texture.
+  static std::optional<std::uint32_t> plain_colour(const Art& art, double scale);
   // Rasterises art at a scale that raster_scale() gave, premultiplied or
   // straight alpha; safe on any thread.
   static ArtRaster rasterise(const SvgArt& art, double raster_scale, bool premultiplied = false);
@@ -100,6 +106,9 @@ class TextureCache {
 
   // Whether a texture of this art at this raster scale is held.
   bool has_texture(const Art& art, double raster_scale) const;
+  // Whether it is; if so, it counts as drawn in the last frame, so that the
+  // budget lets others go first.
+  bool keep(const Art& art, double raster_scale);
   // Uploads a rasterisation made elsewhere, unless the art is gone or already has it.
   void adopt(const std::weak_ptr<const Art>& art, ArtRaster raster);
   // Lets go at once of the textures whose art is gone (and of text fields gone).

@@ -1,6 +1,8 @@
 #include "platform/sdl/window.h"
 
+#include <SDL_image.h>
 #include <SDL_syswm.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +11,9 @@
 
 namespace lullabo {
 namespace {
-// A window never covers more of the desktop than this, so its frame stays on screen.
-constexpr double kMaxDesktopShare = 0.9;
+// Room the desktop's window manager takes round a window's drawing area
+// (title bar and borders), so that the whole window stays on the desktop.
+constexpr Size kFrameAllowance{16, 64};
 constexpr const char* kTitle = "Lullabo";
 // Whether the display paints with a GPU in hardware: a render node on the
 // machine, and a display that hands it to its clients (X's DRI3 or NVIDIA's
@@ -37,6 +40,47 @@ bool hardware_gpu(SDL_Window* window) {
   return true;
 }
 
+// Whether the current GL context draws with Mesa's software rasterisers.
+bool gl_is_software() {
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  const std::string_view n = name ? reinterpret_cast<const char*>(name) : "";
+  return n.find("llvmpipe") != std::string_view::npos || n.find("softpipe") != std::string_view::npos ||
+         n.find("Software Rasterizer") != std::string_view::npos;
+}
+
+// Scales the screen's pixels (xRGB32, `screen` in size) onto the window's
+// surface (xRGB32) to fill `place`, with bilinear filtering, writing only the
+// window's pixels inside `rects`: the same pixels there as a stretch of all of it.
+void stretch(std::uint32_t* pixels, Size screen, SDL_Surface& surface, const SDL_Rect& place,
+             const std::vector<SDL_Rect>& rects) {
+  pixman_image_t* from = pixman_image_create_bits(PIXMAN_x8r8g8b8, screen.width, screen.height, pixels, screen.width * 4);
+  pixman_image_t* to = pixman_image_create_bits(PIXMAN_x8r8g8b8, surface.w, surface.h,
+                                                static_cast<std::uint32_t*>(surface.pixels), surface.pitch);
+  pixman_f_transform_t f;
+  pixman_f_transform_init_identity(&f);
+  const double kx = double(screen.width) / place.w, ky = double(screen.height) / place.h;
+  f.m[0][0] = kx, f.m[0][2] = -place.x * kx;
+  f.m[1][1] = ky, f.m[1][2] = -place.y * ky;
+  pixman_transform_t fixed;
+  if (from && to && pixman_transform_from_pixman_f_transform(&fixed, &f)) {
+    pixman_image_set_transform(from, &fixed);
+    pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(from, PIXMAN_REPEAT_PAD);  // no dark rim at the screen's edges
+    for (const SDL_Rect& r : rects)
+      pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, r.x, r.y, 0, 0, r.x, r.y, r.w, r.h);
+  }
+  if (from) pixman_image_unref(from);
+  if (to) pixman_image_unref(to);
+}
+
+bool gl_renderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+}
+
 }  // namespace
 
 bool has_display() {
@@ -44,6 +88,13 @@ bool has_display() {
   if (!driver) return false;
   const std::string_view d(driver);
   return d != "dummy" && d != "offscreen" && SDL_GetNumVideoDisplays() > 0;
+}
+
+Size window_size(Size screen, Size desktop) {
+  const double room_w = desktop.width - kFrameAllowance.width, room_h = desktop.height - kFrameAllowance.height;
+  if (screen.width <= 0 || screen.height <= 0 || room_w <= 0 || room_h <= 0) return screen;
+  const double k = std::min({1.0, room_w / screen.width, room_h / screen.height});
+  return {std::max(1, int(std::floor(screen.width * k))), std::max(1, int(std::floor(screen.height * k)))};
 }
 
 Size desktop_size() {
@@ -57,12 +108,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Touches come as touches; the mouse is not turned into touches as well.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  int w = size.width, h = size.height;
-  if (const Size desk = desktop_size(); !fullscreen && desk.width > 0) {
-    const double k = std::min({1.0, kMaxDesktopShare * desk.width / w, kMaxDesktopShare * desk.height / h});
-    w = int(std::lround(w * k));
-    h = int(std::lround(h * k));
-  }
+  const Size desk = desktop_size();
+  const Size windowed = desk.width > 0 ? window_size(size, desk) : size;
+  const int w = fullscreen ? size.width : windowed.width, h = fullscreen ? size.height : windowed.height;
   const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) {
@@ -70,15 +118,28 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
     return nullptr;
   }
   std::unique_ptr<SdlWindow> out(new SdlWindow(window, size));
-  if (renderer == Renderer::kCpu || (renderer == Renderer::kAuto && !hardware_gpu(window))) {
+  const auto paint_on_cpu = [&] {
     // The window's pixels as plain memory shared with the display, not a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_GetWindowSurface(window)) {
-      out->cpu_ = std::make_unique<CpuPainter>();
+    if (!SDL_GetWindowSurface(out->window_)) return false;
+    out->cpu_ = std::make_unique<CpuPainter>();
+    return true;
+  };
+  if ((renderer == Renderer::kCpu || (renderer == Renderer::kAuto && !hardware_gpu(window))) && paint_on_cpu())
+    return out;
+  out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // GL through a software rasteriser takes more of the processor than the
+  // CPU painter for the same frame, and more than a frame's time for masked
+  // scenes on two cores: the CPU paints instead, even when GL was asked for.
+  if (out->renderer_ && gl_renderer(out->renderer_) && gl_is_software()) {
+    SDL_DestroyRenderer(out->renderer_);
+    out->renderer_ = nullptr;
+    if (paint_on_cpu()) {
+      out->notice_ = "GL here is a software rasteriser, slower than the CPU painter: painting on the CPU";
       return out;
     }
+    out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   }
-  out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!out->renderer_) out->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!out->renderer_) {
     if (error) *error = SDL_GetError();
@@ -127,18 +188,38 @@ SDL_Rect SdlWindow::fitted(const SDL_Surface& surface) const {
 
 void SdlWindow::present(const std::vector<Rect>& changed) {
   if (!cpu_) {
-    SDL_RenderPresent(renderer_);
+    // Nothing changed: the display keeps showing the frame before.
+    if (!changed.empty() || exposed_) SDL_RenderPresent(renderer_);
+    exposed_ = false;
     return;
   }
   if (!surface_) return;
-  if (!direct_) {
+  const Uint32 format = surface_->format->format;
+  if (!direct_ && !exposed_ && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+    // Only what changed, scaled: each changed rectangle in the window's
+    // pixels, grown by the reach of the filter.
+    const SDL_Rect to = fitted(*surface_);
+    const double kx = double(to.w) / screen_.width, ky = double(to.h) / screen_.height;
+    constexpr int kReach = 2;
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : changed) {
+      const int x0 = std::max(to.x, int(std::floor(to.x + r.x * kx)) - kReach);
+      const int y0 = std::max(to.y, int(std::floor(to.y + r.y * ky)) - kReach);
+      const int x1 = std::min(to.x + to.w, int(std::ceil(to.x + r.right() * kx)) + kReach);
+      const int y1 = std::min(to.y + to.h, int(std::ceil(to.y + r.bottom() * ky)) + kReach);
+      if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (rects.empty()) return;
+    stretch(buffer_.data(), screen_, *surface_, to, rects);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+  } else if (!direct_) {
     // The screen scaled to fit the window, the rest of it black.
     SDL_Surface* from = buffer_surface_.get();
     if (!from) return;
     const SDL_Rect to = fitted(*surface_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
-    if (surface_->format->format != SDL_PIXELFORMAT_RGB888 || SDL_SoftStretchLinear(from, nullptr, surface_, &to) != 0)
-      SDL_BlitScaled(from, nullptr, surface_, const_cast<SDL_Rect*>(&to));
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) stretch(buffer_.data(), screen_, *surface_, to, {to});
+    else SDL_BlitScaled(from, nullptr, surface_, const_cast<SDL_Rect*>(&to));
     SDL_UpdateWindowSurface(window_);
   } else if (exposed_) {
     SDL_UpdateWindowSurface(window_);
@@ -193,14 +274,7 @@ int SdlWindow::gpu_back_buffer_age() const {
   }
   // Mesa's software rasterisers do not say, but their swap copies the back
   // buffer to the window and leaves it as it was.
-  static const bool mesa_software = [] {
-    constexpr unsigned kGlRenderer = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
-    const std::string_view n = name ? reinterpret_cast<const char*>(name) : "";
-    return n.find("llvmpipe") != std::string_view::npos || n.find("softpipe") != std::string_view::npos;
-  }();
+  static const bool mesa_software = gl_is_software();
   return mesa_software ? 1 : 0;
 #else
   return 0;
@@ -209,7 +283,28 @@ int SdlWindow::gpu_back_buffer_age() const {
 
 bool SdlWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
-void SdlWindow::set_fullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+void SdlWindow::set_fullscreen(bool on) {
+  const bool was = fullscreen();
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on || !was) return;
+  // A window started full screen comes back at the size it was made with,
+  // the desktop's whole size: give it the size that fits the desktop instead.
+  const Size desk = desktop_size();
+  if (desk.width <= 0) return;
+  const Size fit = window_size(screen_, desk);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w <= fit.width && h <= fit.height) return;
+  SDL_SetWindowSize(window_, fit.width, fit.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool SdlWindow::set_icon(const std::string& png_file) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(png_file.c_str()), SDL_FreeSurface);
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_, icon.get());
+  return true;
+}
 
 SdlWindow::~SdlWindow() {
   cpu_.reset();  // it draws on the window's surface

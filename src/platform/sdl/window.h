@@ -1,5 +1,5 @@
-// The app's window: landscape, of the app's screen size (shrunk on a smaller
-// desktop, the drawing scaled to fit) or the whole desktop. It is painted by
+// The app's window: landscape, of the app's screen size (shrunk where the
+// desktop is too small for it and its frame, the drawing scaled to fit) or the whole desktop. It is painted by
 // the GPU through SDL's renderer where the display has a GPU in hardware
 // (else SDL's software renderer), or by the CPU with pixman into the
 // window's own pixels, of which only what changed is sent to the display.
@@ -27,11 +27,16 @@ class SdlWindow {
 
   SDL_Window* window() const { return window_; }
   bool fullscreen() const;
+  // Leaving full screen gives the window the size that fits the desktop.
   void set_fullscreen(bool on);
+  // The window's icon, from a PNG file; false when that cannot be read.
+  bool set_icon(const std::string& png_file);
   // Whether the CPU paints, and the name of what paints ("cpu", or SDL's renderer's).
   bool cpu() const { return cpu_ != nullptr; }
   std::string renderer_name() const;
   Painter& painter() { return cpu_ ? static_cast<Painter&>(*cpu_) : *gpu_; }
+  // Why the window paints otherwise than asked, in one line; "" when it does as asked.
+  const std::string& notice() const { return notice_; }
 
   // Readies the window for a frame; returns how many frames old what it
   // holds is (1: the frame presented last), 0 where that is not known.
@@ -64,6 +69,7 @@ class SdlWindow {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> buffer_surface_{nullptr, SDL_FreeSurface};
   bool direct_ = false;
   bool exposed_ = true;
+  std::string notice_;
 };
 
 // What a key press does to the window. No single key quits, so a child
@@ -75,7 +81,12 @@ KeyAction key_action(const SDL_KeyboardEvent& key);
 // Whether SDL's video runs on a real display (not the dummy or offscreen driver).
 bool has_display();
 
-// The desktop's size, or the default window size where SDL cannot tell.
+// The desktop's usable size (less its panels), or 0x0 where SDL cannot tell.
 Size desktop_size();
+
+// The size of a window for a screen of `screen` pixels on a desktop whose
+// usable area is `desktop`: the screen's own size where it fits with the
+// window's frame, else shrunk to fit, keeping its shape.
+Size window_size(Size screen, Size desktop);
 
 }  // namespace lullabo

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -22,10 +24,18 @@
 namespace lullabo {
 namespace {
 
-// The window loop sleeps at most this long between looks at its events.
-constexpr int kMaxWaitMs = 50;
-// While the frame rate is 0 no tick draws; the window is still redrawn this often.
-constexpr double kFrozenRedrawMs = 100;
+// What wakes the window loop for a task another thread posted.
+Uint32 wake_event() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+// How long the window loop may sleep for a task due in `us`: to it, rounded
+// up (waking early would spin till it is due); for ever (-1) with none due.
+int wait_ms(std::optional<Micros> us) {
+  if (!us) return -1;
+  return int(std::min<Micros>((*us + 999) / 1000, std::numeric_limits<int>::max()));
+}
 
 // Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland compositor can be
 // reached, yet SDL's probe for one makes libwayland print a complaint of its
@@ -61,6 +71,7 @@ int WindowBackend::run(HostRun& run) {
   leave_out_unreachable_wayland();
   // SDL would hold the screen saver off for the whole run; the device holds it off while a song plays.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  name_app_for_desktop();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !has_display()) {
     std::cerr << program << ": no display to open a window on; to run without one: " << program
               << " --headless --script FILE" << std::endl;
@@ -86,8 +97,16 @@ int WindowBackend::run(HostRun& run) {
     std::cerr << program << ": no window: " << error << std::endl;
     return 2;
   }
+  window->set_icon(root + "/icon.png");
+  if (!window->notice().empty()) std::cerr << program << ": " << window->notice() << std::endl;
   RealClock clock;
   EventLoop loop(clock);
+  // The loop sleeps until its next timer, an event, or a task from another thread.
+  loop.set_waker([] {
+    SDL_Event wake{};
+    wake.type = wake_event();
+    SDL_PushEvent(&wake);
+  });
   std::unique_ptr<SdlAudio> sdl_audio = SdlAudio::open(loop, root);
   SdlAudio* songs = sdl_audio.get();
   std::unique_ptr<Audio> audio = std::move(sdl_audio);
@@ -103,16 +122,18 @@ int WindowBackend::run(HostRun& run) {
                         scene_files_mode(work()), std::random_device{}(),
                         [this](const std::string& name, const std::string& path) { return open_font(name, path); });
   services.platform().scene_files.set_preparer(&preparer);
+  services.platform().keep_ready = [&](const std::string& key, const std::vector<DisplayPtr>& shown_as) {
+    preparer.keep_ready(key, shown_as);
+  };
   Stage& stage = services.stage();
   StatsProbe probe(o.stats, loop);
-  Micros last_present = 0;
   auto present = [&] {
-    probe.frame(canvas, [&] {
-      canvas.draw(stage.root(), window->begin_frame());
-      window->present(canvas.changed());
-      preparer.after_frame();
-    });
-    last_present = loop.now();
+    probe.frame(
+        canvas, [&] { canvas.draw(stage.root(), window->begin_frame()); },
+        [&] {
+          window->present(canvas.changed());
+          preparer.after_frame();
+        });
   };
   stage.set_presenter(present);
   PointerInput input(stage, [&window](Point p) { return window->to_screen(p); });
@@ -127,11 +148,16 @@ int WindowBackend::run(HostRun& run) {
   bool quit = false;
   while (!quit && !services.device().exit_requested() && !(runner && runner->quit())) {
     const auto due = loop.next_due();
-    const Micros wait_us = due ? std::max<Micros>(0, *due - loop.now()) : from_ms(kMaxWaitMs);
     SDL_Event e;
-    for (bool got = SDL_WaitEventTimeout(&e, std::min<int>(kMaxWaitMs, int(wait_us / 1000))); got;
-         got = SDL_PollEvent(&e)) {
-      if (input.handle(e)) continue;
+    const auto wait_start = std::chrono::steady_clock::now();
+    bool got = SDL_WaitEventTimeout(&e, wait_ms(due ? std::optional(std::max<Micros>(0, *due - loop.now())) : std::nullopt));
+    probe.waited(std::chrono::steady_clock::now() - wait_start);
+    bool handled_input = false;
+    for (; got; got = SDL_PollEvent(&e)) {
+      if (input.handle(e)) {
+        handled_input = true;
+        continue;
+      }
       if (e.type == SDL_QUIT) quit = true;
       if (e.type == SDL_KEYDOWN && handle_key(*window, e.key)) quit = true;
       if (e.type == SDL_APP_WILLENTERBACKGROUND) services.device().deactivate();
@@ -141,9 +167,10 @@ int WindowBackend::run(HostRun& run) {
         present();
       }
     }
-    loop.run_due();
+    const std::size_t ran = loop.run_due();
     if (songs) sdl_device.song_playing(songs->song_playing());
-    if (stage.frame_rate() == 0 && to_ms(loop.now() - last_present) >= kFrozenRedrawMs) present();
+    // While the frame rate is 0 no tick draws: what input or a timer changed is drawn at once.
+    if (stage.frame_rate() == 0 && (handled_input || ran > 0)) present();
   }
   app.reset();
   const int status = runner && runner->failed() ? 1 : 0;
