@@ -2,6 +2,7 @@
 // The host reads its own options (host.h); these are the app's (kAppHelp).
 // `--help` lists both.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -69,6 +70,9 @@ bool has_flag(const std::vector<std::string>& args, std::string_view flag) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (or a disk that fills up) makes a write fail, which the
+  // event file answers with one line; the signal would kill the app instead.
+  std::signal(SIGXFSZ, SIG_IGN);
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]) == "--version") {
       std::printf("lullabo %.*s\n", int(kAppVersion.size()), kAppVersion.data());

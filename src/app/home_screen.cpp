@@ -1,7 +1,11 @@
 #include "app/home_screen.h"
 
+#include <cmath>
+
 #include "app/lullabo_doc.h"
 #include "platform/debug.h"
+#include "platform/solid_art.h"
+#include "platform/text_field.h"
 
 namespace lullabo {
 
@@ -26,6 +30,15 @@ void HomeScreen::addAnimalButton() {
   animalBtn = app_.add_on_top("animalSongsBtn");
   lay_out_buttons(*animalBtn);
   Container* group = animalBtn->as_container();
+  const bool none = std::ranges::none_of(kSongList, [&](const char* key) { return group && group->child_by_name(key); });
+  if (none) {
+    // The screens' library is missing (reported when it failed to load), or
+    // has no buttons: plain ones that name the songs keep the app usable.
+    app_.take_off(animalBtn);
+    animalBtn = plain_buttons();
+    app_.stage().root().add_child(animalBtn);
+    group = animalBtn->as_container();
+  }
   for (const char* key : kSongList) {
     DisplayObject* button = group ? group->child_by_name(key) : nullptr;
     if (!button) {
@@ -35,6 +48,45 @@ void HomeScreen::addAnimalButton() {
     }
     button->on_tap("animationSongsLoad", [this](const TapEvent& e) { animationSongsLoad(e); });
   }
+}
+
+namespace {
+
+// Smaller type where a line would be wider than `most`.
+void fit_width(TextField& t, double most) {
+  if (t.width() <= most || t.width() <= 0) return;
+  TextFormat f = t.format();
+  f.size *= most / t.width();
+  t.set_format(f);
+}
+
+}  // namespace
+
+DisplayPtr HomeScreen::plain_buttons() {
+  const double w = app_._width, h = app_._height;
+  const double cell_w = w * kButtonsWidth / kPlainColumns, cell_h = h * kPlainRowHeight;
+  const double gap = std::round(kPlainGap * cell_h);
+  const TextFormat ink{app_.platform().font("Font1"), kPlainTextSize * cell_h, true, kPlainInk};
+  auto group = std::make_shared<Sprite>();
+  const int rows = int((kSongList.size() + kPlainColumns - 1) / kPlainColumns);
+  const double left = (w - kPlainColumns * cell_w) / 2, top = (h - rows * cell_h) / 2;
+  for (size_t i = 0; i < kSongList.size(); ++i) {
+    auto tile = make_filled_rect(cell_w - gap, cell_h - gap, kPlainTile, 1);
+    tile->set_name(kSongList[i]);
+    auto label = std::make_shared<TextField>(ink);
+    label->set_text(kSongList[i]);
+    fit_width(*label, kPlainFill * (cell_w - gap));
+    label->set_position((cell_w - gap - label->width()) / 2, (cell_h - gap - label->height()) / 2);
+    tile->add_child(label);
+    tile->set_position(left + double(i % kPlainColumns) * cell_w + gap / 2, top + double(i / kPlainColumns) * cell_h + gap / 2);
+    group->add_child(tile);
+  }
+  auto note = std::make_shared<TextField>(TextFormat{ink.font, kPlainNoteSize * h, false, kPlainInk});
+  note->set_text(kPlainNote);
+  fit_width(*note, kPlainFill * w);
+  note->set_position((w - note->width()) / 2, top + rows * cell_h + gap);
+  group->add_child(note);
+  return group;
 }
 
 void HomeScreen::removeAnimalButton() {
@@ -87,7 +139,8 @@ void HomeScreen::animationSongsLoad(const TapEvent& event) {
 void HomeScreen::play_home_music() {
   if (!animIns) animIns = app_.platform().audio.library_sound("AnimalIns");
   animInsSoundChan = animIns ? animIns->play(0, 1) : nullptr;
-  if (animInsSoundChan) animInsSoundChan->on_complete([this] { animInsComp(); });
+  // The music may outlive the screen (the app torn down while it plays): its end then reaches nothing.
+  if (animInsSoundChan) animInsSoundChan->on_complete(lifetime_.guard([this] { animInsComp(); }));
 }
 
 void HomeScreen::animInsComp() {

@@ -55,12 +55,12 @@ void LullaboDocClassAndroid::keep(const std::string& what, const std::string& fa
 
 void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
   song_voice_ = voice;
-  if (platform_.config_dir) keep("Song choice", write_song_voice(*platform_.config_dir, voice));
+  if (platform_.config_dir) keep("Song choice", write_song_voice(*platform_.config_dir, voice, platform_.config_floor));
 }
 
 void LullaboDocClassAndroid::set_bedtime(BedtimeChoice choice) {
   bedtime_.arm(choice, [this] { bedtime_expired(); });
-  if (platform_.config_dir) keep("Bedtime choice", write_bedtime(*platform_.config_dir, choice));
+  if (platform_.config_dir) keep("Bedtime choice", write_bedtime(*platform_.config_dir, choice, platform_.config_floor));
 }
 
 void LullaboDocClassAndroid::arm_bedtime() { bedtime_.arm(bedtime_.choice(), [this] { bedtime_expired(); }); }
@@ -68,7 +68,7 @@ void LullaboDocClassAndroid::arm_bedtime() { bedtime_.arm(bedtime_.choice(), [th
 void LullaboDocClassAndroid::set_recording(bool on) {
   if (!reporting_.allowed()) return;  // --no-reporting holds for the whole run
   reporting_.set_recording(on);
-  if (platform_.config_dir) keep("Reporting choice", write_recording(*platform_.config_dir, on));
+  if (platform_.config_dir) keep("Reporting choice", write_recording(*platform_.config_dir, on, platform_.config_floor));
 }
 
 void LullaboDocClassAndroid::bedtime_expired() {

@@ -1,9 +1,14 @@
 #include "app/song_voice.h"
 
-#include <array>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/safe_file.h"
 #include "platform/xdg.h"
 
 namespace lullabo {
@@ -13,7 +18,6 @@ namespace {
 constexpr std::string_view kSungWord = "sung";
 constexpr std::string_view kHummedWord = "hummed";
 constexpr const char* kSungFolder = "sung/";
-constexpr std::size_t kChoiceFileCap = 64;  // bytes: a word and a line end
 
 // The words of the bedtime file, in the order of BedtimeChoice.
 constexpr std::array<std::string_view, 5> kBedtimeWords = {"off", "song", "10", "20", "30"};
@@ -24,40 +28,46 @@ constexpr std::string_view kOffWord = "off";
 
 std::optional<std::string> read_choice_word(const std::filesystem::path& config_dir, const char* file,
                                             const std::vector<std::string_view>& words, std::string* fault) {
-  const std::filesystem::path path = config_dir / file;
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) return std::nullopt;
-  if (!std::filesystem::is_regular_file(status)) {
-    // A folder or a device in the file's place is never opened: a FIFO would block the start.
-    if (fault) *fault = path.string() + " is not a regular file";
+  std::string why;
+  const Fd dir = open_folder(config_dir, why);
+  if (!dir) {
+    if (fault && !why.empty()) *fault = config_dir.string() + " " + why;
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(kChoiceFileCap + 1, '\0');
-  in.read(text.data(), std::streamsize(text.size()));
-  text.resize(std::size_t(in.gcount()));
-  if (text.size() > kChoiceFileCap) return std::nullopt;
+  const FileText read = read_regular(dir.get(), file, kChoiceFileCap);
+  if (!read.text) {
+    // Too long to be one of the words: as any other text that is none of them, the default.
+    if (fault && !read.fault.empty() && !read.too_large) *fault = (config_dir / file).string() + " " + read.fault;
+    return std::nullopt;
+  }
+  std::string text = *read.text;
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   for (std::string_view w : words)
     if (text == w) return text;
   return std::nullopt;
 }
 
-std::string write_choice_word(const std::filesystem::path& config_dir, const char* file, std::string_view word) {
-  if (std::string fault = make_private_dirs(config_dir); !fault.empty()) return fault;
-  const std::filesystem::path path = config_dir / file;
-  const std::filesystem::path part = path.string() + ".part";
+std::string write_choice_word(const std::filesystem::path& config_dir, const char* file, std::string_view word,
+                              const std::filesystem::path& floor) {
+  if (std::string fault = make_private_dirs(config_dir, floor); !fault.empty()) return fault;
+  std::string fault;
+  const Fd dir = open_folder(config_dir, fault);
+  if (!dir) return config_dir.string() + " " + fault;
+  const std::string part = std::string(file) + ".part";
   {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << word << '\n';
-    if (!out) return "cannot write " + part.string();
+    const Fd out = open_regular(dir.get(), part, O_WRONLY | O_CREAT | O_TRUNC, fault);
+    if (!out) return "cannot write " + (config_dir / part).string() + ": " + fault;
+    if (fault = write_whole(out.get(), std::string(word) + "\n", 0); !fault.empty())
+      return "cannot write " + (config_dir / part).string() + ": " + fault;
   }
-  std::error_code ec;
-  std::filesystem::rename(part, path, ec);  // whole or not at all: a crash leaves the old choice
-  if (ec) std::filesystem::remove(part, ec);
-  return ec || !std::filesystem::is_regular_file(path) ? "cannot keep " + path.string() : "";
+  // Whole or not at all: a crash leaves the old choice. A link named like the
+  // file is replaced, not followed; a folder there stays and says so.
+  if (::renameat(dir.get(), part.c_str(), dir.get(), file) != 0) {
+    fault = std::strerror(errno);
+    ::unlinkat(dir.get(), part.c_str(), 0);
+    return "cannot keep " + (config_dir / file).string() + ": " + fault;
+  }
+  return "";
 }
 
 SongVoice read_song_voice(const std::filesystem::path& config_dir, std::string* fault) {
@@ -66,8 +76,9 @@ SongVoice read_song_voice(const std::filesystem::path& config_dir, std::string* 
   return *word == kSungWord ? SongVoice::kSung : SongVoice::kHummed;
 }
 
-std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice voice) {
-  return write_choice_word(config_dir, kSongVoiceFile, voice == SongVoice::kSung ? kSungWord : kHummedWord);
+std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice voice,
+                             const std::filesystem::path& floor) {
+  return write_choice_word(config_dir, kSongVoiceFile, voice == SongVoice::kSung ? kSungWord : kHummedWord, floor);
 }
 
 int bedtime_minutes(BedtimeChoice choice) {
@@ -87,8 +98,9 @@ BedtimeChoice read_bedtime(const std::filesystem::path& config_dir, std::string*
   return kDefaultBedtime;
 }
 
-std::string write_bedtime(const std::filesystem::path& config_dir, BedtimeChoice choice) {
-  return write_choice_word(config_dir, kBedtimeFile, kBedtimeWords[std::size_t(choice)]);
+std::string write_bedtime(const std::filesystem::path& config_dir, BedtimeChoice choice,
+                          const std::filesystem::path& floor) {
+  return write_choice_word(config_dir, kBedtimeFile, kBedtimeWords[std::size_t(choice)], floor);
 }
 
 bool read_recording(const std::filesystem::path& config_dir, std::string* fault) {
@@ -96,8 +108,8 @@ bool read_recording(const std::filesystem::path& config_dir, std::string* fault)
   return word ? *word == kOnWord : kDefaultRecording;
 }
 
-std::string write_recording(const std::filesystem::path& config_dir, bool on) {
-  return write_choice_word(config_dir, kRecordingFile, on ? kOnWord : kOffWord);
+std::string write_recording(const std::filesystem::path& config_dir, bool on, const std::filesystem::path& floor) {
+  return write_choice_word(config_dir, kRecordingFile, on ? kOnWord : kOffWord, floor);
 }
 
 std::string songs_folder(SongVoice voice) { return voice == SongVoice::kSung ? kSungFolder : ""; }

@@ -34,26 +34,34 @@ inline constexpr bool kDefaultRecording = true;
 inline constexpr const char* kRecordingFile = "reporting";
 
 // The word kept in `config_dir`/`file` when it is one of `words`; nullopt
-// otherwise. `fault` gets one line when something other than a regular
-// file stands where the file should be.
+// otherwise. Only a regular file of at most kChoiceFileCap bytes is read,
+// never through a link, and opening it never waits (a FIFO or a device is
+// refused): `fault` then gets one line saying why.
 std::optional<std::string> read_choice_word(const std::filesystem::path& config_dir, const char* file,
                                             const std::vector<std::string_view>& words,
                                             std::string* fault = nullptr);
-// Keeps `word` in `config_dir`/`file` (the folder made private if missing),
-// whole or not at all. "" on success, else what went wrong.
-std::string write_choice_word(const std::filesystem::path& config_dir, const char* file, std::string_view word);
+inline constexpr std::size_t kChoiceFileCap = 64;  // bytes: a word and a line end
+// Keeps `word` in `config_dir`/`file` (the folder made private if missing,
+// with the folders between it and `floor`; see make_private_dirs), whole or
+// not at all: written to a new file that then takes the old one's name, so a
+// link in the file's place is replaced, never followed. "" on success, else
+// what went wrong.
+std::string write_choice_word(const std::filesystem::path& config_dir, const char* file, std::string_view word,
+                              const std::filesystem::path& floor = {});
 
 // The choice kept in `config_dir`, or the default.
 SongVoice read_song_voice(const std::filesystem::path& config_dir, std::string* fault = nullptr);
 // Keeps the choice in `config_dir` (made private if missing). "" on success,
 // else what went wrong.
-std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice voice);
+std::string write_song_voice(const std::filesystem::path& config_dir, SongVoice voice,
+                             const std::filesystem::path& floor = {});
 
 BedtimeChoice read_bedtime(const std::filesystem::path& config_dir, std::string* fault = nullptr);
-std::string write_bedtime(const std::filesystem::path& config_dir, BedtimeChoice choice);
+std::string write_bedtime(const std::filesystem::path& config_dir, BedtimeChoice choice,
+                          const std::filesystem::path& floor = {});
 
 bool read_recording(const std::filesystem::path& config_dir, std::string* fault = nullptr);
-std::string write_recording(const std::filesystem::path& config_dir, bool on);
+std::string write_recording(const std::filesystem::path& config_dir, bool on, const std::filesystem::path& floor = {});
 
 // The folder in front of the song names the player loads with the choice: the
 // hummed songs keep their paths, the sung ones have the same names under "sung/".

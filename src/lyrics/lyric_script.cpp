@@ -53,7 +53,8 @@ double field_number(const std::vector<std::string>& fields, std::size_t index) {
   if (s.empty()) return 0;
   double v = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc{} && end == s.data() + s.size() ? v : kNaN;
+  const bool time = ec == std::errc{} && end == s.data() + s.size() && std::abs(v) <= kMaxLyricSeconds;
+  return time ? v : kNaN;
 }
 
 namespace {

@@ -14,8 +14,11 @@ std::string song_file(std::string_view key);
 std::string lyric_script_file(std::string_view key);
 
 std::vector<std::string> split_fields(std::string_view script);
+// A song is far shorter than a day: a time beyond it is no time.
+inline constexpr double kMaxLyricSeconds = 24 * 60 * 60;
 // A field read as a number where a time is expected: blank reads as 0, text
-// that is no number as NaN (and every comparison with NaN is false).
+// that is no number, or a number beyond kMaxLyricSeconds either way, as NaN
+// (and every comparison with NaN is false).
 double field_number(const std::vector<std::string>& fields, std::size_t index);
 
 // What keeps a script from being rows of start time, end time and text, each

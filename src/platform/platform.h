@@ -36,6 +36,9 @@ struct Platform {
   // The user's config folder for the app, where a parent's choices are kept;
   // nullopt: none is read or kept.
   std::optional<std::filesystem::path> config_dir;
+  // The folder above it that must already be there (app_folder_floor); empty:
+  // only config_dir itself may be made.
+  std::filesystem::path config_floor;
   // Objects laid out as they will be shown, off the screen, whose art the
   // backend makes before they are (see SceneArtPreparer::keep_ready); empty
   // where nothing is prepared.

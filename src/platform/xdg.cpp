@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/safe_file.h"
+
 namespace lullabo {
 namespace {
 
@@ -41,14 +43,28 @@ std::optional<std::filesystem::path> app_folder(XdgFolder which) {
   return std::nullopt;
 }
 
-std::string make_private_dirs(const std::filesystem::path& dir) {
-  std::filesystem::path at;
-  for (const auto& part : dir) {
+std::optional<std::filesystem::path> app_folder_floor(XdgFolder which) {
+  if (auto base = absolute_env(rule_for(which).variable)) return base->lexically_normal().parent_path();
+  if (auto home = absolute_env("HOME")) return home->lexically_normal();
+  return std::nullopt;
+}
+
+std::string make_private_dirs(const std::filesystem::path& dir, const std::filesystem::path& floor) {
+  const std::filesystem::path target = dir.lexically_normal();
+  std::filesystem::path base = floor.empty() ? target.parent_path() : floor.lexically_normal();
+  while (!base.empty() && base.filename().empty() && base != base.root_path()) base = base.parent_path();
+  const auto rel = target.lexically_relative(base);
+  if (rel.empty() || *rel.begin() == "..") return target.string() + ": outside " + base.string();
+  struct stat st {};
+  if (::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return base.string() + ": no such folder";
+  std::filesystem::path at = base;
+  for (const auto& part : rel) {
+    if (part == ".") continue;
     at /= part;
     if (::mkdir(at.c_str(), kPrivateDirMode) != 0 && errno != EEXIST) return at.string() + ": " + std::strerror(errno);
   }
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return dir.string() + ": not a folder";
+  std::string fault;
+  if (!open_folder(target, fault)) return target.string() + ": " + (fault.empty() ? "not made" : fault);
   return "";
 }
 

@@ -16,8 +16,15 @@ enum class XdgFolder { kConfig, kState, kCache };
 // no absolute folder can be found.
 std::optional<std::filesystem::path> app_folder(XdgFolder which);
 
-// Makes `dir` and its missing parents, each one made with mode 0700 (folders
-// already there keep theirs). "" on success, else what went wrong.
-std::string make_private_dirs(const std::filesystem::path& dir);
+// The folder that must already be there for app_folder(which) to be made:
+// the home folder (never made by the app), or the folder that holds
+// $XDG_<KIND>_HOME (which the app may make, as the XDG rules ask).
+std::optional<std::filesystem::path> app_folder_floor(XdgFolder which);
+
+// Makes `dir` and its missing parents below `floor`, each one made with mode
+// 0700 (folders already there keep theirs); nothing at or above `floor` is
+// made, and `dir` must be a folder, not a link to one. An empty floor allows
+// only `dir` itself to be made. "" on success, else what went wrong.
+std::string make_private_dirs(const std::filesystem::path& dir, const std::filesystem::path& floor = {});
 
 }  // namespace lullabo

@@ -230,6 +230,7 @@ void PlayerController::resumeSongs() {
   animal_lyrics& lyrics = *bound_->animalLyrics;
   lyrics.sound_channel_lyrics = lyrics._sound ? lyrics._sound->play(anim_Lyrics_pos, 1) : nullptr;
   lyrics.tweenResume();
+  bound_->_tap_sound.resumeSound();
   follow_song_end();
 }
 

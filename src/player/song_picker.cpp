@@ -28,7 +28,8 @@ SongPicker::SongPicker(PlayerApp& app, std::function<DisplayObject*()> pause_but
   Container* panel = animals->as_container();
   for (const char* key : kSongList) {
     DisplayObject* entry = panel ? panel->child_by_name(key) : nullptr;
-    if (!entry) debug_line(std::string("Animals has no entry named ") + key);
+    // An empty panel stands in for a missing symbol, which has been reported.
+    if (!entry && panel && panel->num_children() > 0) debug_line(std::string("Animals has no entry named ") + key);
     animalArr.push_back(entry);
   }
   set_entries_active(true);

@@ -17,10 +17,14 @@ std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop
 #if LULLABO_REPORTING
   if (wanted) {
     FirstPartyAnalytics::Options o;
-    if (auto folder = app_folder(XdgFolder::kState)) o.event_file = *folder / EventFile::kFileName;
+    if (auto folder = app_folder(XdgFolder::kState)) {
+      o.event_file = *folder / EventFile::kFileName;
+      o.event_floor = app_folder_floor(XdgFolder::kState).value_or(std::filesystem::path());
+    }
     o.collector_url = kCollectorUrl;
     o.app_version = std::string(app_version);
     o.report = debug_lines_through(loop);
+    o.report_at_exit = [](const std::string& line) { debug_line(line); };
     return std::make_unique<FirstPartyAnalytics>(std::move(o));
   }
 #endif

@@ -218,4 +218,45 @@ std::vector<FramingVerdict> check_framing(SceneController& c, const std::shared_
   return out;
 }
 
+std::string WalkerGap::text() const {
+  char line[160];
+  std::snprintf(line, sizeof line, "scene %d %s: away from the screen %.1f s at most", scene, child.c_str(), longest_s);
+  return line;
+}
+
+std::vector<WalkerGap> walker_gaps(SceneController& c, const std::shared_ptr<Clip>& root,
+                                   const std::function<void()>& tick) {
+  const Screen screen{c._width, c._height};
+  std::vector<WalkerGap> out;
+  c.animalLoad(root, c.key());
+  for (int n = 1; n <= 3; ++n) {
+    for (int i = 0; i < kMaxWaitTicks && c.scene() != n; ++i) tick();
+    if (c.scene() != n) break;
+    const SceneDef& s = c.def().scenes[n - 1];
+    DisplayObject* container_object = root->child_by_name(s.container);
+    Container* container = container_object ? container_object->as_container() : nullptr;
+    if (!container) break;
+    struct Followed {
+      std::string child;
+      int away = 0, longest = 0;
+    };
+    std::vector<Followed> walkers;
+    for (const std::string& m : moved_by_rules(s))
+      if (container->find(m)) walkers.push_back({m});
+    for (int i = 0; c.scene() == n && (s.advance_tick || i < kLastSceneTicks); ++i) {
+      tick();
+      if (c.scene() != n) break;
+      for (Followed& w : walkers) {
+        const DisplayObject* o = container->find(w.child);
+        const bool gone = o && o->visible() && screen.visible(o->bounds_in(nullptr)) == 0;
+        w.away = gone ? w.away + 1 : 0;
+        w.longest = std::max(w.longest, w.away);
+      }
+    }
+    for (const Followed& w : walkers) out.push_back({n, w.child, w.longest / double(Stage::kFrameRate)});
+  }
+  c.remove_AllStuff();
+  return out;
+}
+
 }  // namespace lullabo

@@ -66,4 +66,17 @@ std::vector<FramingVerdict> check_framing(SceneController& c, const std::shared_
 // Whether `o` (or anything in it) draws at the screen point `p`, as taps see it.
 bool draws_at(const DisplayObject& o, Point p);
 
+// How long a child that rules move (a walker) is away from the screen at a
+// time: shown, yet no part of it on the screen, while its scene is on show.
+struct WalkerGap {
+  int scene = 0;
+  std::string child;
+  double longest_s = 0;  // the longest time away, a stretch the scene ended in included
+  std::string text() const;
+};
+
+// Follows the three scenes as check_framing does, untapped.
+std::vector<WalkerGap> walker_gaps(SceneController& c, const std::shared_ptr<Clip>& root,
+                                   const std::function<void()>& tick);
+
 }  // namespace lullabo

@@ -49,7 +49,7 @@ SceneDef scene1() {
                {{"windmill2"}, {2}, 10, "windmill1"}},
       .check = {S::arrows(), move("man1", 5, 1), S::cues(), S::rest("windmill1"), S::rest("windmill2"),
                 // The walker comes back once past the screen's width in pixels, read in the container's units.
-                when(at_least(x_of("man1"), screen_width() + width_of("man1")), {start_walk}),
+                S::wrap(at_least(x_of("man1"), screen_width() + width_of("man1")), "man1", Cond::Side::kRight, {start_walk}),
                 when(shows_last("bird1"), {enable("bird1"), go_stop("bird1.bird1_1", 1), stop("bird1")}),
                 // bird2 flies in two halves: it waits on 100 until the brown ox sends it on.
                 when(shows("bird2", 100), {stop("bird2"), go_stop("bird2.bird2_1", 1)}),
@@ -102,11 +102,11 @@ SceneDef scene2() {
                {{"sun"}, {2}, 7},
                {{"boy_girl.ox1", "oxes"}, {2}, 9, "boy_girl.ox1"}},
       .check = {S::arrows(), S::cues(), move("boy_girl", -4, 0),
-                when(at_most(x_of("boy_girl"), -screen_width() / 2 - width_of("boy_girl")),
-                     {place_x("boy_girl", x_of("marker3") + width_of("boy_girl") / 2)}),
+                S::wrap(at_most(x_of("boy_girl"), -screen_width() / 2 - width_of("boy_girl")), "boy_girl", Cond::Side::kLeft,
+                        {place_x("boy_girl", x_of("marker3") + width_of("boy_girl") / 2)}),
                 move("bird1", 5, 0),
                 when(at_least(x_of("bird1"), x_of("marker")), {move("bird1", 3, -2)}),
-                when(at_most(y_of("bird1"), -height_of("bird1")), {bird_start}),
+                S::wrap(at_most(y_of("bird1"), -height_of("bird1")), "bird1", Cond::Side::kTop, {bird_start}),
                 S::rest("sun"), S::rest("boy_girl.ox1"), S::rest("boy_girl.boy"), S::rest("boy_girl.girl"),
                 // The ploughing run: man_1's frame 50 sets the man, the oxen and the furrow going.
                 when(shows("man.man_1", 50), {play("man"), play("oxes"), go_play("oxes.oxes_1", 45), show("dig_line"),

@@ -29,6 +29,7 @@ class SceneController {
   static constexpr double kHomeButtonHeight = 0.1;
   static constexpr double kMargin = kCornerMargin;
   static constexpr double kWideAspect = 1.5;  // above it, an aspect layout's wide rule applies
+  static constexpr double kWide16x10 = 1.6;   // above it, walkers also start over at the screen's edge
   // A tapped child answers, whatever its rows do: it squashes (wider and
   // lower about its origin, its feet) for kSquashTicks, and the library's
   // `tapBurst` of sparkles flies out over it, kBurstShare of its width.

@@ -111,6 +111,20 @@ bool SceneController::holds(const Cond& c, const Here& here) const {
     case Cond::Kind::kCompare: return compare(eval(c.left, here), c.cmp, eval(c.right, here));
     case Cond::Kind::kNarrow: return narrow_screen();
     case Cond::Kind::kWide: return !narrow_screen();
+    case Cond::Kind::kBeyond16x10: return _width > kWide16x10 * _height;
+    case Cond::Kind::kOffScreen: {
+      const DisplayObject* o = find_in(here.scene, c.clip);
+      if (!o) return false;
+      const Rect b = o->bounds_in(nullptr);
+      if (b.empty) return false;
+      switch (c.side) {
+        case Cond::Side::kLeft: return b.x + b.width <= 0;
+        case Cond::Side::kRight: return b.x >= _width;
+        case Cond::Side::kTop: return b.y + b.height <= 0;
+        case Cond::Side::kBottom: return b.y >= _height;
+      }
+      return false;
+    }
   }
   return false;
 }

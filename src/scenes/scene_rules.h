@@ -50,13 +50,15 @@ inline Expr screen_height() { return Quantity{Quantity::Kind::kScreenHeight}; }
 inline Expr value(std::string name) { return Quantity{Quantity::Kind::kValue, std::move(name)}; }
 
 struct Cond {
-  enum class Kind { kShows, kCompare, kNarrow, kWide };
+  enum class Kind { kShows, kCompare, kNarrow, kWide, kBeyond16x10, kOffScreen };
+  enum class Side { kLeft, kRight, kTop, kBottom };
   enum class Cmp { kLess, kAtMost, kEqual, kNotEqual, kAtLeast, kMore };
   Kind kind;
   std::string clip;         // kShows
   std::vector<int> frames;  // kShows: any of these (kLastFrame for the last)
   Expr left, right;         // kCompare: left cmp right
   Cmp cmp = Cmp::kEqual;
+  Side side = Side::kLeft;  // kOffScreen
 };
 
 inline Cond shows(std::string clip, std::vector<int> frames) { return {Cond::Kind::kShows, std::move(clip), std::move(frames)}; }
@@ -75,6 +77,14 @@ inline Cond is_not(std::string flag) { return equals(value(std::move(flag)), 0);
 // The aspect rule's two cases: W / H up to 1.5 (included), and wider.
 inline Cond narrow() { return {Cond::Kind::kNarrow}; }
 inline Cond wide() { return {Cond::Kind::kWide}; }
+// Screens wider than 16:10 (a phone's 16:9 to 19.5:9 and beyond).
+inline Cond beyond_16x10() { return {Cond::Kind::kBeyond16x10}; }
+// No part of the clip lies on the screen, and it is past the screen's edge on that side.
+inline Cond off_screen(std::string clip, Cond::Side side) {
+  Cond c{Cond::Kind::kOffScreen, std::move(clip)};
+  c.side = side;
+  return c;
+}
 
 struct Act {
   enum class Kind {

@@ -109,6 +109,13 @@ struct Step {
     return s;
   }
   static Step advance() { return Step(Kind::kAdvance); }
+  // A walker's start over: at its own line, which compares the screen's size
+  // with the container's units; on a screen wider than 16:10, where that line
+  // lies far beyond the visible edge, as soon as the walker is wholly past
+  // that edge too, so it is never long away.
+  static Step wrap(Cond line, const std::string& walker, Cond::Side side, const std::vector<Act>& start_over) {
+    return first_of({when(std::move(line), start_over), when({beyond_16x10(), off_screen(walker, side)}, start_over)});
+  }
 
  private:
   explicit Step(Kind k) : kind(k) {}

@@ -2,7 +2,9 @@
 // place in the scene's list counted from 1. While a sound plays, the clip it
 // was played for ignores taps; when the sound ends, that clip reacts again.
 // Every channel started is kept, so a scene change, the end of a song or a
-// pause can silence them all.
+// pause can silence them all. A sound that a pause cut short never ends, so
+// its clip takes taps again when play resumes (nothing plays the rest of the
+// sound, and a clip that waited out a sound nobody hears would look dead).
 #pragma once
 
 #include <memory>
@@ -28,7 +30,10 @@ class SoundClass_Final {
   // Stops every channel and forgets the list: no index names a sound until the next list.
   void muteAll();
   // Stops every channel; the list stays, so cues sound again as soon as the scene runs.
+  // The clips whose sounds it cut short are kept for resumeSound.
   void stopSound();
+  // Play goes on after stopSound: every clip whose sound it cut short takes taps again.
+  void resumeSound();
 
   static std::string sound_path(const std::string& stem) { return "sounds/" + stem + ".mp3"; }
 
@@ -43,9 +48,12 @@ class SoundClass_Final {
 
  private:
   void sound_completed(const std::weak_ptr<DisplayObject>& clip);
-  void stop_channels();
+  // Stops every channel; returns the clips of those that had not ended.
+  std::vector<std::weak_ptr<DisplayObject>> stop_channels();
 
   Audio& audio_;
+  std::vector<std::weak_ptr<DisplayObject>> channel_clips_;  // the clip given with each of _soundChnl
+  std::vector<std::weak_ptr<DisplayObject>> cut_short_;      // by stopSound, until resumeSound
   Lifetime lifetime_;
 };
 

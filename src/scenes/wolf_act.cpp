@@ -100,7 +100,8 @@ SceneDef scene2() {
                {{"bird"}, {2}, 8}},
       // The start-over lines compare the screen's pixels with the container's units, as they always have.
       .check = {S::arrows(), S::cues(), move("wolf4", -5, 1.5), move("wolf5", -1.4, 1.1),
-                when(at_most(x_of("wolf4"), -screen_width() / 2 - 2 * width_of("wolf4")), {place_at("wolf4", "marker")}),
+                S::wrap(at_most(x_of("wolf4"), -screen_width() / 2 - 2 * width_of("wolf4")), "wolf4", Cond::Side::kLeft,
+                        {place_at("wolf4", "marker")}),
                 when(at_least(y_of("wolf5"), screen_height() / 2 + height_of("wolf5") / 1.5), {place_at("wolf5", "marker1")}),
                 S::rest("wolf1"),
                 when(shows_last("wolf2"), {enable("wolf2"), go_stop("wolf2", 1), go_stop("wolf3", 1)}),
@@ -146,7 +147,8 @@ SceneDef scene3() {
                 when(shows("wolf_tug", {kFirstTugEnd, kLastFrame}),
                      {enable("wolf_tug"), attach("cover2"), attach("cover1"), go_stop("wolf_tug", 1)}),
                 S::rest("wolf5"),
-                when(at_most(x_of("wolf6"), -screen_width() / 2 - width_of("wolf6")), {place_at("wolf6", "marker")}),
+                S::wrap(at_most(x_of("wolf6"), -screen_width() / 2 - width_of("wolf6")), "wolf6", Cond::Side::kLeft,
+                        {place_at("wolf6", "marker")}),
                 S::rest("snow"), S::rest("snow_man"), S::rest("tree1.tree1_1"), S::rest("tree2.tree1_1"),
                 S::rest("tree3.tree1_1"), S::rest("tree4.tree1_1")},
   };

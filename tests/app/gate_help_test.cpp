@@ -171,6 +171,7 @@ struct ChoiceCase {
 TEST_F(GateHelpTest, TheParentsChoicesShowAtOnceAreKeptAndAreReadAtTheNextStart) {
   test::ScratchDir config;
   platform.config_dir = config.path() / "xdg/lullabo";
+  platform.config_floor = config.path();
   start_at_home();
   EXPECT_EQ(app->song_voice(), kDefaultSongVoice);
   EXPECT_EQ(app->bedtime(), kDefaultBedtime);

@@ -25,7 +25,7 @@ TEST(SongVoice, EachChoiceSurvivesARestart) {
   ScratchDir scratch;
   const auto dir = scratch.path() / "config/lullabo";
   for (SongVoice v : {SongVoice::kSung, SongVoice::kHummed, SongVoice::kSung}) {
-    ASSERT_EQ(write_song_voice(dir, v), "");
+    ASSERT_EQ(write_song_voice(dir, v, scratch.path()), "");
     EXPECT_EQ(read_song_voice(dir), v);  // what the next start reads
   }
   struct stat st {};

@@ -79,6 +79,14 @@ std::vector<BadInput> cases() {
   const std::string lyrics = read(kAssets / "Songs/gorilla.lyrics");
   const std::string scene = read(kAssets / "gorilla.scene.json");
   const std::vector<std::string> gorilla = {"--headless", "--song", "gorilla", "--script", "run.script"};
+  // The scene file with its first field `key` (whose value begins with `like`) given `value`
+  // first; the old value stays, under another key.
+  const auto spoil_field = [&](const std::string& key, const std::string& value, const std::string& like = "") {
+    std::string s = scene;
+    const std::string quoted = "\"" + key + "\": ";
+    const size_t at = s.find(quoted + like);
+    return at == std::string::npos ? s : s.replace(at, quoted.size(), quoted + value + ", \"" + key + "_was\": ");
+  };
   // Long enough for the cut-short song to end and the next to begin.
   const std::string plays_on = "wait 40\ntap homeButton\nwait 1\ntap btndialogyes\nwait 1\nquit\n";
   return {
@@ -93,12 +101,23 @@ std::vector<BadInput> cases() {
       {"LyricScriptWithTextForATime",
        {{"Songs/gorilla.lyrics", "two" + lyrics.substr(lyrics.find('$'))}}, gorilla, plays_on, 0,
        "Songs/gorilla.lyrics", "row 1: the start \"two\" is not a time"},
+      // The home screen offers plain buttons, and a song picked from them plays.
       {"MissingLibrary", {{"library.scene.json", std::nullopt}}, {"--headless", "--script", "run.script"},
-       "wait 8\nquit\n", 0, "library.scene.json", "cannot read"},
+       "wait 8\ntap gorilla\nwait 5\nquit\n", 0, "library.scene.json", "cannot read"},
       {"MalformedSceneFile", {{"gorilla.scene.json", scene.substr(0, scene.size() / 2)}}, gorilla, plays_on, 0,
        "gorilla.scene.json", "gorilla.scene.json: line [0-9]+, column [0-9]+: not valid JSON$"},
       {"BrokenSvg", {{"art/gorilla/g-head.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\"><rect"}},
        gorilla, plays_on, 0, "art/gorilla/g-head.svg", R"(symbols\.g_head\.svg: "art/gorilla/g-head\.svg": .*[^\s]$)"},
+      {"ChildOnNoFrames", {{"gorilla.scene.json", spoil_field("frames", "\"\"", "\"")}}, gorilla, plays_on, 0,
+       "gorilla.scene.json", R"(gorilla\.scene\.json: line [0-9]+: symbols\..*\.frames: names no frames$)"},
+      {"PoseBeyondItsRange", {{"gorilla.scene.json", spoil_field("x", "1e300")}}, gorilla, plays_on, 0,
+       "gorilla.scene.json", R"(line [0-9]+: symbols\..*\.x: must be a number from -100000 to 100000$)"},
+      {"LyricTimeBeyondADay", {{"Songs/gorilla.lyrics", "1e308" + lyrics.substr(lyrics.find('$'))}}, gorilla,
+       plays_on, 0, "Songs/gorilla.lyrics", "row 1: the start \"1e308\" is not a time"},
+      {"DragBeyondAMinute", {}, {"--headless", "--script", "run.script"}, "drag 1 1 5 5 1e8\n", 2, "run.script:1:",
+       "longer than a minute"},
+      {"ScriptThatIsProcessMemory", {}, {"--headless", "--script", "/proc/self/mem"}, "", 2, "/proc/self/mem",
+       "cannot be read"},
       {"SizeBeyondAnyScreen", {}, {"--headless", "--script", "run.script", "--size", "20000x800"}, "quit\n", 2,
        "--size", "larger than 16384 a side"},
       {"WaitBeyondADay", {}, {"--headless", "--script", "run.script"}, "wait 86401\n", 2, "run.script:1:",

@@ -48,8 +48,9 @@ mode_t mode_of(const std::filesystem::path& p) {
   return st.st_mode & 0777;
 }
 
-FirstPartyAnalytics::Options keep_in(const std::filesystem::path& file) {
-  return {.event_file = file, .now_ns = [] { return kNoon; }};
+// `floor`: as the home folder, what must be there already (none: the file's own folder).
+FirstPartyAnalytics::Options keep_in(const std::filesystem::path& file, const std::filesystem::path& floor = {}) {
+  return {.event_file = file, .event_floor = floor, .now_ns = [] { return kNoon; }};
 }
 
 // One run of the client: a session with the given events.
@@ -63,7 +64,7 @@ void run_session(FirstPartyAnalytics::Options o, const std::vector<std::string>&
 TEST(EventFile, OneLineOfTimeSessionAndEventPerRecordAndNothingThatIdentifies) {
   ScratchDir scratch;
   const auto file = scratch.path() / "state/lullabo/events.jsonl";
-  run_session(keep_in(file), {"Android: Lullabo App started.", "Android: ox Song Started."});
+  run_session(keep_in(file, scratch.path()), {"Android: Lullabo App started.", "Android: ox Song Started."});
   const std::string text = read_text(file);
   const std::string t = std::string(R"({"time":")") + kNoonText + R"(","session":1,"event":")";
   EXPECT_EQ(text, t + "session.start\"}\n" + t + "Android: Lullabo App started.\"}\n" + t +
@@ -103,8 +104,11 @@ TEST(EventFile, CapHoldsWithTheNewestLinesInTheCurrentFile) {
   const auto path = scratch.path() / "events.jsonl";
   constexpr std::uintmax_t kCap = 1000;
   EventFile file(path, kCap);
+  std::optional<int> session;
   for (int i = 1; i <= 60; ++i) {
-    ASSERT_EQ(file.append({{kNoon, i, "Android: squirrel Song Started."}}), "");
+    AnalyticsRecords records{{kNoon, 0, kSessionStartEvent}};
+    ASSERT_EQ(file.append(records, session).fault, "");
+    ASSERT_EQ(records[0].session, i);
     EXPECT_LE(std::filesystem::file_size(path), kCap);
     if (std::filesystem::exists(file.older_path())) {
       EXPECT_LE(std::filesystem::file_size(file.older_path()), kCap);
@@ -122,7 +126,7 @@ TEST(EventFile, AFolderThatCannotBeMadeCostsOneLineAndNothingElse) {
   ScratchDir scratch;
   const std::string blocker = scratch.write("not-a-folder", "x");
   int reports = 0;
-  FirstPartyAnalytics::Options o = keep_in(std::filesystem::path(blocker) / "lullabo/events.jsonl");
+  FirstPartyAnalytics::Options o = keep_in(std::filesystem::path(blocker) / "lullabo/events.jsonl", scratch.path());
   o.report = [&](const std::string& line) {
     ++reports;
     EXPECT_EQ(line.rfind("Analytics events not kept on this device: ", 0), 0u) << line;
@@ -187,11 +191,31 @@ TEST(PrivateDirs, NewFoldersAreTheUsersOnlyAndOldOnesKeepTheirMode) {
   ScratchDir scratch;
   std::filesystem::create_directories(scratch.path() / "old");
   ::chmod((scratch.path() / "old").c_str(), 0755);
-  EXPECT_EQ(make_private_dirs(scratch.path() / "old/a/b"), "");
+  EXPECT_EQ(make_private_dirs(scratch.path() / "old/a/b", scratch.path()), "");
   EXPECT_EQ(mode_of(scratch.path() / "old"), 0755u);
   EXPECT_EQ(mode_of(scratch.path() / "old/a"), 0700u);
   EXPECT_EQ(mode_of(scratch.path() / "old/a/b"), 0700u);
-  EXPECT_NE(make_private_dirs(scratch.write("file", "x") + "/sub"), "");
+  EXPECT_NE(make_private_dirs(scratch.write("file", "x") + "/sub", scratch.path()), "");
+  // Nothing at or above the floor is made: a home folder that is not there stays so.
+  EXPECT_NE(make_private_dirs(scratch.path() / "home/.local/state/lullabo", scratch.path() / "home"), "");
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "home"));
+  // Without a floor only the folder itself may be made.
+  EXPECT_NE(make_private_dirs(scratch.path() / "x/lullabo"), "");
+  EXPECT_EQ(make_private_dirs(scratch.path() / "lullabo"), "");
+}
+
+TEST(PrivateDirs, TheFloorOfTheDefaultFoldersIsHomeAndOfAVariableItsParent) {
+  const char* home = std::getenv("HOME");
+  const std::string saved_home = home ? home : "";
+  const char* state = std::getenv("XDG_STATE_HOME");
+  const std::string saved_state = state ? state : "";
+  ::setenv("HOME", "/h", 1);
+  ::unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(app_folder_floor(XdgFolder::kState), std::filesystem::path("/h"));
+  ::setenv("XDG_STATE_HOME", "/x/state", 1);
+  EXPECT_EQ(app_folder_floor(XdgFolder::kState), std::filesystem::path("/x"));
+  if (home) ::setenv("HOME", saved_home.c_str(), 1); else ::unsetenv("HOME");
+  if (state) ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1); else ::unsetenv("XDG_STATE_HOME");
 }
 
 // A collector on the loopback address that checks each request against
@@ -216,6 +240,7 @@ class Collector {
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
   const std::vector<std::string>& events() const { return events_; }
   int requests() const { return requests_; }
+  size_t received() const { return received_; }  // from any thread
 
  private:
   void check(const json& body) {
@@ -231,12 +256,11 @@ class Collector {
       EXPECT_TRUE(!t.empty() && std::all_of(t.begin(), t.end(), ::isdigit)) << t;
       EXPECT_EQ(r.at("severityNumber"), 9);
       const json& attrs = r.at("attributes");
-      ASSERT_EQ(attrs.size(), 2u);
+      ASSERT_EQ(attrs.size(), 1u);  // no session number: it would link a device's sessions
       EXPECT_EQ(attrs[0].at("key"), "event.name");
       EXPECT_EQ(attrs[0].at("value").at("stringValue"), r.at("body").at("stringValue"));
-      EXPECT_EQ(attrs[1].at("key"), "session.ordinal");
-      EXPECT_EQ(attrs[1].at("value").at("intValue"), "1");
       events_.push_back(r["body"]["stringValue"]);
+      ++received_;
     }
   }
 
@@ -244,6 +268,7 @@ class Collector {
   int port_ = 0;
   std::thread thread_;
   int requests_ = 0;
+  std::atomic<size_t> received_{0};
   std::vector<std::string> events_;
 };
 
@@ -273,7 +298,8 @@ const std::vector<std::string> kRunEvents = {"session.start", "Android: Lullabo 
 
 // Start-up, the ox's song and the wolf's after it, then the app goes to the
 // background in the player: the run's debug lines.
-std::vector<std::string> run_app(const std::string& collector, const std::filesystem::path& events) {
+std::vector<std::string> run_app(const std::string& collector, const std::filesystem::path& events,
+                                 const std::function<void()>& wait_for = {}) {
   test::StandInPlayer p;
   p.device.described.cpu_architecture = "ARM";
   DebugCapture debug;
@@ -286,7 +312,9 @@ std::vector<std::string> run_app(const std::string& collector, const std::filesy
   EXPECT_EQ(p.bound_key(), "wolf");
   p.device.deactivate();
   p.app.reset();
-  analytics.reset();  // what still waits is written and sent
+  // Quitting abandons a send under way: the run waits for its records to be kept and sent first.
+  if (wait_for) wait_for();
+  analytics.reset();  // what still waits is written
   p.run_ms(1);        // lines the client's thread posted
   return debug.lines();
 }
@@ -301,7 +329,10 @@ std::vector<std::string> event_names(const std::filesystem::path& file) {
 TEST(CollectorOnLoopback, ReceivesExactlyTheEventsOfARunAsOtlpLogRecords) {
   ScratchDir scratch;
   Collector collector;
-  run_app(collector.url(), scratch.path() / "events.jsonl");
+  run_app(collector.url(), scratch.path() / "events.jsonl", [&] {
+    for (int i = 0; i < 1000 && collector.received() < kRunEvents.size(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
   EXPECT_GE(collector.requests(), 1);
   EXPECT_EQ(collector.events(), kRunEvents);
   EXPECT_EQ(event_names(scratch.path() / "events.jsonl"), kRunEvents);
@@ -317,6 +348,32 @@ TEST(CollectorOnLoopback, ADeadPortChangesNothingButOneDebugLine) {
   std::erase_if(lines, failure);
   EXPECT_EQ(lines, quiet);
   EXPECT_EQ(event_names(scratch.path() / "dead.jsonl"), kRunEvents);
+}
+
+// A collector that takes the connection and never answers: quitting
+// abandons the send at once instead of waiting out its limit, and says so
+// in one line, written while the app waits for the client.
+TEST(CollectorOnLoopback, QuittingAbandonsASendThatWaitsForAnAnswer) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(fd, 4), 0);  // connections queue; nothing is ever read or answered
+  socklen_t n = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  std::vector<std::string> posted, at_exit;
+  {
+    FirstPartyAnalytics analytics({.collector_url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)),
+                                   .limits = {.connect_ms = 60'000, .total_ms = 60'000},
+                                   .report = [&](const std::string& l) { posted.push_back(l); },
+                                   .report_at_exit = [&](const std::string& l) { at_exit.push_back(l); }});
+    analytics.start_session(kKey);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the send is under way
+  }
+  ::close(fd);
+  EXPECT_TRUE(posted.empty());
+  EXPECT_EQ(at_exit, (std::vector<std::string>{"Analytics collector not reached: abandoned at exit"}));
 }
 
 TEST(OtlpLogs, EndpointIsTheBaseWithTheLogsPath) {

@@ -178,7 +178,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"lullabo-scene": 1, "symbols": {"t": {"text": "hi", "font": "F", "color": "#12345"}}})",
                 "symbols.t.color: must be a colour"},
         BadFile{R"({"lullabo-scene": 1, "symbols": {"t": {"text": "hi", "font": "F", "size": 0}}})",
-                "symbols.t.size: must be above 0"}));
+                "symbols.t.size: must be above 0"},
+        // The numbers: finite and within the format's ranges, or the file is refused.
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "frames": ""}]}}})",
+                "symbols.a.children[0].frames: names no frames"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "scale": 1e300}]}}})",
+                "symbols.a.children[0].scale: must be a number from -100 to 100"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "keys": [{"frame": 2, "scale_y": -1e9}]}]}}})",
+                "symbols.a.children[0].keys[0].scale_y: must be a number from -100 to 100"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "x": 1e300}]}}})",
+                "symbols.a.children[0].x: must be a number from -100000 to 100000"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "alpha": 2}]}}})",
+                "symbols.a.children[0].alpha: must be a number from 0 to 1"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "rotation": 1e20}]}}})",
+                "symbols.a.children[0].rotation: must be a number from -36000 to 36000"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "keys": [{"frame": 4294967297}]}]}}})",
+                "symbols.a.children[0].keys[0]: a keyframe needs a \"frame\" number from 1 to 100000"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": 4294967297}}})", "symbols.a.frames: must be a whole number"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "frames": "1-99999999999"}]}}})",
+                "is not a frame number from 1 to 100000"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg", "origin": [1e300, 0]}}})",
+                "symbols.s.origin: must be [x, y]"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"t": {"text": "hi", "font": "F", "size": 1e9}}})",
+                "symbols.t.size: must be a number from"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
+                 "a": {"frames": 2, "children": [{"symbol": "s", "y": 1e999}]}}})",
+                "a number beyond every range"}));
+
+TEST_F(SceneFileTest, AFaultNamesTheLineOfTheFieldItIsIn) {
+  const auto result = parse(R"({"lullabo-scene": 1,
+  "symbols": {
+    "s": {"svg": "art/square.svg"},
+    "a": {"frames": 2, "children": [
+      {"symbol": "s"},
+      {"symbol": "s",
+       "keys": [{"frame": 1}, {"frame": 2,
+                 "scale": 1e300}]}]}}})");
+  EXPECT_EQ(result.error, "t.scene.json: line 8: symbols.a.children[1].keys[1].scale: must be a number from -100 to 100");
+}
 
 TEST_F(SceneFileTest, SvgThatLibrsvgCannotReadIsReported) {
   write("art/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect");

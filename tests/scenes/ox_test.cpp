@@ -125,7 +125,9 @@ struct WalkCase {
 
 class OxWalker : public OxTest, public ::testing::WithParamInterface<WalkCase> {};
 
-// The screens are narrow enough for the boy to come round within scene 1.
+// The screens are narrow enough for the boy to come round within scene 1; up
+// to 16:10 he goes all the way to that line (wider, he starts over at the
+// screen's edge: tests/content/walkers_test.cpp).
 TEST_P(OxWalker, TheBoyComesBackOncePastTheScreenWidthReadInContainerUnits) {
   const double screen_w = GetParam().screen.x;
   start(GetParam().screen);
@@ -144,7 +146,7 @@ TEST_P(OxWalker, TheBoyComesBackOncePastTheScreenWidthReadInContainerUnits) {
   EXPECT_DOUBLE_EQ(boy->y(), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OxWalker, ::testing::Values(WalkCase{{1024, 768}}, WalkCase{{1920, 1080}}));
+INSTANTIATE_TEST_SUITE_P(Screens, OxWalker, ::testing::Values(WalkCase{{1024, 768}}, WalkCase{{1280, 800}}));
 
 TEST_F(OxTest, ScenesChangeAtTicks40And80) {
   start();

@@ -114,6 +114,33 @@ const RuleCase kRuleCases[] = {
      .check = {when(narrow(), {set("f", 1)}), when(wide(), {set("f", 2)})},
      .expect = [](Fixture& f) { EXPECT_EQ(f.c->state("f"), 2); },
      .screen = {1280, 800}},
+    // A walker's start over: at its own line, and beyond 16:10 also once it is
+    // wholly past the screen's edge; 16:10 itself waits for the line.
+    {.name = "WalkerPastTheEdgeOfAPhoneScreenStartsOver",
+     .check = {Step::wrap(at_least(x_of("a"), 5000), "a", Cond::Side::kRight, {set("f")})},
+     .before = [](Fixture& f) { f.clip("a")->set_x(3000); },
+     .expect = [](Fixture& f) { EXPECT_EQ(f.c->state("f"), 1); },
+     .screen = {2340, 1080}},
+    {.name = "WalkerPastTheEdgeAt16x10WaitsForItsLine",
+     .check = {Step::wrap(at_least(x_of("a"), 5000), "a", Cond::Side::kRight, {set("f")})},
+     .before = [](Fixture& f) { f.clip("a")->set_x(3000); },
+     .expect = [](Fixture& f) { EXPECT_EQ(f.c->state("f"), 0); },
+     .screen = {1280, 800}},
+    {.name = "WalkerAt16x10StartsOverAtItsLine",
+     .check = {Step::wrap(at_least(x_of("a"), 5000), "a", Cond::Side::kRight, {set("f")})},
+     .before = [](Fixture& f) { f.clip("a")->set_x(5000); },
+     .expect = [](Fixture& f) { EXPECT_EQ(f.c->state("f"), 1); },
+     .screen = {1280, 800}},
+    {.name = "WalkerStillPartlyOnAPhoneScreenWalksOn",
+     .check = {Step::wrap(at_most(x_of("a"), -5000), "a", Cond::Side::kLeft, {set("f")}),
+               Step::wrap(at_most(y_of("a"), -5000), "a", Cond::Side::kTop, {add("n", 1)})},
+     .before = [](Fixture& f) { f.clip("a")->set_x(-f.clip("a")->width() / 2), f.clip("a")->set_y(-f.clip("a")->height() / 2); },
+     .expect =
+         [](Fixture& f) {
+           EXPECT_EQ(f.c->state("f"), 0);
+           EXPECT_EQ(f.c->state("n"), 0);
+         },
+     .screen = {2340, 1080}},
     {.name = "ScreenSizeInAnExpression",
      .check = {place_x("a", -screen_width() / 2 - 100), place_y("a", screen_height() - 8)},
      .expect =

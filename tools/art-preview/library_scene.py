@@ -310,8 +310,11 @@ FAQ = [
         "starts counting again. Choose \u201coff\u201d and the songs follow one another as "
         "before."]),
     ("What does Lullabo record?", [
-        "A few named events, kept on this device and nothing about your child: that the app "
-        "started, and that a song started, with the animal\u2019s name. On phones, tablets "
+        "A few named events, kept on this device and nothing about your child: that a "
+        "session and the app started (\u201csession.start\u201d, then \u201cAndroid: Lullabo "
+        "App started.\u201d), and that a song started (\u201cAndroid: KEY Song Started.\u201d, "
+        "KEY being the animal\u2019s name; the \u201cAndroid:\u201d is part of the name on "
+        "every system). On phones, tablets "
         "and other devices with an ARM processor it also notes the end of a session when "
         "the app goes to the background; on other computers, minimising the window "
         "records nothing.",

@@ -112,4 +112,10 @@ FramingRun run_framing(const std::string& key, const std::string& scene_file, Si
                                     app_controls(host.platform().library, screen))};
 }
 
+WalkerRun run_walkers(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets) {
+  SceneHost host(key, scene_file, screen, assets);
+  if (!host.error().empty()) return {.error = host.error()};
+  return {.gaps = walker_gaps(host.controller(), host.root(), [&] { host.tick(); })};
+}
+
 }  // namespace lullabo

@@ -64,4 +64,12 @@ struct FramingRun {
 // `assets` holds the songs, lyric scripts and the screens' library.
 FramingRun run_framing(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets);
 
+struct WalkerRun {
+  std::string error;
+  std::vector<WalkerGap> gaps;
+};
+
+// How long the walkers of an animal's scene file are away from a screen of this size.
+WalkerRun run_walkers(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets);
+
 }  // namespace lullabo

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <set>
 #include <sstream>
 
 #include "platform/content/svg_art.h"
+#include "platform/safe_file.h"
 
 namespace lullabo {
 namespace {
@@ -20,6 +23,12 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxFrames = 100'000;
 constexpr double kMaxInstances = 1e6;  // instances one clip may make: guards against nesting blow-ups
+// The ranges of a pose's numbers (docs/scene-format.md): far beyond what any
+// scene needs, and small enough that no product of them overflows a drawing.
+constexpr double kMaxPosition = 100'000;  // x, y and an art's origin, in the symbol's units
+constexpr double kMaxScale = 100;         // scale, scale_x, scale_y, either sign
+constexpr double kMaxRotation = 36'000;   // degrees, either way
+constexpr double kMaxTextSize = 1000;
 constexpr const char* kFormatKey = "lullabo-scene";
 
 struct Fault {
@@ -29,25 +38,28 @@ struct Fault {
 
 [[noreturn]] void fail(const std::string& place, const std::string& what) { throw Fault{place, what}; }
 
-std::optional<std::string> read_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::optional<std::string> read_text(const fs::path& p) { return read_capped(p, kMaxSceneFileBytes).text; }
 
 int to_frame(std::string_view s, const std::string& place) {
   int v = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size()) fail(place, "\"" + std::string(s) + "\" is not a frame number");
+  if (ec != std::errc{} || end != s.data() + s.size() || v < 1 || v > kMaxFrames)
+    fail(place, "\"" + std::string(s) + "\" is not a frame number from 1 to " + std::to_string(kMaxFrames));
   return v;
+}
+
+// A whole number of frames from 1 to kMaxFrames (a JSON number, checked before it becomes an int).
+bool is_frame_number(const json& j) {
+  if (!j.is_number_integer()) return false;
+  const double v = j.get<double>();
+  return v >= 1 && v <= kMaxFrames;
 }
 
 // "5", "1-24", "1-3,5-6" or a number.
 std::vector<std::pair<int, int>> parse_frames(const json& j, int total, const std::string& place) {
   std::vector<std::pair<int, int>> out;
   if (j.is_number_integer()) {
+    if (!is_frame_number(j)) fail(place, "must be a frame number from 1 to " + std::to_string(kMaxFrames));
     out.push_back({j.get<int>(), j.get<int>()});
   } else if (j.is_string()) {
     std::string_view rest = j.get_ref<const std::string&>();
@@ -63,6 +75,7 @@ std::vector<std::pair<int, int>> parse_frames(const json& j, int total, const st
   } else {
     fail(place, "frames must be a number or a text such as \"1-24\"");
   }
+  if (out.empty()) fail(place, "names no frames");
   int previous = 0;
   for (const auto& [first, last] : out) {
     if (first < 1 || last < first) fail(place, "frames " + std::to_string(first) + "-" + std::to_string(last) + " are not a run of frames");
@@ -74,21 +87,29 @@ std::vector<std::pair<int, int>> parse_frames(const json& j, int total, const st
   return out;
 }
 
-double number(const json& j, const char* key, double fallback, const std::string& place) {
+std::string range_text(double lo, double hi) {
+  std::ostringstream s;
+  s << "must be a number from " << lo << " to " << hi;
+  return s.str();
+}
+
+double number(const json& j, const char* key, double fallback, const std::string& place, double lo, double hi) {
   auto it = j.find(key);
   if (it == j.end()) return fallback;
   if (!it->is_number()) fail(place + "." + key, "must be a number");
-  return it->get<double>();
+  const double v = it->get<double>();
+  if (!std::isfinite(v) || v < lo || v > hi) fail(place + "." + key, range_text(lo, hi));
+  return v;
 }
 
 Pose read_pose(const json& j, Pose base, const std::string& place) {
-  base.x = number(j, "x", base.x, place);
-  base.y = number(j, "y", base.y, place);
-  if (j.contains("scale")) base.scale_x = base.scale_y = number(j, "scale", 1, place);
-  base.scale_x = number(j, "scale_x", base.scale_x, place);
-  base.scale_y = number(j, "scale_y", base.scale_y, place);
-  base.rotation = number(j, "rotation", base.rotation, place);
-  base.alpha = number(j, "alpha", base.alpha, place);
+  base.x = number(j, "x", base.x, place, -kMaxPosition, kMaxPosition);
+  base.y = number(j, "y", base.y, place, -kMaxPosition, kMaxPosition);
+  if (j.contains("scale")) base.scale_x = base.scale_y = number(j, "scale", 1, place, -kMaxScale, kMaxScale);
+  base.scale_x = number(j, "scale_x", base.scale_x, place, -kMaxScale, kMaxScale);
+  base.scale_y = number(j, "scale_y", base.scale_y, place, -kMaxScale, kMaxScale);
+  base.rotation = number(j, "rotation", base.rotation, place, -kMaxRotation, kMaxRotation);
+  base.alpha = number(j, "alpha", base.alpha, place, 0, 1);
   return base;
 }
 
@@ -108,12 +129,118 @@ std::string line_and_column(const std::string& text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Where in the text the value at a place ("symbols.a.children[1].x") begins:
+// its line, or that of the nearest enclosing value the text holds; 0 if
+// not even the first step is found (a name with a '.' in it, say).
+class LineFinder {
+ public:
+  explicit LineFinder(const std::string& text) : t_(text) {}
+
+  int line_of(const std::string& place) {
+    std::vector<std::string> steps;  // names, and "[n]" for list entries
+    for (size_t i = 0; i < place.size();) {
+      if (place[i] == '.') {
+        ++i;
+        continue;
+      }
+      const size_t end = place[i] == '[' ? place.find(']', i) + 1 : place.find_first_of(".[", i);
+      steps.push_back(place.substr(i, end == std::string::npos ? std::string::npos : end - i));
+      i = end == std::string::npos || end == 0 ? place.size() : end;
+    }
+    i_ = 0, line_ = 1;
+    return find(steps, 0, 0);
+  }
+
+ private:
+  int find(const std::vector<std::string>& steps, size_t depth, int best) {
+    space();
+    if (depth == steps.size() || i_ >= t_.size()) return depth == steps.size() ? line_ : best;
+    const int here = line_;
+    const std::string& step = steps[depth];
+    if (t_[i_] == '{' && step.front() != '[') {
+      ++i_;
+      for (;;) {
+        space();
+        if (i_ >= t_.size() || t_[i_] != '"') return here;
+        const std::string key = string();
+        space();
+        if (i_ < t_.size() && t_[i_] == ':') ++i_;
+        if (key == step) return find(steps, depth + 1, here);
+        skip();
+        space();
+        if (i_ >= t_.size() || t_[i_] != ',') return here;
+        ++i_;
+      }
+    }
+    if (t_[i_] == '[' && step.front() == '[') {
+      const long want = std::strtol(step.c_str() + 1, nullptr, 10);
+      ++i_;
+      for (long n = 0;; ++n) {
+        space();
+        if (i_ >= t_.size() || t_[i_] == ']') return here;
+        if (n == want) return find(steps, depth + 1, here);
+        skip();
+        space();
+        if (i_ >= t_.size() || t_[i_] != ',') return here;
+        ++i_;
+      }
+    }
+    return best;
+  }
+  void space() {
+    while (i_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[i_]))) line_ += t_[i_++] == '\n';
+  }
+  std::string string() {
+    std::string out;
+    for (++i_; i_ < t_.size() && t_[i_] != '"'; ++i_) {
+      if (t_[i_] == '\\' && i_ + 1 < t_.size()) ++i_;
+      line_ += t_[i_] == '\n';
+      out += t_[i_];
+    }
+    ++i_;
+    return out;
+  }
+  void skip() {
+    space();
+    if (i_ >= t_.size()) return;
+    if (t_[i_] == '"') {
+      string();
+      return;
+    }
+    if (t_[i_] != '{' && t_[i_] != '[') {
+      while (i_ < t_.size() && !std::strchr(",}]", t_[i_]) && !std::isspace(static_cast<unsigned char>(t_[i_]))) ++i_;
+      return;
+    }
+    for (int depth = 0; i_ < t_.size();) {
+      const char c = t_[i_];
+      if (c == '"') {
+        string();
+        continue;
+      }
+      line_ += c == '\n';
+      ++i_;
+      if (c == '{' || c == '[') ++depth;
+      if ((c == '}' || c == ']') && --depth == 0) return;
+    }
+  }
+
+  const std::string& t_;
+  size_t i_ = 0;
+  int line_ = 1;
+};
+
 json parse_json(const std::string& text) {
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
     // The parser counts the byte it stopped at from 1.
     fail(line_and_column(text, e.byte == 0 ? 0 : e.byte - 1), "not valid JSON");
+  } catch (const json::out_of_range& e) {
+    // A number too large for any type ('1e999'): found by its text, which the message quotes.
+    const std::string what = e.what();
+    const size_t open = what.find('\''), close = what.rfind('\'');
+    const size_t at = open < close ? text.find(what.substr(open + 1, close - open - 1)) : std::string::npos;
+    fail(at == std::string::npos ? "" : line_and_column(text, at), "a number beyond every range");
   }
 }
 
@@ -206,13 +333,18 @@ class Parser {
     // The registration point: the view box's own origin, its centre, or a given point.
     const auto o = def.find("origin");
     const bool centred = o != def.end() && *o == "center";
-    const bool given = o != def.end() && o->is_array() && o->size() == 2 && (*o)[0].is_number() && (*o)[1].is_number();
+    const auto in_range = [](const json& v) {
+      return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= kMaxPosition;
+    };
+    const bool given = o != def.end() && o->is_array() && o->size() == 2 && in_range((*o)[0]) && in_range((*o)[1]);
     std::string error;
     const auto art = centred ? SvgArt::parse_centred(*text, &error)
                              : SvgArt::parse(*text, given ? Point{(*o)[0].get<double>(), (*o)[1].get<double>()} : Point{},
                                              &error);
     if (!art) fail(place + ".svg", "\"" + file.generic_string() + "\": " + one_line(error));
-    if (o != def.end() && !centred && !given) fail(place + ".origin", "must be [x, y] or \"center\"");
+    if (o != def.end() && !centred && !given)
+      fail(place + ".origin", "must be [x, y] (each from " + std::to_string(int(-kMaxPosition)) + " to " +
+                                  std::to_string(int(kMaxPosition)) + ") or \"center\"");
     weights_[name] = 1;
     return std::make_shared<ArtSymbol>(name, std::move(art));
   }
@@ -222,7 +354,7 @@ class Parser {
     const auto font = def.find("font");
     if (font == def.end() || !font->is_string()) fail(place + ".font", "must name a font");
     TextFormat format;
-    format.size = number(def, "size", format.size, place);
+    format.size = number(def, "size", format.size, place, -kMaxTextSize, kMaxTextSize);
     if (format.size <= 0) fail(place + ".size", "must be above 0");
     if (auto c = def.find("color"); c != def.end()) format.color = colour(*c, place + ".color");
     weights_[name] = 1;
@@ -242,7 +374,7 @@ class Parser {
   SymbolPtr build_clip(const std::string& name, const json& def, const std::string& place) {
     const auto frames_it = def.find("frames");
     if (frames_it == def.end()) fail(place, "neither \"svg\" art, \"text\" nor a clip with \"frames\"");
-    if (!frames_it->is_number_integer() || frames_it->get<int>() < 1 || frames_it->get<int>() > kMaxFrames)
+    if (!is_frame_number(*frames_it))
       fail(place + ".frames", "must be a whole number from 1 to " + std::to_string(kMaxFrames));
     const int total = frames_it->get<int>();
     std::vector<Placement> placements;
@@ -285,8 +417,8 @@ class Parser {
       for (size_t k = 0; k < keys->size(); ++k) {
         const std::string at = place + ".keys[" + std::to_string(k) + "]";
         const json& key = (*keys)[k];
-        if (!key.is_object() || !key.contains("frame") || !key["frame"].is_number_integer())
-          fail(at, "a keyframe needs a \"frame\" number");
+        if (!key.is_object() || !key.contains("frame") || !is_frame_number(key["frame"]))
+          fail(at, "a keyframe needs a \"frame\" number from 1 to " + std::to_string(kMaxFrames));
         const int frame = key["frame"].get<int>();
         const bool inside = std::ranges::any_of(runs, [&](auto r) { return frame >= r.first && frame <= r.second; });
         if (!inside) fail(at, "frame " + std::to_string(frame) + " is not one on which the child is shown");
@@ -327,7 +459,10 @@ SceneFileResult SceneFileReader::parse(const std::string& path, const std::strin
     Parser parser(*this, open_files, file->symbols);
     file->root = parser.parse(path, text);
   } catch (const Fault& f) {
-    return {nullptr, path + ": " + (f.place.empty() ? "" : f.place + ": ") + f.what};
+    if (f.place.empty() || f.place.rfind("line ", 0) == 0)
+      return {nullptr, path + ": " + (f.place.empty() ? "" : f.place + ": ") + f.what};
+    const int line = LineFinder(text).line_of(f.place);
+    return {nullptr, path + ": " + (line ? "line " + std::to_string(line) + ": " : "") + f.place + ": " + f.what};
   } catch (const json::exception& e) {
     return {nullptr, path + ": " + e.what()};
   }

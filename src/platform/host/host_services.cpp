@@ -1,5 +1,7 @@
 #include "platform/host/host_services.h"
 
+#include "platform/safe_file.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -78,7 +80,8 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
                 [this](std::string_view name) { return font(name); },
                 random_,
                 [this](std::string_view path) { return read_asset(path); },
-                app_folder(XdgFolder::kConfig)} {
+                app_folder(XdgFolder::kConfig),
+                app_folder_floor(XdgFolder::kConfig).value_or(std::filesystem::path())} {
   if (mode != SceneFiles::Mode::kBackground || !library_file_) return;
   warm_library_ = std::jthread([file = library_file_](const std::stop_token& stop) {
     setpriority(PRIO_PROCESS, pid_t(gettid()), kWarmNice);
@@ -91,11 +94,8 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
 }
 
 std::optional<std::string> HostServices::read_asset(std::string_view path) const {
-  std::ifstream in(fs::path(root_) / path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  FileText read = read_capped(fs::path(root_) / path, kMaxAssetTextBytes);
+  return std::move(read.text);
 }
 
 std::shared_ptr<const Font> HostServices::font(std::string_view name) {

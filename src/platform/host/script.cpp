@@ -1,5 +1,7 @@
 #include "platform/host/script.h"
 
+#include "platform/safe_file.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -20,6 +22,12 @@ std::vector<std::string> words(std::string_view line) {
 
 // A run's longest wait: longer is a slip of the finger (a wait of 3600000 for 3600).
 constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+// A drag is a gesture: a step a frame for at most a minute.
+constexpr double kMaxDragSeconds = 60;
+// Taps and drags land on the screen or near it (a screen is at most 16384 a side).
+constexpr double kMaxCoordinate = 1e6;
+
+bool on_or_near_screen(Point p) { return std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate; }
 
 bool to_number(const std::string& s, double& v) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -67,6 +75,10 @@ ParsedScript parse_script(std::string_view text, const std::string& file) {
       c.kind = ScriptCommand::Kind::kWait;
     } else if (verb == "tap") {
       if (args == 2 && to_number(w[1], c.point.x) && to_number(w[2], c.point.y)) {
+        if (!on_or_near_screen(c.point)) {
+          fail("tap X Y must lie within " + std::to_string(int(kMaxCoordinate)) + " pixels of the screen's corner");
+          continue;
+        }
         c.kind = ScriptCommand::Kind::kTapPoint;
       } else if (args == 1) {
         c.kind = ScriptCommand::Kind::kTapName;
@@ -79,6 +91,14 @@ ParsedScript parse_script(std::string_view text, const std::string& file) {
       if (args != 5 || !to_number(w[1], c.point.x) || !to_number(w[2], c.point.y) || !to_number(w[3], c.to.x) ||
           !to_number(w[4], c.to.y) || !to_number(w[5], c.seconds) || c.seconds < 0) {
         fail("drag needs X1 Y1 X2 Y2 and a number of seconds, not negative");
+        continue;
+      }
+      if (c.seconds > kMaxDragSeconds) {
+        fail("drag " + w[5] + " is longer than a minute (" + std::to_string(int(kMaxDragSeconds)) + " seconds)");
+        continue;
+      }
+      if (!on_or_near_screen(c.point) || !on_or_near_screen(c.to)) {
+        fail("drag X1 Y1 X2 Y2 must lie within " + std::to_string(int(kMaxCoordinate)) + " pixels of the screen's corner");
         continue;
       }
       c.kind = ScriptCommand::Kind::kDrag;
@@ -111,13 +131,12 @@ ParsedScript read_script(const std::string& file) {
     out.error = file + ": is a folder, not a script";
     return out;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string text(std::istreambuf_iterator<char>(in), {});
-  if (!in.is_open() || in.bad()) {
-    out.error = file + ": cannot be read";
+  const FileText read = read_capped(file, kMaxScriptBytes);
+  if (!read.text) {
+    out.error = file + ": cannot be read" + (read.fault.empty() ? "" : " (" + read.fault + ")");
     return out;
   }
-  return parse_script(text, file);
+  return parse_script(*read.text, file);
 }
 
 }  // namespace lullabo

@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_painter.h"
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace lullabo {
 namespace {
@@ -114,8 +117,54 @@ void SdlPainter::fill(const SDL_Rect& r, SDL_Color c) {
   SDL_RenderFillRect(renderer_, &r);
 }
 
-void SdlPainter::draw(PaintTexture* texture, int width, int height, const std::vector<TexelRect>& parts,
+SDL_Rect SdlPainter::view() const {
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_RenderGetClipRect(renderer_, &r);
+    return r;
+  }
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) SDL_QueryTexture(target, nullptr, nullptr, &r.w, &r.h);
+  else SDL_GetRendererOutputSize(renderer_, &r.w, &r.h);
+  return r;
+}
+
+std::optional<TexelRect> SdlPainter::within_view(const TexelRect& t, const Matrix& m, const SDL_Rect& view) {
+  const double det = m.a * m.d - m.b * m.c;
+  if (!std::isfinite(det) || det == 0) return std::nullopt;  // it covers no area
+  // A part of sensible size is drawn as it stands (cutting it would move its
+  // edges' rounding); only one far larger than the view is cut down to it.
+  double w = 0, h = 0;
+  for (auto [cx, cy] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+    const Point p = m.apply(Point{double(t.x + cx * t.width), double(t.y + cy * t.height)});
+    const Point o = m.apply(Point{double(t.x), double(t.y)});
+    w = std::max(w, std::abs(p.x - o.x)), h = std::max(h, std::abs(p.y - o.y));
+  }
+  if (w <= kLargePart * std::max(1, view.w) && h <= kLargePart * std::max(1, view.h)) return t;
+  const Matrix back = m.inverse();
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    const Point p = back.apply(Point{double(view.x - kViewMargin + cx * (view.w + 2 * kViewMargin)),
+                                     double(view.y - kViewMargin + cy * (view.h + 2 * kViewMargin))});
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  if (!(x0 <= x1) || !(y0 <= y1)) return std::nullopt;
+  const double left = std::max(double(t.x), std::floor(x0)), top = std::max(double(t.y), std::floor(y0));
+  const double right = std::min(double(t.x + t.width), std::ceil(x1)), bottom = std::min(double(t.y + t.height), std::ceil(y1));
+  if (left >= right || top >= bottom) return std::nullopt;
+  return TexelRect{int(left), int(top), int(right - left), int(bottom - top)};
+}
+
+void SdlPainter::draw(PaintTexture* texture, int width, int height, const std::vector<TexelRect>& whole,
                       const Matrix& m, SDL_Color color) {
+  // Only what can land in view: SDL's software renderer works over the whole
+  // of every triangle it is given, so a part drawn thousands of times larger
+  // than the screen would take it seconds (and memory) for a few pixels.
+  const SDL_Rect seen = view();
+  std::vector<TexelRect> parts;
+  parts.reserve(whole.size());
+  for (const TexelRect& t : whole)
+    if (const auto kept = within_view(t, m, seen)) parts.push_back(*kept);
+  if (parts.empty()) return;
   std::vector<SDL_Vertex> v;
   std::vector<int> indices;
   for (const TexelRect& t : parts) {

@@ -2,6 +2,8 @@
 // renderer on a surface.
 #pragma once
 
+#include <optional>
+
 #include "platform/sdl/painter.h"
 
 namespace lullabo {
@@ -31,6 +33,13 @@ class SdlPainter final : public Painter {
   void update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) override;
 
  private:
+  static constexpr int kViewMargin = 2;  // pixels beyond the view a part keeps, for filtering at its edge
+  static constexpr double kLargePart = 4;  // a part more than this many views across is cut to the view
+  // The area drawing lands in: the clip, else the whole target.
+  SDL_Rect view() const;
+  // The texels of `t` that `m` takes into `view` (or near it); none if it lands wholly outside.
+  static std::optional<TexelRect> within_view(const TexelRect& t, const Matrix& m, const SDL_Rect& view);
+
   SDL_Renderer* renderer_;
   Capabilities capabilities_;
   PaintTexture* target_ = nullptr;

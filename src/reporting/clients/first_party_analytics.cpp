@@ -16,7 +16,7 @@ std::int64_t wall_clock_ns() {
 
 FirstPartyAnalytics::FirstPartyAnalytics(Options options) : options_(std::move(options)) {
   if (!options_.now_ns) options_.now_ns = wall_clock_ns;
-  if (options_.event_file) file_.emplace(*options_.event_file);
+  if (options_.event_file) file_.emplace(*options_.event_file, EventFile::kCapBytes, options_.event_floor);
   thread_ = std::thread([this] { run(); });
 }
 
@@ -25,6 +25,7 @@ FirstPartyAnalytics::~FirstPartyAnalytics() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
+  poster_.abandon();
   wake_.notify_one();
   thread_.join();
 }
@@ -62,25 +63,35 @@ void FirstPartyAnalytics::run() {
 
 void FirstPartyAnalytics::deliver(AnalyticsRecords& records) {
   // Sessions count on from the newest one the event file kept.
-  if (!session_) session_ = file_ ? file_->last_session() : 0;
-  for (AnalyticsRecord& r : records) {
-    if (r.event == kSessionStartEvent) ++*session_;
-    r.session = *session_;
+  if (file_) {
+    const EventFile::Written w = file_->append(records, session_);
+    if (!w.note.empty()) say(w.note);
+    if (!w.fault.empty()) report_once(disk_reported_, "Analytics events not kept on this device: " + w.fault);
+  } else {
+    if (!session_) session_ = 0;
+    EventFile::number(records, *session_);
   }
-  if (file_)
-    if (const std::string e = file_->append(records); !e.empty())
-      report_once(disk_reported_, "Analytics events not kept on this device: " + e);
   if (!options_.collector_url.empty())
-    if (const std::string e = post_json(otlp_logs_endpoint(options_.collector_url), otlp_logs_body(records, options_.app_version),
-                                        options_.limits);
+    if (const std::string e = poster_.post_json(otlp_logs_endpoint(options_.collector_url),
+                                                otlp_logs_body(records, options_.app_version), options_.limits);
         !e.empty())
       report_once(collector_reported_, "Analytics collector not reached: " + e);
 }
 
 void FirstPartyAnalytics::report_once(bool& reported, const std::string& text) {
-  if (reported || !options_.report) return;
+  if (reported) return;
   reported = true;
-  options_.report(text);
+  say(text);
+}
+
+void FirstPartyAnalytics::say(const std::string& text) {
+  bool exiting = false;
+  {
+    std::lock_guard lock(mutex_);
+    exiting = stopping_;
+  }
+  const auto& to = exiting && options_.report_at_exit ? options_.report_at_exit : options_.report;
+  if (to) to(text);
 }
 
 }  // namespace lullabo

@@ -3,7 +3,10 @@
 // sent there as OTLP log records. Files and network are used only on a
 // thread of the client's own, so the event thread never waits on a disk or
 // a server. Sending has short limits, no retry and no resend; a failing disk
-// or an unreachable collector is reported once each through `report`.
+// or an unreachable collector is reported once each through `report`. At
+// exit what is waiting is still written, but a send under way is abandoned
+// (and said so, if nothing was said of the collector yet): quitting never
+// waits on the network.
 #pragma once
 
 #include <condition_variable>
@@ -30,16 +33,19 @@ class FirstPartyAnalytics final : public AnalyticsClient {
 
   struct Options {
     std::optional<std::filesystem::path> event_file;  // none: nothing kept
+    std::filesystem::path event_floor;                // see EventFile
     std::string collector_url;                        // "": nothing sent
     std::string app_version;                          // what the records say sent them
     HttpLimits limits;
     // Called from the client's thread, at most once for the disk and once for the collector.
     std::function<void(const std::string&)> report;
+    // The same at exit, when the event thread takes no more posts: called while it waits for the client.
+    std::function<void(const std::string&)> report_at_exit;
     std::function<std::int64_t()> now_ns;  // wall clock unless a test sets one
   };
 
   explicit FirstPartyAnalytics(Options options);
-  // Writes and sends what is still waiting, then stops.
+  // Writes what is still waiting, abandons sending, then stops.
   ~FirstPartyAnalytics() override;
   FirstPartyAnalytics(const FirstPartyAnalytics&) = delete;
   FirstPartyAnalytics& operator=(const FirstPartyAnalytics&) = delete;
@@ -54,9 +60,11 @@ class FirstPartyAnalytics final : public AnalyticsClient {
   void run();
   void deliver(AnalyticsRecords& records);
   void report_once(bool& reported, const std::string& text);
+  void say(const std::string& text);
 
   Options options_;
   std::optional<EventFile> file_;
+  HttpPoster poster_;
   std::mutex mutex_;
   std::condition_variable wake_;
   AnalyticsRecords waiting_;

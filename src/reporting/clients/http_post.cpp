@@ -8,6 +8,8 @@
 namespace lullabo {
 namespace {
 
+constexpr int kPollMs = 1000;  // the longest wait between looks; abandon() wakes it at once
+
 size_t drop_answer(char*, size_t size, size_t count, void*) { return size * count; }
 
 void global_init_once() {
@@ -17,10 +19,25 @@ void global_init_once() {
 
 }  // namespace
 
-std::string post_json(const std::string& url, const std::string& body, HttpLimits limits) {
+HttpPoster::HttpPoster() {
   global_init_once();
+  multi_ = curl_multi_init();
+}
+
+HttpPoster::~HttpPoster() {
+  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void HttpPoster::abandon() {
+  abandoned_ = true;
+  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+std::string HttpPoster::post_json(const std::string& url, const std::string& body, HttpLimits limits) {
+  if (abandoned_) return kAbandonedAtExit;
+  auto* multi = static_cast<CURLM*>(multi_);
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-  if (!curl) return "no HTTP client";
+  if (!curl || !multi) return "no HTTP client";
   // "Expect:" off: curl would otherwise wait for a 100-continue before a large body.
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
       curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/json"), "Expect:"), &curl_slist_free_all);
@@ -35,8 +52,37 @@ std::string post_json(const std::string& url, const std::string& body, HttpLimit
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // called off the main thread
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, drop_answer);
-  const CURLcode code = curl_easy_perform(c);
-  return code == CURLE_OK ? "" : curl_easy_strerror(code);
+  if (curl_multi_add_handle(multi, c) != CURLM_OK) return "no HTTP client";
+  std::string result;
+  for (int running = 1;;) {
+    if (abandoned_) {
+      result = kAbandonedAtExit;
+      break;
+    }
+    if (const CURLMcode m = curl_multi_perform(multi, &running); m != CURLM_OK) {
+      result = curl_multi_strerror(m);
+      break;
+    }
+    if (!running) {
+      CURLcode code = CURLE_OK;
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == c) code = msg->data.result;
+      result = code == CURLE_OK ? "" : curl_easy_strerror(code);
+      break;
+    }
+    if (const CURLMcode m = curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr); m != CURLM_OK) {
+      result = curl_multi_strerror(m);
+      break;
+    }
+  }
+  curl_multi_remove_handle(multi, c);
+  return result;
+}
+
+std::string post_json(const std::string& url, const std::string& body, HttpLimits limits) {
+  HttpPoster poster;
+  return poster.post_json(url, body, limits);
 }
 
 }  // namespace lullabo

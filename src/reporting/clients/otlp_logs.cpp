@@ -27,9 +27,7 @@ json log_record(const AnalyticsRecord& r) {
           {"severityNumber", kSeverityInfo},
           {"severityText", kSeverityInfoText},
           {"body", {{"stringValue", r.event}}},
-          {"attributes",
-           {string_attribute("event.name", r.event),
-            {{"key", "session.ordinal"}, {"value", {{"intValue", std::to_string(r.session)}}}}}}};
+          {"attributes", {string_attribute("event.name", r.event)}}};
 }
 
 }  // namespace

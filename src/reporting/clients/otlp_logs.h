@@ -12,8 +12,8 @@ namespace lullabo {
 
 // An ExportLogsServiceRequest: one resource (the app's name and `app_version`, no
 // host, user or device attribute), one scope, one log record per record with
-// the event's name as its body and as "event.name", and the session ordinal
-// as "session.ordinal".
+// the event's name as its body and as "event.name". No session number: it
+// would link one device's sessions together at the collector.
 std::string otlp_logs_body(const AnalyticsRecords& records, std::string_view app_version);
 
 // Where a collector whose base address is `base` takes logs: base + "/v1/logs".
