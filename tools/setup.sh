@@ -17,6 +17,7 @@ packages=(
   fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
+  emscripten chromium
   "$@"
 )
 

@@ -1,5 +1,6 @@
 #include "app/home_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/lullabo_doc.h"
@@ -30,7 +31,8 @@ void HomeScreen::addAnimalButton() {
   animalBtn = app_.add_on_top("animalSongsBtn");
   lay_out_buttons(*animalBtn);
   Container* group = animalBtn->as_container();
-  const bool none = std::ranges::none_of(kSongList, [&](const char* key) { return group && group->child_by_name(key); });
+  const bool none = std::none_of(kSongList.begin(), kSongList.end(),
+                                [&](const char* key) { return group && group->child_by_name(key); });
   if (none) {
     // The screens' library is missing (reported when it failed to load), or
     // has no buttons: plain ones that name the songs keep the app usable.

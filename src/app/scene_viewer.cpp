@@ -77,7 +77,7 @@ void SceneViewer::attach(DisplayObject& o) {
   if (auto* clip = dynamic_cast<Clip*>(&o); clip && clip->total_frames() > 1) {
     clip->on_tap("sample", [this](const TapEvent& e) {
       auto c = std::static_pointer_cast<Clip>(e.target.shared_from_this());
-      const bool once = std::ranges::any_of(once_, [&](const auto& w) { return w.lock() == c; });
+      const bool once = std::any_of(once_.begin(), once_.end(), [&](const auto& w) { return w.lock() == c; });
       if (c->is_playing() && !once) return;  // it plays by itself already
       const std::string name = c->name().empty() ? "[" + c->symbol_name() + "]" : c->name();
       debug_line("Sample: " + name + " plays frames 1-" + std::to_string(c->total_frames()));

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include "platform/number.h"
 
 namespace lullabo {
 namespace {
@@ -51,10 +52,8 @@ double field_number(const std::vector<std::string>& fields, std::size_t index) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
   if (s.empty()) return 0;
-  double v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  const bool time = ec == std::errc{} && end == s.data() + s.size() && std::abs(v) <= kMaxLyricSeconds;
-  return time ? v : kNaN;
+  const std::optional<double> v = parse_number(s);
+  return v && std::abs(*v) <= kMaxLyricSeconds ? *v : kNaN;
 }
 
 namespace {

@@ -81,7 +81,7 @@ void DisplayObject::off_tap(std::string_view key) {
 }
 
 bool DisplayObject::has_tap_handler(std::string_view key) const {
-  return std::ranges::any_of(tap_handlers_, [&](const auto& h) { return h.first == key; });
+  return std::any_of(tap_handlers_.begin(), tap_handlers_.end(), [&](const auto& h) { return h.first == key; });
 }
 
 void DisplayObject::dispatch_tap() {

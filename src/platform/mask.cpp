@@ -42,7 +42,8 @@ std::optional<Rect> mask_rect(const std::vector<MaskPiece>& pieces) {
 
 bool mask_covers(const DisplayObject& mask, Point screen) {
   const std::vector<MaskPiece> pieces = mask_pieces(mask);
-  return std::ranges::any_of(pieces, [&](const MaskPiece& p) { return p.art->covers(p.to_screen.inverse().apply(screen)); });
+  return std::any_of(pieces.begin(), pieces.end(),
+                     [&](const MaskPiece& p) { return p.art->covers(p.to_screen.inverse().apply(screen)); });
 }
 
 }  // namespace lullabo

@@ -39,6 +39,9 @@ struct Platform {
   // The folder above it that must already be there (app_folder_floor); empty:
   // only config_dir itself may be made.
   std::filesystem::path config_floor;
+  // Whether the backend has worker threads (the desktop's); without them
+  // (the browser's) what would run on one runs in tasks of the loop.
+  bool threads = true;
   // Objects laid out as they will be shown, off the screen, whose art the
   // backend makes before they are (see SceneArtPreparer::keep_ready); empty
   // where nothing is prepared.

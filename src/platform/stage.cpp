@@ -109,7 +109,7 @@ FrameListener Stage::on_frame(std::function<void()> listener) {
 }
 
 void Stage::off_frame(FrameListener& listener) {
-  auto it = std::ranges::find(listeners_, listener.id_, &Listener::id);
+  auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e.id == listener.id_; });
   listener = {};
   if (it == listeners_.end()) return;
   if (running_listeners_) {
@@ -139,7 +139,7 @@ std::shared_ptr<Motion> Stage::start_motion(DisplayPtr target, Property property
 }
 
 void Stage::track(const std::shared_ptr<Motion>& m) {
-  if (std::ranges::find(motions_, m) == motions_.end()) motions_.push_back(m);
+  if (std::find(motions_.begin(), motions_.end(), m) == motions_.end()) motions_.push_back(m);
 }
 
 void Stage::untrack(const Motion* m) {
@@ -160,7 +160,7 @@ DisplayObject* Stage::hit_at(Point p) {
 DisplayObject* Stage::tap_target_at(Point p) {
   PointSearch s{p, min_touch_size_};
   search(*root_, Matrix{}, s);
-  auto it = std::ranges::find_if(s.path, [](const DisplayObject* o) { return reacts_to_taps(*o); });
+  auto it = std::find_if(s.path.begin(), s.path.end(), [](const DisplayObject* o) { return reacts_to_taps(*o); });
   return it != s.path.end() ? *it : s.near;
 }
 
@@ -171,7 +171,7 @@ PointerWatch Stage::on_pointer(std::function<void(PointerPhase, Point)> watcher)
 }
 
 void Stage::off_pointer(PointerWatch& watch) {
-  auto it = std::ranges::find(watchers_, watch.id_, &Watcher::id);
+  auto it = std::find_if(watchers_.begin(), watchers_.end(), [&](const auto& e) { return e.id == watch.id_; });
   watch = {};
   if (it != watchers_.end()) it->run = nullptr;  // swept after the next notification
 }

@@ -82,7 +82,7 @@ void VirtualAudio::stop_all() {
 }
 
 int VirtualAudio::playing_count() const {
-  return static_cast<int>(std::ranges::count_if(channels_, [](const auto& w) {
+  return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](const auto& w) {
     auto c = w.lock();
     return c && c->playing();
   }));

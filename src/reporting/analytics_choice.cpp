@@ -13,7 +13,8 @@ std::function<void(const std::string&)> debug_lines_through(EventLoop& loop) {
 }
 
 std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop, [[maybe_unused]] bool wanted,
-                                                [[maybe_unused]] std::string_view app_version) {
+                                                [[maybe_unused]] std::string_view app_version,
+                                                [[maybe_unused]] bool threads) {
 #if LULLABO_REPORTING
   if (wanted) {
     FirstPartyAnalytics::Options o;
@@ -25,6 +26,7 @@ std::unique_ptr<AnalyticsClient> make_analytics([[maybe_unused]] EventLoop& loop
     o.app_version = std::string(app_version);
     o.report = debug_lines_through(loop);
     o.report_at_exit = [](const std::string& line) { debug_line(line); };
+    if (!threads) o.deliver_on = &loop;
     return std::make_unique<FirstPartyAnalytics>(std::move(o));
   }
 #endif

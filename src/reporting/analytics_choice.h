@@ -16,7 +16,9 @@ namespace lullabo {
 // folder and sent to the build's collector if it names one; its one-off
 // failure lines reach the debug output through `loop`. Otherwise a client
 // that keeps, writes and sends nothing.
-std::unique_ptr<AnalyticsClient> make_analytics(EventLoop& loop, bool wanted, std::string_view app_version);
+// Without `threads` (a backend that has none) the client writes and sends in tasks of `loop`.
+std::unique_ptr<AnalyticsClient> make_analytics(EventLoop& loop, bool wanted, std::string_view app_version,
+                                                bool threads = true);
 
 // Debug lines from any thread, written on the event thread at its next turn.
 std::function<void(const std::string&)> debug_lines_through(EventLoop& loop);

@@ -106,7 +106,7 @@ struct Path {
     if (still != kStopTicks) return;
     char where[64];
     std::snprintf(where, sizeof where, "where it stops at (%.0f, %.0f)", o.x(), o.y());
-    if (std::ranges::none_of(stops, [&](const FramingVerdict& s) { return s.where == where; }))
+    if (std::none_of(stops.begin(), stops.end(), [&](const FramingVerdict& s) { return s.where == where; }))
       stops.push_back({.where = where, .visible = now.visible, .under_lyrics = now.under_lyrics,
                        .centre_under = now.centre_under});
   }

@@ -16,7 +16,7 @@ struct Refs {
 
   void clip(const std::string& path, int frames = 1) {
     if (path.empty()) return;  // the container itself
-    auto it = std::ranges::find(clips, path, &Requirement::clip);
+    auto it = std::find_if(clips.begin(), clips.end(), [&](const auto& e) { return e.clip == path; });
     if (it == clips.end()) clips.push_back({path, std::max(frames, 1)});
     else it->min_frames = std::max(it->min_frames, frames);
   }
@@ -30,7 +30,7 @@ struct Refs {
   }
   void cond(const Cond& c) {
     if (c.kind == Cond::Kind::kShows) {
-      clip(c.clip, std::ranges::max(c.frames));
+      clip(c.clip, *std::max_element(c.frames.begin(), c.frames.end()));
     } else if (c.kind == Cond::Kind::kCompare) {
       expr(c.left, int(c.right.constant));
       expr(c.right, int(c.left.constant));
@@ -71,7 +71,7 @@ struct Refs {
     if (!in_check) misplaced.push_back("a frame-check step");
   }
   void cue(const CueDef& c) {
-    for (const std::string& t : c.tested) clip(t, std::ranges::max(c.frames));
+    for (const std::string& t : c.tested) clip(t, *std::max_element(c.frames.begin(), c.frames.end()));
     clip(c.given);
     sounds.push_back(c.sound);
     for (const Cond& k : c.or_when) cond(k);
@@ -148,11 +148,15 @@ std::vector<std::string> table_faults(const AnimalDef& animal) {
     for_each_row(s, [&](const std::string& row, const Refs& r) {
       auto fault = [&](const std::string& what) { out.push_back(scene + row + ": " + what); };
       for (const std::string& v : r.values)
-        if (std::ranges::find(animal.state, v) == animal.state.end()) fault("unknown flag or value " + v);
+        if (std::find(animal.state.begin(), animal.state.end(), v) == animal.state.end())
+          fault("unknown flag or value " + v);
       for (const std::string& h : r.handlers)
-        if (std::ranges::find(s.taps, h, &TapDef::child) == s.taps.end()) fault("no tap handler on " + h);
+        if (std::find_if(s.taps.begin(), s.taps.end(), [&](const auto& e) { return e.child == h; }) == s.taps.end())
+          fault("no tap handler on " + h);
       for (const std::string& w : r.watchers)
-        if (std::ranges::find(s.watchers, w, &Watcher::name) == s.watchers.end()) fault("unknown watcher " + w);
+        if (std::find_if(s.watchers.begin(), s.watchers.end(), [&](const auto& e) { return e.name == w; }) ==
+            s.watchers.end())
+          fault("unknown watcher " + w);
       for (int k : r.sounds)
         if (k < 1 || k > int(s.sounds.size())) fault("sound " + std::to_string(k) + " is not in the list");
       for (int k : r.cues)

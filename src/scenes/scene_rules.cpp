@@ -46,7 +46,8 @@ Clip* clip_in(Container* scene, const std::string& path) { return dynamic_cast<C
 bool shows_one_of(const Clip* c, const std::vector<int>& frames) {
   if (!c) return false;
   const int f = c->current_frame();
-  return std::ranges::any_of(frames, [&](int want) { return want == f || (want == kLastFrame && f == c->total_frames()); });
+  return std::any_of(frames.begin(), frames.end(),
+                     [&](int want) { return want == f || (want == kLastFrame && f == c->total_frames()); });
 }
 
 bool compare(double a, Cond::Cmp cmp, double b) {
@@ -86,7 +87,7 @@ void SceneController::run(const Step& step, const Here& here) {
       break;
     case Step::Kind::kRules:
       for (const Rule& r : step.rules) {
-        if (!std::ranges::all_of(r.when, [&](const Cond& c) { return holds(c, here); })) continue;
+        if (!std::all_of(r.when.begin(), r.when.end(), [&](const Cond& c) { return holds(c, here); })) continue;
         for (const Act& a : r.then) act(a, here);
         break;
       }
@@ -158,7 +159,8 @@ void SceneController::act(const Act& a, const Here& here) {
     case K::kAdd: state_[a.target] += eval(*a.a, here); return;
     case K::kArm: arm(a.target, here); return;
     case K::kDisarm:
-      if (auto it = std::ranges::find(watchers_, a.target, &Armed::name); it != watchers_.end()) {
+      if (auto it = std::find_if(watchers_.begin(), watchers_.end(), [&](const auto& e) { return e.name == a.target; });
+          it != watchers_.end()) {
         stage_1.stage.off_frame(it->listener);
         watchers_.erase(it);
       }
@@ -212,11 +214,12 @@ void SceneController::act(const Act& a, const Here& here) {
 }
 
 void SceneController::fire(const CueDef& cue, const Here& here) {
-  const bool due = std::ranges::any_of(cue.tested, [&](const std::string& t) {
-                     return shows_one_of(clip_in(here.scene, t), cue.frames);
-                   }) ||
-                   std::ranges::any_of(cue.or_when, [&](const Cond& c) { return holds(c, here); });
-  if (!due || !std::ranges::all_of(cue.only_if, [&](const Cond& c) { return holds(c, here); })) return;
+  const bool due =
+      std::any_of(cue.tested.begin(), cue.tested.end(),
+                  [&](const std::string& t) { return shows_one_of(clip_in(here.scene, t), cue.frames); }) ||
+      std::any_of(cue.or_when.begin(), cue.or_when.end(), [&](const Cond& c) { return holds(c, here); });
+  if (!due || !std::all_of(cue.only_if.begin(), cue.only_if.end(), [&](const Cond& c) { return holds(c, here); }))
+    return;
   if (tracing())
     trace_line("cue " + std::to_string(&cue - here.def.cues.data() + 1) + " of scene " + std::to_string(here.n) + " (" +
                (cue.tested.empty() ? std::string("when") : cue.tested.front()) + "): sound " + std::to_string(cue.sound));
@@ -251,7 +254,7 @@ void SceneController::attach_tap(const TapDef& tap, const Here& here) {
 
 void SceneController::answer_tap(DisplayObject& target, Container& scene) {
   const auto same = [&](const Answer& a) { return a.target.lock().get() == &target; };
-  auto it = std::ranges::find_if(answers_, same);
+  auto it = std::find_if(answers_.begin(), answers_.end(), same);
   if (it == answers_.end()) {
     // Only a child whose pose the timeline no longer sets (the scene's own
     // children, or what code has moved) squashes: taking the pose of a child
@@ -317,9 +320,11 @@ void SceneController::end_answers() {
 
 void SceneController::arm(const std::string& watcher, const Here& here) {
   // Only the scene on show arms watchers: a tap on a scene left behind must not start one.
-  if (here.scene != container_ || std::ranges::find(watchers_, watcher, &Armed::name) != watchers_.end()) return;
+  if (here.scene != container_ || std::find_if(watchers_.begin(), watchers_.end(),
+                                               [&](const auto& e) { return e.name == watcher; }) != watchers_.end())
+    return;
   const auto& ws = here.def.watchers;
-  const auto w = std::ranges::find(ws, watcher, &Watcher::name);
+  const auto w = std::find_if(ws.begin(), ws.end(), [&](const auto& e) { return e.name == watcher; });
   if (w == ws.end()) return;
   const int n = here.n;
   watchers_.push_back({watcher, stage_1.stage.on_frame([this, steps = &w->steps, n] {

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <string_view>
 #include <tuple>
 
 #include "app/home_screen.h"
@@ -20,27 +19,6 @@
 
 namespace lullabo {
 namespace {
-
-// Art that still has to be recomposed for the picker's panel, which hangs over
-// the top of the first scene for the song's first two seconds: on the widest
-// phones the parasol squirrel's open parasol stands where the panel is. Only
-// that verdict is let pass, and only while the panel is all that covers it.
-struct Pending {
-  const char* key;
-  const char* aspect;
-  int scene;
-  const char* child;
-};
-constexpr Pending kPendingArt[] = {{"squirrel", "19.5:9", 1, "squirrel5"}};
-
-bool pending(const char* key, const FramingAspect& aspect, const FramingVerdict& v) {
-  const bool only_the_panel = v.visible >= FramingVerdict::kMinVisible && !v.under_lyrics && v.centre_under.empty() &&
-                              v.covered_by == "picker panel";
-  return only_the_panel && std::ranges::any_of(kPendingArt, [&](const Pending& p) {
-           return std::string_view(p.key) == key && std::string_view(p.aspect) == aspect.name && p.scene == v.scene &&
-                  v.child == p.child;
-         });
-}
 
 class Framing : public ::testing::TestWithParam<std::tuple<const char*, FramingAspect>> {};
 
@@ -53,7 +31,7 @@ TEST_P(Framing, EveryTappableChildIsOnTheScreenAndClearOfTheControls) {
   ASSERT_EQ(run.error, "");
   EXPECT_FALSE(run.verdicts.empty());
   for (const FramingVerdict& v : run.verdicts)
-    if (!v.ok() && !pending(key, aspect, v)) ADD_FAILURE() << key << " at " << aspect.name << ": " << v.text();
+    if (!v.ok()) ADD_FAILURE() << key << " at " << aspect.name << ": " << v.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, Framing, ::testing::Combine(::testing::ValuesIn(kSongList), ::testing::ValuesIn(kFramingAspects)),

@@ -99,6 +99,29 @@ TEST(EventFile, SessionsCountOnFromRunToRunAndAcrossTheCap) {
   EXPECT_EQ(EventFile(path).last_session(), 3);
 }
 
+// Without threads (the browser) records are written by a task of the loop,
+// after the turn that gave them; what is still waiting is written at the end.
+TEST(EventFile, WithoutThreadsTheLoopWritesAfterTheTurnAndTheEndWritesTheRest) {
+  ScratchDir scratch;
+  const auto file = scratch.path() / "events.jsonl";
+  VirtualClock clock;
+  EventLoop loop(clock);
+  FirstPartyAnalytics::Options o = keep_in(file);
+  o.deliver_on = &loop;
+  {
+    FirstPartyAnalytics analytics(std::move(o));
+    analytics.start_session(kKey);
+    analytics.log_event("Android: Lullabo App started.");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    loop.run_due();
+    EXPECT_EQ(EventFile(file).last_session(), 1);
+    EXPECT_NE(read_text(file).find("Android: Lullabo App started."), std::string::npos);
+    analytics.end_session();
+  }
+  EXPECT_NE(read_text(file).find("session.end"), std::string::npos);
+  loop.run_due();  // the task the end left behind does nothing
+}
+
 TEST(EventFile, CapHoldsWithTheNewestLinesInTheCurrentFile) {
   ScratchDir scratch;
   const auto path = scratch.path() / "events.jsonl";

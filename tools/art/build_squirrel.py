@@ -149,6 +149,8 @@ def fly(a, name, sym, f0, f1, start, end, s0=1.0, s1=1.0, ease="out"):
 
 
 # ============================================================ scene 1 =====
+JUMPER = (370, -26)       # squirrel5 on the right oak's low branch, its feet on the branch's top
+
 def river_y(x):
     """The middle line of scene 1's river (the boat's line)."""
     return 40 + x / 4
@@ -361,7 +363,7 @@ def scene1():
          c("hills_far", -600, -440), c("tree_round_sage", -120, -50, scale=0.36), c("tree_round_sage", 120, -40, scale=0.3)]
     k += [c("sq_s1_land"), c("sq_s1_right_tree"), c("tree_canopy", 340, -270, scale=0.8), c("tree_canopy", 452, -240, scale=1.05)]
     k += [tappable("sq_bucket_clip", "bucket", 240, -92, 1.0)]
-    k += [tappable("sq_jumper", "squirrel5", 370, -92, 0.8, flip=True)]
+    k += [tappable("sq_jumper", "squirrel5", *JUMPER, 0.8, flip=True)]
     k += [c("sq_s1_river"), c("ripple_ring", -100, 20, scale=0.6), c("ripple_ring", 200, 100, scale=0.5)]
     k += [tappable("sq_boat_clip", "squirrel6", 40, river_y(40) - 4, BOAT_SCALE)]
     k += [c("sq_s1_bank"), c("stone_big", 420, 252, scale=0.62)]
@@ -376,7 +378,7 @@ def scene1():
     k += [tappable("sq_parachute", "squirrel7", -120, -80, CHUTE_SCALE)]
     k += [marker("marker", MARKER_X, MARKER_Y), marker("marker1", MARKER_X, BOAT_Y), marker("marker2", MARKER2_X, 0)]
     k += [arrow("arrow1", -316, 90), arrow("arrow2", -190, 130), arrow("arrow3", -463, 98), arrow("arrow4", 420, 60),
-          arrow("arrow5", 305, -160, -90), arrow("arrow6", 170, -60, -90)]
+          arrow("arrow5", JUMPER[0] - 65, JUMPER[1] - 68, -90), arrow("arrow6", 170, -60, -90)]
     return clip("squirrel_sc_1", 1, k)
 
 
@@ -399,11 +401,19 @@ def scene1_art():
     nb = path(near, LEAF, w=W1) + stroke_path("M" + " L".join(f"{x},{fmt(wave(bottom, x, 4) + 8)}" for x in xs), 6, WHITE, 0.22)
     nb += shade("M-600,300 C-200,280 200,300 600,290 L600,400 L-600,400 Z", 0.1)
     art.add("sq_s1_bank", (-600, -64, 1200, 464), nb)
-    # the right oak with a long branch reaching left over the bank (the bucket hangs from its end)
+    # the right oak: a long high branch reaching left over the bank (the bucket hangs from its end) and a
+    # low one under it where squirrel5 sits, low enough that its hops stay clear of the picker's panel
     t = path("M440,70 C452,0 456,-120 450,-230 L500,-230 C500,-120 508,0 526,70 C500,80 460,80 440,70 Z", COCOA, w=W1)
     t += shade("M486,-230 L500,-230 C500,-120 508,0 526,70 C512,76 500,76 494,76 C494,0 490,-120 486,-230 Z", 0.22)
     t += path("M456,-110 C400,-100 300,-96 220,-98 C210,-92 212,-82 222,-80 C300,-78 400,-80 454,-86 Z", COCOA, w=W1)
     t += path("M300,-97 C290,-112 282,-120 268,-124 C264,-118 270,-112 286,-100 Z", COCOA, w=3)
+    bx, by = JUMPER[0], JUMPER[1] + 6      # the low branch's top under the squirrel's feet
+    t += path(f"M{bx + 96},{by - 16} C{bx + 40},{by - 6} {bx - 20},{by - 4} {bx - 58},{by - 2} C{bx - 66},{by + 4} "
+              f"{bx - 62},{by + 14} {bx - 52},{by + 14} C{bx - 10},{by + 16} {bx + 44},{by + 18} {bx + 92},{by + 14} Z", COCOA, w=W1)
+    t += path(f"M{bx - 30},{by - 2} C{bx - 40},{by - 16} {bx - 46},{by - 24} {bx - 58},{by - 28} "
+              f"C{bx - 62},{by - 22} {bx - 56},{by - 16} {bx - 44},{by - 2} Z", COCOA, w=3)
+    t += shade(f"M{bx - 52},{by + 8} C{bx - 10},{by + 10} {bx + 44},{by + 12} {bx + 92},{by + 8} L{bx + 92},{by + 14} "
+               f"C{bx + 44},{by + 18} {bx - 10},{by + 16} {bx - 52},{by + 14} Z", 0.22)
     t += stroke_path("M470,-40 q8,-8 14,-2 M466,-170 q8,-8 14,-2", 3, INK, 0.5)
     art.add("sq_s1_right_tree", (210, -240, 322, 324), t)
     # the big oak at the left edge with its door in the trunk (the door clip hangs at -500,246)

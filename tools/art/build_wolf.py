@@ -800,7 +800,7 @@ def scene2():
           c("grass", -200, 380, scale=1.1), c("flower_rose", 300, 390, scale=0.7)]
     k += [arrow("arrow1", -340, -190), arrow("arrow2", 240, 40), arrow("arrow3", 420, 30), arrow("arrow4", 410, -200, 90)]
     # the characters in the light of the sky
-    return clip("wolf_sc_2", 1, scene.in_light(k, "night", INDIGO, 0.22))
+    return clip("wolf_sc_2", 1, scene.in_light(k, "night", INDIGO, 0.22, kit=0.45))
 
 
 # ============================================================ scene 3 =====

@@ -59,7 +59,7 @@ import four_legs
 import kit_characters as kc
 import zebra_parts as zp
 from rig import Anim, Part, Rig
-from scene_build import CANVAS, CENTRED, SceneBuilder, c
+from scene_build import CANVAS, CENTRED, SceneBuilder, c, mix
 from svgkit import *  # noqa: F401,F403
 
 scene = SceneBuilder("zebra", arrow_scale=0.7, marker="z_marker")
@@ -81,15 +81,15 @@ def stand(a, f, **more):
     a.key(f, **dict(STAND, **more))
 
 
-def gallop(a, f0, f1, period=12):
-    """A gallop between frames f0 and f1: the legs reach out and gather, the body rocks; hooves strike
-    on the cycle's frames 3 and 9 (counted from f0 = 1)."""
+def gallop(a, f0, f1, period=12, tail=40):
+    """A gallop between frames f0 and f1: the legs reach out and gather, the body rocks, the tail flies
+    out about `tail` degrees; hooves strike on the cycle's frames 3 and 9 (counted from f0 = 1)."""
     for f in range(f0, f1 + 1):
         t = (f - f0) / period * 2 * math.pi
         s = math.sin(t)
         a.key(f, ease="lin", fn=-40 * s, fn_l=max(0, -s) * 60, fb=-40 * math.sin(t - 0.5), fb_l=max(0, -math.sin(t - 0.5)) * 60,
               hn=34 * s, hn_l=-max(0, s) * 40, hb=34 * math.sin(t - 0.5), hb_l=-max(0, math.sin(t - 0.5)) * 40,
-              body=-5 * s, body__y=-10 * abs(math.cos(t)), neck=10 + 6 * s, head=-6 * s, tail=40 + 10 * s)
+              body=-5 * s, body__y=-10 * abs(math.cos(t)), neck=10 + 6 * s, head=-6 * s, tail=tail + 10 * s)
 
 
 def walk_clip(name, coat="z", period=WALK_PERIOD, from_stride=False):
@@ -160,12 +160,12 @@ def jumper():
     a.key(9, eyes__sym="z_eyes_happy")
     a.key(13, root__y=-120, body__y=-4, body=-10, hb=40, hb_l=10, hn=44, hn_l=10, fb=-50, fb_l=80, fn=-46, fn_l=80,
           neck=-24, head=-20, mouth__sym="z_mouth_open", eyes__sym="z_eyes_wide", ease="out")
-    a.key(18, root__y=-130, body=-4, hb=60, hn=64, hb_l=-20, hn_l=-20, fb=-30, fn=-26, tail=60, ease="io")
+    a.key(18, root__y=-130, body=-4, hb=40, hn=44, hb_l=-12, hn_l=-12, fb=-30, fn=-26, tail=28, ease="io")
     a.key(22, root__y=0, body=6, body__y=0, hb=10, hn=6, hb_l=0, hn_l=0, fb=10, fb_l=0, fn=14, fn_l=0, neck=10, head=6, tail=20, ease="in")
     a.key(22, mouth__sym="z_mouth", eyes__sym="z_eyes_happy")
     a.key(25, body__y=10, body=2)
     a.key(1, root__x=Z3_OFFSET).key(DASH_FROM, root__x=Z3_OFFSET, ease="in").key(DASH_TO, root__x=Z3_OFFSET - DASH_DX, ease="hold")
-    gallop(a, DASH_FROM, DASH_TO)
+    gallop(a, DASH_FROM, DASH_TO, tail=24)     # a lower tail as it sets off, inside the screen's right edge
     a.key(DASH_TO, mouth__sym="z_mouth_open", eyes__sym="z_eyes_happy")
     stand(a, JUMP_FRAMES, root__y=0, root__x=Z3_OFFSET)
     a.key(JUMP_FRAMES, mouth__sym="z_mouth", eyes__sym=blink(67))
@@ -620,9 +620,9 @@ def skater_jump():
     a.key(1, mouth__sym="z_mouth", board__y=BOARD_H, board=0)
     stand(a, 2, root__y=-BOARD_H)
     a.key(8, root__y=-BOARD_H, body__y=14, hb=-20, hb_l=40, hn=-16, hn_l=40, fb=20, fb_l=-30, fn=16, fn_l=-30, neck=16, head=8)
-    a.key(13, root__y=-BOARD_H - 110, body__y=-4, hb=30, hn=26, hb_l=20, hn_l=20, fb=-40, fn=-36, fb_l=60, fn_l=60, neck=-20,
+    a.key(13, root__y=-BOARD_H - 92, body__y=-4, hb=30, hn=26, hb_l=20, hn_l=20, fb=-40, fn=-36, fb_l=60, fn_l=60, neck=-20,
           head=-16, board=-16, mouth__sym="z_mouth_open", eyes__sym="z_eyes_wide", ease="out")
-    a.key(17, root__y=-BOARD_H - 120, board=-8, eyes__sym="z_eyes_happy")
+    a.key(17, root__y=-BOARD_H - 110, board=-8, eyes__sym="z_eyes_happy")
     a.key(22, root__y=-BOARD_H, body__y=8, board=0, ease="in", **{k: v for k, v in STAND.items() if k != "body__y"})
     a.key(24, mouth__sym="z_mouth").key(26, body__y=0).key(29, eyes__sym=blink(65))
     stand(a, 32, root__y=-BOARD_H)
@@ -719,11 +719,16 @@ def sun_clip():
     """scene 3 sun: smiles and beams out on 2, its rays turn; 36 frames."""
     a = Anim(36).key(1, rays=0, rays__s=1, rays__alpha=0, sun__s=1).key(2, rays__s=1.25, rays__alpha=1, sun__s=1.08, ease="out")
     a.key(30, rays=90, rays__s=1.1, rays__alpha=1, sun__s=1).key(36, rays=90, rays__s=1, rays__alpha=0, sun__s=1)
-    a.key(1, sun__sym="sun_smile")
-    # the evening sun, low over the park in a warm haze
+    # the evening sun, low over the park in a warm haze: the kit's sun in the deep orange of a sunset
+    sun, rays = scene.tinted("sun_smile", "z_sun_evening", EVENING_SUN, 0.45), scene.tinted("sun_rays", "z_sun_rays_evening", EVENING_SUN, 0.5)
+    a.key(1, sun__sym=sun)
     a.key(1, haze__s=1, haze__alpha=0.9).key(18, haze__s=1.08, haze__alpha=1).key(36, haze__s=1, haze__alpha=0.9)
-    return scene.rig_clip("z_sun", a, Rig([Part("haze", None, (0, 0), "z_sun_haze"), Part("rays", None, (0, 0), "sun_rays"),
-                                           Part("sun", None, (0, 0), "sun_smile")]))
+    return scene.rig_clip("z_sun", a, Rig([Part("haze", None, (0, 0), "z_sun_haze"), Part("rays", None, (0, 0), rays),
+                                           Part("sun", None, (0, 0), sun)]))
+
+
+EVENING_SUN = "#F0703C"   # the low sun's orange
+SUN_AT = (880, 112)       # low over the far lawn, its foot behind the horizon
 
 
 ROAD_Y, STAND_Y = 396, 488
@@ -733,7 +738,7 @@ SKATE = {"marker1": (0, 200), "marker": (1196, 220)}
 def scene3():
     k = [c("sky_evening")]
     k += [c("star_twinkle", x, y, scale=sc) for x, y, sc in ((80, 60, 0.7), (520, 40, 0.6), (700, 120, 0.5), (1120, 70, 0.7), (230, 190, 0.5))]
-    k += [tappable(sun_clip(), "sun", 880, 92, 0.5)]
+    k += [tappable(sun_clip(), "sun", *SUN_AT, 0.5)]
     k += [c("cloud_drift_2", 620, 90, scale=0.45)]
     k += [tappable(cloud_puff("z_cloud3", "cloud_2"), "cloud", 330, 96, 0.8)]
     k += [c("z3_ground"), c("tree_round", 90, 180, scale=0.32), c("tree_round_sage", 560, 170, scale=0.26),
@@ -748,16 +753,16 @@ def scene3():
           c("flower_sun", 900, 620, scale=0.8), c("grass", 1120, 730), c("flower_berry", 460, 770, scale=0.8),
           c("z_bush", 760, 700, scale=0.6), c("flower_rose", 1040, 600, scale=0.7), c("grass", 200, 600), c("stone_small", 560, 640),
           c("z_bench", 300, 640), c("z_lamp", 660, 768), c("z_lamp", 50, 760, scale=0.9)]
-    k += [arrow("arrow1", 200, 290), arrow("arrow2", 832, 290), arrow("arrow3", 380, 312), arrow("arrow4", 800, 92, -90)]
+    k += [arrow("arrow1", 200, 290), arrow("arrow2", 832, 290), arrow("arrow3", 380, 312), arrow("arrow4", SUN_AT[0] - 80, SUN_AT[1] - 10, -90)]
     # the characters in the light of the sky
-    return clip("zebra_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2))
+    return clip("zebra_sc_3", 1, scene.in_light(k, "dusk", TWILIGHT, 0.2, also=("z_bush", "z_bench"), kit=0.32))
 
 
 def scene3_art():
     land = path("M-20,152 C200,128 420,148 640,134 C860,120 1040,142 1220,130 L1220,820 L-20,820 Z", "#6F9C7C", w=4)
     land += path("M-20,170 C240,158 520,170 800,162 C980,158 1120,166 1220,162 L1220,820 L-20,820 Z", SAGE, w=4)
     # the skaters' plaza: a wide paved band between the lawns, its edges soft curves
-    pl = path("M-20,184 C300,174 900,194 1220,194 L1220,340 C900,332 300,328 -20,334 Z", CREAM, w=4)
+    pl = path("M-20,184 C300,174 900,194 1220,194 L1220,340 C900,332 300,328 -20,334 Z", mix(CREAM[1:], TWILIGHT, 0.3), w=4)
     for x in range(40, 1200, 120):
         pl += stroke_path(f"M{x},{186 + x * 0.01:.0f} L{x - 20},{332 + x * 0.005:.0f}", 3, LIGHTFUR, 0.6)
     pl += stroke_path("M-20,258 C300,252 900,264 1220,266", 3, LIGHTFUR, 0.6)
@@ -814,7 +819,7 @@ def scene3_art():
     art.add("z_lamp", (-46, -196, 92, 200), lamp)
     art.add("z_beep", (-24, -24, 48, 48), stroke_path("M-10,-14 Q4,0 -10,14", 4, BERRY) + stroke_path("M2,-20 Q20,0 2,20", 4, BERRY, 0.6))
     art.add("z_sun_haze", (-150, -150, 300, 300), circle(0, 0, 148, "url(#hz)", stroke=False),
-            defs=radial("hz", [(0, APRICOT, 0.75), (0.45, APRICOT, 0.4), (1, ROSE, 0)]))
+            defs=radial("hz", [(0, EVENING_SUN, 0.8), (0.45, APRICOT, 0.45), (1, ROSE, 0)]))
 
 
 # ============================================================ props =====

@@ -13,6 +13,7 @@ clips, blinking eyes, children that ride with a rig's part).
 The options of `SceneBuilder` are the animal's defaults; every piece takes
 its own value too.
 """
+import json
 import os
 import re
 
@@ -22,6 +23,9 @@ from svgkit import ArtWriter, write_scene
 
 SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes")
 KIT = "kit/kit.scene.json"
+# the kit's sky and its lights keep their colours in a scene's light: they are what gives it (and the
+# hint arrows, tap areas and bursts are not part of the picture)
+KIT_LIGHTS = re.compile(r"^(sky_|veil_|sun|moon|star|sparkle|arrow|tap_area|note|heart|zzz)")
 CENTRED = (-600, -400, 1200, 800)   # viewBox of scenery drawn about a fill container's centre
 CANVAS = (0, 0, 1200, 800)          # viewBox of scenery for the top-left container
 TAP_RADIUS = 50                     # the kit's `tap_area` is a round of this radius
@@ -120,27 +124,60 @@ class SceneBuilder:
             d["scale"] = scale
         return d
 
-    def in_light(self, children, suffix, tone, amount, keep=()):
-        """The scene's children with every named clip (the characters, their props) drawn in the
-        scene's light: the clips and the art they use (the animal's own, not the kit's) are copied
-        as `<name>_<suffix>` with each colour moved `amount` of the way to `tone`, so a dusk or
-        night sky's characters are not in daylight colours. Instance names stay as they are; art
-        named in `keep` (water that must match the lake it lies in) keeps its colours."""
-        done = {}
-
-        def art_copy(name, new=None):
-            new = new or f"{name}_{suffix}"
-            if new not in self.art.symbols:
+    def tinted(self, name, new, tone, amount):
+        """A copy `new` of the art `name` (the animal's own or the kit's) with each colour moved
+        `amount` (0..1) of the way to `tone`."""
+        if new not in self.art.symbols:
+            if name in self.art.symbols:
                 entry = self.art.symbols[name]
                 src = os.path.join(self.art.folder, os.path.basename(entry["svg"]))
-                text = open(src).read()
-                text = re.sub(r'((?:fill|stroke|stop-color)=")#([0-9A-Fa-f]{6})(")',
-                              lambda m: m.group(1) + mix(m.group(2), tone, amount) + m.group(3), text)
-                fname = new.replace("_", "-") + ".svg"
-                with open(os.path.join(self.art.folder, fname), "w") as f:
-                    f.write(text)
-                self.art.symbols[new] = dict(entry, svg=f"{self.art.rel}/{fname}")
-            return new
+            else:
+                entry = self.kit_symbols()[name]
+                src = os.path.join(SCENES, os.path.dirname(KIT), entry["svg"])
+            with open(src) as f:
+                text = f.read()
+            text = re.sub(r'((?:fill|stroke|stop-color)=")#([0-9A-Fa-f]{6})(")',
+                          lambda m: m.group(1) + mix(m.group(2), tone, amount) + m.group(3), text)
+            fname = new.replace("_", "-") + ".svg"
+            with open(os.path.join(self.art.folder, fname), "w") as f:
+                f.write(text)
+            self.art.symbols[new] = dict(entry, svg=f"{self.art.rel}/{fname}")
+        return new
+
+    def in_light(self, children, suffix, tone, amount, keep=(), also=(), scenery=None, kit=None):
+        """The scene's children in the scene's light: every named clip (the characters, their props)
+        and every piece of the kit's scenery (clouds, trees, flowers, birds, children) is copied as
+        `<name>_<suffix>` with each colour moved `amount` of the way to `tone`, with the art and clips
+        it uses, so a dusk or night sky's foreground is not in daylight colours. The kit's art is
+        copied into the animal's folder; the kit's skies and lights (`KIT_LIGHTS`) and the animal's
+        own unnamed scenery, drawn for its sky, keep their colours. Instance names stay as they are;
+        art named in `keep` (water that must match the lake it lies in) keeps its colours; the
+        animal's unnamed pieces named in `also` (a bench, a bush) take the light too. The unnamed
+        scenery (the kit's, and `also`) takes `scenery` of the tone (1.75 x `amount` unless given):
+        it stands away from the characters, deeper in the sky's light. `kit`, if given, is the share
+        for the kit's art inside the named clips (white clouds a child taps in a night sky).
+        """
+        scenery = min(0.5, 1.75 * amount) if scenery is None else scenery
+        named = self.light_copier(suffix, tone, amount, keep, amount if kit is None else kit)
+        far = self.light_copier(f"{suffix}_far", tone, scenery, keep, scenery)
+        kit = self.kit_symbols()
+
+        def lit(ch):
+            if ch.get("name") and ch["symbol"] in self.symbols:
+                return dict(ch, symbol=named(ch["symbol"]))
+            if ch["symbol"] in also or (ch["symbol"] in kit and ch["symbol"] not in self.symbols):
+                return dict(ch, symbol=far(ch["symbol"]))
+            return ch
+
+        return [lit(ch) for ch in children]
+
+    def light_copier(self, suffix, tone, amount, keep, kit_amount):
+        """What `in_light` copies a symbol with: the symbol's name in the light, its copy made once."""
+        done = {}
+        kit = self.kit_symbols()
+
+        def art_copy(name, new=None):
+            return self.tinted(name, new or f"{name}_{suffix}", tone, amount if name in self.art.symbols else kit_amount)
 
         def idle_copy(sym):
             # the breathing and blinking clips of idle life, made when the file is written
@@ -157,18 +194,23 @@ class SceneBuilder:
             return new
 
         def copy(sym):
-            if sym in keep:
+            if sym in keep or sym is None:
                 return sym
             if sym in self.art.symbols:
                 return art_copy(sym)
             if sym in rig.IDLE_CLIPS:
                 return idle_copy(sym)
-            if sym not in self.symbols:
-                return sym      # the kit's art and clips keep their own colours
+            if sym in kit and sym not in self.symbols:
+                if KIT_LIGHTS.match(sym):
+                    return sym
+                if "svg" in kit[sym]:
+                    return art_copy(sym)
+            elif sym not in self.symbols:
+                return sym
             if sym not in done:
                 new = f"{sym}_{suffix}"
                 done[sym] = new
-                src = self.symbols[sym]
+                src = self.symbols.get(sym) or kit[sym]
                 kids = []
                 for ch in src["children"]:
                     ch = dict(ch)
@@ -179,8 +221,14 @@ class SceneBuilder:
                 self.symbols[new] = dict(src, children=kids)
             return done[sym]
 
-        return [dict(ch, symbol=copy(ch["symbol"])) if ch.get("name") and ch["symbol"] in self.symbols else ch
-                for ch in children]
+        return copy
+
+    def kit_symbols(self):
+        """The kit's symbols as its scene file holds them."""
+        if not hasattr(self, "_kit"):
+            with open(os.path.join(SCENES, KIT)) as f:
+                self._kit = json.load(f)["symbols"]
+        return self._kit
 
     def blink(self, period, eyes, closed=None, stem=None):
         """Eyes that blink about once a period at irregular times (now and then twice in a row),

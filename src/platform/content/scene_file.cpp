@@ -246,7 +246,7 @@ json parse_json(const std::string& text) {
 
 // A parser's message as one line: no trailing newline, no line breaks inside.
 std::string one_line(std::string message) {
-  std::ranges::replace(message, '\n', ' ');
+  std::replace(message.begin(), message.end(), '\n', ' ');
   while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
   return message;
 }
@@ -420,7 +420,8 @@ class Parser {
         if (!key.is_object() || !key.contains("frame") || !is_frame_number(key["frame"]))
           fail(at, "a keyframe needs a \"frame\" number from 1 to " + std::to_string(kMaxFrames));
         const int frame = key["frame"].get<int>();
-        const bool inside = std::ranges::any_of(runs, [&](auto r) { return frame >= r.first && frame <= r.second; });
+        const bool inside =
+            std::any_of(runs.begin(), runs.end(), [&](auto r) { return frame >= r.first && frame <= r.second; });
         if (!inside) fail(at, "frame " + std::to_string(frame) + " is not one on which the child is shown");
         if (frame <= all.keys.back().frame && !(k == 0 && frame == all.first))
           fail(at, "keyframes must stand in frame order");

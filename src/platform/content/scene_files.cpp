@@ -12,7 +12,20 @@ void complete(const ArtPreparer::Handover& handover, std::function<void()> done)
 SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode, FontSource fonts)
     : loop_(loop), reader_(std::move(root_dir), std::move(fonts)), mode_(mode) {}
 
-SceneFiles::~SceneFiles() = default;  // jthreads join
+SceneFiles::~SceneFiles() {
+  for (Worker& w : workers_) w.thread.join();
+}
+
+void SceneFiles::join_finished() {
+  for (auto it = workers_.begin(); it != workers_.end();) {
+    if (!it->done->load()) {
+      ++it;
+      continue;
+    }
+    it->thread.join();
+    it = workers_.erase(it);
+  }
+}
 
 void SceneFiles::read_async(const std::string& path, Done done, SceneStaging staging) {
   if (mode_ == Mode::kNextTurn) {
@@ -24,9 +37,9 @@ void SceneFiles::read_async(const std::string& path, Done done, SceneStaging sta
     });
     return;
   }
-  std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
+  join_finished();
   auto finished = std::make_shared<std::atomic<bool>>(false);
-  workers_.push_back({finished, std::jthread([this, path, done = std::move(done), staging = std::move(staging), finished] {
+  workers_.push_back({finished, std::thread([this, path, done = std::move(done), staging = std::move(staging), finished] {
                         auto result = std::make_shared<SceneFileResult>(reader_.read(path));
                         ArtPreparer::Handover handover;
                         if (preparer_ && result->file) handover = preparer_->prepare(result->file, staging);

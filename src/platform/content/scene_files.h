@@ -66,11 +66,12 @@ class SceneFiles {
   SceneFileReader reader_;
   Mode mode_;
   ArtPreparer* preparer_ = nullptr;
-  // A finished worker is still joinable; its flag says it can be let go.
+  // A finished worker is still joinable; its flag says it can be joined and let go.
   struct Worker {
     std::shared_ptr<std::atomic<bool>> done;
-    std::jthread thread;
+    std::thread thread;
   };
+  void join_finished();
   std::vector<Worker> workers_;
 };
 

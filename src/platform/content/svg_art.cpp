@@ -175,15 +175,22 @@ bool SvgArt::fills_bounds() const {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    fills_ = std::ranges::all_of(pixels, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    fills_ = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
     const std::uint32_t first = pixels.front();
-    if (const std::uint32_t a = first >> 24; a > 0 && std::ranges::all_of(pixels, [first](std::uint32_t p) { return p == first; })) {
+    if (const std::uint32_t a = first >> 24; a > 0 && std::all_of(pixels.begin(), pixels.end(), [first](std::uint32_t p) { return p == first; })) {
       // Back from premultiplied to straight colour.
       const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
       plain_ = a << 24 | straight(first >> 16 & 0xFF) << 16 | straight(first >> 8 & 0xFF) << 8 | straight(first & 0xFF);
     }
   });
   return fills_;
+}
+
+SvgHitData SvgArt::hit_data() const {
+  make_hit_image();
+  SvgHitData out{hit_scale_, hit_width_, hit_height_, hit_alpha_, ink_, fills_bounds()};
+  if (!ink_.empty) out.ink = Rect::from(ink_.x - bounds().x, ink_.y - bounds().y, ink_.width, ink_.height);
+  return out;
 }
 
 std::optional<std::uint32_t> SvgArt::plain_colour() const {

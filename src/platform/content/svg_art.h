@@ -31,6 +31,17 @@ struct RgbaImage {
   }
 };
 
+// What taps read of an SVG art, apart from drawing it: the alpha of a small
+// rasterisation, the ink box and whether it fills its bounds. A backend that
+// cannot rasterise SVG itself (the browser's) is given these by the build.
+struct SvgHitData {
+  double scale = 1;  // image pixels per unit of the art's own coordinates
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> alpha;  // width x height, row by row; a tap counts where it is above 0
+  Rect ink;  // the ink box from the bounds' top-left corner; empty for art that draws nothing
+  bool fills = false;
+};
+
 class SvgArt final : public Art {
  public:
   // Parses the SVG; nullptr with `error` set when it is not usable.
@@ -55,6 +66,8 @@ class SvgArt final : public Art {
   bool covers(Point p) const override;
   // Read once from a small rasterisation that stretches the view box over it.
   bool fills_bounds() const override;
+  // What the hit test, ink_bounds() and fills_bounds() read.
+  SvgHitData hit_data() const;
   // The one colour (0xAARRGGBB, straight alpha) of art that covers its bounds
   // evenly with it, such as a dimming cover, read from the same image; nullopt
   // for any other art. Such art is drawn as a filled rectangle, at no cost in
@@ -62,6 +75,7 @@ class SvgArt final : public Art {
   std::optional<std::uint32_t> plain_colour() const;
 
  private:
+  friend int web_art_id(const SvgArt& art);  // the browser's number for the art
   struct Handle;
   SvgArt(std::unique_ptr<Handle> handle, Rect bounds);
   // Bounds are the view box moved by the origin that `origin_of` picks from it.

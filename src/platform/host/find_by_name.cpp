@@ -44,7 +44,8 @@ std::optional<Point> point_on(Stage& stage, const DisplayObject& o) {
     for (int j = 0; j < kProbeGrid; ++j)
       probes.push_back({seen.x + seen.width * (i + 0.5) / kProbeGrid, seen.y + seen.height * (j + 0.5) / kProbeGrid});
   auto distance = [&](Point p) { return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y); };
-  std::ranges::sort(probes, {}, distance);
+  // Stable, so that probes as near as each other keep the grid's order with every standard library.
+  std::stable_sort(probes.begin(), probes.end(), [&](Point a, Point b) { return distance(a) < distance(b); });
   for (Point p : probes)
     if (lands_on(stage, o, p)) return p;
   // Covered, or drawn nowhere: the tap goes where the centre is, or the middle

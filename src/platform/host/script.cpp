@@ -1,14 +1,14 @@
 #include "platform/host/script.h"
 
-#include "platform/safe_file.h"
-
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+
+#include "platform/number.h"
+#include "platform/safe_file.h"
 
 namespace lullabo {
 namespace {
@@ -30,8 +30,9 @@ constexpr double kMaxCoordinate = 1e6;
 bool on_or_near_screen(Point p) { return std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate; }
 
 bool to_number(const std::string& s, double& v) {
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc{} && end == s.data() + s.size() && std::isfinite(v);
+  const std::optional<double> n = parse_number(s);
+  if (n) v = *n;
+  return n && std::isfinite(v);
 }
 
 // Commands that take no arguments.

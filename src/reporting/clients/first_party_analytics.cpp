@@ -17,10 +17,15 @@ std::int64_t wall_clock_ns() {
 FirstPartyAnalytics::FirstPartyAnalytics(Options options) : options_(std::move(options)) {
   if (!options_.now_ns) options_.now_ns = wall_clock_ns;
   if (options_.event_file) file_.emplace(*options_.event_file, EventFile::kCapBytes, options_.event_floor);
-  thread_ = std::thread([this] { run(); });
+  if (!options_.deliver_on) thread_ = std::thread([this] { run(); });
 }
 
 FirstPartyAnalytics::~FirstPartyAnalytics() {
+  if (options_.deliver_on) {
+    *alive_ = false;
+    deliver_waiting();
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -40,7 +45,26 @@ void FirstPartyAnalytics::add(std::string event) {
     if (waiting_.size() >= kMaxWaiting) return;
     waiting_.push_back({options_.now_ns(), 0, std::move(event)});
   }
-  wake_.notify_one();
+  if (!options_.deliver_on) {
+    wake_.notify_one();
+    return;
+  }
+  if (delivery_posted_) return;
+  delivery_posted_ = true;
+  options_.deliver_on->post([this, alive = alive_] {
+    if (!*alive) return;
+    delivery_posted_ = false;
+    deliver_waiting();
+  });
+}
+
+void FirstPartyAnalytics::deliver_waiting() {
+  AnalyticsRecords batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(waiting_);
+  }
+  if (!batch.empty()) deliver(batch);
 }
 
 void FirstPartyAnalytics::run() {

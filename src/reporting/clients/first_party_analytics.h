@@ -20,6 +20,7 @@
 
 #include "reporting/clients/analytics_record.h"
 #include "reporting/clients/event_file.h"
+#include "platform/event_loop.h"
 #include "reporting/clients/http_post.h"
 #include "reporting/reporting.h"
 
@@ -42,6 +43,10 @@ class FirstPartyAnalytics final : public AnalyticsClient {
     // The same at exit, when the event thread takes no more posts: called while it waits for the client.
     std::function<void(const std::string&)> report_at_exit;
     std::function<std::int64_t()> now_ns;  // wall clock unless a test sets one
+    // Set where the backend has no threads (the browser): records are written
+    // and sent in a task of this loop, after the turn that gave them, instead
+    // of on a thread of the client's own.
+    EventLoop* deliver_on = nullptr;
   };
 
   explicit FirstPartyAnalytics(Options options);
@@ -58,6 +63,8 @@ class FirstPartyAnalytics final : public AnalyticsClient {
  private:
   void add(std::string event);
   void run();
+  // Delivers what is waiting, on the caller's thread.
+  void deliver_waiting();
   void deliver(AnalyticsRecords& records);
   void report_once(bool& reported, const std::string& text);
   void say(const std::string& text);
@@ -73,6 +80,8 @@ class FirstPartyAnalytics final : public AnalyticsClient {
   std::optional<int> session_;
   bool disk_reported_ = false;
   bool collector_reported_ = false;
+  bool delivery_posted_ = false;  // with deliver_on: a task will deliver what is waiting
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::thread thread_;  // last: starts when everything above is ready
 };
 
