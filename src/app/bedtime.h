@@ -17,12 +17,19 @@ namespace lullabo {
 class BedtimeTimer {
  public:
   explicit BedtimeTimer(EventLoop& loop) : loop_(loop) {}
-  ~BedtimeTimer() { loop_.cancel(timer_); }
+  ~BedtimeTimer() {
+    loop_.cancel(timer_);
+    loop_.cancel(near_);
+  }
   BedtimeTimer(const BedtimeTimer&) = delete;
   BedtimeTimer& operator=(const BedtimeTimer&) = delete;
 
-  // Starts the count of `choice` from now; `on_expired` runs when its minutes are up.
-  void arm(BedtimeChoice choice, std::function<void()> on_expired = nullptr);
+  // The good-night screen's art is made this long before the minutes are up.
+  static constexpr double kNearMs = 60'000;
+  // Starts the count of `choice` from now; `on_expired` runs when its minutes
+  // are up, `on_near` kNearMs before (at once for a count shorter than that,
+  // and for "after this song").
+  void arm(BedtimeChoice choice, std::function<void()> on_expired = nullptr, std::function<void()> on_near = nullptr);
   BedtimeChoice choice() const { return choice_; }
   // The song that ends now is the last one.
   bool due() const { return choice_ == BedtimeChoice::kAfterThisSong || expired_; }
@@ -33,7 +40,7 @@ class BedtimeTimer {
   EventLoop& loop_;
   BedtimeChoice choice_ = BedtimeChoice::kOff;
   bool expired_ = false;
-  TimerId timer_;
+  TimerId timer_, near_;
   Lifetime lifetime_;
 };
 

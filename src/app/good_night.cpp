@@ -21,19 +21,11 @@ void GoodNightScreen::setGoodNight() {
   Platform& p = app_.platform();
   p.audio.stop_all();
   const double w = app_._width, h = app_._height;
+  app_.keep_ready("good night");  // shown now
   sky_ = app_.add_on_top(kSkySymbol);
-  cover_fit(*sky_, 1, app_.size());
-  sky_->set_position(w / 2, h / 2);
+  lay_out_sky(*sky_);
   animals_ = app_.add_on_top(kAnimalsSymbol);
-  const Rect b = animals_->bounds_in(nullptr);
-  if (b.width > 0 && b.height > 0) {
-    const double scale = std::min(kAnimalsWidth * w / b.width, kAnimalsHeight * h / b.height);
-    animals_->set_scale_x(animals_->scale_x() * scale);
-    animals_->set_scale_y(animals_->scale_y() * scale);
-  }
-  const Rect a = animals_->bounds_in(nullptr);
-  animals_->set_position(std::round(animals_->x() + w / 2 - (a.x + a.width / 2)),
-                         std::round(animals_->y() + kAnimalsBottom * h - (a.y + a.height)));
+  lay_out_animals(*animals_);
 
   dimmer = make_filled_rect(w, h, kDimColor, 1);
   dimmer->set_alpha(0);
@@ -44,9 +36,7 @@ void GoodNightScreen::setGoodNight() {
   app_.stage().root().add_child(tapLayer);
 
   gateBtn = app_.add_on_top("HelpBtn");
-  app_.scalingheight(*gateBtn, kGateHeight);
-  gateBtn->set_position(w - gateBtn->width() / 2 - LullaboDocClassAndroid::kMargin,
-                        gateBtn->height() / 2 + LullaboDocClassAndroid::kMargin);
+  lay_out_gate(*gateBtn);
   gateBtn->on_tap("gotoParentalLock", [this](const TapEvent&) { app_.gate().open_to(ParentalGate::kDestinationHome); });
 
   presses_ = app_.stage().on_pointer([this](PointerPhase phase, Point at) {
@@ -58,6 +48,36 @@ void GoodNightScreen::setGoodNight() {
   started_ = p.loop.now();
   debug_line("Good night");
   fade_ = p.loop.after_ms(kFadeStepMs, lifetime_.guard([this] { fade_step(); }));
+}
+
+void GoodNightScreen::lay_out_sky(DisplayObject& sky) {
+  cover_fit(sky, 1, app_.size());
+  sky.set_position(app_._width / 2, app_._height / 2);
+}
+
+void GoodNightScreen::lay_out_animals(DisplayObject& animals) {
+  const double w = app_._width, h = app_._height;
+  const Rect b = animals.bounds_in(nullptr);
+  if (b.width > 0 && b.height > 0) {
+    const double scale = std::min(kAnimalsWidth * w / b.width, kAnimalsHeight * h / b.height);
+    animals.set_scale_x(animals.scale_x() * scale);
+    animals.set_scale_y(animals.scale_y() * scale);
+  }
+  const Rect a = animals.bounds_in(nullptr);
+  animals.set_position(std::round(animals.x() + w / 2 - (a.x + a.width / 2)),
+                       std::round(animals.y() + kAnimalsBottom * h - (a.y + a.height)));
+}
+
+void GoodNightScreen::lay_out_gate(DisplayObject& gate) {
+  app_.scalingheight(gate, kGateHeight);
+  gate.set_position(app_._width - gate.width() / 2 - LullaboDocClassAndroid::kMargin,
+                    gate.height() / 2 + LullaboDocClassAndroid::kMargin);
+}
+
+std::vector<LullaboDocClassAndroid::Part> GoodNightScreen::parts() {
+  return {{kSkySymbol, [this](DisplayObject& o) { lay_out_sky(o); }},
+          {kAnimalsSymbol, [this](DisplayObject& o) { lay_out_animals(o); }},
+          {"HelpBtn", [this](DisplayObject& o) { lay_out_gate(o); }}};
 }
 
 double GoodNightScreen::dimness() const { return dimmer ? dimmer->alpha() : 0; }

@@ -5,7 +5,10 @@
 // the parental gate, and the right answer leads home.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display_object.h"
@@ -48,12 +51,17 @@ class GoodNightScreen {
   double dimness() const;
   bool asleep() const { return asleep_; }
   bool showing() const { return sky_ != nullptr; }
+  // The screen's parts as they are laid out, for its art to be made before it shows.
+  std::vector<std::pair<std::string, std::function<void(DisplayObject&)>>> parts();
 
   DisplayPtr sky_, animals_, gateBtn;
   std::shared_ptr<Sprite> tapLayer, dimmer;
 
  private:
   void fade_step();
+  void lay_out_sky(DisplayObject& sky);
+  void lay_out_animals(DisplayObject& animals);
+  void lay_out_gate(DisplayObject& gate);
 
   LullaboDocClassAndroid& app_;
   ChannelPtr lullaby_;

@@ -20,6 +20,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   _height = size_.height;
   stage().set_size(_width, _height);
   stage().set_min_touch_size(min_touch_size(size_));
+  if (bedtime_.choice() == BedtimeChoice::kAfterThisSong) good_night_may_follow();
   stage().root().add_child_bottom(timeline_.clip());
   reporting_.start();
   platform_.device.keep_awake();
@@ -46,7 +47,7 @@ void LullaboDocClassAndroid::read_choices() {
     said();
   }
   reporting_.set_recording(recording);
-  bedtime_.arm(bedtime, [this] { bedtime_expired(); });
+  arm_bedtime(bedtime);
 }
 
 void LullaboDocClassAndroid::keep(const std::string& what, const std::string& fault) {
@@ -59,11 +60,22 @@ void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
 }
 
 void LullaboDocClassAndroid::set_bedtime(BedtimeChoice choice) {
-  bedtime_.arm(choice, [this] { bedtime_expired(); });
+  arm_bedtime(choice);
   if (platform_.config_dir) keep("Bedtime choice", write_bedtime(*platform_.config_dir, choice, platform_.config_floor));
 }
 
-void LullaboDocClassAndroid::arm_bedtime() { bedtime_.arm(bedtime_.choice(), [this] { bedtime_expired(); }); }
+void LullaboDocClassAndroid::arm_bedtime() { arm_bedtime(bedtime_.choice()); }
+
+void LullaboDocClassAndroid::arm_bedtime(BedtimeChoice choice) {
+  // The good-night screen's art is let go until the minutes are nearly up (or
+  // at once for "after this song"), then made before it shows.
+  keep_ready("good night");
+  bedtime_.arm(choice, [this] { bedtime_expired(); }, [this] { good_night_may_follow(); });
+}
+
+void LullaboDocClassAndroid::good_night_may_follow() {
+  if (_width > 0) keep_ready("good night", good_night_.parts());  // laid out once the screen has its size
+}
 
 void LullaboDocClassAndroid::set_recording(bool on) {
   if (!reporting_.allowed()) return;  // --no-reporting holds for the whole run

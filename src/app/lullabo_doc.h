@@ -119,6 +119,8 @@ class LullaboDocClassAndroid final : public PlayerApp {
   void read_choices();
   void keep(const std::string& what, const std::string& fault);
   void arm_bedtime();
+  void arm_bedtime(BedtimeChoice choice);
+  void good_night_may_follow();
   // The minutes are up: on the home screen, with no gate open, it is bedtime now.
   void bedtime_expired();
 

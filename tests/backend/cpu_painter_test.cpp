@@ -3,6 +3,7 @@
 // and the blend modes a mask needs do what they say.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/sdl/cpu_painter.h"
@@ -100,6 +101,73 @@ TEST_F(CpuPainterTest, BlendModesReplaceOrScaleWhatIsThere) {
     EXPECT_EQ(at(20, 20), 0xFFFFFFu) << int(c.blend);
     painter.destroy(t);
   }
+}
+
+// The ink a draw left on white: its area (in pixels of full red) and centre.
+struct Ink {
+  double area = 0, x = 0, y = 0;
+};
+Ink ink_of(const std::vector<std::uint32_t>& screen) {
+  Ink ink;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const double k = (255.0 - (screen[std::size_t(y) * kW + x] & 0xFF)) / 255;  // red over white: blue falls
+      ink.area += k, ink.x += k * x, ink.y += k * y;
+    }
+  if (ink.area > 0) ink.x /= ink.area, ink.y /= ink.area;
+  return ink;
+}
+
+TEST_F(CpuPainterTest, TurnedArtAskedAgainIsDrawnFromItsPoseWithinAPixel) {
+  PaintTexture* t = plain(20, 20, 0xFFFF0000);
+  const auto turned = [](double angle, double x) {
+    const double k = 1.2;
+    return Matrix{k * std::cos(angle), k * std::sin(angle), -k * std::sin(angle), k * std::cos(angle), x, 10.6};
+  };
+  painter.draw(t, 20, 20, {{0, 0, 20, 20}}, turned(0.05, 20.3), kWhite);
+  const Ink exact = ink_of(screen);
+  painter.keep_turned_poses(true);
+  // Asked once: drawn turned, exactly as without poses; asked again (a hair
+  // further round, within the step): the pose is made and drawn.
+  for (const double angle : {0.05, 0.0501, 0.0502}) {
+    painter.clear(kWhite);
+    painter.draw(t, 20, 20, {{0, 0, 20, 20}}, turned(angle, 20.3), kWhite);
+    const Ink drawn = ink_of(screen);
+    EXPECT_NEAR(drawn.area, exact.area, 0.02 * exact.area) << angle;
+    EXPECT_NEAR(drawn.x, exact.x, 0.75) << angle;
+    EXPECT_NEAR(drawn.y, exact.y, 0.75) << angle;
+  }
+  EXPECT_EQ(painter.pose_stats().made, 1);
+  EXPECT_EQ(painter.pose_stats().drawn, 2);
+  // Moved along by whole pixels and fractions: the same pose, nearest whole pixel.
+  painter.clear(kWhite);
+  painter.draw(t, 20, 20, {{0, 0, 20, 20}}, turned(0.05, 27.8), kWhite);
+  EXPECT_NEAR(ink_of(screen).x, exact.x + 7.5, 0.75);
+  EXPECT_EQ(painter.pose_stats().made, 1);
+  // Under a clip the pose draws only within it.
+  painter.clear(kWhite);
+  const SDL_Rect clip{0, 0, 30, kH};
+  painter.set_clip(&clip);
+  painter.draw(t, 20, 20, {{0, 0, 20, 20}}, turned(0.05, 20.3), kWhite);
+  painter.set_clip(nullptr);
+  for (int y = 0; y < kH; ++y) EXPECT_EQ(at(31, y), 0xFFFFFFu) << y;
+  EXPECT_NE(at(25, 20), 0xFFFFFFu);
+  // A mirrored quad is never posed; a texture let go takes its poses with it.
+  const Matrix mirrored{-1.2, 0.06, 0.06, 1.2, 40, 10};
+  for (int i = 0; i < 3; ++i) painter.draw(t, 20, 20, {{0, 0, 20, 20}}, mirrored, kWhite);
+  EXPECT_EQ(painter.pose_stats().made, 1);
+  EXPECT_GT(painter.pose_stats().bytes, 0u);
+  painter.destroy(t);
+  EXPECT_EQ(painter.pose_stats().bytes, 0u);
+}
+
+TEST_F(CpuPainterTest, WithoutPosesTurnedArtIsAlwaysDrawnTurned) {
+  PaintTexture* t = plain(20, 20, 0xFFFF0000);
+  const Matrix m{1.19, 0.06, -0.06, 1.19, 20.3, 10.6};
+  for (int i = 0; i < 3; ++i) painter.draw(t, 20, 20, {{0, 0, 20, 20}}, m, kWhite);
+  EXPECT_EQ(painter.pose_stats().made, 0);
+  EXPECT_EQ(painter.pose_stats().drawn, 0);
+  painter.destroy(t);
 }
 
 }  // namespace

@@ -79,6 +79,99 @@ struct Region {
 
 }  // namespace
 
+struct CpuPainter::Pose {
+  std::vector<std::uint32_t> pixels;  // premultiplied
+  pixman_image_t* image = nullptr;
+  int x0 = 0, y0 = 0;  // where its top-left pixel lies from the texture's origin, turned
+  std::uint64_t used = 0;
+  std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
+  Pose() = default;
+  Pose(const Pose&) = delete;
+  Pose& operator=(const Pose&) = delete;
+  ~Pose() {
+    if (image) pixman_image_unref(image);
+  }
+};
+
+void CpuPainter::keep_turned_poses(bool on) {
+  keep_poses_ = on;
+  if (!on) {
+    poses_.clear();
+    pose_asks_.clear();
+    pose_stats_.bytes = 0;
+  }
+}
+
+void CpuPainter::forget_poses(PaintTexture* texture) {
+  for (auto it = poses_.lower_bound({texture, 0, 0, 0, 0}); it != poses_.end() && it->first.texture == texture;) {
+    pose_stats_.bytes -= it->second->bytes();
+    it = poses_.erase(it);
+  }
+  std::erase_if(pose_asks_, [texture](const auto& a) { return a.first.texture == texture; });
+}
+
+const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int height, const Matrix& m,
+                                         double drawn_area) {
+  const double s = std::hypot(m.a, m.b);
+  // Turned and scaled alike on both axes, unmirrored.
+  const Painter::Blend blend = cpu(texture)->blend;
+  if (blend != Painter::Blend::kOver && blend != Painter::Blend::kPremultipliedOver) return nullptr;
+  if (!keep_poses_ || s <= 0 || std::abs(m.a - m.d) > 1e-9 * s || std::abs(m.b + m.c) > 1e-9 * s) return nullptr;
+  const double reach = s * std::hypot(width, height) / 2;  // the farthest corner from the middle, in pixels
+  const double step = kPoseStepPixels / std::max(reach, 1.0);
+  const long scale_step = std::lround(std::log2(s) * 4096), angle_step = std::lround(std::atan2(m.b, m.a) / step);
+  const PoseKey key{texture, width, height, scale_step, angle_step};
+  ++pose_clock_;
+  if (auto it = poses_.find(key); it != poses_.end()) {
+    it->second->used = pose_clock_;
+    ++pose_stats_.drawn;
+    return it->second.get();
+  }
+  const double sq = std::exp2(double(scale_step) / 4096), angle = double(angle_step) * step;
+  const Matrix turned{sq * std::cos(angle), sq * std::sin(angle), -sq * std::sin(angle), sq * std::cos(angle), 0, 0};
+  const Rect box = turned.apply(Rect::from(0, 0, width, height));
+  auto p = std::make_unique<Pose>();
+  // A pixel more all round for the filter's reach.
+  p->x0 = int(std::floor(box.x)) - 1, p->y0 = int(std::floor(box.y)) - 1;
+  const int w = int(std::ceil(box.right())) + 1 - p->x0, h = int(std::ceil(box.bottom())) + 1 - p->y0;
+  if (w <= 0 || h <= 0 || std::size_t(w) * h * 4 > kPoseBytes / 4) return nullptr;
+  // Art mostly hidden or cut off (under a cover, half off the screen) is
+  // cheaper drawn turned where it shows than made whole.
+  if (drawn_area < kPoseShownShare * w * h) return nullptr;
+  if (pose_asks_.size() > 4096) pose_asks_.clear();
+  if (++pose_asks_[key] < 2) return nullptr;
+  pose_asks_.erase(key);
+  p->pixels.assign(std::size_t(w) * h, 0);
+  p->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, p->pixels.data(), w * 4);
+  const Matrix inv = (Matrix{1, 0, 0, 1, double(-p->x0), double(-p->y0)} * turned).inverse();
+  pixman_f_transform_t f;
+  pixman_f_transform_init_identity(&f);
+  f.m[0][0] = inv.a, f.m[0][1] = inv.c, f.m[0][2] = inv.tx;
+  f.m[1][0] = inv.b, f.m[1][1] = inv.d, f.m[1][2] = inv.ty;
+  pixman_transform_t fixed;
+  CpuTexture* t = cpu(texture);
+  if (!p->image || !pixman_transform_from_pixman_f_transform(&fixed, &f)) return nullptr;
+  pixman_image_set_transform(t->image, &fixed);
+  pixman_image_set_filter(t->image, t->linear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+  pixman_image_composite32(PIXMAN_OP_SRC, t->image, nullptr, p->image, 0, 0, 0, 0, 0, 0, w, h);
+  pixman_image_set_transform(t->image, nullptr);
+  p->used = pose_clock_;
+  pose_stats_.bytes += p->bytes();
+  ++pose_stats_.made;
+  const Pose* made = p.get();
+  poses_.emplace(key, std::move(p));
+  while (pose_stats_.bytes > kPoseBytes) {
+    auto oldest = std::ranges::min_element(poses_, {}, [](const auto& e) { return e.second->used; });
+    if (oldest->second.get() == made) break;
+    pose_stats_.bytes -= oldest->second->bytes();
+    poses_.erase(oldest);
+  }
+  ++pose_stats_.drawn;
+  return made;
+}
+
+CpuPainter::CpuPainter() = default;
+
 CpuPainter::~CpuPainter() {
   if (screen_) pixman_image_unref(screen_);
 }
@@ -125,6 +218,7 @@ PaintTexture* CpuPainter::layer(int width, int height) {
 
 void CpuPainter::destroy(PaintTexture* t) {
   if (t && t == target_) target_ = nullptr;
+  if (t && !poses_.empty()) forget_poses(t);
   delete t;
 }
 
@@ -252,6 +346,25 @@ void CpuPainter::draw(PaintTexture* texture, int width, int height, const std::v
     if (!empty(b)) boxes.push_back(b);
   }
   if (boxes.empty()) return;
+  if (texture && !upright) {
+    const pixman_box32_t& shown = boxes.front();
+    if (const Pose* p = pose(texture, width, height, m, double(shown.x2 - shown.x1) * (shown.y2 - shown.y1))) {
+      // Upright at the whole pixel nearest its place, over the same area (and
+      // the pixel round it that rounding may move it into).
+      const int x = p->x0 + int(std::lround(m.tx)), y = p->y0 + int(std::lround(m.ty));
+      pixman_box32_t& b = boxes.front();
+      b = intersect(clip, {b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1});
+      pixman_image_t* mask = nullptr;
+      if (color.a < 255) {
+        const pixman_color_t alpha{0, 0, 0, std::uint16_t(color.a * 257)};
+        mask = pixman_image_create_solid_fill(&alpha);
+      }
+      pixman_image_composite32(op_of(cpu(texture)->blend), p->image, mask, dst, b.x1 - x, b.y1 - y, 0, 0, b.x1, b.y1,
+                               b.x2 - b.x1, b.y2 - b.y1);
+      if (mask) pixman_image_unref(mask);
+      return;
+    }
+  }
   if (!texture) {
     const pixman_color_t pc = pixman_color(color);
     pixman_image_fill_boxes(PIXMAN_OP_OVER, dst, &pc, int(boxes.size()), boxes.data());

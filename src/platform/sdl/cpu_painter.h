@@ -8,6 +8,8 @@
 #include <pixman.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/sdl/painter.h"
@@ -16,7 +18,7 @@ namespace lullabo {
 
 class CpuPainter final : public Painter {
  public:
-  CpuPainter() = default;
+  CpuPainter();
   ~CpuPainter() override;
   CpuPainter(const CpuPainter&) = delete;
   CpuPainter& operator=(const CpuPainter&) = delete;
@@ -47,7 +49,31 @@ class CpuPainter final : public Painter {
   void read(const SDL_Rect& r, std::uint32_t* pixels) override;
   void update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) override;
 
+  // Turned art drawn again and again at nearly the same turn (a nodding face)
+  // is resampled once per pose step and then blitted upright: a pose is the
+  // texture turned and scaled as drawn, its angle rounded to the step at which
+  // its farthest corner moves kPoseStepPixels, drawn at the whole pixel
+  // nearest its place. A pose is made the second time its step is asked for,
+  // so art that turns once or quickly is drawn turned as before, and only for
+  // a draw that shows most of it. Off unless
+  // set (shots draw every turn exactly).
+  static constexpr double kPoseStepPixels = 1;
+  static constexpr std::size_t kPoseBytes = std::size_t(48) << 20;
+  // A pose is made only for a draw that shows at least this share of it.
+  static constexpr double kPoseShownShare = 0.5;
+  void keep_turned_poses(bool on);
+  struct PoseStats {
+    int made = 0, drawn = 0;
+    std::size_t bytes = 0;
+  };
+  const PoseStats& pose_stats() const { return pose_stats_; }
+
  private:
+  struct Pose;
+  // The pose of `texture` drawn by `m`, made if asked for before; nullptr: draw it turned.
+  // `drawn_area`: the pixels the draw covers (clipped, hidden parts left out).
+  const Pose* pose(PaintTexture* texture, int width, int height, const Matrix& m, double drawn_area);
+  void forget_poses(PaintTexture* texture);
   pixman_image_t* target_image() const;
   // The clip in force, within the target.
   pixman_box32_t clip_box() const;
@@ -58,6 +84,17 @@ class CpuPainter final : public Painter {
   int width_ = 0, height_ = 0;
   PaintTexture* target_ = nullptr;
   std::optional<SDL_Rect> clip_;
+  bool keep_poses_ = false;
+  struct PoseKey {
+    const PaintTexture* texture;
+    int width, height;
+    long scale_step, angle_step;
+    auto operator<=>(const PoseKey&) const = default;
+  };
+  std::map<PoseKey, std::unique_ptr<Pose>> poses_;
+  std::map<PoseKey, int> pose_asks_;  // steps asked for that have no pose yet
+  std::uint64_t pose_clock_ = 0;
+  PoseStats pose_stats_;
 };
 
 }  // namespace lullabo

@@ -84,7 +84,13 @@ void FrameComposer::draw_parts(const FrameQuad& q, const std::vector<TexelRect>&
   if (parts.empty()) return;
   const double sx = q.local.width / q.texture_width, sy = q.local.height / q.texture_height;
   const Matrix texel_to_screen = q.to_screen * Matrix{sx, 0, 0, sy, q.local.x, q.local.y};
+  const bool upright = texel_to_screen.b == 0 && texel_to_screen.c == 0;
   for (const TexelRect& t : parts) {
+    if (upright) {
+      const Rect r = texel_to_screen.apply(Rect::from(t.x, t.y, t.width, t.height)).intersect(visible);
+      if (!r.empty) stats_.covered += r.width * r.height;
+      continue;
+    }
     std::vector<Point> on_screen;
     for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
       on_screen.push_back(texel_to_screen.apply(Point{double(t.x + cx * t.width), double(t.y + cy * t.height)}));
@@ -108,7 +114,9 @@ bool FrameComposer::take_background() {
 
 void FrameComposer::draw(const std::vector<Rect>& regions, bool kept, bool opaque_under) {
   std::vector<std::vector<TexelRect>> parts;
-  if (culls_) {
+  if (kept && regions.empty()) {
+    // Nothing changed: nothing to look at.
+  } else if (culls_) {
     // What is drawn again is all that needs looking at.
     parts = visible_parts(quads_, screen_, kept ? regions : std::vector<Rect>{});
   } else {

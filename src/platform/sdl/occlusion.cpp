@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 namespace lullabo {
 namespace {
@@ -12,6 +14,8 @@ constexpr int kCellSide = 16;
 // is: texels this far round the pixel's own (and a pixel more for rounding).
 constexpr double kFilterReachTexels = 1;
 constexpr double kEdgePixels = 1;
+// The tiles looked at under a rectangle reach this far beyond it on the screen (a tile or two).
+constexpr double kReachAround = 32;
 
 class Coverage {
  public:
@@ -78,13 +82,25 @@ std::vector<TexelRect> merged(std::vector<TexelRect> tiles) {
     if (last && last->y == t.y && last->x + last->width == t.x) last->width += t.width;
     else runs.push_back(t);
   }
+  // Only a rectangle that ends where the run's row starts can take it: those
+  // of the row above, looked up by their span.
   std::vector<TexelRect> out;
+  std::map<std::pair<int, int>, size_t> above_row, this_row;  // (x, width) -> index in `out`
+  int row = std::numeric_limits<int>::min();
   for (const TexelRect& r : runs) {
-    auto above = std::ranges::find_if(out, [&r](const TexelRect& o) {
-      return o.x == r.x && o.width == r.width && o.y + o.height == r.y;
-    });
-    if (above != out.end()) above->height += r.height;
-    else out.push_back(r);
+    if (r.y != row) {
+      above_row = std::move(this_row);
+      this_row.clear();
+      row = r.y;
+    }
+    const auto above = above_row.find({r.x, r.width});
+    if (above != above_row.end() && out[above->second].y + out[above->second].height == r.y) {
+      out[above->second].height += r.height;
+      this_row[{r.x, r.width}] = above->second;
+    } else {
+      this_row[{r.x, r.width}] = out.size();
+      out.push_back(r);
+    }
   }
   return out;
 }
@@ -128,8 +144,9 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
     const double ux = q.local.width / std::max(1, q.texture_width), uy = q.local.height / std::max(1, q.texture_height);
     const bool upright = q.to_screen.b == 0 && q.to_screen.c == 0;
     const Matrix from_screen = q.to_screen.inverse();
-    // Only the tiles under one of the rectangles are looked at (of a turned quad, all).
-    const bool all_tiles = within.empty() || !upright;
+    // Only the tiles under one of the rectangles are looked at (of a turned
+    // quad, those in the box round the rectangle turned into its own coordinates).
+    const bool all_tiles = within.empty();
     if (!all_tiles) {
       wanted.assign(size_t(cols) * rows, 0);
       for (const Rect& w : within) {
@@ -154,11 +171,20 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
         if (!on_screen.empty && !coverage.hides(on_screen)) parts[i].push_back(t);
       }
     // What this quad hides, for the quads below it.
-    if (q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty())
-      coverage.cover(q.to_screen.apply(q.local).intersect(visible), [&](const Rect& cell) {
+    if (q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty()) {
+      const Rect extent = q.to_screen.apply(q.local).intersect(visible);
+      const auto opaque = [&](const Rect& cell) {
         return cell.intersect(visible).width == cell.width && cell.intersect(visible).height == cell.height &&
                opaque_over(q, from_screen, cell);
-      });
+      };
+      // Only cells that the tiles looked at below can reach matter: those
+      // round the rectangles, not all of a screen-sized background.
+      if (within.empty()) coverage.cover(extent, opaque);
+      for (const Rect& w : within)
+        coverage.cover(extent.intersect(Rect::from(w.x - kReachAround, w.y - kReachAround, w.width + 2 * kReachAround,
+                                                   w.height + 2 * kReachAround)),
+                       opaque);
+    }
   }
   for (auto& p : parts) p = merged(std::move(p));
   return parts;

@@ -123,6 +123,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(out->window_)) return false;
     out->cpu_ = std::make_unique<CpuPainter>();
+    out->cpu_->keep_turned_poses(true);
     return true;
   };
   if ((renderer == Renderer::kCpu || (renderer == Renderer::kAuto && !hardware_gpu(window))) && paint_on_cpu())
