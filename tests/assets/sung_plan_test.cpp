@@ -144,6 +144,15 @@ TEST(SungPlan, AHeldNoteSwaysAfterItsOnsetAndTheLineBeginsItsLeadBeforeTheBeat) 
     // heard from the burst
     EXPECT_NEAR(frame_time(plan, plan.boundaries[1]), plan.first_sound - 0.145, kFrame);
     EXPECT_NEAR(frame_time(plan, plan.boundaries[plan.phones.size() - 1]), plan.last_sound, kFrame);
+
+    // a correction heard on the sung line moves the first syllable and holds the last note; the
+    // other vowels stay on their beats
+    const PhrasePlan moved = voice::plan_phrase(kBigGorilla, kBigGorillaPhones, 0, kFrame, {0.04, 0.1});
+    EXPECT_NEAR(frame_time(moved, moved.boundaries[1]), frame_time(plan, plan.boundaries[1]) - 0.04, kFrame);
+    EXPECT_NEAR(vowel_start(moved, 0), vowel_start(plan, 0) - 0.04, kFrame);
+    for (int k = 1; k < 3; ++k) EXPECT_NEAR(vowel_start(moved, k), vowel_start(plan, k), kFrame) << k;
+    EXPECT_NEAR(moved.last_sound, plan.last_sound + 0.1, 1e-9);
+    EXPECT_NEAR(frame_time(moved, moved.boundaries[moved.phones.size() - 1]), moved.last_sound, kFrame);
 }
 
 TEST(SungPlan, ALineWithoutPhonesIsRefused) {

@@ -25,7 +25,6 @@
 #include "content/loudness.h"
 #include "content/lyric_builder.h"
 #include "content/mp3.h"
-#include "content/biquad.h"
 #include "content/score_directives.h"
 #include "content/song_timing.h"
 #include "content/synth.h"
@@ -54,12 +53,9 @@ constexpr double kSecondsPerTick = 0.5;  // a lyric tick is half a second
 // The sung voice sits this far above the accompaniment of the verses, loud enough to follow
 // the words (chosen with lullabo-voice-check; docs/music.md has the figures).
 constexpr double kLeadOverAccompanimentLu = 16.0;
-// While a verse is sung the accompaniment steps back and makes room in the band where the
-// consonants are understood.
+// While a verse is sung the accompaniment steps back. A cut in the speech band as well (6 or
+// 10 dB around 2.5 kHz, or 6 dB around 3.5 kHz) did not help the words (docs/music.md).
 constexpr double kRoomDuckDb = -8.0;
-constexpr double kRoomCutDb = -6.0;
-constexpr double kRoomHz = 2500.0;
-constexpr double kRoomQ = 0.8;
 constexpr double kRoomLead = 0.3;  // before a verse's first sound ...
 constexpr double kRoomTail = 0.3;  // ... and after its last
 constexpr double kRoomRamp = 0.4;
@@ -176,10 +172,10 @@ std::vector<std::string> texts_of(const std::vector<SungPhrase>& phrases) {
 }
 
 // From the first sound of each verse's first line to the last sound of its last line.
-std::vector<Span> verse_spans(const std::vector<voice::PhrasePlan>& plans) {
+std::vector<Span> verse_spans(const std::vector<voice::SoundSpan>& sounds) {
     std::vector<Span> spans;
-    for (std::size_t v = 0; v + kLinesPerVerse <= plans.size(); v += kLinesPerVerse)
-        spans.emplace_back(plans[v].first_sound, plans[v + kLinesPerVerse - 1].last_sound);
+    for (std::size_t v = 0; v + kLinesPerVerse <= sounds.size(); v += kLinesPerVerse)
+        spans.emplace_back(sounds[v].first, sounds[v + kLinesPerVerse - 1].last);
     return spans;
 }
 
@@ -219,8 +215,7 @@ std::vector<Span> interlude_spans(const std::vector<Span>& verses) {
 }
 
 // The same song with its words sung: the accompaniment rendered again without the tune under
-// the singer, stepping back while a verse is sung (softer, and cut in the band where speech is
-// understood), the voice set kLeadOverAccompanimentLu above it, and the intro, interludes and
+// the singer, stepping back while a verse is sung, the voice set kLeadOverAccompanimentLu above it, and the intro, interludes and
 // ending brought to the verses' loudness.
 nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirectives& directives,
                            const std::vector<SungPhrase>& phrases, const voice::SungTrack& track, Synth& synth,
@@ -229,18 +224,11 @@ nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirective
     apply_layers(song, directives.layers);
     AudioBuffer music = synth.render(song.events, kMaxTailSeconds);
     music.samples.resize(frames * static_cast<std::size_t>(music.channels), 0.0f);  // as long as the hummed song: one script serves both
-    const std::vector<Span> verses = verse_spans(track.plans);
+    const std::vector<Span> verses = verse_spans(track.sounds);
     const std::vector<float> weight = verse_weight(verses, frames);
-    // Under the verses: softer and with room in the speech band.
+    // Under the verses: softer.
     AudioBuffer under = music;
-    for (int c = 0; c < under.channels; ++c) {
-        Biquad room;
-        room.set_peaking(kRoomHz, kRoomQ, kRoomCutDb);
-        for (std::size_t i = 0; i < frames; ++i) {
-            float& x = under.samples[i * static_cast<std::size_t>(under.channels) + static_cast<std::size_t>(c)];
-            x = static_cast<float>(room.process(x) * db_to_gain(kRoomDuckDb));
-        }
-    }
+    for (float& x : under.samples) x = static_cast<float>(x * db_to_gain(kRoomDuckDb));
     AudioBuffer sung = voice::centred(track.mono);
     sung.samples.resize(music.samples.size(), 0.0f);
     // The synthetic voice's glottal pulses peak high above its loudness; they are held on the
@@ -273,7 +261,13 @@ nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirective
         limited_db = limit_peaks(music, kPeakCeilingDbfs);
     }
     write_mp3(o.sung_out, music, kSongQuality);
+    // each line's first phone moved earlier and last note held longer (ms) to be heard where
+    // its row is wiped
+    nlohmann::json adjusts = nlohmann::json::array();
+    for (const voice::PlanAdjust& a : track.adjusts)
+        adjusts.push_back({std::lround(a.earlier * 1000.0), std::lround(a.longer * 1000.0)});
     return {{"file", o.sung_out},
+            {"line_adjust_ms", adjusts},
             {"voice_transpose", track.transpose},
             {"lead_over_accompaniment_lu", lead_lu},
             {"interlude_gain_db", between_db},
@@ -282,11 +276,12 @@ nlohmann::json render_sung(const Options& o, MidiSong song, const ScoreDirective
             {"limiter_db", limited_db}};
 }
 
-// The rows the lyric script shows: each line from its voice's first sound to its last.
+// The rows the lyric script shows: each line from its voice's first sound to its last, as heard
+// in the sung voice.
 std::vector<SungLine> lines_as_sung(const std::vector<SungPhrase>& phrases, const voice::SungTrack& track) {
     std::vector<SungLine> lines;
     for (std::size_t i = 0; i < phrases.size(); ++i)
-        lines.push_back(shown_line(track.plans[i].first_sound, track.plans[i].last_sound, phrases[i].text));
+        lines.push_back(shown_line(track.sounds[i].first, track.sounds[i].last, phrases[i].text));
     return lines;
 }
 

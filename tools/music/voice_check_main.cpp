@@ -15,7 +15,7 @@
 //   - pitch: each sung note's median pitch over the middle of the note against the note, and
 //     the vibrato's depth on held notes.
 //
-//   lullabo-voice-check [--song KEY] [--words] [--jobs N] [--assets DIR]
+//   lullabo-voice-check [--song KEY[,KEY...]] [--words] [--jobs N] [--assets DIR]
 //                       [--songs songs.json --midi-dir DIR --phones-script S --voice-cache DIR]
 //
 // --words prints what the recogniser heard in every line.
@@ -65,11 +65,6 @@ constexpr double kVibratoFrom = 0.45;     // ... over this part of the note
 constexpr double kVibratoTo = 0.9;
 constexpr double kP90 = 0.9;
 constexpr double kTail = 0.5;
-// The voice's first and last sound: where its level (10 ms RMS, 5 ms steps) comes within
-// kSoundRangeDb of the line's loudest moment.
-constexpr double kEnvelopeStep = 0.005;
-constexpr double kEnvelopeWindow = 0.010;
-constexpr double kSoundRangeDb = 35.0;
 // A line is cut for the recogniser from a little before its first sound to a little after
 // its last, never into the next or previous line's voice.
 constexpr double kCutBefore = 0.15;
@@ -266,33 +261,6 @@ std::vector<float> mono_of(const content::AudioBuffer& audio) {
     return mono;
 }
 
-struct Sound {
-    double first = NAN, last = NAN;
-};
-
-// The voice's first and last sound between `from` and `to`.
-Sound sound_span(const std::vector<float>& mono, double from, double to) {
-    const auto step = static_cast<std::size_t>(kEnvelopeStep * content::kSampleRate);
-    const auto window = static_cast<std::size_t>(kEnvelopeWindow * content::kSampleRate);
-    std::vector<std::pair<double, double>> env;
-    for (auto at = static_cast<std::size_t>(std::max(0.0, from) * content::kSampleRate);
-         at + window <= mono.size() && static_cast<double>(at) / content::kSampleRate < to; at += step) {
-        double e = 0.0;
-        for (std::size_t i = at; i < at + window; ++i) e += static_cast<double>(mono[i]) * mono[i];
-        env.emplace_back((static_cast<double>(at) + window / 2.0) / content::kSampleRate, e / static_cast<double>(window));
-    }
-    double loudest = 0.0;
-    for (const auto& [t, e] : env) loudest = std::max(loudest, e);
-    const double floor = loudest * std::pow(10.0, -kSoundRangeDb / 10.0);
-    Sound s;
-    for (const auto& [t, e] : env)
-        if (e > floor && e > 0.0) {
-            if (std::isnan(s.first)) s.first = t - kEnvelopeWindow / 2;
-            s.last = t + kEnvelopeWindow / 2;
-        }
-    return s;
-}
-
 // The dry voice played backwards is the control: its lines should be chosen about 1 time in 12.
 enum Take { kMix, kDry, kSpoken, kBackwards, kTakes };
 
@@ -339,13 +307,18 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
     row.key = key;
     row.transpose = track.transpose;
     // Each line's voice is looked for from halfway after the line before to halfway to the next.
-    std::vector<Sound> sounds;
+    std::vector<voice::SoundSpan> sounds;
     for (std::size_t l = 0; l < track.plans.size(); ++l) {
         const voice::PhrasePlan& plan = track.plans[l];
-        const double from = l > 0 ? (track.plans[l - 1].last_sound + plan.first_sound) / 2 : plan.start;
-        const double to = l + 1 < track.plans.size() ? (plan.last_sound + track.plans[l + 1].first_sound) / 2
-                                                     : plan.start + plan.boundaries.back() * plan.frame_seconds;
-        sounds.push_back(sound_span(track.mono, from, to));
+        // ... and never where a neighbour's phones are sung (a line may end just before the next begins)
+        const auto at_frame = [](const voice::PhrasePlan& p, std::size_t b) { return p.start + p.boundaries[b] * p.frame_seconds; };
+        const double from = l > 0 ? std::max((track.plans[l - 1].last_sound + plan.first_sound) / 2,
+                                             at_frame(track.plans[l - 1], track.plans[l - 1].boundaries.size() - 2))
+                                  : plan.start;
+        const double to = l + 1 < track.plans.size()
+                              ? std::min((plan.last_sound + track.plans[l + 1].first_sound) / 2, at_frame(track.plans[l + 1], 1))
+                              : at_frame(plan, plan.boundaries.size() - 1);
+        sounds.push_back(voice::sound_span(track.mono, from, to));
     }
     for (std::size_t l = 0; l < phrases.size(); ++l) {
         const voice::PhrasePlan& plan = track.plans[l];
@@ -364,7 +337,7 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
             }
         }
         // The wipe: shown on the first tick of the half second centred on the row's start tick.
-        const Sound& s = sounds[l];
+        const voice::SoundSpan& s = sounds[l];
         if (l < shown_rows.size()) {
             const double shown = (lullabo::start_tick(shown_rows[l].start) - 0.5) * 0.5;
             row.wipe_start_ms.push_back((shown - s.first) * 1000.0);
@@ -435,7 +408,8 @@ int run(const Options& o) {
     const nlohmann::json catalog = nlohmann::json::parse(content::read_text_file(o.songs));
     std::vector<nlohmann::json> entries;
     for (const auto& entry : catalog["songs"])
-        if (o.only.empty() || entry["key"] == o.only) entries.push_back(entry);
+        if (o.only.empty() || ("," + o.only + ",").find("," + entry["key"].get<std::string>() + ",") != std::string::npos)
+            entries.push_back(entry);
     if (entries.empty()) throw std::runtime_error("no song " + o.only);
     std::vector<Row> rows(entries.size());
     std::atomic<std::size_t> next{0};

@@ -34,21 +34,6 @@ void Biquad::set(Type type, double freq, double q, double sample_rate) {
     a2_ = (1.0 - alpha) / a0;
 }
 
-void Biquad::set_peaking(double freq, double q, double gain_db, double sample_rate) {
-    freq = std::clamp(freq, 20.0, sample_rate * 0.45);
-    q = std::max(q, 0.1);
-    const double a = std::pow(10.0, gain_db / 40.0);
-    const double w = 2.0 * std::numbers::pi * freq / sample_rate;
-    const double cw = std::cos(w);
-    const double alpha = std::sin(w) / (2.0 * q);
-    const double a0 = 1.0 + alpha / a;
-    b0_ = (1.0 + alpha * a) / a0;
-    b1_ = -2.0 * cw / a0;
-    b2_ = (1.0 - alpha * a) / a0;
-    a1_ = b1_;
-    a2_ = (1.0 - alpha / a) / a0;
-}
-
 double Biquad::process(double x) {
     const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_;

@@ -10,8 +10,6 @@ public:
     enum class Type { kLowPass, kHighPass, kBandPass };
     // `freq` is kept between 20 Hz and 45 % of the sample rate.
     void set(Type type, double freq, double q, double sample_rate = kSampleRate);
-    // A bell around `freq` that raises (gain_db > 0) or cuts the band by gain_db at its centre.
-    void set_peaking(double freq, double q, double gain_db, double sample_rate = kSampleRate);
     double process(double x);
 
 private:

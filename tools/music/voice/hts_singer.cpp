@@ -23,10 +23,15 @@ constexpr double kA4Hz = 440.0;
 
 double log_f0(double semitones) { return std::log(kA4Hz) + (semitones - kA4Key) / 12.0 * std::numbers::ln2; }
 
+constexpr std::size_t kLineEndOutFrames = 8;
+
 // How a phone of `frames` frames shares them among its states, given how long each state is
 // in speech: a longer vowel or sonorant holds its middle (the steady sound), keeping the way
 // in and out as spoken; anything else, and any phone made shorter, scales evenly.
-void fit_states(size_t* states, std::size_t n, int frames, bool holds) {
+void fit_states(size_t* states, std::size_t n, int frames, bool holds, bool ends_line) {
+    // A line's last held phone dies away in speech, slowly at the end of a sentence; sung, the
+    // note sounds to its end and is then let go.
+    if (holds && ends_line && n >= 3 && states[n - 1] > kLineEndOutFrames) states[n - 1] = kLineEndOutFrames;
     int natural = 0;
     for (std::size_t s = 0; s < n; ++s) natural += static_cast<int>(states[s]);
     if (holds && frames > natural && n >= 3) {
@@ -76,7 +81,7 @@ struct HtsSinger::Impl {
             std::size_t total = 0;
             for (std::size_t i = 0; i < plan->phones.size(); ++i) {
                 fit_states(sss.duration + i * sss.nstate, sss.nstate, plan->boundaries[i + 1] - plan->boundaries[i],
-                           holds(plan->phones[i]));
+                           holds(plan->phones[i]), i + 2 == plan->phones.size());
             }
             for (std::size_t s = 0; s < sss.total_state; ++s) total += sss.duration[s];
             sss.total_frame = total;

@@ -167,11 +167,12 @@ double sum_seconds(const std::vector<Phone>& phones, std::size_t from, std::size
 
 }  // namespace
 
-PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line, int transpose, double frame_seconds) {
+PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line, int transpose, double frame_seconds, const PlanAdjust& adjust) {
     std::vector<Unit> units = pair_units(phrase, line, transpose);
     const content::SungSyllable& last = phrase.syllables.back();
     const double last_length = last.off - units.back().notes.back().onset;
-    const double end = units.back().notes.back().onset + std::max(kMinLastNoteShare * last_length, last_length - kBreath);
+    const double end =
+        units.back().notes.back().onset + std::max(kMinLastNoteShare * last_length, last_length - kBreath) + adjust.longer;
     for (std::size_t i = 0; i < units.size(); ++i) {
         auto& notes = units[i].notes;
         for (std::size_t n = 0; n < notes.size(); ++n) {
@@ -197,15 +198,16 @@ PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& line,
     plan.frame_seconds = frame_seconds;
     plan.first_sound = units.front().notes.front().onset - audible_lead;
     plan.last_sound = end;
-    plan.start = units.front().notes.front().onset - onset.front() - kLeadSilence;
+    // a correction moves the whole first syllable's onset, its consonants and its vowel alike
+    plan.start = units.front().notes.front().onset - onset.front() - adjust.earlier - kLeadSilence;
     std::vector<double> ends;
     plan.phones.push_back({"pau", false, "0", "0", line.front().context});
-    ends.push_back(units.front().notes.front().onset - onset.front());
+    ends.push_back(units.front().notes.front().onset - onset.front() - adjust.earlier);
     for (std::size_t i = 0; i < units.size(); ++i) {
         const std::vector<Phone>& ph = units[i].phones;
         const Parts p = parts_of(ph);
         // a line that begins on a vowel begins it as early as consonants would
-        const double beat = units[i].notes.front().onset - (p.first_vowel == 0 ? onset[i] : 0.0);
+        const double beat = units[i].notes.front().onset - (p.first_vowel == 0 ? onset[i] : 0.0) - (i == 0 ? adjust.earlier : 0.0);
         const double window_end = i + 1 < units.size() ? units[i + 1].notes.front().onset - onset[i + 1] : end;
         const double want_onset = sum_seconds(ph, 0, p.first_vowel);
         double t = beat - onset[i];

@@ -21,7 +21,7 @@ struct PlannedNote {
 struct PhrasePlan {
     double start = 0.0;             // song time of frame 0
     double first_sound = 0.0;       // song time the first phone after the silence starts
-    double last_sound = 0.0;        // ... and the last one ends
+    double last_sound = 0.0;        // ... and the last one ends (with PlanAdjust::longer)
     double frame_seconds = 0.005;
     std::vector<Phone> phones;      // silence, the sung phones, silence
     std::vector<int> boundaries;    // phones.size() + 1 frame indices, increasing
@@ -29,8 +29,17 @@ struct PhrasePlan {
     std::vector<PlannedNote> notes;
 };
 
+// Corrections found by singing the line and listening to it: its first syllable (consonants and
+// vowel alike) begins `earlier` seconds sooner, the rest of the line staying on its beats, and
+// its last note is held `longer` seconds more. `first_sound` and `last_sound` stay where the
+// plan wanted them without corrections.
+struct PlanAdjust {
+    double earlier = 0.0;
+    double longer = 0.0;
+};
+
 // Throws std::runtime_error when the line has no sung phones.
 [[nodiscard]] PhrasePlan plan_phrase(const content::SungPhrase& phrase, const PhoneLine& phones, int transpose,
-                                     double frame_seconds);
+                                     double frame_seconds, const PlanAdjust& adjust = {});
 
 }  // namespace lullabo::voice

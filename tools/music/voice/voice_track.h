@@ -2,6 +2,7 @@
 // A song's sung voice as one track: every line sung by the HTS voice, fitted to the score,
 // brought to the songs' sample rate.
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -16,9 +17,24 @@ namespace lullabo::voice {
 // voice sings well (a shift by octaves keeps it in the song's harmony).
 [[nodiscard]] int voice_transpose(const std::vector<content::SungPhrase>& phrases);
 
+// Where a voice is heard: its first and last moment whose level (10 ms RMS in 5 ms steps)
+// comes within kSoundRangeDb of the loudest moment looked at.
+struct SoundSpan {
+    double first = NAN, last = NAN;
+};
+inline constexpr double kSoundRangeDb = 35.0;
+
+// The sound in `mono` (at content::kSampleRate, its sample 0 at song time `offset`) between
+// song times `from` and `to`, in song time.
+[[nodiscard]] SoundSpan sound_span(const std::vector<float>& mono, double from, double to, double offset = 0.0);
+
 struct SungTrack {
     std::vector<float> mono;  // at content::kSampleRate, as long as the song
     std::vector<PhrasePlan> plans;
+    // each line's sound as sung: it begins on a display moment (within a frame of the voice)
+    // and ends with the line's last note
+    std::vector<SoundSpan> sounds;
+    std::vector<PlanAdjust> adjusts;  // how each line's plan was corrected to get there
     int transpose = 0;
 };
 
