@@ -177,7 +177,8 @@ struct BenchTarget {
     }
     const char* driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
     if (!driver || std::string(driver) == "dummy" || std::string(driver) == "offscreen") return;
-    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreen.width, kScreen.height, 0);
+    window =
+        SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreen.width, kScreen.height, 0);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   }
   ~BenchTarget() {
@@ -200,9 +201,10 @@ void BM_DrawMasked(benchmark::State& state) {
   }
   Scene scene;
   auto root = std::make_shared<Sprite>();
-  root->add_child(std::make_shared<Graphic>(SvgArt::parse(
-      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1920 1080'><rect width='1920' height='1080' fill='#9cd'/></svg>",
-      {}, nullptr)));
+  root->add_child(
+      std::make_shared<Graphic>(SvgArt::parse("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1920 1080'><rect "
+                                              "width='1920' height='1080' fill='#9cd'/></svg>",
+                                              {}, nullptr)));
   auto picture = std::make_shared<Sprite>();
   picture->set_position(kPictureX, kPictureY);
   Random random(kSeed);

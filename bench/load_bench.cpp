@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 std::string character_svg(int i) {
   const std::string hue = std::to_string(i * 9);
   return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 200'><defs><radialGradient id='g'><stop "
-         "offset='0.5' stop-color='hsl(" + hue + ",60%,65%)'/><stop offset='1' stop-color='hsl(" + hue +
+         "offset='0.5' stop-color='hsl(" +
+         hue + ",60%,65%)'/><stop offset='1' stop-color='hsl(" + hue +
          ",60%,45%)'/></radialGradient></defs><path d='M40 190 Q20 110 100 100 Q180 110 160 190 Z' fill='url(#g)' "
          "stroke='#442' stroke-width='4'/><circle cx='100' cy='70' r='50' fill='url(#g)' stroke='#442' "
          "stroke-width='4'/><circle cx='82' cy='62' r='7' fill='#222'/><circle cx='118' cy='62' r='7' "
@@ -48,11 +49,11 @@ fs::path write_scene() {
       const int a = c * (kArtSymbols / kClipSymbols) + k;
       children += std::string(k ? "," : "") + "{\"symbol\": \"a" + std::to_string(a) + "\", \"name\": \"part" +
                   std::to_string(k) + "\", \"keys\": [{\"frame\": 1, \"x\": " + std::to_string(k * 60) +
-                  ", \"rotation\": 0}, {\"frame\": " + std::to_string(kFrames) + ", \"x\": " +
-                  std::to_string(k * 60 + 40) + ", \"rotation\": 20}]}";
+                  ", \"rotation\": 0}, {\"frame\": " + std::to_string(kFrames) +
+                  ", \"x\": " + std::to_string(k * 60 + 40) + ", \"rotation\": 20}]}";
     }
-    symbols += std::string(c ? "," : "") + "\"Clip" + std::to_string(c) + "\": {\"frames\": " +
-               std::to_string(kFrames) + ", \"children\": [" + children + "]}";
+    symbols += std::string(c ? "," : "") + "\"Clip" + std::to_string(c) +
+               "\": {\"frames\": " + std::to_string(kFrames) + ", \"children\": [" + children + "]}";
   }
   std::ofstream(dir / "bench.scene.json") << "{\"lullabo-scene\": 1, \"symbols\": {" << symbols << "}}";
   return dir;
@@ -74,8 +75,8 @@ void BM_LoadScene50(benchmark::State& state) {
       const auto* art = dynamic_cast<const ArtSymbol*>(symbol.get());
       if (!art) continue;
       const RgbaImage img = static_cast<const SvgArt&>(*art->art()).rasterise(1.0);
-      SDL_DestroyTexture(texture_from_premultiplied(target->renderer(), img.width, img.height, img.stride,
-                                                    img.pixels.data()));
+      SDL_DestroyTexture(
+          texture_from_premultiplied(target->renderer(), img.width, img.height, img.stride, img.pixels.data()));
     }
   }
   state.counters["symbols"] = symbols;

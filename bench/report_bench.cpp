@@ -4,12 +4,12 @@
 #include "reporting/reporting.h"
 #if LULLABO_REPORTING
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <netinet/in.h>
 #include <random>
 #include <thread>
 
@@ -33,8 +33,8 @@ void BM_ReportEventWithDeadCollector(benchmark::State& state) {
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
   const auto dir = std::filesystem::temp_directory_path() / ("lullabo-bench-" + std::to_string(std::random_device{}()));
   {
-    FirstPartyAnalytics analytics({.event_file = dir / "events.jsonl",
-                                   .collector_url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port))});
+    FirstPartyAnalytics analytics(
+        {.event_file = dir / "events.jsonl", .collector_url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port))});
     analytics.start_session("");
     int logged = 0;
     for (auto _ : state) {

@@ -39,15 +39,15 @@ void BM_TickBusyScreen(benchmark::State& state) {
       auto c = std::static_pointer_cast<Clip>(symbol->instantiate());
       c->goto_and_play(1 + i % kFrames);
       Clip* parent = previous[i % previous.size()];
-      if (parent) parent->add_child(c); else stage.root().add_child(c);
+      if (parent) parent->add_child(c);
+      else stage.root().add_child(c);
       level.push_back(c.get());
       all.push_back(c.get());
     }
     previous = level;
   }
   long sum = 0;
-  for (int i = 0; i < kListeners; ++i)
-    stage.on_frame([&, i] { sum += all[(i * 15) % all.size()]->current_frame(); });
+  for (int i = 0; i < kListeners; ++i) stage.on_frame([&, i] { sum += all[(i * 15) % all.size()]->current_frame(); });
 
   for (auto _ : state) stage.tick();
   benchmark::DoNotOptimize(sum);

@@ -6,10 +6,10 @@
 #include "app/lullabo_doc.h"
 #include "app/support.h"
 #include "app/version.h"
+#include "platform/clip.h"
 #include "platform/debug.h"
 #include "platform/solid_art.h"
 #include "platform/text_field.h"
-#include "platform/clip.h"
 #include "platform/url.h"
 
 namespace lullabo {
@@ -22,7 +22,7 @@ HelpScreen::HelpScreen(LullaboDocClassAndroid& app) : appVersion(getAppVersion()
 std::string HelpScreen::getAppVersion() { return std::string(kAppVersion); }
 
 void HelpScreen::setHelpScreen() {
-  app_.keep_ready("help");  // shown now
+  app_.keep_ready("help");                       // shown now
   app_.keep_ready("home", app_.home().parts());  // where the back button leads
   app_.addHomeBg();
   app_.addBackButton();
@@ -85,7 +85,8 @@ std::vector<LullaboDocClassAndroid::Part> HelpScreen::parts() {
 }
 
 void HelpScreen::set_help_page_visible(bool visible) {
-  for (DisplayObject* o : std::initializer_list<DisplayObject*>{helpView.get(), faqcontainer.get(), supBtn.get(), parentsBtn.get()})
+  for (DisplayObject* o :
+       std::initializer_list<DisplayObject*>{helpView.get(), faqcontainer.get(), supBtn.get(), parentsBtn.get()})
     if (o) o->set_visible(visible);
 }
 

@@ -32,7 +32,7 @@ void HomeScreen::addAnimalButton() {
   lay_out_buttons(*animalBtn);
   Container* group = animalBtn->as_container();
   const bool none = std::none_of(kSongList.begin(), kSongList.end(),
-                                [&](const char* key) { return group && group->child_by_name(key); });
+                                 [&](const char* key) { return group && group->child_by_name(key); });
   if (none) {
     // The screens' library is missing (reported when it failed to load), or
     // has no buttons: plain ones that name the songs keep the app usable.
@@ -80,7 +80,8 @@ DisplayPtr HomeScreen::plain_buttons() {
     fit_width(*label, kPlainFill * (cell_w - gap));
     label->set_position((cell_w - gap - label->width()) / 2, (cell_h - gap - label->height()) / 2);
     tile->add_child(label);
-    tile->set_position(left + double(i % kPlainColumns) * cell_w + gap / 2, top + double(i / kPlainColumns) * cell_h + gap / 2);
+    tile->set_position(left + double(i % kPlainColumns) * cell_w + gap / 2,
+                       top + double(i / kPlainColumns) * cell_h + gap / 2);
     group->add_child(tile);
   }
   auto note = std::make_shared<TextField>(TextFormat{ink.font, kPlainNoteSize * h, false, kPlainInk});

@@ -34,7 +34,8 @@ class HomeScreen {
   static constexpr double kPlainNoteSize = 0.035;  // of the screen's height
   static constexpr double kPlainFill = 0.85;       // the widest a line may be, of its tile or the screen
   static constexpr std::uint32_t kPlainTile = 0xFFD966, kPlainInk = 0x3E2F3A;
-  static constexpr const char* kPlainNote = "The pictures of this screen are missing: reinstalling the app brings them back.";
+  static constexpr const char* kPlainNote =
+      "The pictures of this screen are missing: reinstalling the app brings them back.";
 
   explicit HomeScreen(LullaboDocClassAndroid& app) : app_(app) {}
 

@@ -5,8 +5,7 @@
 
 namespace lullabo {
 
-LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& reporting,
-                                               const std::string& start_song)
+LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& reporting, const std::string& start_song)
     : platform_(platform), reporting_(reporting) {
   read_choices();
   timeline_.bind(kSceneMain, kFrameSplash, [this] { splash_.setMainScreen(); });
@@ -24,8 +23,7 @@ LullaboDocClassAndroid::LullaboDocClassAndroid(Platform& platform, Reporting& re
   stage().root().add_child_bottom(timeline_.clip());
   reporting_.start();
   platform_.device.keep_awake();
-  if (platform_.device.info().cpu_architecture == "ARM")
-    platform_.device.on_deactivate([this] { handleDeactivate(); });
+  if (platform_.device.info().cpu_architecture == "ARM") platform_.device.on_deactivate([this] { handleDeactivate(); });
   if (start_song.empty()) timeline_.go_to(kSceneMain, kFrameSplash);
   else enter_player(start_song);
 }
@@ -61,7 +59,8 @@ void LullaboDocClassAndroid::set_song_voice(SongVoice voice) {
 
 void LullaboDocClassAndroid::set_bedtime(BedtimeChoice choice) {
   arm_bedtime(choice);
-  if (platform_.config_dir) keep("Bedtime choice", write_bedtime(*platform_.config_dir, choice, platform_.config_floor));
+  if (platform_.config_dir)
+    keep("Bedtime choice", write_bedtime(*platform_.config_dir, choice, platform_.config_floor));
 }
 
 void LullaboDocClassAndroid::arm_bedtime() { arm_bedtime(bedtime_.choice()); }
@@ -70,7 +69,8 @@ void LullaboDocClassAndroid::arm_bedtime(BedtimeChoice choice) {
   // The good-night screen's art is let go until the minutes are nearly up (or
   // at once for "after this song"), then made before it shows.
   keep_ready("good night");
-  bedtime_.arm(choice, [this] { bedtime_expired(); }, [this] { good_night_may_follow(); });
+  bedtime_.arm(
+      choice, [this] { bedtime_expired(); }, [this] { good_night_may_follow(); });
 }
 
 void LullaboDocClassAndroid::good_night_may_follow() {
@@ -80,7 +80,8 @@ void LullaboDocClassAndroid::good_night_may_follow() {
 void LullaboDocClassAndroid::set_recording(bool on) {
   if (!reporting_.allowed()) return;  // --no-reporting holds for the whole run
   reporting_.set_recording(on);
-  if (platform_.config_dir) keep("Reporting choice", write_recording(*platform_.config_dir, on, platform_.config_floor));
+  if (platform_.config_dir)
+    keep("Reporting choice", write_recording(*platform_.config_dir, on, platform_.config_floor));
 }
 
 void LullaboDocClassAndroid::bedtime_expired() {
@@ -101,7 +102,9 @@ void LullaboDocClassAndroid::wake_up() {
   timeline_.go_to(kSceneMain, kFrameHome);
 }
 
-DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) { return lullabo::add_on_top(platform_, symbol); }
+DisplayPtr LullaboDocClassAndroid::add_on_top(const std::string& symbol) {
+  return lullabo::add_on_top(platform_, symbol);
+}
 
 void LullaboDocClassAndroid::take_off(DisplayPtr& o) { lullabo::take_off(o); }
 
@@ -114,7 +117,9 @@ void LullaboDocClassAndroid::keep_ready(const std::string& key, const std::vecto
   lullabo::keep_ready(platform_, key, parts);
 }
 
-void LullaboDocClassAndroid::home_may_follow(bool likely) { keep_ready("home", likely ? home_.parts() : std::vector<Part>{}); }
+void LullaboDocClassAndroid::home_may_follow(bool likely) {
+  keep_ready("home", likely ? home_.parts() : std::vector<Part>{});
+}
 
 void LullaboDocClassAndroid::go_home() {
   // The minutes ran out while a song played, and the child went home before its end.

@@ -14,10 +14,7 @@
 #include "app/good_night.h"
 #include "app/help_screen.h"
 #include "app/home_screen.h"
-#include "screen/layout.h"
 #include "app/parental_gate.h"
-#include "screen/screen_size.h"
-#include "screen/stacking.h"
 #include "app/screen_timeline.h"
 #include "app/song_voice.h"
 #include "app/splash.h"
@@ -25,13 +22,16 @@
 #include "player/player_app.h"
 #include "player/player_controller.h"
 #include "reporting/reporting.h"
+#include "screen/layout.h"
+#include "screen/screen_size.h"
+#include "screen/stacking.h"
 
 namespace lullabo {
 
 class LullaboDocClassAndroid final : public PlayerApp {
  public:
   static constexpr double kMargin = kCornerMargin;
-  static constexpr double kBackButtonHeight = 0.1;   // of the screen height
+  static constexpr double kBackButtonHeight = 0.1;  // of the screen height
   static constexpr double kAnimalBgCover = 1.05;
 
   // With `start_song`, a development aid: no splash, straight into the player at that song.

@@ -56,8 +56,7 @@ void ParentalGate::setParentalLock() {
   questionTxt = text_named(lock, "questionTxt");
   wrongAnsTxt = text_named(lock, "wrongAnsTxt");
   enter_state(0);
-  const std::string question =
-      "What is " + std::to_string(firstNO) + " + " + std::to_string(secondNO) + " ?";
+  const std::string question = "What is " + std::to_string(firstNO) + " + " + std::to_string(secondNO) + " ?";
   if (questionTxt) questionTxt->set_text(question);
   // Grown-ups driving the app from a script read the question here.
   debug_line(question);
@@ -91,8 +90,7 @@ void ParentalGate::createTwoRandomNumbers() {
   secondNO = int(std::floor(random.next() * (maxNum2 - minNum2 + 1))) + minNum2;
 }
 
-void ParentalGate::set_button(DisplayObject* button, bool active, const char* action,
-                              void (ParentalGate::*handler)()) {
+void ParentalGate::set_button(DisplayObject* button, bool active, const char* action, void (ParentalGate::*handler)()) {
   if (!button) return;
   button->set_alpha(active ? kActive : kInactive);
   if (active) button->on_tap(action, [this, handler](const TapEvent&) { (this->*handler)(); });

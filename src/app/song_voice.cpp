@@ -1,12 +1,12 @@
 #include "app/song_voice.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 
 #include "platform/safe_file.h"
 #include "platform/xdg.h"
@@ -91,8 +91,7 @@ int bedtime_minutes(BedtimeChoice choice) {
 }
 
 BedtimeChoice read_bedtime(const std::filesystem::path& config_dir, std::string* fault) {
-  const auto word =
-      read_choice_word(config_dir, kBedtimeFile, {kBedtimeWords.begin(), kBedtimeWords.end()}, fault);
+  const auto word = read_choice_word(config_dir, kBedtimeFile, {kBedtimeWords.begin(), kBedtimeWords.end()}, fault);
   for (std::size_t i = 0; word && i < kBedtimeWords.size(); ++i)
     if (*word == kBedtimeWords[i]) return BedtimeChoice(i);
   return kDefaultBedtime;

@@ -38,8 +38,7 @@ inline constexpr const char* kRecordingFile = "reporting";
 // never through a link, and opening it never waits (a FIFO or a device is
 // refused): `fault` then gets one line saying why.
 std::optional<std::string> read_choice_word(const std::filesystem::path& config_dir, const char* file,
-                                            const std::vector<std::string_view>& words,
-                                            std::string* fault = nullptr);
+                                            const std::vector<std::string_view>& words, std::string* fault = nullptr);
 inline constexpr std::size_t kChoiceFileCap = 64;  // bytes: a word and a line end
 // Keeps `word` in `config_dir`/`file` (the folder made private if missing,
 // with the folders between it and `floor`; see make_private_dirs), whole or

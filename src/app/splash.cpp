@@ -30,7 +30,8 @@ void Splash::quillmoorTweenFinish() {
     return;
   }
   const bool wide = app_.size().aspect() >= kWideAspect;
-  if (wide) app_.scalingheight(*title_, kTitleHeightWide); else app_.scalingwidth(*title_, kTitleWidthNarrow);
+  if (wide) app_.scalingheight(*title_, kTitleHeightWide);
+  else app_.scalingwidth(*title_, kTitleWidthNarrow);
   title_->set_position(app_._width / 2 + kTitleOffset * app_._width, app_._height / 2 + kTitleOffset * app_._height);
   enter_frame_ = app_.stage().on_frame([this] { mainEnterFrame(); });
 }

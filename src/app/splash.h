@@ -18,12 +18,12 @@ class LullaboDocClassAndroid;
 class Splash {
  public:
   static constexpr double kFadeSeconds = 2;
-  static constexpr double kWideAspect = 1.5;        // from this aspect on, the wide rules apply
+  static constexpr double kWideAspect = 1.5;  // from this aspect on, the wide rules apply
   static constexpr double kLogoWidthNarrow = 0.7;
   static constexpr double kLogoWidthWide = 0.5;
   static constexpr double kTitleWidthNarrow = 0.7;
   static constexpr double kTitleHeightWide = 0.6;
-  static constexpr double kTitleOffset = 0.05;      // right of and below the centre, of the screen
+  static constexpr double kTitleOffset = 0.05;  // right of and below the centre, of the screen
   static constexpr int kTitleMusicFrame = 2;
 
   explicit Splash(LullaboDocClassAndroid& app) : app_(app) {}

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "screen/layout.h"
-#include "screen/screen_size.h"
 #include "platform/lifetime.h"
 #include "platform/platform.h"
+#include "screen/layout.h"
+#include "screen/screen_size.h"
 
 namespace lullabo {
 
 class animal_lyrics {
  public:
-  static constexpr double kLineHeight = 0.08;   // of the screen height, for the line and the mask
-  static constexpr double kHoldMs = 1000;       // a line shown holds the next one back this long at most
-  static constexpr double kTickMs = 500;        // one lyric tick
-  static constexpr double kFontSize = 96;       // the text is laid out at this size and then scaled
+  static constexpr double kLineHeight = 0.08;  // of the screen height, for the line and the mask
+  static constexpr double kHoldMs = 1000;      // a line shown holds the next one back this long at most
+  static constexpr double kTickMs = 500;       // one lyric tick
+  static constexpr double kFontSize = 96;      // the text is laid out at this size and then scaled
   static constexpr std::uint32_t kBlack = 0;
   static constexpr std::uint32_t kWhite = 16777215;
   // Each line has a rim in the other line's spirit, so that black and white

@@ -29,8 +29,7 @@ void Clip::goto_and_play(int frame) {
 }
 
 void Clip::advance(std::uint64_t tick) {
-  if (playing_ && born_tick_ != tick && total_frames() > 1)
-    show_frame(frame_ == total_frames() ? 1 : frame_ + 1, tick);
+  if (playing_ && born_tick_ != tick && total_frames() > 1) show_frame(frame_ == total_frames() ? 1 : frame_ + 1, tick);
   Container::advance(tick);
 }
 

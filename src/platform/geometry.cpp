@@ -26,8 +26,8 @@ Matrix Matrix::compose(double x, double y, double scale_x, double scale_y, doubl
 }
 
 Matrix Matrix::operator*(const Matrix& m) const {
-  return {a * m.a + c * m.b,        b * m.a + d * m.b,        a * m.c + c * m.d,
-          b * m.c + d * m.d,        a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+  return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+          b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 Matrix Matrix::inverse() const {
@@ -39,8 +39,8 @@ Matrix Matrix::inverse() const {
 
 Rect Matrix::apply(const Rect& r) const {
   if (r.empty) return {};
-  const Point p[4] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}),
-                      apply(Point{r.x, r.bottom()}), apply(Point{r.right(), r.bottom()})};
+  const Point p[4] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}), apply(Point{r.x, r.bottom()}),
+                      apply(Point{r.right(), r.bottom()})};
   double l = p[0].x, t = p[0].y, rt = p[0].x, bt = p[0].y;
   for (const Point& q : p) {
     l = std::min(l, q.x);

@@ -28,7 +28,7 @@ struct Platform {
   Audio& audio;
   Device& device;
   SceneFiles& scene_files;
-  const SymbolLibrary& library;  // the screens' library symbols
+  const SymbolLibrary& library;                                            // the screens' library symbols
   std::function<std::shared_ptr<const Font>(std::string_view name)> font;  // embedded fonts by name
   Random& random;
   // The text of a file among the app's files (lyric scripts), or nullopt.

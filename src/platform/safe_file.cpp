@@ -1,11 +1,11 @@
 #include "platform/safe_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 
 namespace lullabo {
 namespace {

@@ -95,8 +95,7 @@ void ScrollController::on_pointer(PointerPhase phase, Point p) {
       }
       if (dragging_) set_offset(press_offset_ - (p.y - press_y_));
       samples_.push_back({stage_.now(), p.y});
-      while (samples_.size() > 2 && to_ms(stage_.now() - samples_.front().at) > kVelocityWindowMs)
-        samples_.pop_front();
+      while (samples_.size() > 2 && to_ms(stage_.now() - samples_.front().at) > kVelocityWindowMs) samples_.pop_front();
       return;
     case PointerPhase::kRelease: {
       if (!tracking_) return;

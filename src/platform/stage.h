@@ -73,8 +73,7 @@ class Stage {
   FrameListener on_frame(std::function<void()> listener);
   void off_frame(FrameListener& listener);
 
-  std::shared_ptr<Motion> start_motion(DisplayPtr target, Property property, double from, double to,
-                                       double seconds);
+  std::shared_ptr<Motion> start_motion(DisplayPtr target, Property property, double from, double to, double seconds);
 
   // Pointer input from the first finger (other fingers are ignored). A tap is a
   // press and a release on the same topmost tappable object, unless a watcher

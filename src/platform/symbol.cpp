@@ -15,8 +15,12 @@ Pose Span::pose_at(int frame) const {
       auto mix = [t](double a, double b) { return a + (b - a) * t; };
       const Pose& a = prev->pose;
       const Pose& b = k.pose;
-      return {mix(a.x, b.x),       mix(a.y, b.y),               mix(a.scale_x, b.scale_x),
-              mix(a.scale_y, b.scale_y), mix(a.rotation, b.rotation), mix(a.alpha, b.alpha)};
+      return {mix(a.x, b.x),
+              mix(a.y, b.y),
+              mix(a.scale_x, b.scale_x),
+              mix(a.scale_y, b.scale_y),
+              mix(a.rotation, b.rotation),
+              mix(a.alpha, b.alpha)};
     }
     prev = &k;
   }

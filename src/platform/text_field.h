@@ -55,9 +55,7 @@ class TextField final : public DisplayObject {
   bool hit_local(Point p) const override { return box().contains(p); }
 
  protected:
-  void accumulate_bounds(const Matrix& to_space, Rect& out) const override {
-    out = out.unite(to_space.apply(box()));
-  }
+  void accumulate_bounds(const Matrix& to_space, Rect& out) const override { out = out.unite(to_space.apply(box())); }
 
  private:
   Rect box() const;

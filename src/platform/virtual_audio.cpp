@@ -5,8 +5,7 @@
 
 namespace lullabo {
 
-class VirtualAudio::VirtualChannel final : public SoundChannel,
-                                          public std::enable_shared_from_this<VirtualChannel> {
+class VirtualAudio::VirtualChannel final : public SoundChannel, public std::enable_shared_from_this<VirtualChannel> {
  public:
   VirtualChannel(EventLoop& loop, double length_ms, double start_ms, int times)
       : loop_(loop), length_(length_ms), start_pos_(start_ms), times_(times), started_(loop.now()) {}

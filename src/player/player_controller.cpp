@@ -1,11 +1,11 @@
 #include "player/player_controller.h"
 
+#include "platform/debug.h"
 #include "player/player_app.h"
+#include "scenes/animals.h"
 #include "screen/layout.h"
 #include "screen/song_list.h"
 #include "screen/stacking.h"
-#include "platform/debug.h"
-#include "scenes/animals.h"
 
 namespace lullabo {
 
@@ -57,7 +57,8 @@ void PlayerController::nextAnimalLoading() { load_into(nextLoader); }
 
 void PlayerController::start_next_load() {
   checkingCurrState = !checkingCurrState;
-  if (checkingCurrState) nextAnimalLoading(); else AnimalLoading();
+  if (checkingCurrState) nextAnimalLoading();
+  else AnimalLoading();
 }
 
 void PlayerController::drop_slot(std::shared_ptr<Loader>& slot) {
@@ -105,8 +106,7 @@ void PlayerController::onAnimalLoaded() {
     pauseBtn = add_on_top(app_.platform(), "btnPause");
     scale_to_height(*pauseBtn, kButtonHeight, app_.size());
     pauseBtn->set_position(app_.size().width - pauseBtn->width() / 2 - kCornerMargin,
-                           kCornerMargin + pauseBtn->height() / 2 +
-                               SongPicker::kTabDrop * picker_->tab_height());
+                           kCornerMargin + pauseBtn->height() / 2 + SongPicker::kTabDrop * picker_->tab_height());
     pauseBtn->on_tap("pauseAnimSong", [this](const TapEvent&) { pauseAnimSong(); });
     keep_overlays_ready();
   }
@@ -119,8 +119,7 @@ void PlayerController::onAnimalLoaded() {
   bound_ = controller;
   DisplayObject& home = *controller->homebtn;
   home.set_position(kCornerMargin,
-                    kCornerMargin +
-                        (picker_->panel_visible() ? SongPicker::kTabDrop * picker_->tab_height() : 0));
+                    kCornerMargin + (picker_->panel_visible() ? SongPicker::kTabDrop * picker_->tab_height() : 0));
   home.on_tap("dialogBoxPopUp", [this](const TapEvent&) { dialogBoxPopUp(); });
   follow_song_end();
   animalPos = i;

@@ -1,10 +1,10 @@
 #include "player/song_picker.h"
 
+#include "platform/debug.h"
 #include "player/player_app.h"
 #include "screen/layout.h"
 #include "screen/song_list.h"
 #include "screen/stacking.h"
-#include "platform/debug.h"
 
 namespace lullabo {
 

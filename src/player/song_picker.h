@@ -19,10 +19,10 @@ class PlayerApp;
 
 class SongPicker {
  public:
-  static constexpr double kTabWidth = 1.1;        // of the screen width
+  static constexpr double kTabWidth = 1.1;  // of the screen width
   static constexpr double kPanelWidth = 0.98;
-  static constexpr double kTabDrop = 0.75;        // of the tab's height: how far the panel pushes the buttons down
-  static constexpr double kPanelLift = 0.03;      // of the screen height, above the top edge when shown
+  static constexpr double kTabDrop = 0.75;    // of the tab's height: how far the panel pushes the buttons down
+  static constexpr double kPanelLift = 0.03;  // of the screen height, above the top edge when shown
   static constexpr double kMotionSeconds = 1;
   static constexpr double kHideAfterMs = 2000;
   static constexpr double kHideAfterPickMs = 1000;
@@ -38,8 +38,8 @@ class SongPicker {
   static Layout layout(bool shown, double tab_height, double panel_height, double button_height, double screen_height);
 
   // `pause_button` and `home_button` give the controls that move with the panel (either may be null).
-  SongPicker(PlayerApp& app, std::function<DisplayObject*()> pause_button,
-             std::function<DisplayObject*()> home_button, std::function<void(const TapEvent&)> pick);
+  SongPicker(PlayerApp& app, std::function<DisplayObject*()> pause_button, std::function<DisplayObject*()> home_button,
+             std::function<void(const TapEvent&)> pick);
   ~SongPicker();
 
   // The tab's height after scaling: the buttons below a shown panel sit 0.75 of it lower.

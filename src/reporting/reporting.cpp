@@ -68,7 +68,8 @@ void Reporting::set_recording(bool on) {
 void Reporting::log(std::string_view text) { debug_line(text); }
 
 void Reporting::song_started(int index) {
-  if (recording() && index >= 0 && index < int(kSongStartedEvents.size())) social_.log_app_event(kSongStartedEvents[index]);
+  if (recording() && index >= 0 && index < int(kSongStartedEvents.size()))
+    social_.log_app_event(kSongStartedEvents[index]);
 }
 
 void Reporting::onFacebookEvent(const SocialEvent& e) {
@@ -78,12 +79,9 @@ void Reporting::onFacebookEvent(const SocialEvent& e) {
     case SocialEventKind::kLoggedIn:
       return log("Social login, bridge version " + social_.bridge_version() + ", declined permissions " +
                  list(social_.declined_permissions()) + ", " + friends);
-    case SocialEventKind::kLoggedOut:
-      return log("Social logout");
-    case SocialEventKind::kLoginCancelled:
-      return log("Social login cancelled");
-    case SocialEventKind::kLoginFailed:
-      return log("Social login failed: " + failure(e));
+    case SocialEventKind::kLoggedOut: return log("Social logout");
+    case SocialEventKind::kLoginCancelled: return log("Social login cancelled");
+    case SocialEventKind::kLoginFailed: return log("Social login failed: " + failure(e));
     case SocialEventKind::kReadPermissionsFailed:
     case SocialEventKind::kPublishPermissionsFailed:
       return log(std::string(e.kind == SocialEventKind::kReadPermissionsFailed ? "Social read" : "Social publish") +

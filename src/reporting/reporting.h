@@ -48,9 +48,9 @@ class NoAnalytics final : public AnalyticsClient {
 inline constexpr std::string_view kAppStartedEvent = "Lullabo App Started";
 // The social app event of each song, in song-list order.
 inline constexpr std::array<std::string_view, 10> kSongStartedEvents = {
-    "Sheep Song Started", "Elephant Song Started", "Gorrila Song Started", "Moose Song Started",
-    "Kangaroo Song Started", "Ox Song Started", "Wolf Song Started", "Zebra Song Started",
-    "Pig Song Started", "Squirrel Song Started"};
+    "Sheep Song Started",    "Elephant Song Started", "Gorrila Song Started", "Moose Song Started",
+    "Kangaroo Song Started", "Ox Song Started",       "Wolf Song Started",    "Zebra Song Started",
+    "Pig Song Started",      "Squirrel Song Started"};
 
 struct ReportingSettings {
   // The social SDK's sample id; while it is set the SDK stays uninitialised.

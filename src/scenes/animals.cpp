@@ -25,15 +25,9 @@ std::unique_ptr<SceneController> make(Platform& screen) {
 
 // The ten animals' controllers, in song-list order.
 constexpr std::pair<std::string_view, Factory> kAnimals[] = {
-    {"sheep", &make<sheep_act>},
-    {"elephant", &make<elephant_act>},
-    {"gorilla", &make<gorilla_act>},
-    {"moose", &make<moose_act>},
-    {"kangaroo", &make<kangaroo_act>},
-    {"ox", &make<ox_act>},
-    {"wolf", &make<wolf_act>},
-    {"zebra", &make<zebra_act>},
-    {"pig", &make<pig_act>},
+    {"sheep", &make<sheep_act>},       {"elephant", &make<elephant_act>}, {"gorilla", &make<gorilla_act>},
+    {"moose", &make<moose_act>},       {"kangaroo", &make<kangaroo_act>}, {"ox", &make<ox_act>},
+    {"wolf", &make<wolf_act>},         {"zebra", &make<zebra_act>},       {"pig", &make<pig_act>},
     {"squirrel", &make<squirrel_act>},
 };
 

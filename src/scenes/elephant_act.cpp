@@ -36,8 +36,8 @@ SceneDef scene1() {
       .check = {S::arrows(), move(kGroup, 5, 1),
                 // The group starts over past its end line, its children going on as they are.
                 when({narrow(), at_least(x_of(kGroup), x_of("marker1") + width_of(kGroup) / 4)}, {again, start}),
-                when({wide(), at_least(x_of(kGroup), x_of("marker1"))}, {again, start}),
-                S::cues(), S::rest("elephant2"), S::rest("elephant3"), S::rest("boy_girl_elephant.boy"),
+                when({wide(), at_least(x_of(kGroup), x_of("marker1"))}, {again, start}), S::cues(),
+                S::rest("elephant2"), S::rest("elephant3"), S::rest("boy_girl_elephant.boy"),
                 S::rest("boy_girl_elephant.girl"), S::rest("fruits"), S::rest("fruits1"), S::advance()},
   };
 }
@@ -75,8 +75,7 @@ SceneDef scene2() {
                      {enable("elephant2"), attach("elephant2"), go_play("elephant2", 1)}),
                 S::rest("elephant3"), S::rest("boy"), S::rest("girl1"), S::rest("girl2"),
                 when(shows_last("bird.bird_1"), {go_play("bird.bird_1", 2)}),
-                when(shows_last("bird"), {enable("bird"), stop("bird"), go_stop("bird.bird_1", 1)}),
-                S::advance()},
+                when(shows_last("bird"), {enable("bird"), stop("bird"), go_stop("bird.bird_1", 1)}), S::advance()},
   };
 }
 
@@ -94,8 +93,9 @@ SceneDef scene3() {
       .enter = {clear("_tap")},
       // elephant1's second animation (from frame 56) plays when elephant3 is still playing its own.
       .taps = {{.child = "elephant1",
-                .then = {S::first_of({when(is("_tap"), {detach("elephant1"), detach("elephant3"), go_play("elephant1", 56)}),
-                                      otherwise({detach("elephant3"), play("elephant1")})})}},
+                .then = {S::first_of(
+                    {when(is("_tap"), {detach("elephant1"), detach("elephant3"), go_play("elephant1", 56)}),
+                     otherwise({detach("elephant3"), play("elephant1")})})}},
                {.child = "elephant2"},
                {.child = "elephant3", .then = {set("_tap"), play("elephant3")}},
                {.child = "elephant4"},
@@ -116,8 +116,7 @@ SceneDef scene3() {
                 S::rest("elephant2"),
                 when(shows_last("elephant3"), {enable("elephant3"), clear("_tap"), go_stop("elephant3", 1)}),
                 S::rest("elephant4"), S::rest("duck"), S::rest("bird"),
-                when(shows_last("water_fish"), {enable("water_fish"), stop("water_fish")}),
-                S::rest("cloud")},
+                when(shows_last("water_fish"), {enable("water_fish"), stop("water_fish")}), S::rest("cloud")},
   };
 }
 

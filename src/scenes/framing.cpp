@@ -11,7 +11,7 @@
 namespace lullabo {
 namespace {
 
-constexpr int kStopTicks = 12;          // half a second in one place is a stop
+constexpr int kStopTicks = 12;            // half a second in one place is a stop
 constexpr int kLastSceneTicks = 24 * 40;  // how long the last scene is followed
 constexpr int kMaxWaitTicks = 24 * 300;   // a scene that has not come by then never will
 constexpr int kArrowTicks = 24 * 4;       // the hint arrows have come and gone by then
@@ -107,8 +107,8 @@ struct Path {
     char where[64];
     std::snprintf(where, sizeof where, "where it stops at (%.0f, %.0f)", o.x(), o.y());
     if (std::none_of(stops.begin(), stops.end(), [&](const FramingVerdict& s) { return s.where == where; }))
-      stops.push_back({.where = where, .visible = now.visible, .under_lyrics = now.under_lyrics,
-                       .centre_under = now.centre_under});
+      stops.push_back(
+          {.where = where, .visible = now.visible, .under_lyrics = now.under_lyrics, .centre_under = now.centre_under});
   }
 };
 
@@ -125,8 +125,8 @@ std::string FramingVerdict::text() const {
     out += line;
   }
   if (!ok() && !in_scene.empty) {
-    std::snprintf(line, sizeof line, " [in the scene x %.0f..%.0f, y %.0f..%.0f]", in_scene.x, in_scene.right(), in_scene.y,
-                  in_scene.bottom());
+    std::snprintf(line, sizeof line, " [in the scene x %.0f..%.0f, y %.0f..%.0f]", in_scene.x, in_scene.right(),
+                  in_scene.y, in_scene.bottom());
     out += line;
   }
   if (!ok()) out += "  FAIL";
@@ -163,7 +163,8 @@ std::vector<FramingVerdict> check_framing(SceneController& c, const std::shared_
     if (c.scene() != n) break;
     tick();  // the scene's first frame
     const SceneDef& s = c.def().scenes[n - 1];
-    Container* container = root->child_by_name(s.container) ? root->child_by_name(s.container)->as_container() : nullptr;
+    Container* container =
+        root->child_by_name(s.container) ? root->child_by_name(s.container)->as_container() : nullptr;
     if (!container) break;
     const std::set<std::string> moved = moved_by_rules(s);
     // Over the first scene the panel is still pulled down as the song starts.
@@ -194,14 +195,17 @@ std::vector<FramingVerdict> check_framing(SceneController& c, const std::shared_
         if (i >= kArrowTicks) break;
         DisplayObject* o = container->find(name);
         const auto* arrow = dynamic_cast<const Clip*>(o);
-        if (!o || !o->visible() || o->bounds_in(nullptr).empty || (arrow && arrow->current_frame() == arrow->total_frames()))
+        if (!o || !o->visible() || o->bounds_in(nullptr).empty ||
+            (arrow && arrow->current_frame() == arrow->total_frames()))
           continue;
-        FramingVerdict v{.scene = n, .child = name, .where = "while it shows", .visible = screen.visible(o->bounds_in(nullptr))};
+        FramingVerdict v{
+            .scene = n, .child = name, .where = "while it shows", .visible = screen.visible(o->bounds_in(nullptr))};
         cover(v, o->bounds_in(nullptr), now);
         v.in_scene = o->bounds_in(container);
         auto [it, added] = arrows.try_emplace(name, v);
         const FramingVerdict& b = it->second;
-        if (!added && (v.ok() > b.ok() || (v.ok() == b.ok() && v.visible - v.covered > b.visible - b.covered))) it->second = v;
+        if (!added && (v.ok() > b.ok() || (v.ok() == b.ok() && v.visible - v.covered > b.visible - b.covered)))
+          it->second = v;
       }
       tick();
     }

@@ -21,9 +21,9 @@ namespace lullabo {
 // picker's tab or its panel, the lyric line.
 struct Control {
   std::string name;
-  Rect box;                            // where it lies on the screen
-  std::function<bool(Point)> covers;   // whether it draws at a screen point of its box (all of it if empty)
-  std::shared_ptr<const void> holds;   // what `covers` looks at
+  Rect box;                           // where it lies on the screen
+  std::function<bool(Point)> covers;  // whether it draws at a screen point of its box (all of it if empty)
+  std::shared_ptr<const void> holds;  // what `covers` looks at
   bool at(Point p) const { return box.contains(p) && (!covers || covers(p)); }
   // The share of `b` that it covers, 0 to 1.
   double share_of(const Rect& b) const;
@@ -43,8 +43,8 @@ struct FramingVerdict {
 
   int scene = 0;
   std::string child;
-  std::string where;          // "over its frames", "where it stops at (x, y)", "at its best on its way", "while it shows"
-  double visible = 0;         // the least share of its box on the screen there, 0 to 1
+  std::string where;   // "over its frames", "where it stops at (x, y)", "at its best on its way", "while it shows"
+  double visible = 0;  // the least share of its box on the screen there, 0 to 1
   bool under_lyrics = false;  // the lyric band covers its centre
   std::string centre_under;   // the control over its centre, if any (children that rules move)
   double covered = 0;         // the most of its box one control covers (children at rest, arrows)
@@ -52,10 +52,8 @@ struct FramingVerdict {
   int frame = 0;              // the frame with the least share (children that stand still)
   Rect in_scene;              // its box in the scene's own units, shown with a failure (children at rest, arrows)
 
-  bool ok() const {
-    return visible >= kMinVisible && !under_lyrics && centre_under.empty() && covered <= kMaxCovered;
-  }
-  std::string text() const;   // one line: scene, child, share, controls, verdict
+  bool ok() const { return visible >= kMinVisible && !under_lyrics && centre_under.empty() && covered <= kMaxCovered; }
+  std::string text() const;  // one line: scene, child, share, controls, verdict
 };
 
 // Starts the controller on `root` (on the stage) and follows its three

@@ -23,7 +23,8 @@ TapDef halt(const Group& g) {
 // At the tap clip's last frame the outer clip plays on and the inner clip
 // takes up the frame at which it was halted.
 Rule resume(const Group& g) {
-  return when(shows_last(g.tap), {enable(g.tap), play(g.outer), go_stop(g.tap, 1), go_play(g.inner, value(g.saved)), attach(g.outer)});
+  return when(shows_last(g.tap),
+              {enable(g.tap), play(g.outer), go_stop(g.tap, 1), go_play(g.inner, value(g.saved)), attach(g.outer)});
 }
 
 Act from_marker(const std::string& mover) { return place_x(mover, x_of("marker2") + width_of(mover)); }
@@ -73,13 +74,14 @@ SceneDef scene1() {
                 // Only the first bird's pass brings both back.
                 when(below(x_of("birds1"), -width_of("birds1")),
                      {clear("birds1_tap"), clear("birds2_tap"), from_marker("birds1"), from_marker("birds2")}),
-                when(below(x_of("car"), -width_of("car")), {from_marker("car")}),
-                S::rest("car"), S::arrows(), resume(k1), resume(k2),
+                when(below(x_of("car"), -width_of("car")), {from_marker("car")}), S::rest("car"), S::arrows(),
+                resume(k1), resume(k2),
                 // Frames 1 to 56 are its own animation, 58 on the one the crocodile starts.
-                when(shows("kangaroo3", {57, kLastFrame}), {enable("kangaroo3"), attach("crocodile"), go_stop("kangaroo3", 1)}),
-                when(shows("crocodile", 8), {go_play("kangaroo3", 58)}),
-                S::rest("kangaroo4"), S::rest("crocodile"),
-                when(shows_last("fish1"), {enable("fish1"), hide("fish1"), hide("fish2"), go_stop("fish1", 1), go_stop("fish2", 1)}),
+                when(shows("kangaroo3", {57, kLastFrame}),
+                     {enable("kangaroo3"), attach("crocodile"), go_stop("kangaroo3", 1)}),
+                when(shows("crocodile", 8), {go_play("kangaroo3", 58)}), S::rest("kangaroo4"), S::rest("crocodile"),
+                when(shows_last("fish1"),
+                     {enable("fish1"), hide("fish1"), hide("fish2"), go_stop("fish1", 1), go_stop("fish2", 1)}),
                 S::advance()},
   };
 }
@@ -96,15 +98,17 @@ SceneDef scene2() {
       .sounds = {"anim_kangaroo_sc2_1_ ball", "anim_kangaroo_sc2_1_ ballroll", "anim_kangaroo_sc2_1_ golfstick",
                  "anim_kangaroo_sc2_2_boxing hit back", "anim_kangaroo_sc2_2_boxing kangaroo",
                  "anim_kangaroo_sc2_2_push away kangaroo", "anim_kangaroo_sc2_3_kangaroo goggles",
-                 "anim_kangaroo_sc2_4_baby kangaroo", "anim_kangaroo_sc2_5_falling kangaroo", "anim_kangaroo_sc2_6_banner",
-                 "anim_kangaroo_sc2_7_fish", "anim_kangaroo_sc2_8_lotus", "anim_kangaroo_sc2_9_fish2"},
+                 "anim_kangaroo_sc2_4_baby kangaroo", "anim_kangaroo_sc2_5_falling kangaroo",
+                 "anim_kangaroo_sc2_6_banner", "anim_kangaroo_sc2_7_fish", "anim_kangaroo_sc2_8_lotus",
+                 "anim_kangaroo_sc2_9_fish2"},
       .rewind = {"kangaroo1", "kangaroo2", "kangaroo3", "lotus", k4.tap, "kangaroo5", "board", "fish2", "fish1"},
       .running = {k4.outer, k4.inner},
       .enter = {hide("fish1"), hide("fish2")},
       .taps = {{.child = "kangaroo1"},
                {.child = "kangaroo2"},
                {.child = "kangaroo3"},
-               {.child = k4.outer, .then = {play(k4.tap), stop(k4.outer), set(k4.saved, frame_of(k4.inner)), detach(k4.outer)}},
+               {.child = k4.outer,
+                .then = {play(k4.tap), stop(k4.outer), set(k4.saved, frame_of(k4.inner)), detach(k4.outer)}},
                {.child = "kangaroo5"},
                {.child = "board"},
                {.child = "lotus"},
@@ -125,8 +129,8 @@ SceneDef scene2() {
       .check = {S::arrows(), S::cues(), S::rest("kangaroo1"), S::rest("kangaroo2"), S::rest("kangaroo3"), resume(k4),
                 S::rest("kangaroo5"), S::rest("board"),
                 when(shows_last("fish1"), {enable("fish1"), hide("fish1"), go_stop("fish1", 1)}),
-                when(shows_last("fish2"), {hide("fish2"), enable("fish2"), go_stop("fish2", 1)}),
-                S::rest("lotus"), S::advance()},
+                when(shows_last("fish2"), {hide("fish2"), enable("fish2"), go_stop("fish2", 1)}), S::rest("lotus"),
+                S::advance()},
   };
 }
 
@@ -169,12 +173,10 @@ SceneDef scene3() {
                {{"kangaroo3_2", "kangaroo4_2"}, {21}, 7, "kangaroo3_2"},
                {{"fish1"}, {21}, 8}},
       .check = {S::arrows(), S::cues(),
-                when(shows_last("fish1"), {enable("fish1"), hide("fish1"), go_stop("fish1", 1)}),
-                S::rest("kangaroo1"),
+                when(shows_last("fish1"), {enable("fish1"), hide("fish1"), go_stop("fish1", 1)}), S::rest("kangaroo1"),
                 // Frames 1 to 56 are its own animation, 58 on the one the toucan starts.
                 when(shows(kMother, {57, kLastFrame}), {enable(kMother), attach("parrot1"), go_stop(kMother, 1)}),
-                hit_over("kangaroo3_2"), hit_over("kangaroo4_2"),
-                S::rest("parrot1"), S::rest("parrot2")},
+                hit_over("kangaroo3_2"), hit_over("kangaroo4_2"), S::rest("parrot1"), S::rest("parrot2")},
       // Armed by a tap on either player: the first of the two catches turns into a hit.
       .watchers = {{kPair,
                     {when(shows(kLoop3, 25), {detach("kangaroo3_2"), detach("kangaroo4_2"), go_play("kangaroo3_2", 11),

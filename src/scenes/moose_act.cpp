@@ -22,7 +22,9 @@ SceneDef scene1() {
       // does not get the tap).
       .taps = {{.child = "moose1"},
                {.child = "moose2"},
-               {.child = "moose3", .then = {set("_tap2_2"), detach("moose3"), go_play("moose3", 32)}, .at_entry = false},
+               {.child = "moose3",
+                .then = {set("_tap2_2"), detach("moose3"), go_play("moose3", 32)},
+                .at_entry = false},
                {.child = "duck1"},
                {.child = "house"}},
       .cues = {{{"moose2"}, {8}, 1},
@@ -43,8 +45,8 @@ SceneDef scene1() {
                              otherwise({move("moose3", -8, 0)})}),
                 when({is("_tap2"), is_not("_tap2_2")}, {attach("moose3")}),
                 when(shows("moose3", 31), {go_play("moose3", 2)}),
-                when(shows_last("moose3"), {clear("_tap2_2"), enable("moose3"), attach("moose3")}),
-                S::rest("moose1"), S::rest("moose2"), S::rest("duck1"), S::rest("house"), S::advance()},
+                when(shows_last("moose3"), {clear("_tap2_2"), enable("moose3"), attach("moose3")}), S::rest("moose1"),
+                S::rest("moose2"), S::rest("duck1"), S::rest("house"), S::advance()},
       .needs = {{"moose1.mooseClipMask.mainClip"}, {"moose1.mooseClipMask.maskClip"}},
   };
 }
@@ -83,11 +85,10 @@ SceneDef scene2() {
                 when(at_least(x_of("moose4"), x_of("marker1") + width_of("moose4")),
                      {place_x("moose4", x_of("marker") - width_of("moose4") / 2)}),
                 S::rest("moose1"), S::rest("moose2"),
-                when({is("_tap"), shows("moose2", 22)}, {play("moose3"), clear("_tap")}),
-                S::rest("moose3"),
+                when({is("_tap"), shows("moose2", 22)}, {play("moose3"), clear("_tap")}), S::rest("moose3"),
                 S::first_of({when(is("_tap1"), {play("moose4")}), otherwise({move("moose4", 5, 0)})}),
-                when(shows_last("moose4"), {enable("moose4"), clear("_tap1"), go_stop("moose4", 1)}),
-                S::rest("sun"), S::rest("clouds.clouds1"), S::rest("clouds.clouds2"), S::advance()},
+                when(shows_last("moose4"), {enable("moose4"), clear("_tap1"), go_stop("moose4", 1)}), S::rest("sun"),
+                S::rest("clouds.clouds1"), S::rest("clouds.clouds2"), S::advance()},
   };
 }
 

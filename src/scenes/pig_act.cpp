@@ -3,9 +3,9 @@
 namespace lullabo {
 namespace {
 
-constexpr double kTruckStep = -5;      // scene 1: pig5's x per tick
-constexpr double kBirdStep = -3;       // scene 1: the bird's x per tick
-constexpr double kFastBirdStep = -12;  // scene 1: the tapped bird's x per tick
+constexpr double kTruckStep = -5;        // scene 1: pig5's x per tick
+constexpr double kBirdStep = -3;         // scene 1: the bird's x per tick
+constexpr double kFastBirdStep = -12;    // scene 1: the tapped bird's x per tick
 constexpr double kHelicopterStop = 150;  // scene 3: the helicopter sinks while its y is at most this
 constexpr double kHelicopterStep = 2;
 
@@ -45,16 +45,16 @@ SceneDef scene1() {
                {{"clouds"}, {2}, 10}},
       // The movers come first, before the arrows.
       .check = {move("pig5", kTruckStep, 0),
-                S::first_of({when(is("_tap1"), {move("bird", kFastBirdStep, 0)}), otherwise({move("bird", kBirdStep, 0)})}),
+                S::first_of(
+                    {when(is("_tap1"), {move("bird", kFastBirdStep, 0)}), otherwise({move("bird", kBirdStep, 0)})}),
                 when(at_most(x_of("bird"), -width_of("bird")),
                      {clear("_tap1"), place_x("bird", x_of("marker") + width_of("bird"))}),
                 when(at_most(x_of("pig5"), -width_of("pig5")), {place_x("pig5", x_of("marker") + width_of("pig5"))}),
-                S::arrows(), S::cues(), S::rest("pig1"),
-                when(shows("pig1", 21), {go_play("pig2", 29)}),
-                when(shows("pig2", {28, kLastFrame}), {enable("pig2"), go_stop("pig2", 1)}),
-                S::rest("pig3"), S::rest("pig4"), S::rest("pig5"), S::rest("yellow_house"),
-                when(shows("windmill", {50, 100}), {go_play("windmill", 1), attach("cover1")}),
-                S::rest("clouds"), S::advance()},
+                S::arrows(), S::cues(), S::rest("pig1"), when(shows("pig1", 21), {go_play("pig2", 29)}),
+                when(shows("pig2", {28, kLastFrame}), {enable("pig2"), go_stop("pig2", 1)}), S::rest("pig3"),
+                S::rest("pig4"), S::rest("pig5"), S::rest("yellow_house"),
+                when(shows("windmill", {50, 100}), {go_play("windmill", 1), attach("cover1")}), S::rest("clouds"),
+                S::advance()},
   };
 }
 
@@ -83,18 +83,13 @@ SceneDef scene2() {
                {{"pig1"}, {104}, 4},
                {{"pig2"}, {27}, 5},
                {{"pig3"}, {7}, 6}},
-      .check = {S::arrows(), S::cues(),
-                when(shows("pig1", 81), {go_stop("pig1", 1), attach("pig1"), attach("pig2")}),
-                when(shows("pig2", 81), {go_stop("pig2", 1)}),
-                when(shows("pig3", 49), {go_stop("pig3", 1)}),
-                when(shows("pig4", 49), {go_stop("pig4", 1), attach("pig3")}),
-                S::rest("pig1"),
+      .check = {S::arrows(), S::cues(), when(shows("pig1", 81), {go_stop("pig1", 1), attach("pig1"), attach("pig2")}),
+                when(shows("pig2", 81), {go_stop("pig2", 1)}), when(shows("pig3", 49), {go_stop("pig3", 1)}),
+                when(shows("pig4", 49), {go_stop("pig4", 1), attach("pig3")}), S::rest("pig1"),
                 when(shows_last("pig2"), {enable("pig2"), go_stop("pig2", 1), attach("pig2")}),
-                when(shows_last("pig3"), {enable("pig3"), go_stop("pig3", 1), attach("pig3")}),
-                S::rest("pig4"), S::rest("bird1"), S::rest("bird2"),
-                when(shows("board", 20), {go_play("board", 1)}),
-                when(shows_last("board"), {attach("board"), enable("board"), go_play("board", 1)}),
-                S::advance()},
+                when(shows_last("pig3"), {enable("pig3"), go_stop("pig3", 1), attach("pig3")}), S::rest("pig4"),
+                S::rest("bird1"), S::rest("bird2"), when(shows("board", 20), {go_play("board", 1)}),
+                when(shows_last("board"), {attach("board"), enable("board"), go_play("board", 1)}), S::advance()},
   };
 }
 

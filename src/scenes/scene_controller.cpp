@@ -93,7 +93,8 @@ void SceneController::lay_out(DisplayObject& c, const SceneLayout& layout, const
   }
   const auto& a = std::get<AspectLayout>(layout);
   const AspectRule& r = narrow(screen) ? a.narrow : a.wide;
-  if (r.scale == AspectRule::Scale::kHeight) scale_to_height(c, r.factor, screen); else scale_to_width(c, r.factor, screen);
+  if (r.scale == AspectRule::Scale::kHeight) scale_to_height(c, r.factor, screen);
+  else scale_to_width(c, r.factor, screen);
   const double w = c.width(), h = c.height();
   switch (r.x) {
     case AspectRule::X::kKeep: break;
@@ -133,7 +134,9 @@ DisplayObject* SceneController::child(const std::string& path) const {
 
 Clip* SceneController::clip(const std::string& path) const { return dynamic_cast<Clip*>(child(path)); }
 
-std::vector<Requirement> SceneController::requirements(int n) const { return lullabo::requirements(def_.scenes[n - 1]); }
+std::vector<Requirement> SceneController::requirements(int n) const {
+  return lullabo::requirements(def_.scenes[n - 1]);
+}
 
 double SceneController::state(const std::string& name) const {
   const auto it = state_.find(name);

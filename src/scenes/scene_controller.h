@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "screen/layout.h"
-#include "screen/screen_size.h"
 #include "lyrics/animal_lyrics.h"
 #include "platform/clip.h"
 #include "platform/content/scene_files.h"
@@ -21,6 +19,8 @@
 #include "platform/platform.h"
 #include "scenes/scene_table.h"
 #include "scenes/sound_class_final.h"
+#include "screen/layout.h"
+#include "screen/screen_size.h"
 
 namespace lullabo {
 

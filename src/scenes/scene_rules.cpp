@@ -29,10 +29,13 @@ Expr operator*(double k, Expr a) { return std::move(a) * k; }
 Expr operator/(Expr a, double k) { return std::move(a) * (1 / k); }
 
 Act move(const std::string& clip, double dx, double dy) {
-  return place(clip, dx ? std::optional(x_of(clip) + dx) : std::nullopt, dy ? std::optional(y_of(clip) + dy) : std::nullopt);
+  return place(clip, dx ? std::optional(x_of(clip) + dx) : std::nullopt,
+               dy ? std::optional(y_of(clip) + dy) : std::nullopt);
 }
 
-Act grow(const std::string& clip, double dw, double dh) { return size(clip, width_of(clip) + dw, height_of(clip) + dh); }
+Act grow(const std::string& clip, double dw, double dh) {
+  return size(clip, width_of(clip) + dw, height_of(clip) + dh);
+}
 
 namespace {
 
@@ -82,9 +85,7 @@ void SceneController::run(const Step& step, const Here& here) {
     case Step::Kind::kCue:
       if (step.index >= 0 && step.index < int(s.cues.size())) fire(s.cues[step.index], here);
       break;
-    case Step::Kind::kRest:
-      rest(step.name, here);
-      break;
+    case Step::Kind::kRest: rest(step.name, here); break;
     case Step::Kind::kRules:
       for (const Rule& r : step.rules) {
         if (!std::all_of(r.when.begin(), r.when.end(), [&](const Cond& c) { return holds(c, here); })) continue;
@@ -176,20 +177,25 @@ void SceneController::act(const Act& a, const Here& here) {
         }
       }
       return;
-    case K::kSound:
-      _tap_sound._clipPlayonTap_Sound(find_in(here.scene, a.target), a.sound, a.times);
-      return;
-    default:
-      break;
+    case K::kSound: _tap_sound._clipPlayonTap_Sound(find_in(here.scene, a.target), a.sound, a.times); return;
+    default: break;
   }
   DisplayObject* o = find_in(here.scene, a.target);
   if (!o) return;
   Clip* c = dynamic_cast<Clip*>(o);
   switch (a.kind) {
-    case K::kPlay: if (c) c->play(); break;
-    case K::kStop: if (c) c->stop(); break;
-    case K::kGotoPlay: if (c) c->goto_and_play(int(eval(*a.a, here))); break;
-    case K::kGotoStop: if (c) c->goto_and_stop(int(eval(*a.a, here))); break;
+    case K::kPlay:
+      if (c) c->play();
+      break;
+    case K::kStop:
+      if (c) c->stop();
+      break;
+    case K::kGotoPlay:
+      if (c) c->goto_and_play(int(eval(*a.a, here)));
+      break;
+    case K::kGotoStop:
+      if (c) c->goto_and_stop(int(eval(*a.a, here)));
+      break;
     case K::kShow: o->set_visible(true); break;
     case K::kHide: o->set_visible(false); break;
     case K::kEnable: o->set_mouse_enabled(true); break;
@@ -222,7 +228,8 @@ void SceneController::fire(const CueDef& cue, const Here& here) {
     return;
   if (tracing())
     trace_line("cue " + std::to_string(&cue - here.def.cues.data() + 1) + " of scene " + std::to_string(here.n) + " (" +
-               (cue.tested.empty() ? std::string("when") : cue.tested.front()) + "): sound " + std::to_string(cue.sound));
+               (cue.tested.empty() ? std::string("when") : cue.tested.front()) + "): sound " +
+               std::to_string(cue.sound));
   _tap_sound._clipPlayonTap_Sound(find_in(here.scene, cue.given.empty() ? cue.tested.front() : cue.given), cue.sound,
                                   cue.times);
 }
@@ -260,7 +267,9 @@ void SceneController::answer_tap(DisplayObject& target, Container& scene) {
     // children, or what code has moved) squashes: taking the pose of a child
     // inside a playing clip would stop its animation.
     const bool free = target.parent() == &scene || target.pose_owned_by_code();
-    answers_.push_back({.target = target.weak_from_this(), .scale_x = target.scale_x(), .scale_y = target.scale_y(),
+    answers_.push_back({.target = target.weak_from_this(),
+                        .scale_x = target.scale_x(),
+                        .scale_y = target.scale_y(),
                         .squashes = free});
     it = std::prev(answers_.end());
   } else if (it->squashes && (target.scale_x() != it->set_x || target.scale_y() != it->set_y)) {
@@ -310,7 +319,8 @@ void SceneController::step_answers() {
 
 void SceneController::end_answers() {
   for (Answer& a : answers_) {
-    if (const DisplayPtr t = a.target.lock(); t && a.squashes && a.ticks > 0 && t->scale_x() == a.set_x && t->scale_y() == a.set_y)
+    if (const DisplayPtr t = a.target.lock();
+        t && a.squashes && a.ticks > 0 && t->scale_x() == a.set_x && t->scale_y() == a.set_y)
       t->set_scale_x(a.scale_x), t->set_scale_y(a.scale_y);
     if (const DisplayPtr b = a.burst.lock(); b && b->parent()) b->parent()->remove_child(b.get());
   }

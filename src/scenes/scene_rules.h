@@ -61,10 +61,14 @@ struct Cond {
   Side side = Side::kLeft;  // kOffScreen
 };
 
-inline Cond shows(std::string clip, std::vector<int> frames) { return {Cond::Kind::kShows, std::move(clip), std::move(frames)}; }
+inline Cond shows(std::string clip, std::vector<int> frames) {
+  return {Cond::Kind::kShows, std::move(clip), std::move(frames)};
+}
 inline Cond shows(std::string clip, int frame) { return shows(std::move(clip), std::vector<int>{frame}); }
 inline Cond shows_last(std::string clip) { return shows(std::move(clip), kLastFrame); }
-inline Cond compare(Expr a, Cond::Cmp cmp, Expr b) { return {Cond::Kind::kCompare, {}, {}, std::move(a), std::move(b), cmp}; }
+inline Cond compare(Expr a, Cond::Cmp cmp, Expr b) {
+  return {Cond::Kind::kCompare, {}, {}, std::move(a), std::move(b), cmp};
+}
 inline Cond below(Expr a, Expr b) { return compare(std::move(a), Cond::Cmp::kLess, std::move(b)); }
 inline Cond at_most(Expr a, Expr b) { return compare(std::move(a), Cond::Cmp::kAtMost, std::move(b)); }
 inline Cond equals(Expr a, Expr b) { return compare(std::move(a), Cond::Cmp::kEqual, std::move(b)); }
@@ -88,20 +92,39 @@ inline Cond off_screen(std::string clip, Cond::Side side) {
 
 struct Act {
   enum class Kind {
-    kPlay, kStop, kGotoPlay, kGotoStop, kShow, kHide, kEnable, kSet, kAdd,
-    kAttach, kDetach, kPlace, kSize, kSound, kArm, kDisarm, kMask
+    kPlay,
+    kStop,
+    kGotoPlay,
+    kGotoStop,
+    kShow,
+    kHide,
+    kEnable,
+    kSet,
+    kAdd,
+    kAttach,
+    kDetach,
+    kPlace,
+    kSize,
+    kSound,
+    kArm,
+    kDisarm,
+    kMask
   };
   Kind kind;
-  std::string target;         // a clip's path; a state name (kSet, kAdd); a watcher (kArm, kDisarm)
-  std::string other;          // kMask: the mask's path
-  std::optional<Expr> a, b;   // the frame (kGoto*); the value (kSet, kAdd); x, y (kPlace); w, h (kSize)
-  int sound = 0, times = 1;   // kSound
+  std::string target;        // a clip's path; a state name (kSet, kAdd); a watcher (kArm, kDisarm)
+  std::string other;         // kMask: the mask's path
+  std::optional<Expr> a, b;  // the frame (kGoto*); the value (kSet, kAdd); x, y (kPlace); w, h (kSize)
+  int sound = 0, times = 1;  // kSound
 };
 
 inline Act play(std::string clip) { return {Act::Kind::kPlay, std::move(clip)}; }
 inline Act stop(std::string clip) { return {Act::Kind::kStop, std::move(clip)}; }
-inline Act go_play(std::string clip, Expr frame) { return {Act::Kind::kGotoPlay, std::move(clip), {}, std::move(frame)}; }
-inline Act go_stop(std::string clip, Expr frame) { return {Act::Kind::kGotoStop, std::move(clip), {}, std::move(frame)}; }
+inline Act go_play(std::string clip, Expr frame) {
+  return {Act::Kind::kGotoPlay, std::move(clip), {}, std::move(frame)};
+}
+inline Act go_stop(std::string clip, Expr frame) {
+  return {Act::Kind::kGotoStop, std::move(clip), {}, std::move(frame)};
+}
 inline Act show(std::string clip) { return {Act::Kind::kShow, std::move(clip)}; }
 inline Act hide(std::string clip) { return {Act::Kind::kHide, std::move(clip)}; }
 // Tappable again (mouse-enabled); only the tap-sound bank makes a clip not tappable.
@@ -118,10 +141,14 @@ inline Act place(std::string clip, std::optional<Expr> x, std::optional<Expr> y)
 }
 inline Act place_x(std::string clip, Expr x) { return place(std::move(clip), std::move(x), std::nullopt); }
 inline Act place_y(std::string clip, Expr y) { return place(std::move(clip), std::nullopt, std::move(y)); }
-inline Act place_at(std::string clip, const std::string& marker) { return place(std::move(clip), x_of(marker), y_of(marker)); }
+inline Act place_at(std::string clip, const std::string& marker) {
+  return place(std::move(clip), x_of(marker), y_of(marker));
+}
 Act move(const std::string& clip, double dx, double dy);
 // Width and height set directly (the proportions may change).
-inline Act size(std::string clip, Expr w, Expr h) { return {Act::Kind::kSize, std::move(clip), {}, std::move(w), std::move(h)}; }
+inline Act size(std::string clip, Expr w, Expr h) {
+  return {Act::Kind::kSize, std::move(clip), {}, std::move(w), std::move(h)};
+}
 Act grow(const std::string& clip, double dw, double dh);
 // The bank plays sound `index` of the scene's list for `clip`, which ignores taps until it ends.
 inline Act sound(std::string clip, int index, int times = 1) {
@@ -131,7 +158,9 @@ inline Act sound(std::string clip, int index, int times = 1) {
 }
 inline Act arm(std::string watcher) { return {Act::Kind::kArm, std::move(watcher)}; }
 inline Act disarm(std::string watcher) { return {Act::Kind::kDisarm, std::move(watcher)}; }
-inline Act mask(std::string clip, std::string mask_clip) { return {Act::Kind::kMask, std::move(clip), std::move(mask_clip)}; }
+inline Act mask(std::string clip, std::string mask_clip) {
+  return {Act::Kind::kMask, std::move(clip), std::move(mask_clip)};
+}
 
 // When every condition holds (none: always), the actions run in order; each
 // sees what the ones before it did.

@@ -31,14 +31,26 @@ struct AspectRule {
   Y y = Y::kKeep;
   double y_factor = 0;
 
-  AspectRule x_edge(double c) const { return with_x(X::kEdge, c); }                              // x = (W − w) × c
-  AspectRule x_half_minus(double k) const { return with_x(X::kHalfMinusHalfWidthTimes, k); }     // x = W/2 − (w/2) × k
-  AspectRule x_half_times(double k) const { return with_x(X::kHalfTimesMinusHalfWidth, k); }     // x = (W/2) × k − w/2
-  AspectRule y_edge(double c) const { AspectRule r = *this; r.y = Y::kEdge, r.y_factor = c; return r; }  // y = (H − h) × c
-  AspectRule y_centre() const { AspectRule r = *this; r.y = Y::kCentre; return r; }              // y = H/2 − h/2
+  AspectRule x_edge(double c) const { return with_x(X::kEdge, c); }                           // x = (W − w) × c
+  AspectRule x_half_minus(double k) const { return with_x(X::kHalfMinusHalfWidthTimes, k); }  // x = W/2 − (w/2) × k
+  AspectRule x_half_times(double k) const { return with_x(X::kHalfTimesMinusHalfWidth, k); }  // x = (W/2) × k − w/2
+  AspectRule y_edge(double c) const {
+    AspectRule r = *this;
+    r.y = Y::kEdge, r.y_factor = c;
+    return r;
+  }  // y = (H − h) × c
+  AspectRule y_centre() const {
+    AspectRule r = *this;
+    r.y = Y::kCentre;
+    return r;
+  }  // y = H/2 − h/2
 
  private:
-  AspectRule with_x(X form, double k) const { AspectRule r = *this; r.x = form, r.x_factor = k; return r; }
+  AspectRule with_x(X form, double k) const {
+    AspectRule r = *this;
+    r.x = form, r.x_factor = k;
+    return r;
+  }
 };
 
 inline AspectRule height(double f) { return {AspectRule::Scale::kHeight, f}; }
@@ -66,9 +78,9 @@ struct Step;
 struct TapDef {
   std::string child;
   std::vector<std::string> plays;
-  std::string handler;      // handlers that share a name are one handler; default sc<N>_<child>_fn
+  std::string handler;  // handlers that share a name are one handler; default sc<N>_<child>_fn
   std::vector<Step> then;
-  bool at_entry = true;     // false: the animal's rules attach it later
+  bool at_entry = true;  // false: the animal's rules attach it later
 };
 
 // When any tested clip shows one of the frames (or any condition of `or_when`
@@ -89,19 +101,31 @@ struct CueDef {
 struct Step {
   enum class Kind { kArrows, kCues, kCue, kRest, kRules, kOwn, kAdvance };
   Kind kind;
-  int index = 0;            // kCue: the cue's place in the cue table, from 0
-  std::string name;         // kRest: the clip; kOwn: what the rule does, for the table check
-  std::vector<Rule> rules;  // kRules: the first whose conditions hold runs
+  int index = 0;                               // kCue: the cue's place in the cue table, from 0
+  std::string name;                            // kRest: the clip; kOwn: what the rule does, for the table check
+  std::vector<Rule> rules;                     // kRules: the first whose conditions hold runs
   std::function<void(Container& scene)> rule;  // kOwn
 
   Step(Act a) : kind(Kind::kRules), rules{otherwise({std::move(a)})} {}  // NOLINT: an action is a step
-  Step(Rule r) : kind(Kind::kRules), rules{std::move(r)} {}             // NOLINT: so is a rule
+  Step(Rule r) : kind(Kind::kRules), rules{std::move(r)} {}              // NOLINT: so is a rule
 
   static Step arrows() { return Step(Kind::kArrows); }
   static Step cues() { return Step(Kind::kCues); }
-  static Step cue(int i) { Step s(Kind::kCue); s.index = i; return s; }
-  static Step rest(std::string clip) { Step s(Kind::kRest); s.name = std::move(clip); return s; }
-  static Step first_of(std::vector<Rule> rules) { Step s(Kind::kRules); s.rules = std::move(rules); return s; }
+  static Step cue(int i) {
+    Step s(Kind::kCue);
+    s.index = i;
+    return s;
+  }
+  static Step rest(std::string clip) {
+    Step s(Kind::kRest);
+    s.name = std::move(clip);
+    return s;
+  }
+  static Step first_of(std::vector<Rule> rules) {
+    Step s(Kind::kRules);
+    s.rules = std::move(rules);
+    return s;
+  }
   // C++ for what no row can say; it gets the scene it runs in.
   static Step own(std::string what, std::function<void(Container& scene)> rule) {
     Step s(Kind::kOwn);
@@ -136,7 +160,7 @@ struct Requirement {
 struct SceneDef {
   std::string container;
   SceneLayout layout;
-  std::optional<int> advance_tick;   // none for the last scene
+  std::optional<int> advance_tick;  // none for the last scene
   std::vector<std::string> arrows;
   std::vector<std::string> sounds;
   std::vector<std::string> rewind;   // go to frame 1 and stop at entry
@@ -146,12 +170,12 @@ struct SceneDef {
   std::vector<Step> enter;           // the animal's own preparation at entry
   std::vector<TapDef> taps;
   std::vector<CueDef> cues;
-  std::vector<std::string> rests;    // the common resting rule, in this order
+  std::vector<std::string> rests;  // the common resting rule, in this order
   // The frame check's steps; empty means the common order: arrows, cues,
   // rests, then the advance.
   std::vector<Step> check;
   std::vector<Watcher> watchers;
-  std::vector<Requirement> needs;    // what `Step::own` rules rely on beyond the rows
+  std::vector<Requirement> needs;  // what `Step::own` rules rely on beyond the rows
 };
 
 // arrows(1, 5) is {"arrow1", ..., "arrow5"}.
@@ -159,7 +183,7 @@ std::vector<std::string> arrows(int first, int last);
 
 struct AnimalDef {
   std::string key;
-  std::vector<std::string> state;    // flags and saved numbers, all 0 at construction and at animalLoad
+  std::vector<std::string> state;  // flags and saved numbers, all 0 at construction and at animalLoad
   SceneDef scenes[3];
 };
 

@@ -13,8 +13,8 @@ SceneDef scene1() {
       .sounds = {"anim_sheep_sc1_bird", "anim_sheep_sc1_door", "anim_sheep_sc1_hay", "anim_sheep_sc1_man_violin",
                  "anim_sheep_sc1_parachute", "anim_sheep_sc1_sheep_baa", "anim_sheep_sc1_sheep_baa_baa",
                  "anim_sheep_sc1_sheep_baaaa", "anim_sheep_sc1_sheep_jump", "anim_sheep_sc1_windmill"},
-      .rewind = {"man", "bird.bird_1", "windmill", "airBalloon.balloon", "airBalloon.leg", "sheep1", "sheep2",
-                 "sheep3", "sheep4", "sheep5", "door", "heystack"},
+      .rewind = {"man", "bird.bird_1", "windmill", "airBalloon.balloon", "airBalloon.leg", "sheep1", "sheep2", "sheep3",
+                 "sheep4", "sheep5", "door", "heystack"},
       .stopped = {"bird"},
       .enter = {enable("heystack")},
       .taps = {{.child = "man"},
@@ -40,14 +40,14 @@ SceneDef scene1() {
                {{"sheep3"}, {15}, 9},
                {{"windmill"}, {2}, 10}},
       .check = {S::arrows(), S::cues(), S::rest("man"),
-                when(shows("man", 40), {play("sheep1"), play("sheep2"), play("sheep3"), play("sheep4"), play("sheep5")}),
+                when(shows("man", 40),
+                     {play("sheep1"), play("sheep2"), play("sheep3"), play("sheep4"), play("sheep5")}),
                 // The bird's first flight ends at frame 77; the second starts at 78 with its wings flapping.
                 when(shows("bird", 77), {stop("bird"), go_stop("bird.bird_1", 1)}),
                 when(shows("bird", 78), {go_play("bird.bird_1", 2)}),
                 when(shows_last("bird"), {enable("bird"), go_stop("bird.bird_1", 1), stop("bird")}),
                 when(shows_last("bird.bird_1"), {enable("bird.bird_1"), go_play("bird.bird_1", 2)}),
-                when(shows("man", 38), {play("bird"), play("bird.bird_1")}),
-                S::rest("door"), S::rest("heystack"),
+                when(shows("man", 38), {play("bird"), play("bird.bird_1")}), S::rest("door"), S::rest("heystack"),
                 when(shows_last("airBalloon.balloon"),
                      {enable("airBalloon"), go_stop("airBalloon.balloon", 1), go_stop("airBalloon.leg", 1)}),
                 S::rest("windmill"), S::rest("sheep1"), S::rest("sheep2"), S::rest("sheep3"), S::rest("sheep4"),
@@ -57,8 +57,8 @@ SceneDef scene1() {
 
 SceneDef scene2() {
   using S = Step;
-  const std::vector<Step> kick = {detach("sheep6"), detach("sheep4"), detach("sheep2"), set("_tap"),
-                                  go_play("sheep4", 95), play("sheep6")};
+  const std::vector<Step> kick = {detach("sheep6"), detach("sheep4"),      detach("sheep2"),
+                                  set("_tap"),      go_play("sheep4", 95), play("sheep6")};
   const std::vector<Step> clouds = {detach("cloud1"), play("cloud1"), play("cloud3"), play("cloud2")};
   auto cloud_rests = [](const char* c) { return when(shows_last(c), {enable(c), attach(c), go_stop(c, 1)}); };
   return {
@@ -97,20 +97,17 @@ SceneDef scene2() {
                 // The walkers walk while their walking frames play and nothing has been kicked or jumped.
                 when(shows("sheep4", 78), {set("_hit"), go_stop("sheep4", 93)}),
                 when({frame_below("sheep4", 68), is_not("_tap")}, {move("sheep4", -15, 0)}),
-                when(shows("sheep4", 102), {go_play("ball", 70)}),
-                when(shows("ball", 85), {play("sheep2")}),
+                when(shows("sheep4", 102), {go_play("ball", 70)}), when(shows("ball", 85), {play("sheep2")}),
                 when(shows_last("sheep4"), {enable("sheep4"), stop("sheep4")}),
                 when(shows("sheep5", 94), {go_stop("sheep5", 125), attach("sheep5")}),
                 when({frame_below("sheep5", 85), is_not("_tap")}, {move("sheep5", -10, 0)}),
                 when(shows_last("sheep5"), {enable("sheep5"), stop("sheep5"), attach("sheep5")}),
                 when(shows_last("ball"), {enable("ball"), go_stop("ball", 70)}),
-                when(shows("ball", 69), {stop("ball")}),
-                S::rest("sheep1"), S::rest("sheep2"), S::rest("sheep3"),
+                when(shows("ball", 69), {stop("ball")}), S::rest("sheep1"), S::rest("sheep2"), S::rest("sheep3"),
                 when(shows("sheep3", 29), {play("flower")}), S::rest("flower"),
                 when(shows_last("sheep6"), {set("_hit"), enable("sheep6"), go_stop("sheep6", 1)}),
                 // Each arrival of the goalkeeper arms the kick again.
-                when(is("_hit"), {attach("sheep6"), attach("sheep4"), clear("_hit")}),
-                S::advance()},
+                when(is("_hit"), {attach("sheep6"), attach("sheep4"), clear("_hit")}), S::advance()},
   };
 }
 
@@ -152,8 +149,7 @@ SceneDef scene3() {
       .check = {S::arrows(), S::cues(), move("sheep1", 5, 0),
                 when({narrow(), at_least(x_of("sheep1"), x_of("marker1") + 1.19 * width_of("sheep1"))}, {back}),
                 when({wide(), at_least(x_of("sheep1"), x_of("marker1") + 1.5 * width_of("sheep1"))}, {back}),
-                S::rest("man"),
-                when(shows_last("woman"), {enable("woman"), go_stop("woman", 1), attach("sheep3")}),
+                S::rest("man"), when(shows_last("woman"), {enable("woman"), go_stop("woman", 1), attach("sheep3")}),
                 S::rest("rabbit"), S::rest("house"), S::rest("sheep1"), S::rest("sheep2"),
                 when(shows_last("sheep3"), {enable("sheep3"), go_stop("sheep3", 1), attach("woman")}),
                 S::rest("sheep4"), S::rest("sun"), S::rest("clouds")},

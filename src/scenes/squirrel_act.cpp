@@ -15,21 +15,24 @@ SceneDef scene1() {
         when({narrow(), at_least(x_of(clip), x_of("marker2") + narrow_widths * width_of(clip))}, back),
         when({wide(), at_least(x_of(clip), x_of("marker2") + wide_widths * width_of(clip))}, back)};
   };
-  std::vector<Step> check = {S::arrows(), S::cues(), move("bird", 4, 0), S::rest("bird"),
-                             when(is_not("_tap1"), {move("squirrel7", 5, 0.9)}), move("squirrel6", 2, 0.5)};
+  std::vector<Step> check = {S::arrows(),
+                             S::cues(),
+                             move("bird", 4, 0),
+                             S::rest("bird"),
+                             when(is_not("_tap1"), {move("squirrel7", 5, 0.9)}),
+                             move("squirrel6", 2, 0.5)};
   for (auto& rows : {start_over("squirrel6", 0.25, 0.5, {place_at("squirrel6", "marker1")}),
                      start_over("squirrel7", 1, 2.5, {place_at("squirrel7", "marker")}),
                      start_over("bird", 0, 1, {place_x("bird", x_of("marker") - width_of("bird"))})})
     check.insert(check.end(), rows.begin(), rows.end());
-  check.insert(check.end(),
-               {S::rest("squirrel1"),
-                when(shows_last("squirrel7"), {enable("squirrel7"), clear("_tap1"), go_stop("squirrel7", 1)}),
-                S::rest("squirrel3"), when(shows("squirrel1", 26), {play("squirrel2")}),
-                S::rest("squirrel2"), S::rest("squirrel4"), S::rest("squirrel6"),
-                when(shows("squirrel5", 24), {play("bucket")}),
-                when(shows_last("squirrel5"), {enable("squirrel5"), go_stop("squirrel5", 1), attach("bucket")}),
-                when(shows_last("bucket"), {enable("bucket"), go_stop("bucket", 1), attach("squirrel5")}),
-                S::advance()});
+  check.insert(
+      check.end(),
+      {S::rest("squirrel1"),
+       when(shows_last("squirrel7"), {enable("squirrel7"), clear("_tap1"), go_stop("squirrel7", 1)}),
+       S::rest("squirrel3"), when(shows("squirrel1", 26), {play("squirrel2")}), S::rest("squirrel2"),
+       S::rest("squirrel4"), S::rest("squirrel6"), when(shows("squirrel5", 24), {play("bucket")}),
+       when(shows_last("squirrel5"), {enable("squirrel5"), go_stop("squirrel5", 1), attach("bucket")}),
+       when(shows_last("bucket"), {enable("bucket"), go_stop("bucket", 1), attach("squirrel5")}), S::advance()});
   return {
       .container = "squirrel_sc_1",
       .layout = fill(kFill, kFill),
@@ -39,8 +42,8 @@ SceneDef scene1() {
                  "anim_squirrel_sc1_4_whitesquirrel", "anim_squirrel_sc1_4_whitesquirrel_splash",
                  "anim_squirrel_sc1_5_boatsquirrel", "anim_squirrel_sc1_6_door", "anim_squirrel_sc1_7_bird",
                  "anim_squirrel_sc1_8_nutbasket"},
-      .rewind = {"squirrel1", "squirrel2", "squirrel3", "squirrel4", "squirrel5", "squirrel6", "squirrel7",
-                 "bucket", "bird"},
+      .rewind = {"squirrel1", "squirrel2", "squirrel3", "squirrel4", "squirrel5", "squirrel6", "squirrel7", "bucket",
+                 "bird"},
       .markers = {"marker", "marker1", "marker2"},
       .enter = {clear("_tap"), clear("_tap1"), place_x("bird", x_of("marker") - width_of("bird")),
                 place_at("squirrel7", "marker"), place_at("squirrel6", "marker1")},
@@ -73,9 +76,9 @@ SceneDef scene2() {
       .layout = fill(kFill, kFill),
       .advance_tick = 116,
       .arrows = arrows(1, 5),
-      .sounds = {"anim_squirrel_sc2_1_truckbrake", "anim_squirrel_sc2_1_trucknuts",
-                 "anim_squirrel_sc2_3_left_squirrel", "anim_squirrel_sc2_4_nut1", "anim_squirrel_sc2_5_nut2",
-                 "anim_squirrel_sc2_6_nut3", "anim_squirrel_sc2_7_trumpet", "anim_squirrel_sc2_8_whitesquirrel",
+      .sounds = {"anim_squirrel_sc2_1_truckbrake", "anim_squirrel_sc2_1_trucknuts", "anim_squirrel_sc2_3_left_squirrel",
+                 "anim_squirrel_sc2_4_nut1", "anim_squirrel_sc2_5_nut2", "anim_squirrel_sc2_6_nut3",
+                 "anim_squirrel_sc2_7_trumpet", "anim_squirrel_sc2_8_whitesquirrel",
                  "anim_squirrel_sc2_9_dancing_stone", "anim_squirrel_sc2_10_fish"},
       .rewind = {"squirrel1", "squirrel2", "squirrel3", "squirrel4", "truck", "bean1", "bean2", "bean3"},
       .stopped = {"squirrel1_1"},
@@ -103,8 +106,7 @@ SceneDef scene2() {
                {{"squirrel3"}, {12}, 8},
                {{"squirrel4"}, {12, 28}, 9},
                {{"fish"}, {60}, 10}},
-      .check = {S::arrows(), S::cues(),
-                when(is_not("_tap"), {move("truck", -5, 2.4)}),
+      .check = {S::arrows(), S::cues(), when(is_not("_tap"), {move("truck", -5, 2.4)}),
                 S::wrap(at_most(x_of("truck"), -screen_width() / 2 - 2 * width_of("truck")), "truck", Cond::Side::kLeft,
                         {place_at("truck", "marker")}),
                 S::rest("squirrel1"),
@@ -112,12 +114,10 @@ SceneDef scene2() {
                 when(shows_last("squirrel1_1"),
                      {enable("squirrel1_1"), hide("squirrel1_1"), go_stop("squirrel1_1", 1), play("squirrel1")}),
                 S::rest("squirrel2"), S::rest("squirrel3"), S::rest("squirrel4"),
-                when(shows_last("truck"), {enable("truck"), go_stop("truck", 1), clear("_tap")}),
-                S::rest("bean1"), S::rest("bean2"), S::rest("bean3"),
-                when(shows("fish", 58), {go_play("fish", 50)}),
+                when(shows_last("truck"), {enable("truck"), go_stop("truck", 1), clear("_tap")}), S::rest("bean1"),
+                S::rest("bean2"), S::rest("bean3"), when(shows("fish", 58), {go_play("fish", 50)}),
                 when(shows("fish", 50), {attach("fish")}),
-                when(shows_last("fish"), {enable("fish"), go_play("fish", 1)}),
-                S::advance()},
+                when(shows_last("fish"), {enable("fish"), go_play("fish", 1)}), S::advance()},
   };
 }
 

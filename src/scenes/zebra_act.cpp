@@ -3,10 +3,10 @@
 namespace lullabo {
 namespace {
 
-constexpr double kWalkStep = 5;      // scene 1: the walker's step per tick, in and off
-constexpr double kOffLeft = 100;     // scene 1: how far left of the screen the walker leaves from
-constexpr double kWalkIn = 8;        // scene 2: the racers' walk to the start line
-constexpr double kParaDrift = 5;     // scene 2: the parachute's drift per tick
+constexpr double kWalkStep = 5;   // scene 1: the walker's step per tick, in and off
+constexpr double kOffLeft = 100;  // scene 1: how far left of the screen the walker leaves from
+constexpr double kWalkIn = 8;     // scene 2: the racers' walk to the start line
+constexpr double kParaDrift = 5;  // scene 2: the parachute's drift per tick
 
 SceneDef scene1() {
   using S = Step;
@@ -42,7 +42,8 @@ SceneDef scene1() {
                 // It walks in to marker1 and waits there, its handler on, until tapped.
                 S::first_of({when(at_least(x_of(z), x_of("marker1")), {move(z, -kWalkStep, 0)}),
                              when(is_not("_tap"), {go_stop(z, 2), attach(z)})}),
-                when(shows_last(z), {enable(z), set("done"), place_x(z, -screen_width() / 2 - kOffLeft), go_stop(z, 1)}),
+                when(shows_last(z),
+                     {enable(z), set("done"), place_x(z, -screen_width() / 2 - kOffLeft), go_stop(z, 1)}),
                 when(is("done"), {move(z, -kWalkStep, 0)}),
                 when(at_most(x_of(z), -screen_width() / 2 - 2 * width_of(z)),
                      {clear("_tap"), clear("done"), place_x(z, x_of("marker"))}),
@@ -62,9 +63,9 @@ std::vector<Step> race(const Racer& r, std::vector<Rule> waiting) {
   std::vector<Rule> rules{when(below(x_of(r.zebra), x_of(r.stop)), {move(r.zebra, kWalkIn, 0)})};
   rules.insert(rules.end(), waiting.begin(), waiting.end());
   rules.push_back(when(is(r.running), {move(r.zebra, r.run, 0)}));
-  return {Step::first_of(std::move(rules)),
-          when(at_least(x_of(r.zebra), screen_width() + width_of(r.zebra)),
-               {clear(r.fired), clear(r.running), go_stop(r.zebra, 1), place_x(r.zebra, x_of(r.start) - width_of(r.zebra))})};
+  return {Step::first_of(std::move(rules)), when(at_least(x_of(r.zebra), screen_width() + width_of(r.zebra)),
+                                                 {clear(r.fired), clear(r.running), go_stop(r.zebra, 1),
+                                                  place_x(r.zebra, x_of(r.start) - width_of(r.zebra))})};
 }
 
 SceneDef scene2() {
@@ -86,19 +87,22 @@ SceneDef scene2() {
       when(shows_last("zebra1"), {attach("zebra1"), attach("zebra4"), clear("done1"), go_stop("zebra1", 3)}),
       when(above(x_of("zebra1"), x_of("marker") - width_of("zebra1")), {clear("_tap4")})};
   // zebra1 waits on frame 3 with the gun live, or through its head-shake with nothing to do.
-  for (Step& s : race(z1, {when({is_not("_tap1"), is_not("done1")},
-                                {attach("zebra4"), attach("zebra2"), attach("zebra3"), attach("zebra1"), go_stop("zebra1", 3)}),
-                           when(is_not("_tap1"), {})}))
+  for (Step& s :
+       race(z1, {when({is_not("_tap1"), is_not("done1")},
+                      {attach("zebra4"), attach("zebra2"), attach("zebra3"), attach("zebra1"), go_stop("zebra1", 3)}),
+                 when(is_not("_tap1"), {})}))
     check.push_back(std::move(s));
   for (Step& s : race(z2, {when(is_not("_tap2"), {go_stop("zebra2.zebra2_1", 1)})})) check.push_back(std::move(s));
   check.push_back(when(shows_last("zebra3"), {enable("zebra3"), go_play("zebra3", 2)}));
   for (Step& s : race(z3, {when(is_not("_tap3"), {go_stop("zebra3.zebra3_1", 1)})})) check.push_back(std::move(s));
   const std::vector<Step> rest = {
       S::rest("zebra4"),
-      when(shows("zebra4", 21), {set("_tap1_1"), set("_tap2_2"), set("_tap3_3"), set("_tap4"), go_stop("zebra1", 1),
-                                 go_play("zebra2", 2), go_play("zebra3", 2), detach("zebra4"), detach("zebra2"),
-                                 detach("zebra3")}),
-      S::rest("para"), S::rest("cloud"), S::rest("fruits"),
+      when(shows("zebra4", 21),
+           {set("_tap1_1"), set("_tap2_2"), set("_tap3_3"), set("_tap4"), go_stop("zebra1", 1), go_play("zebra2", 2),
+            go_play("zebra3", 2), detach("zebra4"), detach("zebra2"), detach("zebra3")}),
+      S::rest("para"),
+      S::rest("cloud"),
+      S::rest("fruits"),
       when(shows_last("bird"), {enable("bird"), go_stop("bird", 1), go_stop("bird.bird_1", 1)}),
       when(shows_last("bird.bird_1"), {enable("bird.bird_1"), go_play("bird.bird_1", 2)}),
       when({narrow(), at_least(x_of("para"), x_of("marker4_2"))}, {set("_para")}),
@@ -119,7 +123,8 @@ SceneDef scene2() {
       .markers = {"marker", "marker1", "marker2", "marker3", "marker1_1", "marker2_1", "marker3_1", "marker4",
                   "marker4_1", "marker4_2"},
       .enter = std::move(enter),
-      .taps = {{.child = "zebra1", .handler = "zebra1_sc2_fn",
+      .taps = {{.child = "zebra1",
+                .handler = "zebra1_sc2_fn",
                 .then = {detach("zebra1"), detach("zebra4"), detach("zebra2"), detach("zebra3"), set("done1"),
                          go_play("zebra1", 3)},
                 .at_entry = false},
@@ -174,23 +179,22 @@ SceneDef scene3() {
                {{"zebra4"}, {13}, 5},
                {{"sun"}, {2}, 6},
                {{"cloud"}, {2}, 7}},
-      .check = {S::arrows(), S::cues(),
-                when(is_not("_tap3"), {move("zebra3", 5, 0.5)}),
-                move("zebra4", -5, 0.3),
+      .check = {S::arrows(), S::cues(), when(is_not("_tap3"), {move("zebra3", 5, 0.5)}), move("zebra4", -5, 0.3),
                 when(at_least(x_of("zebra3"), x_of("marker") + width_of("zebra3")),
                      {place("zebra3", x_of("marker1") - width_of("zebra3"), y_of("marker1"))}),
                 when(at_most(x_of("zebra4"), x_of("marker1") - width_of("zebra4")), {place_at("zebra4", "marker")}),
                 S::rest("zebra1"), S::rest("zebra2"),
-                when(shows_last("zebra3"), {enable("zebra3"), clear("_tap3"), go_stop("zebra3", 1)}),
-                S::rest("zebra4"), S::rest("cloud"), S::rest("sun"),
+                when(shows_last("zebra3"), {enable("zebra3"), clear("_tap3"), go_stop("zebra3", 1)}), S::rest("zebra4"),
+                S::rest("cloud"), S::rest("sun"),
                 when(shows("car", {60, kLastFrame}), {enable("car"), stop("car"), stop(w1), stop(w2), attach("car")}),
                 when(shows_last("car.car_1"), {enable("car.car_1"), go_stop("car.car_1", 1)})},
   };
 }
 
 AnimalDef zebra_table() {
-  AnimalDef z{.key = "zebra",
-              .state = {"_tap", "done", "done1", "_tap1", "_tap1_1", "_tap2", "_tap2_2", "_tap3", "_tap3_3", "_tap4", "_para"}};
+  AnimalDef z{
+      .key = "zebra",
+      .state = {"_tap", "done", "done1", "_tap1", "_tap1_1", "_tap2", "_tap2_2", "_tap3", "_tap3_3", "_tap4", "_para"}};
   z.scenes[0] = scene1();
   z.scenes[1] = scene2();
   z.scenes[2] = scene3();

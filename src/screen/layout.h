@@ -1,8 +1,8 @@
 // Layout in fractions of the screen size, as every screen of the app does it.
 #pragma once
 
-#include "screen/screen_size.h"
 #include "platform/display_object.h"
+#include "screen/screen_size.h"
 
 namespace lullabo {
 

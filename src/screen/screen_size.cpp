@@ -8,9 +8,7 @@ ScreenSize compute_screen_size(Device& device) {
   const DeviceInfo& d = device.info();
   ScreenSize s;
   switch (d.os) {
-    case OsFamily::kIos:
-      s = {double(d.resolution_height), double(d.resolution_width)};
-      break;
+    case OsFamily::kIos: s = {double(d.resolution_height), double(d.resolution_width)}; break;
     case OsFamily::kAndroid:
       if (d.immersive_supported) {
         s = {double(d.immersive_width), double(d.immersive_height)};

@@ -7,7 +7,7 @@
 namespace lullabo {
 
 struct ScreenSize {
-  double width = 0;   // never smaller than height: the app runs in landscape
+  double width = 0;  // never smaller than height: the app runs in landscape
   double height = 0;
   double aspect() const { return width / height; }
 };

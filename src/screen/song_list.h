@@ -7,6 +7,6 @@
 namespace lullabo {
 
 inline constexpr std::array<const char*, 10> kSongList = {"sheep", "elephant", "gorilla", "moose", "kangaroo",
-                                                         "ox",    "wolf",     "zebra",   "pig",   "squirrel"};
+                                                          "ox",    "wolf",     "zebra",   "pig",   "squirrel"};
 
 }  // namespace lullabo

@@ -65,8 +65,15 @@ struct AppHarness : StageFixture {
   std::filesystem::path scene_dir = scene_folder.path();
   SceneFiles scene_files{loop, scene_dir.string(), SceneFiles::Mode::kNextTurn};
   std::shared_ptr<const Font> font = std::make_shared<FixedPitchFont>();
-  Platform platform{loop,   stage,  audio, device, scene_files, library, [this](std::string_view) { return font; },
-                    random, [this](std::string_view path) -> std::optional<std::string> {
+  Platform platform{loop,
+                    stage,
+                    audio,
+                    device,
+                    scene_files,
+                    library,
+                    [this](std::string_view) { return font; },
+                    random,
+                    [this](std::string_view path) -> std::optional<std::string> {
                       auto it = files.find(path);
                       return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
                     }};
@@ -108,13 +115,14 @@ struct AppHarness : StageFixture {
     keys.push_back(button("btnok", x += 110));
     keys.push_back(place("questionTxt", text("question"), 1, 1, {.y = -300}));
     keys.push_back(place("wrongAnsTxt", text("answer"), 1, 1, {.y = -200}));
-    library.add(clip_symbol(1, {place("parental_lock", clip_symbol(1, std::move(keys), "lock"), 1, 1)},
-                                  "parentalLock"));
+    library.add(
+        clip_symbol(1, {place("parental_lock", clip_symbol(1, std::move(keys), "lock"), 1, 1)}, "parentalLock"));
     add_box("HelpViewPanel", 1800, 1000);
-    library.add(clip_symbol(1, {place("", box(1000, 3000), 1, 1),
-                                      place("supportAddressTxt", text("address"), 1, 1, {.y = 2000}),
-                                      place("versionTxt", text("version"), 1, 1, {.y = 2100})},
-                                  "FAQ"));
+    library.add(
+        clip_symbol(1,
+                    {place("", box(1000, 3000), 1, 1), place("supportAddressTxt", text("address"), 1, 1, {.y = 2000}),
+                     place("versionTxt", text("version"), 1, 1, {.y = 2100})},
+                    "FAQ"));
     add_box("supportBtn", 600, 170);
     add_box("ParentsBtn", 600, 170);
     // The parents' panel: its choices are clips of two frames, not chosen and chosen, in rows.
@@ -126,8 +134,9 @@ struct AppHarness : StageFixture {
     for (std::size_t r = 0; r < rows.size(); ++r)
       for (std::size_t c = 0; c < rows[r].size(); ++c)
         choices.push_back(place(rows[r][c],
-                                clip_symbol(2, {place("", centred_box(rows[r][c] + "_off", 200, 100), 1, 1),
-                                                place("", centred_box(rows[r][c] + "_on", 200, 100), 2, 2)},
+                                clip_symbol(2,
+                                            {place("", centred_box(rows[r][c] + "_off", 200, 100), 1, 1),
+                                             place("", centred_box(rows[r][c] + "_on", 200, 100), 2, 2)},
                                             rows[r][c]),
                                 1, 1, {.x = -600 + 250.0 * c, .y = -250 + 250.0 * r}));
     library.add(clip_symbol(1, std::move(choices), "ParentsPanel"));
@@ -138,8 +147,8 @@ struct AppHarness : StageFixture {
     lengths["GoodNightTwinkle"] = 800;
   }
   Placement button(const std::string& name, double x) {
-    return place(name, clip_symbol(1, {place("", centred_box(name + "_key", 100, 100), 1, 1)}, name),
-                       1, 1, {.x = x, .y = -100});
+    return place(name, clip_symbol(1, {place("", centred_box(name + "_key", 100, 100), 1, 1)}, name), 1, 1,
+                 {.x = x, .y = -100});
   }
   SymbolPtr text(const std::string& name) {
     return std::make_shared<TextSymbol>(name, "", "Font1", TextFormat{}, [this](std::string_view) { return font; });
@@ -167,8 +176,8 @@ struct AppHarness : StageFixture {
     library.add(clip_symbol(72, {place("", centred_box("title_art", 900, 500), 1, 72)}, "LullaboLogo"));
     library.add(std::make_shared<ArtSymbol>("mask_mc", std::make_shared<BoxArt>(Rect::from(0, 0, 1000, 100))));
     add_box("AnimalSongsLogo", 600, 200);
-    add_group("animalSongsBtn", {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig",
-                                 "squirrel"});
+    add_group("animalSongsBtn",
+              {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig", "squirrel"});
     add_box("HelpBtn", 100, 100);
     add_box("homeButton", 100, 100);
     add_box("btnPause", 100, 100);
@@ -179,10 +188,11 @@ struct AppHarness : StageFixture {
     add_box("AnimalScroll", 1000, 100);
     std::vector<Placement> entries;
     double x = -450;
-    for (const char* key : {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig",
-                            "squirrel"}) {
-      auto entry = clip_symbol(1, {place("", centred_box("face", 90, 90), 1, 1),
-                                    place("highlightCover", centred_box("ring", 95, 95), 1, 1)}, key);
+    for (const char* key :
+         {"sheep", "elephant", "gorilla", "moose", "kangaroo", "ox", "wolf", "zebra", "pig", "squirrel"}) {
+      auto entry = clip_symbol(
+          1, {place("", centred_box("face", 90, 90), 1, 1), place("highlightCover", centred_box("ring", 95, 95), 1, 1)},
+          key);
       entries.push_back(place(key, entry, 1, 1, {.x = x}));
       x += 100;
     }

@@ -26,7 +26,8 @@ TEST(BedtimeTimer, SaysAMinuteAheadWhenBedtimeNearsAndAtOnceForAfterThisSong) {
     EventLoop loop(clock);
     BedtimeTimer timer(loop);
     double near = -1, expired = -1;
-    timer.arm(c.choice, [&] { expired = to_ms(clock.now()); }, [&] { near = to_ms(clock.now()); });
+    timer.arm(
+        c.choice, [&] { expired = to_ms(clock.now()); }, [&] { near = to_ms(clock.now()); });
     loop.advance_ms(clock, 40 * 60'000.0);
     EXPECT_DOUBLE_EQ(near, c.near_at_ms) << int(c.choice);
     EXPECT_DOUBLE_EQ(expired, c.expires_at_ms) << int(c.choice);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/lullabo_doc.h"
@@ -12,7 +13,6 @@
 #include "app_harness.h"
 #include "platform/clip.h"
 #include "platform/debug.h"
-#include <functional>
 
 namespace lullabo {
 namespace {
@@ -48,8 +48,9 @@ class GateHelpTest : public ::testing::Test, protected test::AppHarness {
     for (const std::string& k : keys) {
       if (k == "del") tap_on(gate().btndel);
       else if (k == "ok") tap_on(gate().btnok);
-      else if (k == "sum") press_keys({std::to_string((gate().firstNO + gate().secondNO) / 10),
-                                       std::to_string((gate().firstNO + gate().secondNO) % 10)});
+      else if (k == "sum")
+        press_keys({std::to_string((gate().firstNO + gate().secondNO) / 10),
+                    std::to_string((gate().firstNO + gate().secondNO) % 10)});
       else tap_on(gate().btnArray[(std::stoi(k) + 9) % 10]);
     }
   }
@@ -118,17 +119,36 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"delete and OK do nothing yet", {"del", "ok"}, "Your Answer : ", 0.5, 0.5, {}},
         GateCase{"one digit", {"4"}, "Your Answer : 4_", 1, 0.5, {"4", "tens place : 4"}},
         GateCase{"OK waits for a second digit", {"4", "ok"}, "Your Answer : 4_", 1, 0.5, {"4", "tens place : 4"}},
-        GateCase{"leading zero", {"0", "7"}, "Your Answer : 07", 1, 1,
-                 {"0", "tens place : 0", "7", "units place : 7"}},
-        GateCase{"third digit ignored", {"1", "2", "3"}, "Your Answer : 12", 1, 1,
+        GateCase{"leading zero", {"0", "7"}, "Your Answer : 07", 1, 1, {"0", "tens place : 0", "7", "units place : 7"}},
+        GateCase{"third digit ignored",
+                 {"1", "2", "3"},
+                 "Your Answer : 12",
+                 1,
+                 1,
                  {"1", "tens place : 1", "2", "units place : 2", "3"}},
-        GateCase{"delete takes the last digit", {"1", "2", "del"}, "Your Answer : 1_", 1, 0.5,
+        GateCase{"delete takes the last digit",
+                 {"1", "2", "del"},
+                 "Your Answer : 1_",
+                 1,
+                 0.5,
                  {"1", "tens place : 1", "2", "units place : 2", "inside second del"}},
-        GateCase{"two deletes clear the entry", {"1", "2", "del", "del"}, "Your Answer : ", 0.5, 0.5,
+        GateCase{"two deletes clear the entry",
+                 {"1", "2", "del", "del"},
+                 "Your Answer : ",
+                 0.5,
+                 0.5,
                  {"1", "tens place : 1", "2", "units place : 2", "inside second del", "inside first del"}},
-        GateCase{"a wrong answer says so", {"0", "7", "ok"}, "Incorrect answer. Please try again.", 0.5, 0.5,
+        GateCase{"a wrong answer says so",
+                 {"0", "7", "ok"},
+                 "Incorrect answer. Please try again.",
+                 0.5,
+                 0.5,
                  {"0", "tens place : 0", "7", "units place : 7"}},
-        GateCase{"the message stays until the next digit", {"0", "7", "ok", "5"}, "Your Answer : 5_", 1, 0.5,
+        GateCase{"the message stays until the next digit",
+                 {"0", "7", "ok", "5"},
+                 "Your Answer : 5_",
+                 1,
+                 0.5,
                  {"0", "tens place : 0", "7", "units place : 7", "5", "tens place : 5"}}),
     [](const auto& info) {
       std::string name = info.param.what;
@@ -177,8 +197,10 @@ TEST_F(GateHelpTest, TheParentsChoicesShowAtOnceAreKeptAndAreReadAtTheNextStart)
   EXPECT_EQ(app->bedtime(), kDefaultBedtime);
   EXPECT_TRUE(app->recording());
   const ChoiceCase cases[] = {
-      {"chooseSung", kSongVoiceFile, "sung\n", [](auto& a) { return a.song_voice() == SongVoice::kSung && a.songs_folder() == "sung/"; }},
-      {"chooseHummed", kSongVoiceFile, "hummed\n", [](auto& a) { return a.song_voice() == SongVoice::kHummed && a.songs_folder().empty(); }},
+      {"chooseSung", kSongVoiceFile, "sung\n",
+       [](auto& a) { return a.song_voice() == SongVoice::kSung && a.songs_folder() == "sung/"; }},
+      {"chooseHummed", kSongVoiceFile, "hummed\n",
+       [](auto& a) { return a.song_voice() == SongVoice::kHummed && a.songs_folder().empty(); }},
       {"bedtime20", kBedtimeFile, "20\n", [](auto& a) { return a.bedtime() == BedtimeChoice::k20Minutes; }},
       {"bedtimeSong", kBedtimeFile, "song\n", [](auto& a) { return a.bedtime() == BedtimeChoice::kAfterThisSong; }},
       {"reportingOff", kRecordingFile, "off\n", [](auto& a) { return !a.recording(); }},
@@ -211,21 +233,32 @@ struct BadSettingsCase {
 TEST_F(GateHelpTest, MissingCorruptOrOddSettingsFilesGiveTheDefaults) {
   const BadSettingsCase cases[] = {
       {"missing folder", [](const auto&) {}, 0},
-      {"empty files", [](const auto& d) { for (const char* f : {kSongVoiceFile, kBedtimeFile, kRecordingFile}) std::ofstream(d / f); }, 0},
-      {"unknown words", [](const auto& d) {
+      {"empty files",
+       [](const auto& d) {
+         for (const char* f : {kSongVoiceFile, kBedtimeFile, kRecordingFile}) std::ofstream(d / f);
+       },
+       0},
+      {"unknown words",
+       [](const auto& d) {
          std::ofstream(d / kSongVoiceFile) << "sung, please\n";
          std::ofstream(d / kBedtimeFile) << "15\n";
          std::ofstream(d / kRecordingFile) << "OFF\n";
-       }, 0},
-      {"cut or binary", [](const auto& d) {
+       },
+       0},
+      {"cut or binary",
+       [](const auto& d) {
          std::ofstream(d / kSongVoiceFile) << "su";
          std::ofstream(d / kBedtimeFile) << std::string("1\0", 2);
          std::ofstream(d / kRecordingFile) << std::string(100'000, 'o');
-       }, 0},
-      {"folders in their place", [](const auto& d) {
+       },
+       0},
+      {"folders in their place",
+       [](const auto& d) {
          for (const char* f : {kSongVoiceFile, kBedtimeFile, kRecordingFile}) std::filesystem::create_directory(d / f);
-       }, 3},
-      {"a device in its place", [](const auto& d) { std::filesystem::create_symlink("/dev/zero", d / kBedtimeFile); }, 1},
+       },
+       3},
+      {"a device in its place", [](const auto& d) { std::filesystem::create_symlink("/dev/zero", d / kBedtimeFile); },
+       1},
   };
   for (const BadSettingsCase& c : cases) {
     test::ScratchDir config;
@@ -238,8 +271,10 @@ TEST_F(GateHelpTest, MissingCorruptOrOddSettingsFilesGiveTheDefaults) {
     EXPECT_EQ(app->song_voice(), kDefaultSongVoice) << c.what;
     EXPECT_EQ(app->bedtime(), kDefaultBedtime) << c.what;
     EXPECT_TRUE(app->recording()) << c.what;
-    EXPECT_EQ(std::ranges::count_if(debug.lines(), [](const std::string& l) { return l.starts_with("Setting ignored: "); }),
-              c.lines) << c.what;
+    EXPECT_EQ(
+        std::ranges::count_if(debug.lines(), [](const std::string& l) { return l.starts_with("Setting ignored: "); }),
+        c.lines)
+        << c.what;
     if (c.lines > 0) continue;  // a folder in the file's place stays, and a choice is not kept
     pass_gate();
     choose("bedtime30");
@@ -376,8 +411,8 @@ TEST_P(HelpPanel, TakesItsRuleAndPlacesTheWindowTheFaqAndTheSupportButton) {
   EXPECT_NEAR(help().supBtn->y(), top + ph + 0.08 * c.screen.y, 1e-9);
   // The parents' button: whole on the screen, clear of the panel and the support button.
   const DisplayObject& choice = *help().parentsBtn;
-  const Rect switch_box = Rect::from(choice.x() - choice.width() / 2, choice.y() - choice.height() / 2,
-                                     choice.width(), choice.height());
+  const Rect switch_box =
+      Rect::from(choice.x() - choice.width() / 2, choice.y() - choice.height() / 2, choice.width(), choice.height());
   const Rect panel_box = Rect::from(left, top, pw, ph);
   const DisplayObject& sup = *help().supBtn;
   const Rect support_box = Rect::from(sup.x() - sup.width() / 2, sup.y() - sup.height() / 2, sup.width(), sup.height());
@@ -390,9 +425,9 @@ TEST_P(HelpPanel, TakesItsRuleAndPlacesTheWindowTheFaqAndTheSupportButton) {
   EXPECT_TRUE(apart(switch_box, panel_box)) << c.what;
   EXPECT_TRUE(apart(switch_box, support_box)) << c.what;
   // Stacked home background, back button, panel, the FAQ's container, support button, parents' button.
-  const std::vector<DisplayObject*> want = {app->timeline().clip().get(), app->homeBg.get(), app->backBtn.get(),
-                                            help().helpView.get(),        help().faqcontainer.get(),
-                                            help().supBtn.get(),          help().parentsBtn.get()};
+  const std::vector<DisplayObject*> want = {
+      app->timeline().clip().get(), app->homeBg.get(),   app->backBtn.get(),     help().helpView.get(),
+      help().faqcontainer.get(),    help().supBtn.get(), help().parentsBtn.get()};
   EXPECT_EQ(screen_children(), want);
   // The parents' page: its panel whole on the screen and clear of the back arrow.
   tap_on(help().parentsBtn.get());

@@ -30,7 +30,8 @@ std::string script(std::initializer_list<Row> rows) {
 }
 
 TEST(LyricTick, HalfSecondsRoundedWithAHalfGoingUp) {
-  const std::tuple<double, double> cases[] = {{0, 0}, {249, 0}, {250, 1}, {749, 1}, {750, 2}, {20'250, 41}, {19'749, 39}};
+  const std::tuple<double, double> cases[] = {{0, 0},   {249, 0},     {250, 1},    {749, 1},
+                                              {750, 2}, {20'250, 41}, {19'749, 39}};
   for (auto [ms, tick] : cases) EXPECT_EQ(lyric_tick(ms), tick) << ms;
   EXPECT_EQ(start_tick(8.3), 16);
   EXPECT_EQ(start_tick(20), 40);
@@ -41,8 +42,8 @@ TEST(LyricScript, FieldsAndNumbersReadAsTheScriptHasThem) {
   ASSERT_EQ(f.size(), 6u);
   EXPECT_EQ(f[2], "  Hi there");
   EXPECT_DOUBLE_EQ(field_number(f, 0), 2.178273);
-  EXPECT_EQ(field_number(f, 3), 0);  // blank
-  EXPECT_EQ(field_number(f, 5), 0);  // the empty field after the last "$"
+  EXPECT_EQ(field_number(f, 3), 0);             // blank
+  EXPECT_EQ(field_number(f, 5), 0);             // the empty field after the last "$"
   EXPECT_TRUE(std::isnan(field_number(f, 6)));  // beyond the end
   EXPECT_TRUE(std::isnan(field_number(f, 2)));  // text where a time is expected
   EXPECT_EQ(song_file("wolf"), "Songs/WOLF_Sonds.mp3");

@@ -1,7 +1,6 @@
 #include "app/song_voice.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "platform/fixtures.h"

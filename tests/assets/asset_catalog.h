@@ -9,10 +9,10 @@
 namespace lullabo::content_test {
 
 struct SongEntry {
-    std::string_view key;
-    std::string_view file;       // relative to the asset folder
-    int first_advance_tick;      // lyric tick at which scene 1 gives way to scene 2
-    int second_advance_tick;     // and scene 2 to scene 3
+  std::string_view key;
+  std::string_view file;    // relative to the asset folder
+  int first_advance_tick;   // lyric tick at which scene 1 gives way to scene 2
+  int second_advance_tick;  // and scene 2 to scene 3
 };
 
 inline constexpr std::array<SongEntry, 10> kSongs{{
@@ -32,9 +32,9 @@ inline constexpr std::string_view kTitleMusic = "library/Lullabo.mp3";
 inline constexpr std::string_view kHomeMusic = "library/AnimalIns.mp3";
 
 struct TapSound {
-    std::string_view animal;
-    int scene;
-    std::string_view stem;  // the file is "sounds/" + stem + ".mp3"
+  std::string_view animal;
+  int scene;
+  std::string_view stem;  // the file is "sounds/" + stem + ".mp3"
 };
 
 inline constexpr std::array<TapSound, 243> kTapSounds{{

@@ -34,7 +34,8 @@ TEST_P(Framing, EveryTappableChildIsOnTheScreenAndClearOfTheControls) {
     if (!v.ok()) ADD_FAILURE() << key << " at " << aspect.name << ": " << v.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Animals, Framing, ::testing::Combine(::testing::ValuesIn(kSongList), ::testing::ValuesIn(kFramingAspects)),
+INSTANTIATE_TEST_SUITE_P(Animals, Framing,
+                         ::testing::Combine(::testing::ValuesIn(kSongList), ::testing::ValuesIn(kFramingAspects)),
                          [](const auto& info) {
                            std::string aspect = std::get<1>(info.param).name;
                            std::ranges::replace(aspect, ':', 'x');

@@ -29,60 +29,61 @@ constexpr int kLoopPasses = 3;
 std::string sound_path(const TapSound& s) { return SoundClass_Final::sound_path(std::string(s.stem)); }
 
 TEST(TapSounds, EveryStemOfEverySoundListIsAShortCleanEffect) {
-    for (const TapSound& s : kTapSounds) {
-        SCOPED_TRACE(sound_path(s));
-        ASSERT_TRUE(std::filesystem::exists(asset_path(sound_path(s))));
-        const content::AudioBuffer audio = decode_asset(sound_path(s));
-        EXPECT_GE(audio.seconds(), kMinEffectSeconds);
-        EXPECT_LE(audio.seconds(), kMaxEffectSeconds);
-        EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
-        EXPECT_GT(content::peak_dbfs(audio), kAudiblePeakDbfs);
-        EXPECT_TRUE(content::find_clicks(as_played(audio)).empty());
-    }
+  for (const TapSound& s : kTapSounds) {
+    SCOPED_TRACE(sound_path(s));
+    ASSERT_TRUE(std::filesystem::exists(asset_path(sound_path(s))));
+    const content::AudioBuffer audio = decode_asset(sound_path(s));
+    EXPECT_GE(audio.seconds(), kMinEffectSeconds);
+    EXPECT_LE(audio.seconds(), kMaxEffectSeconds);
+    EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
+    EXPECT_GT(content::peak_dbfs(audio), kAudiblePeakDbfs);
+    EXPECT_TRUE(content::find_clicks(as_played(audio)).empty());
+  }
 }
 
 TEST(TapSounds, TheSoundsFolderHoldsExactlyTheListedStems) {
-    std::set<std::string> expected;
-    for (const TapSound& s : kTapSounds) expected.insert(std::string(s.stem) + ".mp3");
-    std::set<std::string> found;
-    for (const auto& e : std::filesystem::directory_iterator(asset_path("sounds"))) found.insert(e.path().filename().string());
-    EXPECT_EQ(found, expected);
+  std::set<std::string> expected;
+  for (const TapSound& s : kTapSounds) expected.insert(std::string(s.stem) + ".mp3");
+  std::set<std::string> found;
+  for (const auto& e : std::filesystem::directory_iterator(asset_path("sounds")))
+    found.insert(e.path().filename().string());
+  EXPECT_EQ(found, expected);
 }
 
 TEST(LibrarySounds, TitleMusicIsAFewBrightSeconds) {
-    const content::AudioBuffer audio = decode_asset(kTitleMusic);
-    EXPECT_GE(audio.seconds(), kMinTitleSeconds);
-    EXPECT_LE(audio.seconds(), kMaxTitleSeconds);
-    EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
-    EXPECT_TRUE(content::find_clicks(as_played(audio)).empty());
+  const content::AudioBuffer audio = decode_asset(kTitleMusic);
+  EXPECT_GE(audio.seconds(), kMinTitleSeconds);
+  EXPECT_LE(audio.seconds(), kMaxTitleSeconds);
+  EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
+  EXPECT_TRUE(content::find_clicks(as_played(audio)).empty());
 }
 
 TEST(LibrarySounds, HomeMusicLoopsWithoutAClickWhereItsEndMeetsItsStart) {
-    const content::AudioBuffer audio = decode_asset(kHomeMusic);
-    EXPECT_GE(audio.seconds(), kMinLoopSeconds);
-    EXPECT_LE(audio.seconds(), kMaxLoopSeconds);
-    EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
-    // Started from silence, then played again and again: neither the start nor the join clicks.
-    const std::vector<std::size_t> clicks = content::find_clicks(as_played(audio, kLoopPasses));
-    EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at frame " << (clicks.empty() ? 0 : clicks[0]);
+  const content::AudioBuffer audio = decode_asset(kHomeMusic);
+  EXPECT_GE(audio.seconds(), kMinLoopSeconds);
+  EXPECT_LE(audio.seconds(), kMaxLoopSeconds);
+  EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
+  // Started from silence, then played again and again: neither the start nor the join clicks.
+  const std::vector<std::size_t> clicks = content::find_clicks(as_played(audio, kLoopPasses));
+  EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at frame " << (clicks.empty() ? 0 : clicks[0]);
 }
 
 TEST(LibrarySounds, TheGoodNightLullabyIsSlowAndLoopsWithoutAClick) {
-    const content::AudioBuffer audio = decode_asset("library/GoodNight.mp3");
-    EXPECT_GE(audio.seconds(), 30.0);  // the minute of its fade hears it once, and a half
-    EXPECT_LE(audio.seconds(), 60.0);
-    EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
-    const std::vector<std::size_t> clicks = content::find_clicks(as_played(audio, kLoopPasses));
-    EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at frame " << (clicks.empty() ? 0 : clicks[0]);
+  const content::AudioBuffer audio = decode_asset("library/GoodNight.mp3");
+  EXPECT_GE(audio.seconds(), 30.0);  // the minute of its fade hears it once, and a half
+  EXPECT_LE(audio.seconds(), 60.0);
+  EXPECT_LT(content::peak_dbfs(audio), kMaxPeakDbfs);
+  const std::vector<std::size_t> clicks = content::find_clicks(as_played(audio, kLoopPasses));
+  EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at frame " << (clicks.empty() ? 0 : clicks[0]);
 }
 
 TEST(LibrarySounds, TheGoodNightTwinkleIsAShortQuietCleanEffect) {
-    const content::AudioBuffer audio = decode_asset("library/GoodNightTwinkle.mp3");
-    EXPECT_GE(audio.seconds(), kMinEffectSeconds);
-    EXPECT_LE(audio.seconds(), kMaxEffectSeconds);
-    EXPECT_LT(content::peak_dbfs(audio), -6.0);
-    EXPECT_GT(content::peak_dbfs(audio), kAudiblePeakDbfs);
-    EXPECT_TRUE(content::find_clicks(as_played(audio)).empty());
+  const content::AudioBuffer audio = decode_asset("library/GoodNightTwinkle.mp3");
+  EXPECT_GE(audio.seconds(), kMinEffectSeconds);
+  EXPECT_LE(audio.seconds(), kMaxEffectSeconds);
+  EXPECT_LT(content::peak_dbfs(audio), -6.0);
+  EXPECT_GT(content::peak_dbfs(audio), kAudiblePeakDbfs);
+  EXPECT_TRUE(content::find_clicks(as_played(audio)).empty());
 }
 
 }  // namespace

@@ -22,9 +22,8 @@ struct Walker {
 void PrintTo(const Walker& w, std::ostream* os) { *os << w.key << " scene " << w.scene << " " << w.child; }
 
 const Walker kWalkers[] = {
-    {"ox", 1, "man1"},      {"ox", 2, "boy_girl"}, {"ox", 2, "bird1"},   {"squirrel", 2, "truck"},
-    {"wolf", 2, "wolf4"},   {"wolf", 3, "wolf6"},  {"wolf", 1, "wolf5"},
-    {"pig", 1, "pig5"},     {"zebra", 1, "zebra3"},
+    {"ox", 1, "man1"},    {"ox", 2, "boy_girl"}, {"ox", 2, "bird1"}, {"squirrel", 2, "truck"}, {"wolf", 2, "wolf4"},
+    {"wolf", 3, "wolf6"}, {"wolf", 1, "wolf5"},  {"pig", 1, "pig5"}, {"zebra", 1, "zebra3"},
 };
 const FramingAspect kPhones[] = {{"16:9", {1920, 1080}}, {"19.5:9", {2340, 1080}}};
 
@@ -40,7 +39,8 @@ TEST_P(WalkersOnPhones, NoWalkerIsAwayFromTheScreenForLong) {
     if (fresh) it->second = run_walkers(w.key, file.string(), aspect.screen, LULLABO_ASSET_DIR);
     const WalkerRun& run = it->second;
     ASSERT_EQ(run.error, "");
-    const auto gap = std::ranges::find_if(run.gaps, [&](const WalkerGap& g) { return g.scene == w.scene && g.child == w.child; });
+    const auto gap =
+        std::ranges::find_if(run.gaps, [&](const WalkerGap& g) { return g.scene == w.scene && g.child == w.child; });
     ASSERT_NE(gap, run.gaps.end()) << ::testing::PrintToString(w) << " is not a walker of its scene";
     EXPECT_LE(gap->longest_s, kMostAwayS) << aspect.name << " " << w.key << " " << gap->text();
   }

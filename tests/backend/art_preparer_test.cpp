@@ -1,5 +1,7 @@
 // Textures made before their first frame: a scene file's first scene while it
 // loads, its next scene while one shows.
+#include "platform/sdl/art_preparer.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +11,6 @@
 #include "platform/clip.h"
 #include "platform/content/scene_file.h"
 #include "platform/graphic.h"
-#include "platform/sdl/art_preparer.h"
 #include "platform/sdl/offscreen.h"
 
 namespace lullabo {
@@ -24,12 +25,14 @@ struct TwoScenes {
 
   TwoScenes() {
     auto scene = [](const std::shared_ptr<SvgArt>& art, const char* name) {
-      return test::clip_symbol(1, {test::place("art", std::make_shared<ArtSymbol>("art", art), 1, 1),
-                                   test::place("frame", test::box(200, 100), 1, 1, {.alpha = 0})},
+      return test::clip_symbol(1,
+                               {test::place("art", std::make_shared<ArtSymbol>("art", art), 1, 1),
+                                test::place("frame", test::box(200, 100), 1, 1, {.alpha = 0})},
                                name);
     };
     file->root = test::clip_symbol(
-        2, {test::place("scene_1", scene(first, "scene_1"), 1, 1), test::place("scene_2", scene(second, "scene_2"), 2, 2)},
+        2,
+        {test::place("scene_1", scene(first, "scene_1"), 1, 1), test::place("scene_2", scene(second, "scene_2"), 2, 2)},
         "root");
   }
 };
@@ -58,7 +61,7 @@ TEST_F(ArtPreparerTest, AFileComesWithItsFirstScenesTexturesMadeOnTheLoadingThre
   EXPECT_FALSE(canvas.textures().has_texture(*scenes.first, guessed));
   bool completed = false;
   handover([&] { completed = true; });  // on the event thread, as the load completes
-  EXPECT_TRUE(completed);  // a slice's worth: at once
+  EXPECT_TRUE(completed);               // a slice's worth: at once
   EXPECT_TRUE(canvas.textures().has_texture(*scenes.first, guessed));
   EXPECT_FALSE(canvas.textures().has_texture(*scenes.second, guessed));
 }
@@ -95,15 +98,21 @@ TEST_F(ArtPreparerTest, TheStagingOfEachFrameGivesTheScalesArtIsPreparedAt) {
 // frame 1 (for a tap) keeps the art of its later frames to itself.
 TEST_F(ArtPreparerTest, ThePlayingClipsNextFramesArtIsPreparedToo) {
   const auto arrow_art = test::svg_rect(40, 40, "#0000ff"), tapped_art = test::svg_rect(40, 40, "#ffff00");
-  Placement coming = test::place("art", std::make_shared<ArtSymbol>("arrow_art", arrow_art), 2, 3, {.scale_x = 1.5, .scale_y = 1.5});
-  Placement far = test::place("far", std::make_shared<ArtSymbol>("arrow_art", arrow_art), SceneArtPreparer::kFramesAhead + 2,
-                              SceneArtPreparer::kFramesAhead + 2, {.scale_x = 5, .scale_y = 5});
-  Placement grown = test::place("art", std::make_shared<ArtSymbol>("arrow_art", arrow_art), 4, 4, {.scale_x = 3, .scale_y = 3});
-  Placement waits = test::place("tapped", test::clip_symbol(2, {test::place("art", std::make_shared<ArtSymbol>("t", tapped_art), 2, 2)}), 1, 1);
+  Placement coming =
+      test::place("art", std::make_shared<ArtSymbol>("arrow_art", arrow_art), 2, 3, {.scale_x = 1.5, .scale_y = 1.5});
+  Placement far =
+      test::place("far", std::make_shared<ArtSymbol>("arrow_art", arrow_art), SceneArtPreparer::kFramesAhead + 2,
+                  SceneArtPreparer::kFramesAhead + 2, {.scale_x = 5, .scale_y = 5});
+  Placement grown =
+      test::place("art", std::make_shared<ArtSymbol>("arrow_art", arrow_art), 4, 4, {.scale_x = 3, .scale_y = 3});
+  Placement waits = test::place(
+      "tapped", test::clip_symbol(2, {test::place("art", std::make_shared<ArtSymbol>("t", tapped_art), 2, 2)}), 1, 1);
   waits.plays = false;
   auto file = std::make_shared<SceneFile>();
   file->root = test::clip_symbol(
-      1, {test::place("arrow", test::clip_symbol(SceneArtPreparer::kFramesAhead + 2, {coming, grown, far}, "arrow"), 1, 1), waits},
+      1,
+      {test::place("arrow", test::clip_symbol(SceneArtPreparer::kFramesAhead + 2, {coming, grown, far}, "arrow"), 1, 1),
+       waits},
       "root");
   const auto needs = SceneArtPreparer::needs(*file->root, 1, kScreen, [](Clip&, int) {});
   std::vector<double> scales;
@@ -112,7 +121,8 @@ TEST_F(ArtPreparerTest, ThePlayingClipsNextFramesArtIsPreparedToo) {
     scales.push_back(scale);
   }
   std::ranges::sort(scales);
-  EXPECT_EQ(scales, (std::vector<double>{TextureCache::raster_scale(*arrow_art, 1.5), TextureCache::raster_scale(*arrow_art, 3)}));
+  EXPECT_EQ(scales, (std::vector<double>{TextureCache::raster_scale(*arrow_art, 1.5),
+                                         TextureCache::raster_scale(*arrow_art, 3)}));
 }
 
 // Three arts of 6 MB each at the scale they are staged at: more than a slice.

@@ -17,8 +17,8 @@ namespace lullabo::test {
 
 inline std::shared_ptr<SvgArt> svg_rect(double w, double h, const std::string& fill, Point origin = {}) {
   const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) + " " +
-                          std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" +
-                          std::to_string(h) + "' fill='" + fill + "'/></svg>";
+                          std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" + std::to_string(h) +
+                          "' fill='" + fill + "'/></svg>";
   return SvgArt::parse(svg, origin, nullptr);
 }
 
@@ -26,9 +26,9 @@ inline std::shared_ptr<SvgArt> svg_rect(double w, double h, const std::string& f
 // that a canvas must rasterise, however large (it is not of one colour).
 inline std::shared_ptr<SvgArt> svg_banded(double w, double h, const std::string& fill) {
   const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) + " " +
-                          std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" +
-                          std::to_string(h) + "' fill='" + fill + "'/><rect width='" + std::to_string(w) +
-                          "' height='" + std::to_string(h / 8) + "' fill='#808080'/></svg>";
+                          std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" + std::to_string(h) +
+                          "' fill='" + fill + "'/><rect width='" + std::to_string(w) + "' height='" +
+                          std::to_string(h / 8) + "' fill='#808080'/></svg>";
   return SvgArt::parse(svg, {}, nullptr);
 }
 
@@ -49,7 +49,9 @@ inline std::string silent_wav(double ms) {
   const std::uint32_t frames = std::uint32_t(ms * 44.1);
   const std::uint32_t data = frames * 4;
   std::string out;
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out += char(v >> (8 * i)); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += char(v >> (8 * i));
+  };
   auto u16 = [&](std::uint16_t v) { out += char(v), out += char(v >> 8); };
   out += "RIFF";
   u32(36 + data);

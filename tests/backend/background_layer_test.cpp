@@ -1,8 +1,8 @@
 // Which quads of a frame a background layer may hold: unchanged ones that
 // nothing changing below them overlaps, so drawing them first changes nothing.
-#include <gtest/gtest.h>
-
 #include "platform/sdl/background_layer.h"
+
+#include <gtest/gtest.h>
 
 namespace lullabo {
 namespace {
@@ -31,11 +31,16 @@ TEST(BackgroundLayer, HoldsUnchangedQuadsThatNothingChangingBelowOverlaps) {
       {"all unchanged", {sky, sun, hills}, {true, true, true}, {true, true, true}},
       {"a moving sun apart from the hills", {sky, sun, hills}, {true, false, true}, {true, false, true}},
       {"a bird over the moving sun stays above it", {sky, sun, bird}, {true, false, true}, {true, false, false}},
-      {"nor above what stays because of it", {sky, sun, bird, bird}, {true, false, true, true}, {true, false, false, false}},
+      {"nor above what stays because of it",
+       {sky, sun, bird, bird},
+       {true, false, true, true},
+       {true, false, false, false}},
       {"a moving sky keeps all above it", {sky, sun, hills}, {false, true, true}, {false, false, false}},
       {"off the screen: nothing to hold", {offscreen, sky}, {true, true}, {false, true}},
-      {"a still quad drawn through a mask's shape stays, and so does what lies on it", {sky, dream, bird, hills},
-       {true, true, true, true}, {true, false, false, true}},
+      {"a still quad drawn through a mask's shape stays, and so does what lies on it",
+       {sky, dream, bird, hills},
+       {true, true, true, true},
+       {true, false, false, true}},
   };
   for (const Case& c : cases) EXPECT_EQ(background_quads(c.quads, c.unchanged, kScreen), c.held) << c.what;
 }

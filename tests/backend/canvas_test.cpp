@@ -135,8 +135,8 @@ TEST_F(CanvasTest, TexturesFollowTheirArtAndStayWhileItLives) {
     canvas.draw(*root);
     root->remove_child(g.get());
   }
-  EXPECT_TRUE(watch.expired());  // the cache never holds art alive
-  canvas.textures().release_unused();       // as when a scene file is let go: at once, no frame needed
+  EXPECT_TRUE(watch.expired());        // the cache never holds art alive
+  canvas.textures().release_unused();  // as when a scene file is let go: at once, no frame needed
   EXPECT_EQ(canvas.stats().art_textures, 1);
   EXPECT_EQ(canvas.stats().texture_bytes, 20u * 20 * 4);
 
@@ -167,7 +167,8 @@ TEST_F(CanvasTest, ARasterisationMadeElsewhereIsUsedAsIfMadeHere) {
 // from elsewhere: asked for once, drawn meanwhile from a scale held if any.
 TEST_F(CanvasTest, ArtPastTheFramesBudgetIsAskedForOnceAndShowsWhenItComes) {
   std::vector<std::pair<std::shared_ptr<const Art>, double>> asked;
-  canvas.textures().rasterise_later_past(0, [&](const std::shared_ptr<const Art>& a, double s) { asked.emplace_back(a, s); });
+  canvas.textures().rasterise_later_past(
+      0, [&](const std::shared_ptr<const Art>& a, double s) { asked.emplace_back(a, s); });
   auto red = test::svg_rect(20, 20, "#ff0000");
   auto blue = test::svg_rect(20, 20, "#0000ff");
   add(red, 10, 10);
@@ -178,7 +179,8 @@ TEST_F(CanvasTest, ArtPastTheFramesBudgetIsAskedForOnceAndShowsWhenItComes) {
   EXPECT_EQ(canvas.stats().rasterisations, 0);
   EXPECT_EQ(canvas.stats().deferred, 2);
   EXPECT_EQ(pixel(20, 20), 0xFFFFFFu);  // not drawn yet
-  for (const auto& [art, scale] : asked) canvas.textures().adopt(art, TextureCache::rasterise(static_cast<const SvgArt&>(*art), scale));
+  for (const auto& [art, scale] : asked)
+    canvas.textures().adopt(art, TextureCache::rasterise(static_cast<const SvgArt&>(*art), scale));
   canvas.draw(*root);
   EXPECT_EQ(pixel(20, 20), 0xFF0000u);
   EXPECT_EQ(pixel(70, 20), 0x0000FFu);

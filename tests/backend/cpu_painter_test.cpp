@@ -1,12 +1,12 @@
 // The CPU painter's own rules, below the canvas: parts of a quad meet without
 // a seam, opacity and clips hold, turned plain quads stay in their corners,
 // and the blend modes a mask needs do what they say.
+#include "platform/sdl/cpu_painter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "platform/sdl/cpu_painter.h"
 
 namespace lullabo {
 namespace {

@@ -33,18 +33,18 @@ TEST_P(WindowKeys, OnlyCtrlQQuitsAndF11AndEscapeWorkTheFullScreen) {
   EXPECT_EQ(key_action(key), GetParam().action);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, WindowKeys,
-    ::testing::Values(KeyCase{"ctrl_q", SDLK_q, KMOD_LCTRL, 0, KeyAction::kQuit},
-                      KeyCase{"right_ctrl_q", SDLK_q, KMOD_RCTRL, 0, KeyAction::kQuit},
-                      KeyCase{"q", SDLK_q, KMOD_NONE, 0, KeyAction::kNone},
-                      KeyCase{"ctrl_shift_q", SDLK_q, KMOD_LCTRL | KMOD_LSHIFT, 0, KeyAction::kNone},
-                      KeyCase{"escape", SDLK_ESCAPE, KMOD_NONE, 0, KeyAction::kLeaveFullscreen},
-                      KeyCase{"f11", SDLK_F11, KMOD_NONE, 0, KeyAction::kToggleFullscreen},
-                      KeyCase{"f11_held", SDLK_F11, KMOD_NONE, 1, KeyAction::kNone},
-                      KeyCase{"alt_f4", SDLK_F4, KMOD_LALT, 0, KeyAction::kNone},
-                      KeyCase{"space", SDLK_SPACE, KMOD_NONE, 0, KeyAction::kNone}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys,
+                         ::testing::Values(KeyCase{"ctrl_q", SDLK_q, KMOD_LCTRL, 0, KeyAction::kQuit},
+                                           KeyCase{"right_ctrl_q", SDLK_q, KMOD_RCTRL, 0, KeyAction::kQuit},
+                                           KeyCase{"q", SDLK_q, KMOD_NONE, 0, KeyAction::kNone},
+                                           KeyCase{"ctrl_shift_q", SDLK_q, KMOD_LCTRL | KMOD_LSHIFT, 0,
+                                                   KeyAction::kNone},
+                                           KeyCase{"escape", SDLK_ESCAPE, KMOD_NONE, 0, KeyAction::kLeaveFullscreen},
+                                           KeyCase{"f11", SDLK_F11, KMOD_NONE, 0, KeyAction::kToggleFullscreen},
+                                           KeyCase{"f11_held", SDLK_F11, KMOD_NONE, 1, KeyAction::kNone},
+                                           KeyCase{"alt_f4", SDLK_F4, KMOD_LALT, 0, KeyAction::kNone},
+                                           KeyCase{"space", SDLK_SPACE, KMOD_NONE, 0, KeyAction::kNone}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct WindowSizeCase {
   const char* name;
@@ -60,17 +60,16 @@ TEST_P(WindowSize, TheScreensOwnSizeWhereItFitsWithItsFrameElseShrunkToTheSameSh
   EXPECT_EQ(got.height, c.window.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, WindowSize,
-    ::testing::Values(
-        // A phone's shape on a desktop wider than it: its whole size, not 90 % of the desktop.
-        WindowSizeCase{"phone_on_wide_desktop", {2340, 1080}, {2560, 1400}, {2340, 1080}},
-        WindowSizeCase{"tablet_on_large_desktop", {2048, 1536}, {2560, 1600}, {2048, 1536}},
-        // The desktop's own size: shrunk so that the title bar stays on it.
-        WindowSizeCase{"desktop_sized", {1920, 1080}, {1920, 1080}, {1806, 1016}},
-        WindowSizeCase{"too_wide", {2340, 1080}, {1920, 1080}, {1904, 878}},
-        WindowSizeCase{"unknown_desktop", {1280, 800}, {0, 0}, {1280, 800}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowSize,
+                         ::testing::Values(
+                             // A phone's shape on a desktop wider than it: its whole size, not 90 % of the desktop.
+                             WindowSizeCase{"phone_on_wide_desktop", {2340, 1080}, {2560, 1400}, {2340, 1080}},
+                             WindowSizeCase{"tablet_on_large_desktop", {2048, 1536}, {2560, 1600}, {2048, 1536}},
+                             // The desktop's own size: shrunk so that the title bar stays on it.
+                             WindowSizeCase{"desktop_sized", {1920, 1080}, {1920, 1080}, {1806, 1016}},
+                             WindowSizeCase{"too_wide", {2340, 1080}, {1920, 1080}, {1904, 878}},
+                             WindowSizeCase{"unknown_desktop", {1280, 800}, {0, 0}, {1280, 800}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Desktop, TheAppIsNamedToTheDesktopAndSaysWhyItHoldsTheScreenSaverOff) {
   name_app_for_desktop();

@@ -1,8 +1,9 @@
 // What a frame must draw again over the one before: the cells whose quads
 // (which, where, in what order) differ, old places and new, and nothing else.
+#include "platform/sdl/dirty_region.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/sdl/dirty_region.h"
 #include "quad_fixtures.h"
 
 namespace lullabo {
@@ -32,7 +33,7 @@ TEST(DirtyRegion, RedrawsTheCellsWhoseQuadsChanged) {
   struct Case {
     const char* what;
     std::vector<FrameQuad> before, after;
-    double cells;  // how many cells are drawn again
+    double cells;              // how many cells are drawn again
     std::vector<Rect> within;  // what must be among them
   };
   const Rect bird_cell = Rect::from(2 * kCell, 2 * kCell, kCell, kCell);
@@ -44,7 +45,10 @@ TEST(DirtyRegion, RedrawsTheCellsWhoseQuadsChanged) {
       {"a new clip", {sky, bird}, {sky, clipped}, 1, {bird_cell}},
       {"two quads trade places in the order", {sky, bird, cloud}, {sky, cloud, bird}, 1, {bird_cell}},
       {"a quad gone", {sky, bird}, {sky}, 1, {bird_cell}},
-      {"another texture in the same place", {sky, bird}, {sky, quad_at(2 * kCell + 4, 2 * kCell + 4, 20, 20, 9)}, 1,
+      {"another texture in the same place",
+       {sky, bird},
+       {sky, quad_at(2 * kCell + 4, 2 * kCell + 4, 20, 20, 9)},
+       1,
        {bird_cell}},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,10 @@
 // What `tap NAME` finds on the stage, and where it taps.
+#include "platform/host/find_by_name.h"
+
 #include <gtest/gtest.h>
 
 #include "../platform/fixtures.h"
 #include "platform/graphic.h"
-#include "platform/host/find_by_name.h"
 
 namespace lullabo {
 namespace {
@@ -26,8 +27,8 @@ TEST_F(FindByNameTest, MatchesInstanceNameTrailingPathOrSymbolAndPrefersTheTopmo
   scene->add_child(above);
   stage.root().add_child(scene);
   const std::pair<std::string, DisplayObject*> cases[] = {
-      {"monkey", above.get()}, {"scene_2.monkey", above.get()}, {"Monkey", above.get()},
-      {"scene_2", scene.get()}, {"other.monkey", nullptr},      {"onkey", nullptr},
+      {"monkey", above.get()},  {"scene_2.monkey", above.get()}, {"Monkey", above.get()},
+      {"scene_2", scene.get()}, {"other.monkey", nullptr},       {"onkey", nullptr},
   };
   for (const auto& [name, expected] : cases) {
     const auto found = find_by_name(stage, name);
@@ -62,11 +63,10 @@ TEST_F(FindByNameTest, TapsOnlyWithinTheScreenAndGivesNoPointForWhatLiesBeyondIt
     bool reachable;
   };
   const Case cases[] = {
-      {"right_edge", Rect::from(1000, 300, 100, 100), true},   // its centre is off the screen
-      {"top_edge", Rect::from(300, -90, 100, 100), true},       // 10 pixels of it show
-      {"beyond_right", Rect::from(1024, 300, 100, 100), false}, // begins where the screen ends
-      {"above", Rect::from(300, -400, 100, 100), false},
-      {"far_left", Rect::from(-5000, 300, 100, 100), false},
+      {"right_edge", Rect::from(1000, 300, 100, 100), true},     // its centre is off the screen
+      {"top_edge", Rect::from(300, -90, 100, 100), true},        // 10 pixels of it show
+      {"beyond_right", Rect::from(1024, 300, 100, 100), false},  // begins where the screen ends
+      {"above", Rect::from(300, -400, 100, 100), false},        {"far_left", Rect::from(-5000, 300, 100, 100), false},
   };
   for (const Case& c : cases) stage.root().add_child(named_box(c.name, c.box));
   for (const Case& c : cases) {

@@ -1,13 +1,14 @@
 // A frame from its quads, on the CPU painter: what opaque quads hide is left
 // out, clips and redrawn regions bound what is drawn, and a shaped mask shows
 // its content only where its shape draws.
+#include "platform/sdl/frame_composer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "platform/sdl/cpu_painter.h"
-#include "platform/sdl/frame_composer.h"
 #include "platform/sdl/occlusion.h"
 
 namespace lullabo {
@@ -69,8 +70,8 @@ TEST_F(FrameComposerTest, AKeptFrameIsDrawnAgainOnlyInItsRegionsAndWithinEachCli
   composer.add(square(kRed, 0, 0, kW, kH));
   composer.draw({Rect::from(0, 0, 32, kH)}, true, false);
   EXPECT_EQ(at(8, 8), kRed);
-  EXPECT_EQ(at(24, 8), 0xFFFFFFFF);  // in the region, outside the clip: cleared
-  EXPECT_EQ(at(40, 8), kGreen);      // outside the region: as kept
+  EXPECT_EQ(at(24, 8), 0xFFFFFFFF);       // in the region, outside the clip: cleared
+  EXPECT_EQ(at(40, 8), kGreen);           // outside the region: as kept
   EXPECT_TRUE(composer.quads().empty());  // the next frame begins empty
 }
 

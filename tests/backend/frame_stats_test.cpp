@@ -1,11 +1,12 @@
 // --stats: which frames get a line of their own, and what the line says they did.
+#include "platform/sdl/frame_stats.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "backend_fixtures.h"
 #include "platform/graphic.h"
-#include "platform/sdl/frame_stats.h"
 #include "platform/sdl/offscreen.h"
 
 namespace lullabo {

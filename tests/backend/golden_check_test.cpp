@@ -50,8 +50,8 @@ class GoldenCheckTest : public ::testing::Test {
   Checked check(bool refresh = false) {
     const std::string command = std::string(refresh ? "LULLABO_GOLDEN=refresh " : "") + "'" + LULLABO_CMAKE +
                                 "' -DNAME=Script.Tiny -DOUT=" + out.string() + " -DGOLDEN=" + store.string() +
-                                " -DGOLDEN_TOOL=" + LULLABO_BINARY_DIR + "/lullabo-golden -DGOLDEN_DIR=" +
-                                golden_dir.string() + " -P " + LULLABO_SOURCE_DIR +
+                                " -DGOLDEN_TOOL=" + LULLABO_BINARY_DIR +
+                                "/lullabo-golden -DGOLDEN_DIR=" + golden_dir.string() + " -P " + LULLABO_SOURCE_DIR +
                                 "/tests/scripts/golden_check.cmake 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
@@ -82,9 +82,8 @@ TEST_F(GoldenCheckTest, StoredValuesMatchTheSameRunAndNothingStoredFails) {
   EXPECT_NE(none.status, 0);
   EXPECT_NE(none.output.find("stores nothing for Script.Tiny"), std::string::npos) << none.output;
   store_values();
-  EXPECT_EQ(stored(),
-            "Script.Tiny debug.txt 2-lines " + stored().substr(30, 32) + "\nScript.Tiny shot.png 64x48 " +
-                stored().substr(stored().rfind(' ') + 1));
+  EXPECT_EQ(stored(), "Script.Tiny debug.txt 2-lines " + stored().substr(30, 32) + "\nScript.Tiny shot.png 64x48 " +
+                          stored().substr(stored().rfind(' ') + 1));
   make_run("one\ntwo\n");
   const Checked same = check();
   EXPECT_EQ(same.status, 0) << same.output;
@@ -137,8 +136,7 @@ TEST_F(GoldenCheckTest, AChangedLineANewShotAndAMissingOneEachFail) {
   std::ofstream(out / "debug.txt", std::ios::trunc) << "one\ntwo\n";
   const Checked missing = check();
   EXPECT_NE(missing.status, 0);
-  EXPECT_NE(missing.output.find("shot.png: stored, but the run did not write it"), std::string::npos)
-      << missing.output;
+  EXPECT_NE(missing.output.find("shot.png: stored, but the run did not write it"), std::string::npos) << missing.output;
 }
 
 }  // namespace

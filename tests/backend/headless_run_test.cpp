@@ -9,10 +9,10 @@
 #include "backend_fixtures.h"
 #include "platform/clip.h"
 #include "platform/debug.h"
-#include "screen/screen_size.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host/backend.h"
 #include "platform/sdl/window_backend.h"
+#include "screen/screen_size.h"
 
 namespace lullabo {
 namespace {
@@ -80,9 +80,11 @@ TEST(HeadlessRun, TapsByNamePathAndSymbolRunsTenMinutesAndTakesAShot) {
                                        "tap 150 150\n"
                                        "wait 600\n"
                                        "deactivate\n"
-                                       "shot " + shot + "\n"
-                                       "quit\n"
-                                       "tap left\n");
+                                       "shot " +
+                                           shot +
+                                           "\n"
+                                           "quit\n"
+                                           "tap left\n");
   DebugCapture lines;
   EXPECT_EQ(run({"--headless", "--size", "640x480", "--script", script}, start_tiny()), 0);
   EXPECT_EQ(lines.lines(), (std::vector<std::string>{"tapped left", "tapped right", "tapped right", "tapped left",
@@ -137,8 +139,9 @@ TEST(HeadlessRun, ATapByNameOffTheScreenIsRefusedAndTheRunGoesOnToExitWithOne) {
   EXPECT_EQ(run({"--headless", "--size", "240x180", "--script", beyond}, start_tiny()), 1);
   EXPECT_EQ(lines.lines(), (std::vector<std::string>{"tapped left"}));
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("beyond.txt:1: tap right: right lies off the screen (at 300,100 100x100), out of a finger's reach"),
-            std::string::npos)
+  EXPECT_NE(
+      err.find("beyond.txt:1: tap right: right lies off the screen (at 300,100 100x100), out of a finger's reach"),
+      std::string::npos)
       << err;
   EXPECT_EQ(err.find("off.txt"), std::string::npos) << err;
 }
@@ -154,7 +157,9 @@ TEST(HeadlessRun, EmulatedDevicesGiveTheAppTheirFactsAndScreenSize) {
       {{"--size", "800x600"}, native_device_info().os, native_device_info().cpu_architecture, {800, 600}},
       {{"--os", "ios", "--resolution", "768x1024", "--arch", "ARM"}, OsFamily::kIos, "ARM", {1024, 768}},
       {{"--os", "android", "--resolution", "1080x1920", "--immersive", "2400x1080", "--arch", "ARM"},
-       OsFamily::kAndroid, "ARM", {2400, 1080}},
+       OsFamily::kAndroid,
+       "ARM",
+       {2400, 1080}},
       {{"--os", "android", "--resolution", "1080x1920"}, OsFamily::kAndroid, "x86", {1920, 1080}},
       {{"--os", "windows", "--size", "600x900", "--arch", "x86"}, OsFamily::kWindows, "x86", {900, 600}},
   };
@@ -186,10 +191,8 @@ class EnvOverride {
     setenv(name, value, 1);
   }
   ~EnvOverride() {
-    if (saved_)
-      setenv(name_, saved_->c_str(), 1);
-    else
-      unsetenv(name_);
+    if (saved_) setenv(name_, saved_->c_str(), 1);
+    else unsetenv(name_);
   }
   EnvOverride(const EnvOverride&) = delete;
   EnvOverride& operator=(const EnvOverride&) = delete;

@@ -38,7 +38,8 @@ class MaskRender : public ::testing::TestWithParam<std::string_view> {
       video = true;
       const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
       if (driver == "dummy" || driver == "offscreen") GTEST_SKIP() << "no display here";
-      window = SDL_CreateWindow("masks", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSize.width, kSize.height, 0);
+      window =
+          SDL_CreateWindow("masks", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSize.width, kSize.height, 0);
       if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
       if (!renderer) GTEST_SKIP() << "no GPU renderer here";
     }
@@ -78,9 +79,10 @@ class MaskRender : public ::testing::TestWithParam<std::string_view> {
 
 // A disc of radius 40 about (50, 50), in a 100 x 100 view box.
 std::shared_ptr<SvgArt> disc() {
-  return SvgArt::parse("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
-                       "<circle cx='50' cy='50' r='40' fill='#00ff00'/></svg>",
-                       {}, nullptr);
+  return SvgArt::parse(
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+      "<circle cx='50' cy='50' r='40' fill='#00ff00'/></svg>",
+      {}, nullptr);
 }
 
 TEST_P(MaskRender, AShapedMaskShowsWhatItMasksOnlyWhereItsArtDraws) {
@@ -94,7 +96,7 @@ TEST_P(MaskRender, AShapedMaskShowsWhatItMasksOnlyWhereItsArtDraws) {
   EXPECT_EQ(pixel(50, 13), 0xFF0000u);  // inside the disc, near its top
   for (auto [x, y] : {std::pair{12, 12}, {87, 12}, {12, 87}, {87, 87}})
     EXPECT_EQ(pixel(x, y), 0xFFFFFFu) << "corner " << x << "," << y;  // inside the disc's bounds, outside the disc
-  EXPECT_EQ(pixel(95, 50), 0xFFFFFFu);  // the mask itself is not drawn
+  EXPECT_EQ(pixel(95, 50), 0xFFFFFFu);                                // the mask itself is not drawn
 
   // Opacity comes through as it does unmasked (give or take the rounding of
   // the layer's premultiplied pixels).
@@ -172,7 +174,8 @@ std::string read(const std::string& path) {
 
 TEST(MaskShapes, OneUprightArtThatFillsItsBoundsIsARectangleAndNothingElseIs) {
   const auto svg = [](const std::string& inside) {
-    return SvgArt::parse("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 20'>" + inside + "</svg>", {}, nullptr);
+    return SvgArt::parse("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 20'>" + inside + "</svg>", {},
+                         nullptr);
   };
   const auto wipe = SvgArt::parse(read(LULLABO_ASSET_DIR "/art/library/wipe-mask.svg"), {}, nullptr);
   ASSERT_TRUE(wipe);

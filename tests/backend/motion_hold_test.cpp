@@ -1,8 +1,8 @@
 // Sub-pixel motion is held to the frame drawn before; a whole pixel, or any
 // other change, is drawn as it is.
-#include <gtest/gtest.h>
-
 #include "platform/sdl/motion_hold.h"
+
+#include <gtest/gtest.h>
 
 namespace lullabo {
 namespace {

@@ -1,7 +1,7 @@
 // What a frame leaves out: transparent tiles, and tiles that opaque tiles drawn later hide.
-#include <gtest/gtest.h>
-
 #include "platform/sdl/occlusion.h"
+
+#include <gtest/gtest.h>
 
 namespace lullabo {
 namespace {

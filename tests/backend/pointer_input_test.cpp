@@ -1,9 +1,10 @@
 // SDL mouse and touch events become one tap per press, from the first pointer only.
+#include "platform/sdl/pointer_input.h"
+
 #include <gtest/gtest.h>
 
 #include "../platform/fixtures.h"
 #include "platform/graphic.h"
-#include "platform/sdl/pointer_input.h"
 
 namespace lullabo {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(PointerInputTest, AMouseClickAndTheTouchesMadeFromItAreOneTap) {
 }
 
 TEST_F(PointerInputTest, OnlyTheFirstFingerCountsAndMovesWithoutAPressAreIgnored) {
-  feed({mouse(SDL_MOUSEMOTION, 5, 5),                                        // hovering
+  feed({mouse(SDL_MOUSEMOTION, 5, 5),                                                  // hovering
         finger(SDL_FINGERDOWN, 0.1f, 0.1f, 1), finger(SDL_FINGERDOWN, 0.9f, 0.9f, 2),  // a second finger
         finger(SDL_FINGERMOTION, 0.8f, 0.8f, 2), finger(SDL_FINGERUP, 0.9f, 0.9f, 2),
         mouse(SDL_MOUSEBUTTONDOWN, 10, 10), mouse(SDL_MOUSEBUTTONUP, 10, 10),  // the mouse while a finger is down

@@ -23,7 +23,8 @@ class PointerWatchTest : public ::testing::Test, protected test::StageFixture {
 };
 
 TEST_F(PointerWatchTest, WatchersSeeTheFirstFingerOnlyAndTapsStillWork) {
-  stage.on_pointer([this](PointerPhase p, Point at) { seen.push_back(phase_name(p) + " " + std::to_string(int(at.y))); });
+  stage.on_pointer(
+      [this](PointerPhase p, Point at) { seen.push_back(phase_name(p) + " " + std::to_string(int(at.y))); });
   stage.press({10, 10});
   stage.move({10, 20});
   stage.move({10, 30}, 1);  // another finger
@@ -43,7 +44,8 @@ TEST_F(PointerWatchTest, ATakenGestureMakesNoTapAndWatchersCanLeaveWhileCalled) 
   });
   stage.on_pointer([&](PointerPhase p, Point) {
     seen.push_back("other " + phase_name(p));
-    if (p == PointerPhase::kPress) stage.on_pointer([&](PointerPhase q, Point) { seen.push_back("late " + phase_name(q)); });
+    if (p == PointerPhase::kPress)
+      stage.on_pointer([&](PointerPhase q, Point) { seen.push_back("late " + phase_name(q)); });
   });
   stage.press({10, 10});
   stage.move({10, 50});

@@ -1,11 +1,12 @@
 // How much of a frame is drawn again: where the last frame is kept, and the
 // regions drawn over it.
+#include "platform/sdl/redraw_policy.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/sdl/cpu_painter.h"
-#include "platform/sdl/redraw_policy.h"
 #include "quad_fixtures.h"
 
 namespace lullabo {

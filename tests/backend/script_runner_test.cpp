@@ -1,8 +1,9 @@
 // The script runner's drag on the virtual clock: what the finger does, and when.
+#include "platform/host/script_runner.h"
+
 #include <gtest/gtest.h>
 
 #include "../platform/fixtures.h"
-#include "platform/host/script_runner.h"
 
 namespace lullabo {
 namespace {

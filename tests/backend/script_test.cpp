@@ -1,7 +1,7 @@
 // Reading headless scripts: commands, comments, and faults named by line.
-#include <gtest/gtest.h>
-
 #include "platform/host/script.h"
+
+#include <gtest/gtest.h>
 
 namespace lullabo {
 namespace {

@@ -1,9 +1,10 @@
 // The kinetic scroll controller on the virtual clock.
+#include "platform/scroll.h"
+
 #include <gtest/gtest.h>
 
 #include "../platform/fixtures.h"
 #include "platform/graphic.h"
-#include "platform/scroll.h"
 #include "platform/solid_art.h"
 
 namespace lullabo {

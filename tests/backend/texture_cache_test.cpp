@@ -1,5 +1,7 @@
 // The canvas's textures on their own: scale buckets, the byte budget, art
 // that waits for its rasterisation from elsewhere.
+#include "platform/sdl/texture_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "backend_fixtures.h"
 #include "platform/content/svg_art.h"
 #include "platform/sdl/cpu_painter.h"
-#include "platform/sdl/texture_cache.h"
 
 namespace lullabo {
 namespace {
@@ -31,9 +32,9 @@ TEST(ScaleBucket, LargeArtGetsFinerBuckets) {
     double side, scale;
     int buckets;
   };
-  for (const Case& c : {Case{20, 1.05, TextureCache::kBucketsPerOctave}, Case{400, 0.5, TextureCache::kBucketsPerOctave},
-                        Case{1200, 1.05, TextureCache::kFineBucketsPerOctave},
-                        Case{1200, 2.1, TextureCache::kFineBucketsPerOctave}}) {
+  for (const Case& c :
+       {Case{20, 1.05, TextureCache::kBucketsPerOctave}, Case{400, 0.5, TextureCache::kBucketsPerOctave},
+        Case{1200, 1.05, TextureCache::kFineBucketsPerOctave}, Case{1200, 2.1, TextureCache::kFineBucketsPerOctave}}) {
     const auto art = test::svg_rect(c.side, c.side * 2 / 3, "#ff0000");
     const double b = TextureCache::raster_scale(*art, c.scale);
     EXPECT_DOUBLE_EQ(b, TextureCache::scale_bucket(c.scale, c.buckets)) << c.side << " at " << c.scale;

@@ -1,7 +1,7 @@
 // Percent-encoding of mailto links: the mail app must receive subject and body exactly.
-#include <gtest/gtest.h>
-
 #include "platform/url.h"
+
+#include <gtest/gtest.h>
 
 namespace lullabo {
 namespace {

@@ -33,7 +33,8 @@ inline const std::filesystem::path& scratch() {
 }
 
 inline void write_file(const std::filesystem::path& p, const std::uint8_t* data, std::size_t size) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  std::ofstream(p, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
 struct QuietApp {
@@ -57,11 +58,15 @@ inline int run_app(std::vector<std::string> args) {
     if (args[i] == "--song") song = args[i + 1];
   WindowBackend window;  // never opened: every run is headless
   HeadlessBackend headless;
-  return run_host(int(args.size()), argv.data(), [](Device&) { return Point{0, 0}; },
-                  [song](Platform& p, const std::vector<std::string>&) -> std::shared_ptr<void> {
-                    return std::make_shared<QuietApp>(p, song);
-                  },
-                  Backends{window, headless});
+  return run_host(
+      int(args.size()), argv.data(),
+      [](Device&) {
+        return Point{0, 0};
+      },
+      [song](Platform& p, const std::vector<std::string>&) -> std::shared_ptr<void> {
+        return std::make_shared<QuietApp>(p, song);
+      },
+      Backends{window, headless});
 }
 
 }  // namespace lullabo::fuzz

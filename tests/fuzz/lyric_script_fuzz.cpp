@@ -20,7 +20,8 @@ const fs::path& assets() {
       if (e.path().filename() != "Songs" && !fs::exists(fs::symlink_status(to / e.path().filename())))
         fs::create_symlink(e.path(), to / e.path().filename());
     for (const auto& e : fs::directory_iterator(from / "Songs"))
-      if (e.path().filename() != "gorilla.lyrics" && !fs::exists(fs::symlink_status(to / "Songs" / e.path().filename())))
+      if (e.path().filename() != "gorilla.lyrics" &&
+          !fs::exists(fs::symlink_status(to / "Songs" / e.path().filename())))
         fs::create_symlink(e.path(), to / "Songs" / e.path().filename());
     std::ofstream(lullabo::fuzz::scratch() / "lyrics.script") << "wait 1\ndraw\nwait 2\ndraw\nwait 4\ndraw\nquit\n";
     ::setenv("LULLABO_ASSETS", to.c_str(), 1);

@@ -37,7 +37,6 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-
 // Art that covers its rectangle except for an optional hole.
 class BoxArt final : public Art {
  public:

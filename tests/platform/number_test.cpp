@@ -14,11 +14,26 @@ TEST(ParseNumber, ReadsDecimalsAndRejectsAnythingElse) {
     std::string text;
     std::optional<double> value;
   } kCases[] = {
-      {"12", 12},          {"-0.5", -0.5},      {".25", 0.25},       {"1e3", 1000},        {"2.5E-1", 0.25},
-      {"0", 0},            {"", std::nullopt},  {"-", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt},
-      {"1 ", std::nullopt}, {"1,5", std::nullopt}, {"1e", std::nullopt}, {"1.2.3", std::nullopt},
-      {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt}, {"1e999", std::nullopt},
-      {"--1", std::nullopt}, {"e5", std::nullopt},
+      {"12", 12},
+      {"-0.5", -0.5},
+      {".25", 0.25},
+      {"1e3", 1000},
+      {"2.5E-1", 0.25},
+      {"0", 0},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1e", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1e999", std::nullopt},
+      {"--1", std::nullopt},
+      {"e5", std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(parse_number(c.text), c.value) << '"' << c.text << '"';
 }

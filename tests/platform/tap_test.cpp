@@ -169,7 +169,7 @@ TEST_F(TapTest, HandlerMayTakeItsObjectOffTheScreen) {
 struct TouchAreaCase {
   const char* what;
   Point at;
-  bool cover_over_button;  // a non-tappable panel drawn above the button around it
+  bool cover_over_button;   // a non-tappable panel drawn above the button around it
   bool tappable_neighbour;  // a tappable object drawn right of the button, above the backdrop
   const char* expected;     // who takes the tap ("" for nobody)
 };
@@ -197,13 +197,12 @@ TEST_P(TouchAreaTest, SmallControlsTakeTapsNearThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TouchAreaTest,
-    ::testing::Values(TouchAreaCase{"on the button", {110, 110}, false, false, "button"},
-                      TouchAreaCase{"13 px left of it, inside 48 px about its centre", {87, 110}, false, false,
-                                    "button"},
-                      TouchAreaCase{"15 px above it, outside", {110, 85}, false, false, ""},
-                      TouchAreaCase{"near it under a cover", {87, 110}, true, false, ""},
-                      TouchAreaCase{"near it on a tappable neighbour, which keeps its taps", {125, 110}, false, true,
-                                    "neighbour"}),
+    ::testing::Values(
+        TouchAreaCase{"on the button", {110, 110}, false, false, "button"},
+        TouchAreaCase{"13 px left of it, inside 48 px about its centre", {87, 110}, false, false, "button"},
+        TouchAreaCase{"15 px above it, outside", {110, 85}, false, false, ""},
+        TouchAreaCase{"near it under a cover", {87, 110}, true, false, ""},
+        TouchAreaCase{"near it on a tappable neighbour, which keeps its taps", {125, 110}, false, true, "neighbour"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(TapTest, ObjectsAsBigAsTheTouchAreaTakeTapsOnlyWhereDrawn) {

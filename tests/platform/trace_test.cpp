@@ -17,8 +17,8 @@ struct TraceOn {
 
 class TraceTest : public ::testing::Test, protected test::StageFixture {
  protected:
-  std::unique_ptr<VirtualAudio> owned = std::make_unique<VirtualAudio>(
-      loop, [](std::string_view name) -> std::optional<double> {
+  std::unique_ptr<VirtualAudio> owned =
+      std::make_unique<VirtualAudio>(loop, [](std::string_view name) -> std::optional<double> {
         if (name == "sounds/missing.mp3") return std::nullopt;
         return 500.0;
       });

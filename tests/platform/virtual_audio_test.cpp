@@ -1,7 +1,8 @@
+#include "platform/virtual_audio.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "platform/virtual_audio.h"
 
 namespace lullabo {
 namespace {

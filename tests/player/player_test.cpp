@@ -40,8 +40,8 @@ class PlayerTest : public ::testing::Test, protected test::AppHarness {
       const std::string k(key);
       AnimalDef def{.key = k};
       for (int n = 0; n < 3; ++n)
-        def.scenes[n] = {.container = k + "_" + std::to_string(n + 1), .layout = fill(1, 1),
-                         .taps = {{.child = "hero"}}};
+        def.scenes[n] = {
+            .container = k + "_" + std::to_string(n + 1), .layout = fill(1, 1), .taps = {{.child = "hero"}}};
       def.scenes[0].advance_tick = 4;
       def.scenes[1].advance_tick = 8;
       return std::make_unique<SceneController>(p, def);
@@ -144,7 +144,8 @@ TEST_F(PlayerTest, WithEverySongMissingThePlayerGoesRoundAtAWalkAndStillGoesHome
   enter("sheep");
   constexpr double kRunMs = 60'000;
   run_ms(kRunMs);
-  const auto bindings = std::ranges::count_if(debug.lines(), [](const std::string& l) { return l.starts_with("Animal Pos:"); });
+  const auto bindings =
+      std::ranges::count_if(debug.lines(), [](const std::string& l) { return l.starts_with("Animal Pos:"); });
   EXPECT_LE(bindings, kRunMs / PlayerController::kMissingSongMs + 1);
   EXPECT_GE(bindings, kRunMs / PlayerController::kMissingSongMs - 1);
   ASSERT_NE(player().bound(), nullptr);
@@ -171,9 +172,7 @@ TEST_P(FailedScene, SongPlaysOnOverThePlainBackgroundWithEveryButtonWorking) {
   const std::string before = kSongList[at == 0 ? 9 : at - 1];
   const std::string after = kSongList[at == 9 ? 0 : at + 1];
   switch (GetParam().way) {
-    case IntoAFailedScene::Way::kHomeTile:
-      enter(key);
-      break;
+    case IntoAFailedScene::Way::kHomeTile: enter(key); break;
     case IntoAFailedScene::Way::kPick:
       enter("sheep");
       run_ms(500);
@@ -186,7 +185,8 @@ TEST_P(FailedScene, SongPlaysOnOverThePlainBackgroundWithEveryButtonWorking) {
       break;
   }
   const std::string file = key + ".scene.json";
-  EXPECT_EQ(std::ranges::count_if(debug.lines(), [&](const std::string& l) { return l.find(file) != std::string::npos; }), 1);
+  EXPECT_EQ(
+      std::ranges::count_if(debug.lines(), [&](const std::string& l) { return l.find(file) != std::string::npos; }), 1);
   EXPECT_EQ(count("Animal Songs Loaded  " + file), 0);
   EXPECT_FALSE(player().load_pending());
   ASSERT_EQ(bound_key(), key);
@@ -221,9 +221,9 @@ TEST_P(FailedScene, SongPlaysOnOverThePlainBackgroundWithEveryButtonWorking) {
 }
 
 using Way = IntoAFailedScene::Way;
-constexpr IntoAFailedScene kFailedScenes[] = {{"moose", Way::kHomeTile},   {"moose", Way::kPick},
+constexpr IntoAFailedScene kFailedScenes[] = {{"moose", Way::kHomeTile},       {"moose", Way::kPick},
                                               {"moose", Way::kSongBeforeEnds}, {"gorilla", Way::kHomeTile},
-                                              {"gorilla", Way::kPick}, {"gorilla", Way::kSongBeforeEnds}};
+                                              {"gorilla", Way::kPick},         {"gorilla", Way::kSongBeforeEnds}};
 std::string failed_scene_name(const ::testing::TestParamInfo<IntoAFailedScene>& info) {
   static const char* const kWays[] = {"HomeTile", "Pick", "SongBeforeEnds"};
   return std::string(info.param.key) + kWays[int(info.param.way)];
@@ -261,7 +261,7 @@ TEST_F(PlayerTest, PauseStopsTheSongAtOnceAndFreezesFiftyMillisecondsLater) {
   EXPECT_NEAR(player().bgcover->width(), 1024, 1e-9);
   run_ms(60'000);
   EXPECT_EQ(bound_key(), "sheep");  // frozen: no advance
-  tap({5, 700});  // the cover resumes too
+  tap({5, 700});                    // the cover resumes too
   EXPECT_EQ(stage.frame_rate(), 24);
   EXPECT_EQ(count("No Button Calling..."), 1);
   EXPECT_EQ(player().bgcover, nullptr);
@@ -370,7 +370,8 @@ TEST_F(PlayerTest, PickFromTheShownPanelStaysDownWhileLoadingThenHidesOneSecondA
   player().nextAnimSongs(TapEvent{*picker().animals->as_container()->child_by_name("pig")});
   EXPECT_TRUE(player().load_pending());
   EXPECT_FALSE(picker().entries_active());
-  player().nextAnimSongs(TapEvent{*picker().animals->as_container()->child_by_name("ox")});  // ignored: one load at a time
+  player().nextAnimSongs(
+      TapEvent{*picker().animals->as_container()->child_by_name("ox")});  // ignored: one load at a time
   run_tick();
   EXPECT_EQ(bound_key(), "pig");
   EXPECT_TRUE(picker().panel_visible());
@@ -461,18 +462,17 @@ TEST_P(Bedtime, ComesAtTheEndOfTheSongPlayingWhenTheTimerIsDue) {
   EXPECT_EQ(audio.playing_count(), 1);  // the lullaby alone
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timer, Bedtime,
-    ::testing::Values(BedtimeCase{"after this song", BedtimeChoice::kAfterThisSong, 3000, "ox"},
-                      // 10 min after 3 s into the ox's song: 60 songs later, into its 61st
-                      BedtimeCase{"ten minutes", BedtimeChoice::k10Minutes, 3000, "due"},
-                      BedtimeCase{"twenty minutes", BedtimeChoice::k20Minutes, 6000, "due"},
-                      BedtimeCase{"off", BedtimeChoice::kOff, 0, ""}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Timer, Bedtime,
+                         ::testing::Values(BedtimeCase{"after this song", BedtimeChoice::kAfterThisSong, 3000, "ox"},
+                                           // 10 min after 3 s into the ox's song: 60 songs later, into its 61st
+                                           BedtimeCase{"ten minutes", BedtimeChoice::k10Minutes, 3000, "due"},
+                                           BedtimeCase{"twenty minutes", BedtimeChoice::k20Minutes, 6000, "due"},
+                                           BedtimeCase{"off", BedtimeChoice::kOff, 0, ""}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+                           return name;
+                         });
 
 TEST_F(PlayerTest, APickOrTheHomeButtonInBetweenKeepTheTimer) {
   app->set_bedtime(BedtimeChoice::k10Minutes);

@@ -5,7 +5,7 @@
 #if LULLABO_REPORTING
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <netinet/in.h>
 #include <sstream>
 #include <thread>
 
@@ -43,7 +43,7 @@ std::string read_text(const std::filesystem::path& p) {
 }
 
 mode_t mode_of(const std::filesystem::path& p) {
-  struct stat st{};
+  struct stat st {};
   ::stat(p.c_str(), &st);
   return st.st_mode & 0777;
 }
@@ -200,14 +200,14 @@ TEST_P(XdgFolders, FollowTheVariableThenHome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XdgFolders,
-    ::testing::Values(
-        XdgCase{"state_variable", XdgFolder::kState, "XDG_STATE_HOME", "/s", "/h", "/s/lullabo"},
-        XdgCase{"state_home", XdgFolder::kState, nullptr, nullptr, "/h", "/h/.local/state/lullabo"},
-        XdgCase{"relative_ignored", XdgFolder::kState, "XDG_STATE_HOME", "rel", "/h", "/h/.local/state/lullabo"},
-        XdgCase{"config_home", XdgFolder::kConfig, nullptr, nullptr, "/h", "/h/.config/lullabo"},
-        XdgCase{"cache_variable", XdgFolder::kCache, "XDG_CACHE_HOME", "/c", "/h", "/c/lullabo"},
-        XdgCase{"nothing", XdgFolder::kState, nullptr, nullptr, nullptr, std::nullopt},
-        XdgCase{"empty_variable", XdgFolder::kCache, "XDG_CACHE_HOME", "", nullptr, std::nullopt}),
+    ::testing::Values(XdgCase{"state_variable", XdgFolder::kState, "XDG_STATE_HOME", "/s", "/h", "/s/lullabo"},
+                      XdgCase{"state_home", XdgFolder::kState, nullptr, nullptr, "/h", "/h/.local/state/lullabo"},
+                      XdgCase{"relative_ignored", XdgFolder::kState, "XDG_STATE_HOME", "rel", "/h",
+                              "/h/.local/state/lullabo"},
+                      XdgCase{"config_home", XdgFolder::kConfig, nullptr, nullptr, "/h", "/h/.config/lullabo"},
+                      XdgCase{"cache_variable", XdgFolder::kCache, "XDG_CACHE_HOME", "/c", "/h", "/c/lullabo"},
+                      XdgCase{"nothing", XdgFolder::kState, nullptr, nullptr, nullptr, std::nullopt},
+                      XdgCase{"empty_variable", XdgFolder::kCache, "XDG_CACHE_HOME", "", nullptr, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrivateDirs, NewFoldersAreTheUsersOnlyAndOldOnesKeepTheirMode) {
@@ -237,8 +237,10 @@ TEST(PrivateDirs, TheFloorOfTheDefaultFoldersIsHomeAndOfAVariableItsParent) {
   EXPECT_EQ(app_folder_floor(XdgFolder::kState), std::filesystem::path("/h"));
   ::setenv("XDG_STATE_HOME", "/x/state", 1);
   EXPECT_EQ(app_folder_floor(XdgFolder::kState), std::filesystem::path("/x"));
-  if (home) ::setenv("HOME", saved_home.c_str(), 1); else ::unsetenv("HOME");
-  if (state) ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1); else ::unsetenv("XDG_STATE_HOME");
+  if (home) ::setenv("HOME", saved_home.c_str(), 1);
+  else ::unsetenv("HOME");
+  if (state) ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1);
+  else ::unsetenv("XDG_STATE_HOME");
 }
 
 // A collector on the loopback address that checks each request against
@@ -316,8 +318,7 @@ class DeadPort {
 };
 
 const std::vector<std::string> kRunEvents = {"session.start", "Android: Lullabo App started.",
-                                             "Android: ox Song Started.", "Android: wolf Song Started.",
-                                             "session.end"};
+                                             "Android: ox Song Started.", "Android: wolf Song Started.", "session.end"};
 
 // Start-up, the ox's song and the wolf's after it, then the app goes to the
 // background in the player: the run's debug lines.

@@ -1,11 +1,12 @@
 // Start-up reporting with each kind of social SDK, the login-state lines, and
 // the song starts and session end of a run of the app.
+#include "reporting/reporting.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "platform/debug.h"
-#include "reporting/reporting.h"
 #include "reporting_doubles.h"
 #include "stand_in_player.h"
 
@@ -51,7 +52,9 @@ TEST_P(StartUp, SocialSdkThenSessionInOrderWithTheirLines) {
   DebugCapture debug;
   reporting.start();
   EXPECT_EQ(debug.lines(), c.lines);
-  EXPECT_EQ(calls, joined({{"social bridge"}, c.social_calls, kListeners,
+  EXPECT_EQ(calls, joined({{"social bridge"},
+                           c.social_calls,
+                           kListeners,
                            {"social Lullabo App Started", std::string("analytics start ") + kKey,
                             "analytics Android: Lullabo App started."}}));
   for (const std::string& line : debug.lines()) {
@@ -63,20 +66,32 @@ TEST_P(StartUp, SocialSdkThenSessionInOrderWithTheirLines) {
 INSTANTIATE_TEST_SUITE_P(
     Sdks, StartUp,
     ::testing::Values(
-        StartCase{"initialised", true, true, kAppId,
+        StartCase{"initialised",
+                  true,
+                  true,
+                  kAppId,
                   {"Social SDK bridge version double-7.1", "Initialising the social SDK",
                    "Social SDK initialised, bridge version double-7.1", "Sending example custom app event ..."},
                   {std::string("social init ") + kAppId}},
-        StartCase{"placeholder_id", true, true, "YOUR_FACEBOOK_APP_ID",
+        StartCase{"placeholder_id",
+                  true,
+                  true,
+                  "YOUR_FACEBOOK_APP_ID",
                   {"Social SDK bridge version double-7.1",
                    "Set the social application id (LULLABO_SOCIAL_APP_ID) to initialise the social SDK",
                    "Sending example custom app event ..."},
                   {}},
-        StartCase{"device_unsupported", true, false, kAppId,
+        StartCase{"device_unsupported",
+                  true,
+                  false,
+                  kAppId,
                   {"Social SDK bridge version double-7.1", "The social network is not supported on this device",
                    "Sending example custom app event ..."},
                   {}},
-        StartCase{"platform_unsupported", false, true, kAppId,
+        StartCase{"platform_unsupported",
+                  false,
+                  true,
+                  kAppId,
                   {"Social SDK is not supported on this platform", "Social SDK bridge version double-7.1",
                    "Initialising the social SDK", "Social SDK initialised, bridge version double-7.1",
                    "Sending example custom app event ..."},
@@ -88,11 +103,11 @@ TEST(StartUpOnTheDesktop, SaysTheSdkIsMissingAndStillStartsTheSession) {
   Reporting reporting(analytics, nullptr, {.analytics_key = kKey, .social_app_id = kAppId});
   DebugCapture debug;
   reporting.start();
-  EXPECT_EQ(debug.lines(), (std::vector<std::string>{
-                               "Social SDK is not supported on this platform",
-                               "Social SDK bridge version " + std::string(DesktopSocialSdk::kBridgeVersion),
-                               "The social network is not supported on this device",
-                               "Sending example custom app event ..."}));
+  EXPECT_EQ(debug.lines(),
+            (std::vector<std::string>{"Social SDK is not supported on this platform",
+                                      "Social SDK bridge version " + std::string(DesktopSocialSdk::kBridgeVersion),
+                                      "The social network is not supported on this device",
+                                      "Sending example custom app event ..."}));
   EXPECT_TRUE(analytics.in_session());
   EXPECT_EQ(analytics.events(), std::vector<std::string>{"Android: Lullabo App started."});
 }
@@ -126,24 +141,27 @@ SocialEvent failed(SocialEventKind kind, std::vector<std::string> permissions = 
 
 INSTANTIATE_TEST_SUITE_P(
     Events, LoginState,
-    ::testing::Values(
-        LoginCase{"logged_in", {SocialEventKind::kLoggedIn},
-                  "Social login, bridge version double-7.1, declined permissions [email, user_photos], "
-                  "user_friends granted: yes"},
-        LoginCase{"logged_out", {SocialEventKind::kLoggedOut}, "Social logout"},
-        LoginCase{"cancelled", {SocialEventKind::kLoginCancelled}, "Social login cancelled"},
-        LoginCase{"login_failed", failed(SocialEventKind::kLoginFailed),
-                  "Social login failed: network down, notify user: yes, category: transient"},
-        LoginCase{"read_failed", failed(SocialEventKind::kReadPermissionsFailed, {"user_likes"}),
-                  "Social read permissions failed: network down, notify user: yes, category: transient, "
-                  "permissions [user_likes], user_friends granted: yes"},
-        LoginCase{"publish_failed", failed(SocialEventKind::kPublishPermissionsFailed, {"publish_actions"}),
-                  "Social publish permissions failed: network down, notify user: yes, category: transient, "
-                  "permissions [publish_actions], user_friends granted: yes"},
-        LoginCase{"read_updated", {SocialEventKind::kReadPermissionsUpdated, "", false, "", {"email", "user_likes"}},
-                  "Social read permissions updated: [email, user_likes], user_friends granted: yes"},
-        LoginCase{"publish_updated", {SocialEventKind::kPublishPermissionsUpdated, "", false, "", {}},
-                  "Social publish permissions updated: [], user_friends granted: yes"}),
+    ::testing::Values(LoginCase{"logged_in",
+                                {SocialEventKind::kLoggedIn},
+                                "Social login, bridge version double-7.1, declined permissions [email, user_photos], "
+                                "user_friends granted: yes"},
+                      LoginCase{"logged_out", {SocialEventKind::kLoggedOut}, "Social logout"},
+                      LoginCase{"cancelled", {SocialEventKind::kLoginCancelled}, "Social login cancelled"},
+                      LoginCase{"login_failed", failed(SocialEventKind::kLoginFailed),
+                                "Social login failed: network down, notify user: yes, category: transient"},
+                      LoginCase{"read_failed", failed(SocialEventKind::kReadPermissionsFailed, {"user_likes"}),
+                                "Social read permissions failed: network down, notify user: yes, category: transient, "
+                                "permissions [user_likes], user_friends granted: yes"},
+                      LoginCase{
+                          "publish_failed", failed(SocialEventKind::kPublishPermissionsFailed, {"publish_actions"}),
+                          "Social publish permissions failed: network down, notify user: yes, category: transient, "
+                          "permissions [publish_actions], user_friends granted: yes"},
+                      LoginCase{"read_updated",
+                                {SocialEventKind::kReadPermissionsUpdated, "", false, "", {"email", "user_likes"}},
+                                "Social read permissions updated: [email, user_likes], user_friends granted: yes"},
+                      LoginCase{"publish_updated",
+                                {SocialEventKind::kPublishPermissionsUpdated, "", false, "", {}},
+                                "Social publish permissions updated: [], user_friends granted: yes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The app's reports after start-up: song starts to both services, the end of the session.

@@ -6,7 +6,7 @@
 #include "reporting/reporting.h"
 #if LULLABO_REPORTING
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,7 +15,7 @@
 #include <climits>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <signal.h>
 #include <sstream>
 #include <thread>
 
@@ -78,7 +78,11 @@ std::vector<std::string> run_session(const Home& h, int songs = 1) {
   {
     FirstPartyAnalytics analytics({.event_file = h.events,
                                    .event_floor = h.scratch.path(),
-                                   .report = [&](const std::string& l) { std::lock_guard g(m); lines.push_back(l); },
+                                   .report =
+                                       [&](const std::string& l) {
+                                         std::lock_guard g(m);
+                                         lines.push_back(l);
+                                       },
                                    .now_ns = [] { return kNoon; }});
     analytics.start_session("");
     for (int i = 0; i < songs; ++i) analytics.log_event("Android: ox Song Started.");
@@ -195,7 +199,8 @@ const UntrustedCase kCases[] = {
      }},
     {"PartialLastLine",
      [](Home& h) {
-       std::ofstream(h.events) << R"({"time":"2027-01-01T00:00:00Z","session":4,"event":"session.start"})" "\n"
+       std::ofstream(h.events) << R"({"time":"2027-01-01T00:00:00Z","session":4,"event":"session.start"})"
+                                  "\n"
                                << R"({"time":"2027-)";
      },
      [](Home&, const Outcome& o) {
@@ -206,7 +211,8 @@ const UntrustedCase kCases[] = {
     {"SessionNumberAtItsLargest",
      [](Home& h) {
        std::ofstream(h.events) << R"({"time":"2027-01-01T00:00:00Z","session":)" << INT_MAX
-                               << R"(,"event":"session.start"})" "\n";
+                               << R"(,"event":"session.start"})"
+                                  "\n";
      },
      [](Home&, const Outcome& o) {
        EXPECT_TRUE(o.lines.empty());
@@ -215,19 +221,25 @@ const UntrustedCase kCases[] = {
     {"EventFileFarPastItsCap",
      [](Home& h) {
        std::ofstream out(h.events);
-       for (int i = 0; i < 40'000; ++i) out << R"({"time":"2027-01-01T00:00:00Z","session":7,"event":"x"})" "\n";
+       for (int i = 0; i < 40'000; ++i)
+         out << R"({"time":"2027-01-01T00:00:00Z","session":7,"event":"x"})"
+                "\n";
      },
      [](Home& h, const Outcome& o) {
        EXPECT_TRUE(o.lines.empty());
        EXPECT_EQ(o.sessions, (std::vector<int>{8}));  // the newest line read from the end only
        EXPECT_LE(std::filesystem::file_size(h.events), EventFile::kCapBytes);
      }},
-    {"FullDiskAndSizeLimit", [](Home& h) { std::ofstream(h.events) << R"({"session":2,"event":"session.start"})" "\n"; },
+    {"FullDiskAndSizeLimit",
+     [](Home& h) {
+       std::ofstream(h.events) << R"({"session":2,"event":"session.start"})"
+                                  "\n";
+     },
      [](Home& h, const Outcome&) {
        const std::uintmax_t before = std::filesystem::file_size(h.events);
        const int status = run_at_size_limit(h, rlim_t(before + 300));  // room for a few lines, not the batch
        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-       EXPECT_EQ(WEXITSTATUS(status), 3);                   // the write failed, and said so
+       EXPECT_EQ(WEXITSTATUS(status), 3);                        // the write failed, and said so
        EXPECT_EQ(std::filesystem::file_size(h.events), before);  // no part of a line stays
        EXPECT_EQ(sessions_kept(h.events), (std::vector<int>{2}));
      },

@@ -1,4 +1,6 @@
 // Scene files: tiny files written by the test into a temporary folder.
+#include "platform/content/scene_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "../platform/fixtures.h"
 #include "platform/clip.h"
-#include "platform/content/scene_file.h"
 #include "platform/content/scene_files.h"
 #include "platform/content/svg_art.h"
 #include "platform/debug.h"
@@ -38,7 +39,9 @@ class SceneFileTest : public ::testing::Test {
     std::ofstream(dir / rel) << text;
   }
   SceneFileResult read(const std::string& rel) const { return SceneFileReader(dir.string()).read(rel); }
-  SceneFileResult parse(const std::string& text) const { return SceneFileReader(dir.string()).parse("t.scene.json", text); }
+  SceneFileResult parse(const std::string& text) const {
+    return SceneFileReader(dir.string()).parse("t.scene.json", text);
+  }
 };
 
 constexpr const char* kAnimal = R"({
@@ -157,8 +160,7 @@ TEST_P(SceneFileFaults, MalformedFileIsReportedInOneLineNamingFilePlaceAndFault)
 INSTANTIATE_TEST_SUITE_P(
     Faults, SceneFileFaults,
     ::testing::Values(
-        BadFile{"{ not json", "not valid JSON"},
-        BadFile{R"({"symbols": {}})", "not a scene file"},
+        BadFile{"{ not json", "not valid JSON"}, BadFile{R"({"symbols": {}})", "not a scene file"},
         BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": 2, "children": [{"symbol": "nope"}]}}})",
                 "symbols.a.children[0].symbol: no symbol named \"nope\""},
         BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": 2, "children": [{"symbol": "b"}]},
@@ -171,9 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "a": {"frames": 9, "children": [{"symbol": "s", "frames": "1-3", "keys": [{"frame": 5}]}]}}})",
                 "frame 5 is not one on which the child is shown"},
         BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "../outside.svg"}}})", "outside the app's files"},
-        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/missing.svg"}}})", "cannot read \"art/missing.svg\""},
-        BadFile{R"({"lullabo-scene": 1, "root": "s", "symbols": {"s": {"svg": "art/square.svg"}}})", "is not a clip symbol"},
-        BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": "many"}}})", "symbols.a.frames: must be a whole number"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/missing.svg"}}})",
+                "cannot read \"art/missing.svg\""},
+        BadFile{R"({"lullabo-scene": 1, "root": "s", "symbols": {"s": {"svg": "art/square.svg"}}})",
+                "is not a clip symbol"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": "many"}}})",
+                "symbols.a.frames: must be a whole number"},
         BadFile{R"({"lullabo-scene": 1, "symbols": {"t": {"text": "hi"}}})", "symbols.t.font: must name a font"},
         BadFile{R"({"lullabo-scene": 1, "symbols": {"t": {"text": "hi", "font": "F", "color": "#12345"}}})",
                 "symbols.t.color: must be a colour"},
@@ -201,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
                  "a": {"frames": 2, "children": [{"symbol": "s", "keys": [{"frame": 4294967297}]}]}}})",
                 "symbols.a.children[0].keys[0]: a keyframe needs a \"frame\" number from 1 to 100000"},
-        BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": 4294967297}}})", "symbols.a.frames: must be a whole number"},
+        BadFile{R"({"lullabo-scene": 1, "symbols": {"a": {"frames": 4294967297}}})",
+                "symbols.a.frames: must be a whole number"},
         BadFile{R"({"lullabo-scene": 1, "symbols": {"s": {"svg": "art/square.svg"},
                  "a": {"frames": 2, "children": [{"symbol": "s", "frames": "1-99999999999"}]}}})",
                 "is not a frame number from 1 to 100000"},
@@ -222,7 +228,8 @@ TEST_F(SceneFileTest, AFaultNamesTheLineOfTheFieldItIsIn) {
       {"symbol": "s",
        "keys": [{"frame": 1}, {"frame": 2,
                  "scale": 1e300}]}]}}})");
-  EXPECT_EQ(result.error, "t.scene.json: line 8: symbols.a.children[1].keys[1].scale: must be a number from -100 to 100");
+  EXPECT_EQ(result.error,
+            "t.scene.json: line 8: symbols.a.children[1].keys[1].scale: must be a number from -100 to 100");
 }
 
 TEST_F(SceneFileTest, SvgThatLibrsvgCannotReadIsReported) {

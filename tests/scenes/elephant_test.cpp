@@ -10,18 +10,17 @@ namespace {
 
 using test::StandIn;
 
-const std::vector<StandIn> kElephant[3] = {
-    {{"marker", 1, 100, 300},
-     {"marker1", 1, 700, 300},
-     {"boy_girl_elephant.elephant1", 20},
-     {"boy_girl_elephant.boy", 400},  // long enough to outlast a walk
-     {"boy_girl_elephant.girl", 60}},
-    {{"elephant2", 80},  // idles on 1-51, taps from 53, back at 80
-     {"bird", 40, {}, {}, false},
-     {"bird.bird_1", 8}},
-    {{"elephant1", 100},  // first animation 1-55, second 56-100
-     {"elephant3", 20},
-     {"water_fish", 12}}};
+const std::vector<StandIn> kElephant[3] = {{{"marker", 1, 100, 300},
+                                            {"marker1", 1, 700, 300},
+                                            {"boy_girl_elephant.elephant1", 20},
+                                            {"boy_girl_elephant.boy", 400},  // long enough to outlast a walk
+                                            {"boy_girl_elephant.girl", 60}},
+                                           {{"elephant2", 80},  // idles on 1-51, taps from 53, back at 80
+                                            {"bird", 40, {}, {}, false},
+                                            {"bird.bird_1", 8}},
+                                           {{"elephant1", 100},  // first animation 1-55, second 56-100
+                                            {"elephant3", 20},
+                                            {"water_fish", 12}}};
 
 class ElephantTest : public ::testing::Test, protected test::TraceHarness {
  protected:

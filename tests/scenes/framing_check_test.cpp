@@ -43,7 +43,8 @@ TEST(FramingCheck, SaysHowMuchOfEachTappableChildIsOnTheScreenAndWhetherTheLyric
   const std::vector<std::string> want = {
       "scene 1 left over its frames: 100% visible",
       "scene 1 edge over its frames: 33% visible [in the scene x 1040..1120, y 100..180]  FAIL (frame 1)",
-      "scene 1 low over its frames: 100% visible, centre under the lyric line [in the scene x 300..380, y 700..780]  FAIL",
+      "scene 1 low over its frames: 100% visible, centre under the lyric line [in the scene x 300..380, y 700..780]  "
+      "FAIL",
       "scene 1 walker where it stops at (500, 100): 100% visible",
       "scene 1 runner at its best on its way: 100% visible",
   };
@@ -67,7 +68,8 @@ TEST(FramingCheck, KeepsTappableChildrenAndHintArrowsClearOfTheControls) {
       .taps = {{.child = "corner"}, {.child = "edge"}, {.child = "sky"}, {.child = "stopper"}},
       .check = {when(above(x_of("stopper"), 100), {move("stopper", -50, 0)}), Step::advance()},
   };
-  def.scenes[1] = {.container = "sc2", .layout = aspect(height(1), height(1)), .advance_tick = 8, .taps = {{.child = "sky"}}};
+  def.scenes[1] = {
+      .container = "sc2", .layout = aspect(height(1), height(1)), .advance_tick = 8, .taps = {{.child = "sky"}}};
   def.scenes[2] = {.container = "sc3", .layout = aspect(height(1), height(1))};
   const std::string containers[3] = {"sc1", "sc2", "sc3"};
   const std::vector<FixtureChild> children[3] = {{{"corner", 5, false, 100, 100},
@@ -86,13 +88,18 @@ TEST(FramingCheck, KeepsTappableChildrenAndHintArrowsClearOfTheControls) {
                     .song_start = {{.name = "picker panel", .box = Rect::from(0, 0, 1024, 100)}},
                     .song_start_ticks = 48};
   std::vector<std::string> got;
-  for (const FramingVerdict& v : check_framing(c, root, [&] { h.run_tick(); }, controls)) got.push_back(v.text());
+  for (const FramingVerdict& v : check_framing(
+           c, root, [&] { h.run_tick(); }, controls))
+    got.push_back(v.text());
   const std::vector<std::string> want = {
-      "scene 1 corner over its frames: 100% visible, 100% under the home button [in the scene x 100..180, y 100..180]  FAIL",
+      "scene 1 corner over its frames: 100% visible, 100% under the home button [in the scene x 100..180, y 100..180]  "
+      "FAIL",
       "scene 1 edge over its frames: 100% visible, 17% under the home button",
-      "scene 1 sky over its frames: 100% visible, 100% under the picker panel [in the scene x 500..580, y 20..100]  FAIL",
+      "scene 1 sky over its frames: 100% visible, 100% under the picker panel [in the scene x 500..580, y 20..100]  "
+      "FAIL",
       "scene 1 arrow1 while it shows: 100% visible",
-      "scene 1 arrow2 while it shows: 100% visible, 100% under the home button [in the scene x 100..180, y 100..180]  FAIL",
+      "scene 1 arrow2 while it shows: 100% visible, 100% under the home button [in the scene x 100..180, y 100..180]  "
+      "FAIL",
       "scene 1 stopper where it stops at (100, 100): 100% visible, centre under the home button  FAIL",
       "scene 2 sky over its frames: 100% visible",
   };

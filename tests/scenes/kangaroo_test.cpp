@@ -87,12 +87,14 @@ TEST_P(KangarooGroup, HaltsOnATapAndResumesWithTheInnerClipWhereItWasHalted) {
   EXPECT_EQ(outer->current_frame(), outer_at + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, KangarooGroup,
-    ::testing::Values(GroupCase{1, "kangaroo1_2", "kangaroo1_2.kangaroo1_1", "kangaroo1_2.kangaroo1_1.kangaroo1", "jump"},
-                      GroupCase{1, "kangaroo2_2", "kangaroo2_2.kangaroo2_1", "kangaroo2_2.kangaroo2_1.kangaroo2", "jump1"},
-                      GroupCase{2, "kangaroo4_2", "kangaroo4_2.kangaroo4_1", "kangaroo4_2.kangaroo4_1.kangaroo4", "jump"}),
-    [](const auto& info) { return info.param.outer; });
+INSTANTIATE_TEST_SUITE_P(Groups, KangarooGroup,
+                         ::testing::Values(GroupCase{1, "kangaroo1_2", "kangaroo1_2.kangaroo1_1",
+                                                     "kangaroo1_2.kangaroo1_1.kangaroo1", "jump"},
+                                           GroupCase{1, "kangaroo2_2", "kangaroo2_2.kangaroo2_1",
+                                                     "kangaroo2_2.kangaroo2_1.kangaroo2", "jump1"},
+                                           GroupCase{2, "kangaroo4_2", "kangaroo4_2.kangaroo4_1",
+                                                     "kangaroo4_2.kangaroo4_1.kangaroo4", "jump"}),
+                         [](const auto& info) { return info.param.outer; });
 
 TEST_F(KangarooTest, TheTwoGroupsOfSceneOneKeepTheirOwnSavedFrames) {
   start();

@@ -31,7 +31,7 @@ const std::vector<StandIn> kOx[3] = {
      {"man", 100},  // the run: man, oxes and the furrow
      {"oxes", 100},
      {"dig_line", 90},
-     {"man.man_1", 65},  // calls on 13, the run from 50, looping 50-65
+     {"man.man_1", 65},    // calls on 13, the run from 50, looping 50-65
      {"oxes.oxes_1", 60},  // bells 1-31, walking 45-60
      {"bird2", 30}},
     {{"marker", 1, 500, 600}, {"marker1", 1, 500, 500}, {"ox2", 70}, {"ox4", 30}, {"ox4.ox4_1", 10}}};
@@ -112,12 +112,12 @@ TEST_P(OxGiven, TheGivenClipWaitsForTheSoundAndTheTestedOneDoesNot) {
   EXPECT_TRUE(clip(g.given)->mouse_enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cues, OxGiven,
-    ::testing::Values(GivenCase{1, "cover2", "windmill2", 2, "windmill1", "anim_ox_sc1_windmill1"},
-                      GivenCase{1, "clouds.cloud3", "clouds.cloud3", 2, "ox2", "anim_ox_sc1_windmill_clouds"},
-                      GivenCase{1, "ox2", "ox2", 40, "ox1", "anim_ox_sc1_brown_ox"},
-                      GivenCase{3, "ox2", "ox2", 64, "ox4", "anim_ox_sc3_brown_ox_one_footstep"}));
+INSTANTIATE_TEST_SUITE_P(Cues, OxGiven,
+                         ::testing::Values(GivenCase{1, "cover2", "windmill2", 2, "windmill1", "anim_ox_sc1_windmill1"},
+                                           GivenCase{1, "clouds.cloud3", "clouds.cloud3", 2, "ox2",
+                                                     "anim_ox_sc1_windmill_clouds"},
+                                           GivenCase{1, "ox2", "ox2", 40, "ox1", "anim_ox_sc1_brown_ox"},
+                                           GivenCase{3, "ox2", "ox2", 64, "ox4", "anim_ox_sc3_brown_ox_one_footstep"}));
 
 struct WalkCase {
   Point screen;

@@ -21,14 +21,11 @@ struct PausedSound {
 void PrintTo(const PausedSound& p, std::ostream* os) { *os << p.key << " scene " << p.scene << " " << p.given; }
 
 const PausedSound kCases[] = {
-    {"sheep", 3, "man", "clouds"},  // the man's frame-6 sound is the clouds'
+    {"sheep", 3, "man", "clouds"},    // the man's frame-6 sound is the clouds'
     {"squirrel", 3, "door", "door"},  // the door then waits on frame 10 for a tap
-    {"wolf", 1, "wolf1", "wolf1"},
-    {"moose", 1, "house", "house", 40},
-    {"moose", 3, "clouds", "clouds", 40},
-    {"kangaroo", 3, "kangaroo3_2", "kangaroo3_2"},
-    {"zebra", 1, "zebra1", "zebra1", 40},
-    {"pig", 1, "pig2", "pig2"},
+    {"wolf", 1, "wolf1", "wolf1"},        {"moose", 1, "house", "house", 40},
+    {"moose", 3, "clouds", "clouds", 40}, {"kangaroo", 3, "kangaroo3_2", "kangaroo3_2"},
+    {"zebra", 1, "zebra1", "zebra1", 40}, {"pig", 1, "pig2", "pig2"},
 };
 
 class PauseDuringASound : public ::testing::TestWithParam<PausedSound>, protected test::TraceHarness {

@@ -23,9 +23,7 @@ const std::vector<StandIn> kPig[3] = {
      {"windmill", 100},
      {"cover1", 1}},
     {{"pig1", 120}, {"pig2", 120}, {"pig3", 96}, {"pig4", 96}, {"board", 48}},
-    {{"helicopter", 80, 700, 0, false},
-     {"pig2_2", 72},
-     {"pig2_2.pig2_1", 30, {}, {}, false}}};
+    {{"helicopter", 80, 700, 0, false}, {"pig2_2", 72}, {"pig2_2.pig2_1", 30, {}, {}, false}}};
 
 class PigTest : public ::testing::Test, protected test::TraceHarness {
  protected:
@@ -155,8 +153,8 @@ TEST_F(PigTest, TheWindmillIdlesOnItsFirstFiftyFramesAndSpinsOnceForATapOnItsCov
 }
 
 struct PairCase {
-  const char* first;      // its tap plays both from frame 1 to `first_end`
-  const char* second;     // its tap plays both from `second_from` to their last frame
+  const char* first;   // its tap plays both from frame 1 to `first_end`
+  const char* second;  // its tap plays both from `second_from` to their last frame
   int first_end, second_from, frames;
   const char* second_sound;
 };

@@ -16,7 +16,8 @@ const std::string kContainers[3] = {"Monkey_scene_1", "Monkey_scene_2", "Monkey_
 
 std::vector<FixtureChild> arrows_of(int n) {
   std::vector<FixtureChild> a;
-  for (int i = 1; i <= n; ++i) a.push_back({"arrow" + std::to_string(i), 20 + i, true, 100.0 * i, 600});  // arrow1 is the shortest
+  for (int i = 1; i <= n; ++i)
+    a.push_back({"arrow" + std::to_string(i), 20 + i, true, 100.0 * i, 600});  // arrow1 is the shortest
   return a;
 }
 
@@ -26,13 +27,25 @@ std::vector<FixtureChild> with_arrows(std::vector<FixtureChild> c, int arrows) {
 }
 
 // The gorilla's children with exactly the frame counts its cues need.
-const std::vector<FixtureChild> kGorillaChildren[3] = {
-    with_arrows({{"monkey1", 55, true, 100}, {"monkey2", 46, true, 300}, {"monkey3", 5, true, 500},
-                 {"monkey4", 31, true, 700}, {"bird", 46, true, 900}}, 5),
-    with_arrows({{"monkey1", 11, true, 100}, {"monkey2", 52, true, 300}, {"monkey3", 55, true, 500},
-                 {"monkey4", 41, true, 700}, {"bird", 20, true, 900}}, 5),
-    with_arrows({{"monkey1", 10, true, 100}, {"monkey2", 28, true, 300}, {"monkey3", 10, true, 500},
-                 {"monkey4", 12, true, 700}, {"eagle", 25, true, 900}, {"parrot", 15, true, 1000}}, 6)};
+const std::vector<FixtureChild> kGorillaChildren[3] = {with_arrows({{"monkey1", 55, true, 100},
+                                                                    {"monkey2", 46, true, 300},
+                                                                    {"monkey3", 5, true, 500},
+                                                                    {"monkey4", 31, true, 700},
+                                                                    {"bird", 46, true, 900}},
+                                                                   5),
+                                                       with_arrows({{"monkey1", 11, true, 100},
+                                                                    {"monkey2", 52, true, 300},
+                                                                    {"monkey3", 55, true, 500},
+                                                                    {"monkey4", 41, true, 700},
+                                                                    {"bird", 20, true, 900}},
+                                                                   5),
+                                                       with_arrows({{"monkey1", 10, true, 100},
+                                                                    {"monkey2", 28, true, 300},
+                                                                    {"monkey3", 10, true, 500},
+                                                                    {"monkey4", 12, true, 700},
+                                                                    {"eagle", 25, true, 900},
+                                                                    {"parrot", 15, true, 1000}},
+                                                                   6)};
 
 class GorillaTest : public ::testing::Test, protected test::SceneHarness {
  protected:
@@ -140,13 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{{1024, 768}, 1, 1.05 * 768 * 1.5, 1.05 * 768, 0, 0},
         LayoutCase{{1200, 800}, 1, 1.05 * 800 * 1.5, 1.05 * 800, 0, 0},
         // 16:10: width x 1.05, x = (W - w) x 0.5, y = (H - h) x 0.2.
-        LayoutCase{{1280, 800}, 1, 1.05 * 1280, 1.05 * 1280 / 1.5, (1280 - 1.05 * 1280) * 0.5,
+        LayoutCase{{1280, 800},
+                   1,
+                   1.05 * 1280,
+                   1.05 * 1280 / 1.5,
+                   (1280 - 1.05 * 1280) * 0.5,
                    (800 - 1.05 * 1280 / 1.5) * 0.2},
         // Scene 2 at 4:3: height x 1.1, centred both ways.
-        LayoutCase{{1024, 768}, 2, 1.1 * 768 * 1.5, 1.1 * 768, (1024 - 1.1 * 768 * 1.5) * 0.5,
-                   (768 - 1.1 * 768) * 0.5},
+        LayoutCase{{1024, 768}, 2, 1.1 * 768 * 1.5, 1.1 * 768, (1024 - 1.1 * 768 * 1.5) * 0.5, (768 - 1.1 * 768) * 0.5},
         // Scene 3 at 16:9: width x 1.03, y = (H - h) x 0.1.
-        LayoutCase{{1920, 1080}, 3, 1.03 * 1920, 1.03 * 1920 / 1.5, (1920 - 1.03 * 1920) * 0.5,
+        LayoutCase{{1920, 1080},
+                   3,
+                   1.03 * 1920,
+                   1.03 * 1920 / 1.5,
+                   (1920 - 1.03 * 1920) * 0.5,
                    (1080 - 1.03 * 1920 / 1.5) * 0.1}));
 
 TEST_F(GorillaTest, ScenesChangeOnTheFirstTickWhoseLyricTickIsTheAdvanceTick) {
@@ -261,7 +281,7 @@ TEST_F(GorillaTest, SharedTapInSceneTwoPlaysBothAndEachRestsOnItsOwn) {
 TEST_F(GorillaTest, CueOnTheLastFrameSoundsAndTheClipRestsInTheSameTick) {
   start();
   run_to_song_time(21.5);  // scene 2
-  tap_clip("monkey3");  // 55 frames; its cue is frame 55
+  tap_clip("monkey3");     // 55 frames; its cue is frame 55
   Clip* m3 = clip("monkey3");
   while (m3->is_playing()) run_tick();
   EXPECT_EQ(sound_plays("anim_gorilla_sc2_4_sleeping gorilla"), 1);
@@ -353,7 +373,8 @@ TEST(AspectLayout, AScenePlacedShortOfAnEdgeMovesJustFarEnoughToCoverTheScreen) 
     SceneController controller(h.platform, def);
     h.stage.root().add_child(root);
     controller.animalLoad(root, "gorilla");
-    EXPECT_NEAR(root->child_by_name("sc1")->x(), c.want_x, 1e-6) << c.screen.x << "x" << c.screen.y << " at " << c.factor;
+    EXPECT_NEAR(root->child_by_name("sc1")->x(), c.want_x, 1e-6)
+        << c.screen.x << "x" << c.screen.y << " at " << c.factor;
   }
 }
 

@@ -19,12 +19,13 @@ struct FixtureChild {
   double x = 100, y = 100;
 };
 
-inline std::shared_ptr<const ClipSymbol> container_of(const std::string& name, const std::vector<FixtureChild>& children,
-                                                      double w = 1200, double h = 800) {
+inline std::shared_ptr<const ClipSymbol> container_of(const std::string& name,
+                                                      const std::vector<FixtureChild>& children, double w = 1200,
+                                                      double h = 800) {
   std::vector<Placement> ps{place("", box(w, h, name + "_backdrop"), 1, 1)};
   for (const FixtureChild& c : children) {
-    Placement p = place(c.name, clip_symbol(c.frames, {place("", box(80, 80), 1, c.frames)}, c.name), 1, 1,
-                        {.x = c.x, .y = c.y});
+    Placement p =
+        place(c.name, clip_symbol(c.frames, {place("", box(80, 80), 1, c.frames)}, c.name), 1, 1, {.x = c.x, .y = c.y});
     p.plays = c.plays;
     ps.push_back(p);
   }
@@ -33,7 +34,8 @@ inline std::shared_ptr<const ClipSymbol> container_of(const std::string& name, c
 
 inline std::shared_ptr<Clip> root_of(const std::string containers[3], const std::vector<FixtureChild> children[3]) {
   std::vector<Placement> ps;
-  for (int n = 0; n < 3; ++n) ps.push_back(place(containers[n], container_of(containers[n], children[n]), n + 1, n + 1));
+  for (int n = 0; n < 3; ++n)
+    ps.push_back(place(containers[n], container_of(containers[n], children[n]), n + 1, n + 1));
   return make_clip(clip_symbol(3, std::move(ps), "root"));
 }
 

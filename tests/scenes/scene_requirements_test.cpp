@@ -58,7 +58,8 @@ TEST_P(SceneRequirements, EverySoundOfItsListsIsAFileOfTheApp) {
   if (!controller) GTEST_SKIP() << key << " has no scenes yet";
   for (const SceneDef& scene : controller->def().scenes)
     for (const std::string& stem : scene.sounds)
-      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(LULLABO_ASSET_DIR) / SoundClass_Final::sound_path(stem)))
+      EXPECT_TRUE(
+          std::filesystem::exists(std::filesystem::path(LULLABO_ASSET_DIR) / SoundClass_Final::sound_path(stem)))
           << scene.container << ": " << stem;
 }
 

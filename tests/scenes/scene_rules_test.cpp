@@ -77,8 +77,8 @@ const RuleCase kRuleCases[] = {
            EXPECT_FALSE(f.clip("b")->visible());
          }},
     {.name = "FirstOfRunsTheFirstRuleThatHolds",
-     .check = {Step::first_of({when(frame_from("a", 5), {set("f")}), when(frame_below("a", 2), {set("f", 2)}),
-                               otherwise({add("n", 2)})})},
+     .check = {Step::first_of(
+         {when(frame_from("a", 5), {set("f")}), when(frame_below("a", 2), {set("f", 2)}), otherwise({add("n", 2)})})},
      .before = [](Fixture& f) { f.clip("a")->goto_and_stop(4); },
      .expect =
          [](Fixture& f) {
@@ -134,7 +134,10 @@ const RuleCase kRuleCases[] = {
     {.name = "WalkerStillPartlyOnAPhoneScreenWalksOn",
      .check = {Step::wrap(at_most(x_of("a"), -5000), "a", Cond::Side::kLeft, {set("f")}),
                Step::wrap(at_most(y_of("a"), -5000), "a", Cond::Side::kTop, {add("n", 1)})},
-     .before = [](Fixture& f) { f.clip("a")->set_x(-f.clip("a")->width() / 2), f.clip("a")->set_y(-f.clip("a")->height() / 2); },
+     .before =
+         [](Fixture& f) {
+           f.clip("a")->set_x(-f.clip("a")->width() / 2), f.clip("a")->set_y(-f.clip("a")->height() / 2);
+         },
      .expect =
          [](Fixture& f) {
            EXPECT_EQ(f.c->state("f"), 0);
@@ -187,7 +190,8 @@ const RuleCase kRuleCases[] = {
            EXPECT_TRUE(f.clip("a")->mouse_enabled());
          }},
     {.name = "AWatcherRunsOnEveryTickWhileArmed",
-     .check = {when(is_not("f"), {arm("count"), arm("count"), set("f")}), when(equals(value("n"), 3), {disarm("count")})},
+     .check = {when(is_not("f"), {arm("count"), arm("count"), set("f")}),
+               when(equals(value("n"), 3), {disarm("count")})},
      .expect =
          [](Fixture& f) {
            f.run_ticks(5);
@@ -211,8 +215,9 @@ TEST(SceneRulesEntry, MarkersAreHiddenAndEntryRowsRunBeforeTheClipsAreRewound) {
 
 TEST(SceneRulesTaps, TapRowPlaysThenRunsItsSteps) {
   Fixture f;
-  f.start({.taps = {{.child = "a", .plays = {"b"}, .then = {detach("a"), set("f")}},
-                    {.child = "b", .then = {Step::first_of({when(is("f"), {go_play("b", 5)}), otherwise({play("b")})})}}}});
+  f.start(
+      {.taps = {{.child = "a", .plays = {"b"}, .then = {detach("a"), set("f")}},
+                {.child = "b", .then = {Step::first_of({when(is("f"), {go_play("b", 5)}), otherwise({play("b")})})}}}});
   f.tap(f.centre_of(*f.clip("a")));
   EXPECT_TRUE(f.clip("b")->is_playing());
   EXPECT_FALSE(f.clip("a")->is_playing());  // `then` replaces the default

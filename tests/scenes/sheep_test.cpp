@@ -148,7 +148,7 @@ TEST_F(SheepTest, AKickFreezesTheWalkerStillWalkingAndRepeatsOnceTheGoalkeeperIs
   EXPECT_EQ(sound_plays("anim_sheep_sc2_sheep_goal_celebration"), 1);  // the ball at frame 77
   EXPECT_EQ(clip("sheep4")->current_frame(), 110);                     // holds after the kick
   EXPECT_EQ(clip("ball")->current_frame(), 70);
-  EXPECT_TRUE(clip("sheep4")->has_tap_handler("sc2_kick_fn"));  // the goalkeeper is back: armed again
+  EXPECT_TRUE(clip("sheep4")->has_tap_handler("sc2_kick_fn"));    // the goalkeeper is back: armed again
   EXPECT_GE(sound_plays("anim_sheep_sc2_sheep_goal_banner"), 1);  // sheep2 plays when the ball reaches 85
 
   run_ms(1000);

@@ -33,14 +33,9 @@ std::vector<StandIn> squirrel_scene(int n, int door_frames) {
               {"squirrel5", 40},
               {"bucket", 48}};
     case 1:
-      return {{"marker", 1, 400, -300},
-              {"marker1", 1, -300, 100},
-              {"truck", 30, 0, 0},
-              {"squirrel1", 84},
-              {"squirrel1_1", 20},
-              {"fish", 70, 300, 250}};  // comes in 1-49, idles 50-58, tap animation 59-70
-    default:
-      return {{"door", door_frames, 300, 250}, {"squirrel1", 70}};
+      return {{"marker", 1, 400, -300}, {"marker1", 1, -300, 100}, {"truck", 30, 0, 0}, {"squirrel1", 84},
+              {"squirrel1_1", 20},      {"fish", 70, 300, 250}};  // comes in 1-49, idles 50-58, tap animation 59-70
+    default: return {{"door", door_frames, 300, 250}, {"squirrel1", 70}};
   }
 }
 
@@ -61,9 +56,9 @@ struct DriftCase {
   const char* name;
   Point screen;
   const char* clip;
-  Point from;    // where entry puts it: a marker, the bird a width left of one
-  Point step;    // its drift a tick
-  double past;   // how far past marker2 it starts over
+  Point from;   // where entry puts it: a marker, the bird a width left of one
+  Point step;   // its drift a tick
+  double past;  // how far past marker2 it starts over
 };
 
 class SquirrelDrift : public SquirrelTest, public ::testing::WithParamInterface<DriftCase> {};
@@ -280,7 +275,8 @@ TEST_P(SquirrelDoor, TheFirstTapOpensItToFrame10AndTheSecondPlaysItOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene3, SquirrelDoor,
-                         ::testing::Values(DoorCase{"EvenSecondPart", kDoorFrames, 1}, DoorCase{"OddSecondPart", kDoorFrames + 1, 10}),
+                         ::testing::Values(DoorCase{"EvenSecondPart", kDoorFrames, 1},
+                                           DoorCase{"OddSecondPart", kDoorFrames + 1, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SquirrelTest, TapsOnTheGliderDuringItsFlightDoNothing) {

@@ -30,11 +30,11 @@ AnimalDef broken() {
       .rewind = {"man"},
       .markers = {"marker"},
       .enter = {set("_tapp"), Step::cues()},
-      .taps = {{.child = "man", .then = {detach("woman"), sound("man", 3)}},
-               {.child = "dog", .at_entry = false}},
+      .taps = {{.child = "man", .then = {detach("woman"), sound("man", 3)}}, {.child = "dog", .at_entry = false}},
       .cues = {{{"man"}, {4}, 2}, {{"cat"}, {2}, 0}},
       .rests = {"man"},
-      .check = {Step::cue(2), when(shows("man", 40), {arm("pair"), place_x("man", x_of("marker2"))}), Step::rest("man")},
+      .check = {Step::cue(2), when(shows("man", 40), {arm("pair"), place_x("man", x_of("marker2"))}),
+                Step::rest("man")},
   };
   return a;
 }

@@ -74,7 +74,7 @@ TEST_F(ZebraTest, TheWalkerWaitsAtItsMarkerForATapJumpsLeavesLeftAndComesBackFro
   EXPECT_EQ(c->state("_tap"), 1);
   run_to_frame("zebra3", 13);
   EXPECT_EQ(sound_plays("AS_zebra_sc1_6_zebra_jump"), 1);
-  EXPECT_EQ(z->x(), 95);  // the code does not move it during the jump
+  EXPECT_EQ(z->x(), 95);                             // the code does not move it during the jump
   run_until([&] { return c->state("done") == 1; });  // the check of the tick it shows its last frame
   EXPECT_EQ(walker->current_frame(), 1);
   EXPECT_EQ(walker->current_frame(), 1);
@@ -211,7 +211,7 @@ TEST_P(ZebraParachute, ItDriftsRightToItsTurnByTheAspectThenLeftToHalfItsWidth) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, ZebraParachute,
-                         ::testing::Values(TurnCase{{1024, 768}, 300, 900},         // marker4 to marker4_2
+                         ::testing::Values(TurnCase{{1024, 768}, 300, 900},                 // marker4 to marker4_2
                                            TurnCase{{1920, 1080}, 500, 1100 - kBox / 2}));  // marker4_1 to marker - w/2
 
 TEST_F(ZebraTest, TheCarDrivesOneHalfPerTapHoldingTheEndOfEachAndIgnoresTapsOnTheWay) {

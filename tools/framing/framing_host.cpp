@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "screen/layout.h"
 #include "lyrics/animal_lyrics.h"
 #include "platform/content/scene_file.h"
 #include "platform/debug.h"
@@ -12,6 +11,7 @@
 #include "player/player_controller.h"
 #include "player/song_picker.h"
 #include "scenes/animals.h"
+#include "screen/layout.h"
 
 namespace lullabo {
 namespace {
@@ -66,8 +66,10 @@ Controls app_controls(const SymbolLibrary& library, Size size) {
   const auto make = [&](const char* symbol, const char* name, auto place) {
     DisplayPtr o = library.create_or_stand_in(symbol);
     place(*o);
-    return Control{.name = name, .box = o->bounds_in(nullptr),
-                   .covers = [o = o.get()](Point p) { return draws_at(*o, p); }, .holds = o};
+    return Control{.name = name,
+                   .box = o->bounds_in(nullptr),
+                   .covers = [o = o.get()](Point p) { return draws_at(*o, p); },
+                   .holds = o};
   };
   // Their sizes first: where they stand depends on them.
   const DisplayPtr tab = library.create_or_stand_in("AnimalScroll"), panel = library.create_or_stand_in("Animals");
@@ -77,7 +79,8 @@ Controls app_controls(const SymbolLibrary& library, Size size) {
   scale_to_height(*pause, PlayerController::kButtonHeight, screen);
   Controls out;
   for (const bool down : {false, true}) {
-    const SongPicker::Layout l = SongPicker::layout(down, tab->height(), panel->height(), pause->height(), screen.height);
+    const SongPicker::Layout l =
+        SongPicker::layout(down, tab->height(), panel->height(), pause->height(), screen.height);
     std::vector<Control>& into = down ? out.song_start : out.always;
     into.push_back(make("homeButton", down ? "home button (lowered)" : "home button", [&](DisplayObject& o) {
       scale_to_height(o, SceneController::kHomeButtonHeight, screen);
@@ -108,8 +111,8 @@ Controls app_controls(const SymbolLibrary& library, Size size) {
 FramingRun run_framing(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets) {
   SceneHost host(key, scene_file, screen, assets);
   if (!host.error().empty()) return {.error = host.error()};
-  return {.verdicts = check_framing(host.controller(), host.root(), [&] { host.tick(); },
-                                    app_controls(host.platform().library, screen))};
+  return {.verdicts = check_framing(
+              host.controller(), host.root(), [&] { host.tick(); }, app_controls(host.platform().library, screen))};
 }
 
 WalkerRun run_walkers(const std::string& key, const std::string& scene_file, Size screen, const std::string& assets) {

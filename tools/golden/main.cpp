@@ -10,12 +10,12 @@
 //       cannot be read or written.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <openssl/evp.h>
 #include <string>
 
 namespace {
@@ -38,7 +38,9 @@ Surface load_rgba(const char* file) {
   return rgba;
 }
 
-const std::uint8_t* row(const SDL_Surface& s, int y) { return static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch; }
+const std::uint8_t* row(const SDL_Surface& s, int y) {
+  return static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
+}
 std::uint8_t* row(SDL_Surface& s, int y) { return static_cast<std::uint8_t*>(s.pixels) + y * s.pitch; }
 
 std::string pixel_hash(const SDL_Surface& s) {
@@ -119,8 +121,7 @@ int diff(const char* was_file, const char* now_file, const char* out_file) {
   }
   if (changed)
     std::printf("%ld pixels differ, within %d,%d %dx%d\n", changed, left, top, right - left + 1, bottom - top + 1);
-  else
-    std::printf("no pixel differs\n");
+  else std::printf("no pixel differs\n");
   return 0;
 }
 

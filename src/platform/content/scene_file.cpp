@@ -6,9 +6,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -78,7 +78,8 @@ std::vector<std::pair<int, int>> parse_frames(const json& j, int total, const st
   if (out.empty()) fail(place, "names no frames");
   int previous = 0;
   for (const auto& [first, last] : out) {
-    if (first < 1 || last < first) fail(place, "frames " + std::to_string(first) + "-" + std::to_string(last) + " are not a run of frames");
+    if (first < 1 || last < first)
+      fail(place, "frames " + std::to_string(first) + "-" + std::to_string(last) + " are not a run of frames");
     if (last > total)
       fail(place, "frame " + std::to_string(last) + " is beyond the clip's " + std::to_string(total) + " frames");
     if (first <= previous) fail(place, "frame runs overlap or are out of order");
@@ -259,7 +260,8 @@ class Parser {
   std::shared_ptr<const ClipSymbol> parse(const std::string& path, const std::string& text) {
     path_ = path;
     const json doc = parse_json(text);
-    if (!doc.is_object() || !doc.contains(kFormatKey)) fail("", std::string("not a scene file (no \"") + kFormatKey + "\")");
+    if (!doc.is_object() || !doc.contains(kFormatKey))
+      fail("", std::string("not a scene file (no \"") + kFormatKey + "\")");
     if (doc[kFormatKey] != 1) fail(kFormatKey, "unknown format version");
     if (auto it = doc.find("import"); it != doc.end()) read_imports(*it);
     auto symbols = doc.find("symbols");
@@ -338,9 +340,9 @@ class Parser {
     };
     const bool given = o != def.end() && o->is_array() && o->size() == 2 && in_range((*o)[0]) && in_range((*o)[1]);
     std::string error;
-    const auto art = centred ? SvgArt::parse_centred(*text, &error)
-                             : SvgArt::parse(*text, given ? Point{(*o)[0].get<double>(), (*o)[1].get<double>()} : Point{},
-                                             &error);
+    const auto art =
+        centred ? SvgArt::parse_centred(*text, &error)
+                : SvgArt::parse(*text, given ? Point{(*o)[0].get<double>(), (*o)[1].get<double>()} : Point{}, &error);
     if (!art) fail(place + ".svg", "\"" + file.generic_string() + "\": " + one_line(error));
     if (o != def.end() && !centred && !given)
       fail(place + ".origin", "must be [x, y] (each from " + std::to_string(int(-kMaxPosition)) + " to " +
@@ -365,8 +367,8 @@ class Parser {
   static std::uint32_t colour(const json& j, const std::string& place) {
     const std::string s = j.is_string() ? j.get<std::string>() : "";
     std::uint32_t v = 0;
-    const bool ok = s.size() == 7 && s[0] == '#' &&
-                    std::from_chars(s.data() + 1, s.data() + 7, v, 16).ptr == s.data() + 7;
+    const bool ok =
+        s.size() == 7 && s[0] == '#' && std::from_chars(s.data() + 1, s.data() + 7, v, 16).ptr == s.data() + 7;
     if (!ok) fail(place, "must be a colour such as \"#3E2F3A\"");
     return v;
   }
@@ -427,7 +429,8 @@ class Parser {
           fail(at, "keyframes must stand in frame order");
         previous = read_pose(key, previous, at);
         const Keyframe made{frame, previous, !flag(key, "hold", false, at)};
-        if (frame == all.first) all.keys.front() = made; else all.keys.push_back(made);
+        if (frame == all.first) all.keys.front() = made;
+        else all.keys.push_back(made);
       }
     }
     for (const auto& [first, last] : runs) {

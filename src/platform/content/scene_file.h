@@ -13,13 +13,13 @@ namespace lullabo {
 
 struct SceneFile {
   std::string path;
-  SymbolLibrary symbols;  // the file's own symbols and those it imports
+  SymbolLibrary symbols;                   // the file's own symbols and those it imports
   std::shared_ptr<const ClipSymbol> root;  // nullptr for a file without "root"
 };
 
 struct SceneFileResult {
   std::shared_ptr<const SceneFile> file;  // nullptr on failure
-  std::string error;  // "FILE: PLACE: FAULT" on failure
+  std::string error;                      // "FILE: PLACE: FAULT" on failure
 };
 
 // Reads the files a scene file names (imports, SVG art). Paths are relative

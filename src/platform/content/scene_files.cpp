@@ -5,7 +5,8 @@
 namespace lullabo {
 namespace {
 void complete(const ArtPreparer::Handover& handover, std::function<void()> done) {
-  if (handover) handover(std::move(done)); else done();
+  if (handover) handover(std::move(done));
+  else done();
 }
 }  // namespace
 
@@ -39,15 +40,15 @@ void SceneFiles::read_async(const std::string& path, Done done, SceneStaging sta
   }
   join_finished();
   auto finished = std::make_shared<std::atomic<bool>>(false);
-  workers_.push_back({finished, std::thread([this, path, done = std::move(done), staging = std::move(staging), finished] {
-                        auto result = std::make_shared<SceneFileResult>(reader_.read(path));
-                        ArtPreparer::Handover handover;
-                        if (preparer_ && result->file) handover = preparer_->prepare(result->file, staging);
-                        loop_.post_from_any_thread([result, done, handover = std::move(handover)] {
-                          complete(handover, [done, result] { done(*result); });
-                        });
-                        *finished = true;
-                      })});
+  workers_.push_back(
+      {finished, std::thread([this, path, done = std::move(done), staging = std::move(staging), finished] {
+         auto result = std::make_shared<SceneFileResult>(reader_.read(path));
+         ArtPreparer::Handover handover;
+         if (preparer_ && result->file) handover = preparer_->prepare(result->file, staging);
+         loop_.post_from_any_thread(
+             [result, done, handover = std::move(handover)] { complete(handover, [done, result] { done(*result); }); });
+         *finished = true;
+       })});
 }
 
 namespace {
@@ -64,20 +65,23 @@ void Loader::load(const std::string& path, SceneStaging staging) {
   unload_and_stop();
   staging_ = staging;
   const std::uint64_t request = ++request_;
-  files_.read_async(path, [this, path, alive = alive_, request](const SceneFileResult& result) {
-    if (!*alive || request != request_) return;  // dropped or superseded meanwhile
-    if (!result.file) {
-      debug_line("Scene file not loaded: " + result.error);
-    } else if (!result.file->root) {
-      debug_line("Scene file not loaded: " + path + ": no \"root\" clip to show");
-    } else {
-      file_ = result.file;
-      content_ = std::static_pointer_cast<Clip>(file_->root->instantiate());
-      add_child(content_);
-      if (ArtPreparer* preparer = files_.preparer()) preparer->bound(content_, staging_);
-    }
-    if (auto handler = on_complete_) handler();
-  }, std::move(staging));
+  files_.read_async(
+      path,
+      [this, path, alive = alive_, request](const SceneFileResult& result) {
+        if (!*alive || request != request_) return;  // dropped or superseded meanwhile
+        if (!result.file) {
+          debug_line("Scene file not loaded: " + result.error);
+        } else if (!result.file->root) {
+          debug_line("Scene file not loaded: " + path + ": no \"root\" clip to show");
+        } else {
+          file_ = result.file;
+          content_ = std::static_pointer_cast<Clip>(file_->root->instantiate());
+          add_child(content_);
+          if (ArtPreparer* preparer = files_.preparer()) preparer->bound(content_, staging_);
+        }
+        if (auto handler = on_complete_) handler();
+      },
+      std::move(staging));
 }
 
 void Loader::unload_and_stop() {

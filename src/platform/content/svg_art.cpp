@@ -58,11 +58,17 @@ std::shared_ptr<SvgArt> SvgArt::open(const std::string& svg, OriginOf origin_of,
 }
 
 std::shared_ptr<SvgArt> SvgArt::parse(const std::string& svg, Point origin, std::string* error) {
-  return open(svg, [origin](const RsvgRectangle&) { return origin; }, error);
+  return open(
+      svg, [origin](const RsvgRectangle&) { return origin; }, error);
 }
 
 std::shared_ptr<SvgArt> SvgArt::parse_centred(const std::string& svg, std::string* error) {
-  return open(svg, [](const RsvgRectangle& vb) { return Point{vb.x + vb.width / 2, vb.y + vb.height / 2}; }, error);
+  return open(
+      svg,
+      [](const RsvgRectangle& vb) {
+        return Point{vb.x + vb.width / 2, vb.y + vb.height / 2};
+      },
+      error);
 }
 
 SvgArt::SvgArt(std::unique_ptr<Handle> handle, Rect bounds) : Art(bounds), handle_(std::move(handle)) {}
@@ -109,7 +115,8 @@ RgbaImage SvgArt::rasterise_ink(double scale) const {
   int left = coarse.width, right = -1, top = coarse.height, bottom = -1;
   for (int y = 0; y < coarse.height; ++y)
     for (int x = 0; x < coarse.width; ++x)
-      if (coarse.at(x, y) >> 24) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+      if (coarse.at(x, y) >> 24)
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
   if (right < 0) return render_pixels(scale, x0, y0, 1, 1);
   left = std::max(0, left - 1), top = std::max(0, top - 1);
   right = std::min(coarse.width - 1, right + 1), bottom = std::min(coarse.height - 1, bottom + 1);
@@ -162,8 +169,8 @@ bool SvgArt::fills_bounds() const {
   std::call_once(fills_once_, [this] {
     std::vector<std::uint32_t> pixels(size_t(kFillCheckSide) * kFillCheckSide, 0);
     const int stride = kFillCheckSide * 4;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                                   CAIRO_FORMAT_ARGB32, kFillCheckSide, kFillCheckSide, stride);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, kFillCheckSide, kFillCheckSide, stride);
     cairo_t* cr = cairo_create(surface);
     // Each pixel covers the same share of the view box on either axis.
     cairo_scale(cr, kFillCheckSide / bounds().width, kFillCheckSide / bounds().height);
@@ -177,7 +184,8 @@ bool SvgArt::fills_bounds() const {
     cairo_surface_destroy(surface);
     fills_ = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
     const std::uint32_t first = pixels.front();
-    if (const std::uint32_t a = first >> 24; a > 0 && std::all_of(pixels.begin(), pixels.end(), [first](std::uint32_t p) { return p == first; })) {
+    if (const std::uint32_t a = first >> 24;
+        a > 0 && std::all_of(pixels.begin(), pixels.end(), [first](std::uint32_t p) { return p == first; })) {
       // Back from premultiplied to straight colour.
       const auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
       plain_ = a << 24 | straight(first >> 16 & 0xFF) << 16 | straight(first >> 8 & 0xFF) << 8 | straight(first & 0xFF);

@@ -38,7 +38,7 @@ struct SvgHitData {
   double scale = 1;  // image pixels per unit of the art's own coordinates
   int width = 0, height = 0;
   std::vector<std::uint8_t> alpha;  // width x height, row by row; a tap counts where it is above 0
-  Rect ink;  // the ink box from the bounds' top-left corner; empty for art that draws nothing
+  Rect ink;                         // the ink box from the bounds' top-left corner; empty for art that draws nothing
   bool fills = false;
 };
 

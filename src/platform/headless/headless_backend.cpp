@@ -42,8 +42,8 @@ int HeadlessBackend::run(HostRun& run) {
   // every frame is drawn, and textures are prepared while loading, as in a window.
   std::optional<SceneArtPreparer> preparer;
   if (probe.wanted() && shots.canvas()) preparer.emplace(*shots.canvas(), loop, scene_files_mode(work()));
-  HostServices services(loop, screen, std::move(device), make_virtual_audio(loop, root),
-                        root, scene_files_mode(work()), kHeadlessSeed,
+  HostServices services(loop, screen, std::move(device), make_virtual_audio(loop, root), root, scene_files_mode(work()),
+                        kHeadlessSeed,
                         [this](const std::string& name, const std::string& path) { return open_font(name, path); });
   Stage& stage = services.stage();
   if (preparer) {
@@ -52,7 +52,8 @@ int HeadlessBackend::run(HostRun& run) {
       preparer->keep_ready(key, shown_as);
     };
     stage.set_presenter([&] {
-      probe.frame(*shots.canvas(), [&] { shots.shot(stage.root(), ""); }, [&] { preparer->after_frame(); });
+      probe.frame(
+          *shots.canvas(), [&] { shots.shot(stage.root(), ""); }, [&] { preparer->after_frame(); });
     });
   }
   ScriptRunner runner(stage, services.device(), std::move(*script),

@@ -22,9 +22,7 @@ bool path_matches(const DisplayObject& o, std::string_view name) {
   return true;
 }
 
-bool matches(const DisplayObject& o, std::string_view name) {
-  return o.symbol_name() == name || path_matches(o, name);
-}
+bool matches(const DisplayObject& o, std::string_view name) { return o.symbol_name() == name || path_matches(o, name); }
 
 bool lands_on(Stage& stage, const DisplayObject& o, Point p) {
   const DisplayObject* hit = stage.hit_at(p);

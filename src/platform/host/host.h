@@ -27,14 +27,14 @@ enum class Renderer { kAuto, kGpu, kCpu };
 struct HostOptions {
   bool headless = false;
   bool help = false;
-  bool stats = false;                 // print frame statistics every few seconds
-  bool trace = false;                 // debug lines for sounds started, tap handlers run, cues fired
-  std::string script;                 // "" for none
-  std::optional<Size> size;           // the window (or offscreen screen area) asked for
+  bool stats = false;        // print frame statistics every few seconds
+  bool trace = false;        // debug lines for sounds started, tap handlers run, cues fired
+  std::string script;        // "" for none
+  std::optional<Size> size;  // the window (or offscreen screen area) asked for
   bool fullscreen = false;
   Renderer renderer = Renderer::kAuto;
-  std::optional<OsFamily> os;         // device emulation
-  std::optional<std::string> arch;    // "ARM" or "x86"
+  std::optional<OsFamily> os;       // device emulation
+  std::optional<std::string> arch;  // "ARM" or "x86"
   std::optional<Size> resolution;
   std::optional<Size> immersive;      // Android's immersive size; absent: unsupported
   std::vector<std::string> app_args;  // everything the host does not know, in order

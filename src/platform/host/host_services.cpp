@@ -1,7 +1,5 @@
 #include "platform/host/host_services.h"
 
-#include "platform/safe_file.h"
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -13,9 +11,10 @@
 #include "platform/content/svg_art.h"
 #include "platform/debug.h"
 #include "platform/host/mp3_length.h"
+#include "platform/safe_file.h"
 #include "platform/traced_audio.h"
-#include "platform/xdg.h"
 #include "platform/virtual_audio.h"
+#include "platform/xdg.h"
 
 namespace lullabo {
 namespace fs = std::filesystem;
@@ -111,8 +110,8 @@ std::shared_ptr<const Font> HostServices::font(std::string_view name) {
 std::unique_ptr<Audio> make_virtual_audio(EventLoop& loop, const std::string& root) {
   auto length_of = [root](std::string_view name) -> std::optional<double> {
     const fs::path given(name);
-    const fs::path file = given.has_extension() ? fs::path(root) / given
-                                                : fs::path(root) / "library" / (std::string(name) + ".mp3");
+    const fs::path file =
+        given.has_extension() ? fs::path(root) / given : fs::path(root) / "library" / (std::string(name) + ".mp3");
     std::string why;
     const auto ms = mp3_length_ms(file.string(), &why);
     if (!ms) debug_line("Sound file not loaded: " + file.string() + ": " + why);

@@ -9,8 +9,8 @@
 namespace lullabo {
 
 struct Mp3Length {
-  double ms = 0;                     // what the frames in the file play
-  std::optional<double> header_ms;   // what the encoder's header says they should, if it has one
+  double ms = 0;                    // what the frames in the file play
+  std::optional<double> header_ms;  // what the encoder's header says they should, if it has one
   // The header promises more than the file holds: the file was cut short.
   bool truncated() const;
 };

@@ -99,7 +99,8 @@ ParsedScript parse_script(std::string_view text, const std::string& file) {
         continue;
       }
       if (!on_or_near_screen(c.point) || !on_or_near_screen(c.to)) {
-        fail("drag X1 Y1 X2 Y2 must lie within " + std::to_string(int(kMaxCoordinate)) + " pixels of the screen's corner");
+        fail("drag X1 Y1 X2 Y2 must lie within " + std::to_string(int(kMaxCoordinate)) +
+             " pixels of the screen's corner");
         continue;
       }
       c.kind = ScriptCommand::Kind::kDrag;

@@ -31,7 +31,8 @@ void ScriptRunner::fault(const ScriptCommand& c, const std::string& what) {
 void ScriptRunner::drag_step(int step) {
   timer_ = stage_.loop().after_ms(drag_->seconds * 1000 / drag_steps_, [this, step] {
     const double t = double(step) / drag_steps_;
-    const Point p{drag_->point.x + (drag_->to.x - drag_->point.x) * t, drag_->point.y + (drag_->to.y - drag_->point.y) * t};
+    const Point p{drag_->point.x + (drag_->to.x - drag_->point.x) * t,
+                  drag_->point.y + (drag_->to.y - drag_->point.y) * t};
     stage_.move(p);
     if (step < drag_steps_) {
       drag_step(step + 1);
@@ -48,9 +49,7 @@ void ScriptRunner::run() {
   while (!finished() && !quit_) {
     const ScriptCommand& c = script_.commands[next_++];
     switch (c.kind) {
-      case ScriptCommand::Kind::kWait:
-        timer_ = stage_.loop().after_ms(c.seconds * 1000, [this] { run(); });
-        return;
+      case ScriptCommand::Kind::kWait: timer_ = stage_.loop().after_ms(c.seconds * 1000, [this] { run(); }); return;
       case ScriptCommand::Kind::kTapPoint:
         stage_.press(c.point);
         stage_.release(c.point);
@@ -62,7 +61,8 @@ void ScriptRunner::run() {
           const Rect b = target->object->bounds_in(nullptr);
           char where[96];
           std::snprintf(where, sizeof where, "%.0f,%.0f %.0fx%.0f", b.x, b.y, b.width, b.height);
-          fault(c, "tap " + c.text + ": " + c.text + " lies off the screen (at " + where + "), out of a finger's reach");
+          fault(c,
+                "tap " + c.text + ": " + c.text + " lies off the screen (at " + where + "), out of a finger's reach");
         } else {
           stage_.press(*target->point);
           stage_.release(*target->point);
@@ -86,9 +86,7 @@ void ScriptRunner::run() {
         std::cout << line << std::endl;
         break;
       }
-      case ScriptCommand::Kind::kDeactivate:
-        device_.deactivate();
-        break;
+      case ScriptCommand::Kind::kDeactivate: device_.deactivate(); break;
       case ScriptCommand::Kind::kQuit:
         quit_ = true;
         next_ = script_.commands.size();

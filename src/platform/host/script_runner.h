@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/host/script.h"
 #include "platform/host/host.h"
+#include "platform/host/script.h"
 #include "platform/stage.h"
 
 namespace lullabo {

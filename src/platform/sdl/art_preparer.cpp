@@ -61,9 +61,9 @@ SceneArtPreparer::SceneArtPreparer(SdlCanvas& canvas, EventLoop& loop, SceneFile
       work_(work) {}
 
 void SceneArtPreparer::limit_frame_rasterising() {
-  canvas_.textures().rasterise_later_past(kFrameRasteriseBudgetMs, [this](const std::shared_ptr<const Art>& art, double scale) {
-    deferred_.emplace_back(art, scale);
-  });
+  canvas_.textures().rasterise_later_past(
+      kFrameRasteriseBudgetMs,
+      [this](const std::shared_ptr<const Art>& art, double scale) { deferred_.emplace_back(art, scale); });
 }
 
 SceneArtPreparer::~SceneArtPreparer() {
@@ -72,7 +72,7 @@ SceneArtPreparer::~SceneArtPreparer() {
 }
 
 std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& root, int frame, Size screen,
-                                                           const SceneStaging& staging) {
+                                                            const SceneStaging& staging) {
   auto clip = std::static_pointer_cast<Clip>(root.instantiate());
   clip->goto_and_stop(frame);
   Found found;
@@ -106,7 +106,8 @@ ArtPreparer::Handover SceneArtPreparer::prepare(const std::shared_ptr<const Scen
   if (!file->root) return nullptr;
   auto batch = std::make_shared<Batch>(rasterise(needs(*file->root, 1, screen_, staging)));
   return [this, alive = alive_, batch](std::function<void()> complete) {
-    if (*alive) hand_over(alive, batch, 0, std::move(complete)); else complete();
+    if (*alive) hand_over(alive, batch, 0, std::move(complete));
+    else complete();
   };
 }
 
@@ -119,7 +120,8 @@ void SceneArtPreparer::hand_over(const std::shared_ptr<bool>& alive, const std::
   }
   if (next == batch->size()) return complete();
   loop_.after_ms(kHandoverSliceGapMs, [this, alive, batch, next, complete = std::move(complete)]() mutable {
-    if (*alive) hand_over(alive, batch, next, std::move(complete)); else complete();
+    if (*alive) hand_over(alive, batch, next, std::move(complete));
+    else complete();
   });
 }
 
@@ -154,7 +156,8 @@ void SceneArtPreparer::on_worker(std::function<void()> work) {
 
 // Finding what a frame shows walks a few frames of each playing clip: on a
 // worker too, then back on the event thread to leave out what is held.
-void SceneArtPreparer::look_ahead(const std::shared_ptr<const ClipSymbol>& root, int frame, const SceneStaging& staging) {
+void SceneArtPreparer::look_ahead(const std::shared_ptr<const ClipSymbol>& root, int frame,
+                                  const SceneStaging& staging) {
   on_worker([this, alive = alive_, root, frame, staging, screen = screen_] {
     auto wanted = std::make_shared<std::vector<Need>>(needs(*root, frame, screen, staging));
     loop_.post_from_any_thread([this, alive, wanted] {

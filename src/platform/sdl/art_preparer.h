@@ -14,8 +14,8 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>

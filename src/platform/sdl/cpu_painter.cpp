@@ -10,7 +10,8 @@ namespace {
 
 struct CpuTexture final : PaintTexture {
   CpuTexture(int w, int h) : CpuTexture(w, h, std::vector<std::uint32_t>(std::size_t(w) * h)) {}
-  CpuTexture(int w, int h, std::vector<std::uint32_t>&& premultiplied) : width(w), height(h), pixels(std::move(premultiplied)) {
+  CpuTexture(int w, int h, std::vector<std::uint32_t>&& premultiplied)
+      : width(w), height(h), pixels(std::move(premultiplied)) {
     image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4);
   }
   ~CpuTexture() override { pixman_image_unref(image); }
@@ -342,7 +343,8 @@ void CpuPainter::draw(PaintTexture* texture, int width, int height, const std::v
         const Point p = m.apply(Point{double(t.x + cx * t.width), double(t.y + cy * t.height)});
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
       }
-    const pixman_box32_t b = intersect(clip, {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1))});
+    const pixman_box32_t b =
+        intersect(clip, {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1))});
     if (!empty(b)) boxes.push_back(b);
   }
   if (boxes.empty()) return;

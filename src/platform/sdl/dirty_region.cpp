@@ -19,10 +19,11 @@ std::uint64_t mix(std::uint64_t h, double v) { return mix(h, std::bit_cast<std::
 std::uint64_t key_of(const FrameQuad& q) {
   std::uint64_t h = mix(kSeed, q.texture_id);
   h = mix(h, std::uint64_t(q.texture_width) << 32 | std::uint32_t(q.texture_height));
-  for (double v : {q.local.x, q.local.y, q.local.width, q.local.height, q.to_screen.a, q.to_screen.b,
-                   q.to_screen.c, q.to_screen.d, q.to_screen.tx, q.to_screen.ty})
+  for (double v : {q.local.x, q.local.y, q.local.width, q.local.height, q.to_screen.a, q.to_screen.b, q.to_screen.c,
+                   q.to_screen.d, q.to_screen.tx, q.to_screen.ty})
     h = mix(h, v);
-  h = mix(h, std::uint64_t(q.color.r) << 24 | std::uint64_t(q.color.g) << 16 | std::uint64_t(q.color.b) << 8 | q.color.a);
+  h = mix(h,
+          std::uint64_t(q.color.r) << 24 | std::uint64_t(q.color.g) << 16 | std::uint64_t(q.color.b) << 8 | q.color.a);
   if (q.clip)
     for (double v : {q.clip->x, q.clip->y, q.clip->width, q.clip->height}) h = mix(h, v);
   return h;

@@ -186,11 +186,12 @@ void FrameComposer::close_group(const std::vector<OpenGroup>& open) {
   const int depth = int(open.size()) - 1;
   // The layer under: the next layered group out, or the frame's target.
   auto outer = std::find_if(open.rbegin() + 1, open.rend(), [](const OpenGroup& o) { return o.layered; });
-  const SDL_Point outer_origin = outer == open.rend() ? SDL_Point{0, 0}
-                                                      : SDL_Point{groups_[outer->group].area.x, groups_[outer->group].area.y};
+  const SDL_Point outer_origin =
+      outer == open.rend() ? SDL_Point{0, 0} : SDL_Point{groups_[outer->group].area.x, groups_[outer->group].area.y};
   PaintTexture* outer_target =
       outer == open.rend() ? frame_target_ : mask_layers_.content(int(std::distance(outer, open.rend())) - 1);
-  mask_layers_.compose(depth, {m.area.w, m.area.h}, outer_target, {m.area.x - outer_origin.x, m.area.y - outer_origin.y});
+  mask_layers_.compose(depth, {m.area.w, m.area.h}, outer_target,
+                       {m.area.x - outer_origin.x, m.area.y - outer_origin.y});
   origin_ = outer_origin;
   stats_.covered += double(m.area.w) * m.area.h;
   ++stats_.quads;
@@ -203,7 +204,8 @@ void FrameComposer::apply_clip(const std::optional<Rect>& r) {
     return;
   }
   const int x0 = int(std::floor(r->x)), y0 = int(std::floor(r->y));
-  const SDL_Rect rect{x0 - origin_.x, y0 - origin_.y, int(std::ceil(r->right())) - x0, int(std::ceil(r->bottom())) - y0};
+  const SDL_Rect rect{x0 - origin_.x, y0 - origin_.y, int(std::ceil(r->right())) - x0,
+                      int(std::ceil(r->bottom())) - y0};
   painter_.set_clip(&rect);
 }
 

@@ -83,7 +83,7 @@ class FrameComposer {
   Painter& painter_;
   bool culls_;
   Rect screen_;
-  std::optional<Rect> clip_;       // the clip rectangle in force
+  std::optional<Rect> clip_;  // the clip rectangle in force
   std::vector<FrameQuad> quads_;
   std::vector<MaskGroup> groups_;  // this frame's shaped masks
   int group_ = -1;                 // the innermost one the walk is in

@@ -18,10 +18,10 @@ struct TileGrid;
 // One textured (or plain coloured) quad of a frame, as the canvas would draw it.
 struct FrameQuad {
   PaintTexture* texture = nullptr;  // nullptr: a plain colour
-  std::uint64_t texture_id = 0;    // never the same for two textures; 0 for none
+  std::uint64_t texture_id = 0;     // never the same for two textures; 0 for none
   int texture_width = 0, texture_height = 0;
   std::shared_ptr<const TileGrid> tiles;  // nullptr: one tile, partly drawn
-  Rect local;                       // the quad in the object's own coordinates
+  Rect local;                             // the quad in the object's own coordinates
   Matrix to_screen;
   SDL_Color color{};
   std::optional<Rect> clip;

@@ -48,11 +48,12 @@ void FrameStats::frame(const FrameWork& work, Micros now) {
   const double n = double(work_ms_.size());
   char line[256];
   std::snprintf(line, sizeof line,
-                "stats: %.1f fps, work %.1f ms median %.1f ms p90 %.1f ms max, cpu %.1f ms a frame, %.0f quads, %.2f screens, %.0f %% redrawn, %.1f MB textures, "
+                "stats: %.1f fps, work %.1f ms median %.1f ms p90 %.1f ms max, cpu %.1f ms a frame, %.0f quads, %.2f "
+                "screens, %.0f %% redrawn, %.1f MB textures, "
                 "%.0f MB resident",
                 n / seconds, percentile(work_ms_, 0.5), percentile(work_ms_, kNinetieth),
-                *std::ranges::max_element(work_ms_), (cpu_ms() - cpu_since_) / n, quads_ / n, screens_ / n, 100 * redrawn_ / n,
-                double(s.texture_bytes) / kMegabyte, double(resident_bytes()) / kMegabyte);
+                *std::ranges::max_element(work_ms_), (cpu_ms() - cpu_since_) / n, quads_ / n, screens_ / n,
+                100 * redrawn_ / n, double(s.texture_bytes) / kMegabyte, double(resident_bytes()) / kMegabyte);
   out_ << line << std::endl;
   since_ = now;
   cpu_since_ = cpu_ms();

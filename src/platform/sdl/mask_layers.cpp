@@ -80,7 +80,8 @@ void MaskLayers::compose_on_cpu(const Layer& l, SDL_Point size, PaintTexture* ta
       continue;
     }
     const auto straight = [a](std::uint32_t v) { return std::min(255u, (v * 255 + a / 2) / a); };
-    content_pixels_[i] = out_a << 24 | straight((c >> 16) & 0xFF) << 16 | straight((c >> 8) & 0xFF) << 8 | straight(c & 0xFF);
+    content_pixels_[i] =
+        out_a << 24 | straight((c >> 16) & 0xFF) << 16 | straight((c >> 8) & 0xFF) << 8 | straight(c & 0xFF);
   }
   if (!upload_ || upload_width_ < size.x || upload_height_ < size.y) {
     painter_.destroy(upload_);

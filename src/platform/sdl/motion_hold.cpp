@@ -5,7 +5,9 @@
 namespace lullabo {
 namespace {
 
-bool same_colour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool same_colour(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 bool same_clip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
   if (a.has_value() != b.has_value()) return false;
@@ -20,7 +22,8 @@ bool near(const FrameQuad& now, const FrameQuad& then) {
   const Rect& a = now.local;
   const Rect& b = then.local;
   if (a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height) return false;
-  for (const Point corner : {Point{a.x, a.y}, Point{a.right(), a.y}, Point{a.right(), a.bottom()}, Point{a.x, a.bottom()}}) {
+  for (const Point corner :
+       {Point{a.x, a.y}, Point{a.right(), a.y}, Point{a.right(), a.bottom()}, Point{a.x, a.bottom()}}) {
     const Point p = now.to_screen.apply(corner), q = then.to_screen.apply(corner);
     if (std::hypot(p.x - q.x, p.y - q.y) >= MotionHold::kHoldPixels) return false;
   }

@@ -59,8 +59,10 @@ class Coverage {
 bool opaque_over(const FrameQuad& q, const Matrix& from_screen, const Rect& cell) {
   const Rect local = from_screen.apply(cell);
   const double ux = q.local.width / q.texture_width, uy = q.local.height / q.texture_height;  // units a texel
-  const double pixel_x = 1 / std::abs(q.to_screen.a * ux), pixel_y = 1 / std::abs(q.to_screen.d * uy);  // texels a pixel
-  const double reach_x = kFilterReachTexels + kEdgePixels * pixel_x, reach_y = kFilterReachTexels + kEdgePixels * pixel_y;
+  const double pixel_x = 1 / std::abs(q.to_screen.a * ux),
+               pixel_y = 1 / std::abs(q.to_screen.d * uy);  // texels a pixel
+  const double reach_x = kFilterReachTexels + kEdgePixels * pixel_x,
+               reach_y = kFilterReachTexels + kEdgePixels * pixel_y;
   const double tx0 = (local.x - q.local.x) / ux - reach_x, tx1 = (local.right() - q.local.x) / ux + reach_x;
   const double ty0 = (local.y - q.local.y) / uy - reach_y, ty1 = (local.bottom() - q.local.y) / uy + reach_y;
   if (tx0 < 0 || ty0 < 0 || tx1 > q.texture_width || ty1 > q.texture_height) return false;

@@ -39,7 +39,8 @@ std::vector<std::uint32_t> straight_alpha(int width, int height, int stride, con
 }
 
 PaintTexture* Painter::texture(int width, int height, std::vector<std::uint32_t>&& pixels, bool premultiplied) {
-  if (premultiplied) pixels = straight_alpha(width, height, width * 4, reinterpret_cast<const std::uint8_t*>(pixels.data()));
+  if (premultiplied)
+    pixels = straight_alpha(width, height, width * 4, reinterpret_cast<const std::uint8_t*>(pixels.data()));
   return texture(width, height, pixels.data());
 }
 

@@ -30,18 +30,18 @@ class Painter {
  public:
   // How a texture is put on the target.
   enum class Blend {
-    kOver,              // straight-alpha art over what is there
-    kReplace,           // its pixels as they are
-    kPremultipliedOver, // a layer of premultiplied colour over what is there
-    kTimesSourceAlpha,  // what is there, scaled by the texture's alpha (a mask's shape)
+    kOver,               // straight-alpha art over what is there
+    kReplace,            // its pixels as they are
+    kPremultipliedOver,  // a layer of premultiplied colour over what is there
+    kTimesSourceAlpha,   // what is there, scaled by the texture's alpha (a mask's shape)
   };
   struct Capabilities {
     // Draws only what shows, keeps a still background and the last frame:
     // worth it where pixels cost, left out by SDL's software renderer so that
     // screenshots draw every whole quad.
     bool culls = false;
-    bool targets = false;        // layers can be drawn into
-    bool mask_blends = false;    // kPremultipliedOver and kTimesSourceAlpha work
+    bool targets = false;      // layers can be drawn into
+    bool mask_blends = false;  // kPremultipliedOver and kTimesSourceAlpha work
   };
 
   virtual ~Painter() = default;

@@ -36,8 +36,7 @@ bool PointerInput::handle(const SDL_Event& e) {
       down_ = Source::kNone;
       stage_.release(from_touch(e.tfinger));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -19,7 +19,8 @@ class PointerInput {
   // touch positions arrive as fractions of the window and are scaled to the
   // stage, which fills the window.
   using Mapping = std::function<Point(Point)>;
-  explicit PointerInput(Stage& stage, Mapping to_screen = [](Point p) { return p; })
+  explicit PointerInput(
+      Stage& stage, Mapping to_screen = [](Point p) { return p; })
       : stage_(stage), to_screen_(std::move(to_screen)) {}
   // True when the event was pointer input.
   bool handle(const SDL_Event& e);

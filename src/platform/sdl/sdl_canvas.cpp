@@ -116,8 +116,8 @@ void SdlCanvas::draw_text(const TextField& text, const Matrix& to_screen, double
   const TextureCache::Texture& t = *line.texture;
   const double rim_x = box.x * (t.width - line.glyphs_width) / 2 / std::max(1, line.glyphs_width);
   const double rim_y = box.y * (t.height - line.glyphs_height) / 2 / std::max(1, line.glyphs_height);
-  composer_.add(quad_of(&t, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y), to_screen,
-                        rgba(0xFFFFFF, alpha)));
+  composer_.add(
+      quad_of(&t, Rect::from(-rim_x, -rim_y, box.x + 2 * rim_x, box.y + 2 * rim_y), to_screen, rgba(0xFFFFFF, alpha)));
 }
 
 }  // namespace lullabo

@@ -59,10 +59,10 @@ class SdlCanvas final : public Canvas {
 
   // The textures' figures, and the last frame's.
   struct Stats : TextureCache::Stats {
-    int quads = 0;          // quads of the last frame drawn, masks' shapes and layers included
-    int shaped_masks = 0;   // masks of the last frame drawn through layers
-    double screens = 0;     // their area on the screen (clipped to it) over the screen's area
-    double redrawn = 0;     // the share of the screen drawn again in the last frame (1: all of it)
+    int quads = 0;         // quads of the last frame drawn, masks' shapes and layers included
+    int shaped_masks = 0;  // masks of the last frame drawn through layers
+    double screens = 0;    // their area on the screen (clipped to it) over the screen's area
+    double redrawn = 0;    // the share of the screen drawn again in the last frame (1: all of it)
   };
   Stats stats() const;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace lullabo {
 namespace {
 
@@ -64,7 +63,6 @@ PaintTexture* SdlPainter::texture(int width, int height, const std::uint32_t* pi
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return wrap(t);
 }
-
 
 PaintTexture* SdlPainter::texture(SDL_Surface* surface) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -149,7 +147,8 @@ std::optional<TexelRect> SdlPainter::within_view(const TexelRect& t, const Matri
   }
   if (!(x0 <= x1) || !(y0 <= y1)) return std::nullopt;
   const double left = std::max(double(t.x), std::floor(x0)), top = std::max(double(t.y), std::floor(y0));
-  const double right = std::min(double(t.x + t.width), std::ceil(x1)), bottom = std::min(double(t.y + t.height), std::ceil(y1));
+  const double right = std::min(double(t.x + t.width), std::ceil(x1)),
+               bottom = std::min(double(t.y + t.height), std::ceil(y1));
   if (left >= right || top >= bottom) return std::nullopt;
   return TexelRect{int(left), int(top), int(right - left), int(bottom - top)};
 }

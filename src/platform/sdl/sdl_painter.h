@@ -33,7 +33,7 @@ class SdlPainter final : public Painter {
   void update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) override;
 
  private:
-  static constexpr int kViewMargin = 2;  // pixels beyond the view a part keeps, for filtering at its edge
+  static constexpr int kViewMargin = 2;    // pixels beyond the view a part keeps, for filtering at its edge
   static constexpr double kLargePart = 4;  // a part more than this many views across is cut to the view
   // The area drawing lands in: the clip, else the whole target.
   SDL_Rect view() const;

@@ -21,7 +21,8 @@ constexpr std::size_t kBytesPerPixel = 4;
 
 }  // namespace
 
-TextureCache::TextureCache(Painter& painter, std::size_t budget_bytes) : painter_(painter), budget_bytes_(budget_bytes) {}
+TextureCache::TextureCache(Painter& painter, std::size_t budget_bytes)
+    : painter_(painter), budget_bytes_(budget_bytes) {}
 
 TextureCache::~TextureCache() {
   for (auto& [art, e] : art_)
@@ -67,8 +68,9 @@ ArtRaster TextureCache::rasterise(const SvgArt& art, double scale, bool premulti
   } else {
     pixels = straight_alpha(image.width, image.height, image.stride, image.pixels.data());
   }
-  ArtRaster out{scale, image.width, image.height, {b.x + image.left / scale, b.y + image.top / scale},
-                std::move(pixels), premultiplied, nullptr};
+  ArtRaster out{
+      scale,         image.width, image.height, {b.x + image.left / scale, b.y + image.top / scale}, std::move(pixels),
+      premultiplied, nullptr};
   out.tiles = std::make_shared<const TileGrid>(TileGrid::of(out.pixels, out.width, out.height));
   return out;
 }
@@ -136,8 +138,9 @@ TextureCache::ArtEntry& TextureCache::entry(const std::shared_ptr<const Art>& ar
 }
 
 TextureCache::Texture* TextureCache::upload(ArtEntry& e, ArtRaster&& raster) {
-  Texture t = make_texture(painter_.texture(raster.width, raster.height, std::move(raster.pixels), raster.premultiplied),
-                           raster.scale, raster.width, raster.height);
+  Texture t =
+      make_texture(painter_.texture(raster.width, raster.height, std::move(raster.pixels), raster.premultiplied),
+                   raster.scale, raster.width, raster.height);
   if (!t.texture) return nullptr;
   t.origin = raster.origin;
   t.tiles = raster.tiles;

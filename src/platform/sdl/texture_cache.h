@@ -59,10 +59,10 @@ class TextureCache {
     PaintTexture* texture = nullptr;
     double scale = 1;  // pixels per unit of the art's own coordinates
     int width = 0, height = 0;
-    Point origin;  // where the texture's top-left corner lies, in the art's own coordinates
-    std::uint64_t used = 0;  // the frame it was last drawn in
+    Point origin;                           // where the texture's top-left corner lies, in the art's own coordinates
+    std::uint64_t used = 0;                 // the frame it was last drawn in
     std::shared_ptr<const TileGrid> tiles;  // art only
-    std::uint64_t id = 0;  // never the same for two textures
+    std::uint64_t id = 0;                   // never the same for two textures
   };
   // A text line's texture, with the glyphs' own size within it (an outline makes it larger).
   struct TextTexture {
@@ -122,18 +122,18 @@ class TextureCache {
   void rasterise_later_past(double budget_ms, Later later);
 
   struct Stats {
-    int rasterisations = 0;  // SVG rasterisations so far, made here
-    int adopted = 0;         // rasterisations made elsewhere and uploaded here
-    int deferred = 0;        // rasterisations handed on to be made elsewhere
-    int text_renders = 0;    // text lines rendered so far
-    int art_textures = 0;    // textures held now
+    int rasterisations = 0;         // SVG rasterisations so far, made here
+    int adopted = 0;                // rasterisations made elsewhere and uploaded here
+    int deferred = 0;               // rasterisations handed on to be made elsewhere
+    int text_renders = 0;           // text lines rendered so far
+    int art_textures = 0;           // textures held now
     std::size_t texture_bytes = 0;  // pixels of every texture held now, art and text
   };
   Stats stats() const;
 
  private:
   struct ArtEntry {
-    std::weak_ptr<const Art> art;  // the textures go with their art
+    std::weak_ptr<const Art> art;   // the textures go with their art
     std::vector<Texture> textures;  // one per raster scale
     std::vector<double> deferred;   // raster scales handed on, not come back yet
   };

@@ -81,8 +81,8 @@ Point TtfFont::glyphs_size(const std::string& text, int point_size, bool bold) c
   return {double(w), double(h)};
 }
 
-SDL_Surface* TtfFont::render(const std::string& text, int point_size, bool bold, std::uint32_t color,
-                             int outline_px, std::uint32_t outline_color) const {
+SDL_Surface* TtfFont::render(const std::string& text, int point_size, bool bold, std::uint32_t color, int outline_px,
+                             std::uint32_t outline_color) const {
   if (text.empty()) return nullptr;
   point_size = std::max(1, point_size);
   TTF_Font* f = face(point_size, bold, true);

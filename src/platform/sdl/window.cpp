@@ -56,7 +56,8 @@ bool gl_is_software() {
 // window's pixels inside `rects`: the same pixels there as a stretch of all of it.
 void stretch(std::uint32_t* pixels, Size screen, SDL_Surface& surface, const SDL_Rect& place,
              const std::vector<SDL_Rect>& rects) {
-  pixman_image_t* from = pixman_image_create_bits(PIXMAN_x8r8g8b8, screen.width, screen.height, pixels, screen.width * 4);
+  pixman_image_t* from =
+      pixman_image_create_bits(PIXMAN_x8r8g8b8, screen.width, screen.height, pixels, screen.width * 4);
   pixman_image_t* to = pixman_image_create_bits(PIXMAN_x8r8g8b8, surface.w, surface.h,
                                                 static_cast<std::uint32_t*>(surface.pixels), surface.pitch);
   pixman_f_transform_t f;
@@ -219,7 +220,8 @@ void SdlWindow::present(const std::vector<Rect>& changed) {
     if (!from) return;
     const SDL_Rect to = fitted(*surface_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
-    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) stretch(buffer_.data(), screen_, *surface_, to, {to});
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
+      stretch(buffer_.data(), screen_, *surface_, to, {to});
     else SDL_BlitScaled(from, nullptr, surface_, const_cast<SDL_Rect*>(&to));
     SDL_UpdateWindowSurface(window_);
   } else if (exposed_) {
@@ -228,7 +230,8 @@ void SdlWindow::present(const std::vector<Rect>& changed) {
     std::vector<SDL_Rect> rects;
     for (const Rect& r : changed) {
       const int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
-      const int x1 = std::min(screen_.width, int(std::ceil(r.right()))), y1 = std::min(screen_.height, int(std::ceil(r.bottom())));
+      const int x1 = std::min(screen_.width, int(std::ceil(r.right()))),
+                y1 = std::min(screen_.height, int(std::ceil(r.bottom())));
       if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));

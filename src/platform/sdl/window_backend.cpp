@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <limits>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -118,8 +118,8 @@ int WindowBackend::run(HostRun& run) {
   SdlCanvas canvas(window->painter());
   SceneArtPreparer preparer(canvas, loop, scene_files_mode(work()));
   preparer.limit_frame_rasterising();
-  HostServices services(loop, screen, std::move(device), std::move(audio), root,
-                        scene_files_mode(work()), std::random_device{}(),
+  HostServices services(loop, screen, std::move(device), std::move(audio), root, scene_files_mode(work()),
+                        std::random_device{}(),
                         [this](const std::string& name, const std::string& path) { return open_font(name, path); });
   services.platform().scene_files.set_preparer(&preparer);
   services.platform().keep_ready = [&](const std::string& key, const std::vector<DisplayPtr>& shown_as) {
@@ -150,7 +150,8 @@ int WindowBackend::run(HostRun& run) {
     const auto due = loop.next_due();
     SDL_Event e;
     const auto wait_start = std::chrono::steady_clock::now();
-    bool got = SDL_WaitEventTimeout(&e, wait_ms(due ? std::optional(std::max<Micros>(0, *due - loop.now())) : std::nullopt));
+    bool got =
+        SDL_WaitEventTimeout(&e, wait_ms(due ? std::optional(std::max<Micros>(0, *due - loop.now())) : std::nullopt));
     probe.waited(std::chrono::steady_clock::now() - wait_start);
     bool handled_input = false;
     for (; got; got = SDL_PollEvent(&e)) {

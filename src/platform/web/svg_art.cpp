@@ -1,22 +1,21 @@
 // SvgArt in the browser: the page decodes the SVG as an image and rasterises
 // it; bounds come from the view box as on the desktop, and taps from the hit
 // data the desktop build made of the same text.
-#include <emscripten.h>
+#include "platform/content/svg_art.h"
 
 #include <algorithm>
 #include <cctype>
+#include <emscripten.h>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
-#include "platform/content/svg_art.h"
 #include "platform/debug.h"
 #include "platform/number.h"
 #include "platform/web/web_art.h"
 
-EM_JS(int, lullabo_js_art_new, (const char* svg, int length, double width, double height), {
-  return LullaboPage.artNew(UTF8ToString(svg, length), width, height);
-});
+EM_JS(int, lullabo_js_art_new, (const char* svg, int length, double width, double height),
+      { return LullaboPage.artNew(UTF8ToString(svg, length), width, height); });
 EM_JS(void, lullabo_js_art_free, (int id), { LullaboPage.artFree(id); });
 EM_JS(int, lullabo_js_art_pending, (), { return LullaboPage.artPending(); });
 
@@ -36,8 +35,8 @@ std::vector<double> root_attribute(const std::string& svg, std::string_view name
   const std::string tag = svg.substr(open, close == std::string::npos ? std::string::npos : close - open);
   std::size_t at = 0;
   while ((at = tag.find(name, at)) != std::string::npos) {
-    const bool whole = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) &&
-                       tag.compare(at + name.size(), 2, "=\"") == 0;
+    const bool whole =
+        at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1])) && tag.compare(at + name.size(), 2, "=\"") == 0;
     if (!whole) {
       at += name.size();
       continue;
@@ -127,11 +126,17 @@ std::shared_ptr<SvgArt> SvgArt::open(const std::string& svg, OriginOf origin_of,
 }
 
 std::shared_ptr<SvgArt> SvgArt::parse(const std::string& svg, Point origin, std::string* error) {
-  return open(svg, [origin](const Rect&) { return origin; }, error);
+  return open(
+      svg, [origin](const Rect&) { return origin; }, error);
 }
 
 std::shared_ptr<SvgArt> SvgArt::parse_centred(const std::string& svg, std::string* error) {
-  return open(svg, [](const Rect& vb) { return Point{vb.x + vb.width / 2, vb.y + vb.height / 2}; }, error);
+  return open(
+      svg,
+      [](const Rect& vb) {
+        return Point{vb.x + vb.width / 2, vb.y + vb.height / 2};
+      },
+      error);
 }
 
 SvgArt::SvgArt(std::unique_ptr<Handle> handle, Rect bounds) : Art(bounds), handle_(std::move(handle)) {}

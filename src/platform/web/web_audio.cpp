@@ -1,7 +1,6 @@
 #include "platform/web/web_audio.h"
 
 #include <emscripten.h>
-
 #include <sstream>
 
 #include "platform/debug.h"

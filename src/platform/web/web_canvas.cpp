@@ -1,9 +1,8 @@
 #include "platform/web/web_canvas.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cmath>
+#include <emscripten.h>
 
 #include "platform/content/svg_art.h"
 #include "platform/solid_art.h"
@@ -11,8 +10,8 @@
 #include "platform/web/web_art.h"
 
 EM_JS(void, lullabo_js_draw, (const double* commands, int count), { LullaboPage.draw(commands, count); });
-EM_JS(void, lullabo_js_text_set, (int id, const char* text, const char* font, double size, int bold, int color,
-                                   double outline, int outline_color),
+EM_JS(void, lullabo_js_text_set,
+      (int id, const char* text, const char* font, double size, int bold, int color, double outline, int outline_color),
       { LullaboPage.textSet(id, UTF8ToString(text), UTF8ToString(font), size, bold, color, outline, outline_color); });
 EM_JS(void, lullabo_js_text_free, (int id), { LullaboPage.textFree(id); });
 
@@ -45,9 +44,7 @@ void WebCanvas::draw(const DisplayObject& root) {
   release_gone_texts();
 }
 
-void WebCanvas::put_matrix(const Matrix& m) {
-  commands_.insert(commands_.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
-}
+void WebCanvas::put_matrix(const Matrix& m) { commands_.insert(commands_.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty}); }
 
 // kArt or kSolid, then the id and raster scale (SVG) or the colour and 0 (solid), bounds, transform.
 bool WebCanvas::put_art(const Art& art, const Matrix& m) {
@@ -56,8 +53,7 @@ bool WebCanvas::put_art(const Art& art, const Matrix& m) {
     commands_.insert(commands_.end(), {double(kArt), double(web_art_id(*svg)), raster_scale(art, m)});
   else if (const auto* solid = dynamic_cast<const SolidArt*>(&art))
     commands_.insert(commands_.end(), {double(kSolid), double(solid->color()), 0.0});
-  else
-    return false;
+  else return false;
   commands_.insert(commands_.end(), {b.x, b.y, b.width, b.height});
   put_matrix(m);
   return true;
@@ -75,8 +71,8 @@ int WebCanvas::text_id(const TextField& text) {
     if (!e.id) e.id = next_text_id_++;
     e.owner = owner, e.revision = text.revision();
     const TextFormat& f = text.format();
-    lullabo_js_text_set(e.id, text.text().c_str(), f.font ? f.font->name().c_str() : "", f.size, f.bold,
-                        int(f.color), f.outline, int(f.outline_color));
+    lullabo_js_text_set(e.id, text.text().c_str(), f.font ? f.font->name().c_str() : "", f.size, f.bold, int(f.color),
+                        f.outline, int(f.outline_color));
   }
   return e.id;
 }
@@ -108,8 +104,8 @@ void WebCanvas::set_clip(const std::optional<Rect>& r) {
 }
 
 void WebCanvas::begin_mask(const std::vector<MaskPiece>& pieces, const Rect& area) {
-  commands_.insert(commands_.end(), {double(kMaskBegin), area.empty ? 0.0 : 1.0, area.x, area.y, area.width,
-                                     area.height});
+  commands_.insert(commands_.end(),
+                   {double(kMaskBegin), area.empty ? 0.0 : 1.0, area.x, area.y, area.width, area.height});
   const std::size_t count_at = commands_.size();
   commands_.push_back(0);
   for (const MaskPiece& p : pieces)

@@ -5,9 +5,10 @@
 // due; on the virtual clock (a script run) it moves from event to event for a
 // slice of each frame, as a headless desktop run does, and tells the page when
 // the script has ended.
+#include "platform/web/web_host.h"
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
-
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,20 +23,19 @@
 #include "platform/content/scene_files.h"
 #include "platform/content/svg_art.h"
 #include "platform/debug.h"
+#include "platform/host/backend.h"
 #include "platform/host/find_by_name.h"
+#include "platform/host/host.h"
 #include "platform/host/script.h"
 #include "platform/host/script_runner.h"
-#include "platform/host/backend.h"
-#include "platform/host/host.h"
 #include "platform/process_usage.h"
 #include "platform/virtual_audio.h"
-#include "platform/xdg.h"
 #include "platform/web/web_art.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_font.h"
-#include "platform/web/web_host.h"
 #include "platform/web/web_stats.h"
+#include "platform/xdg.h"
 
 EM_JS(void, lullabo_js_screen, (int width, int height), { LullaboPage.screen(width, height); });
 EM_JS(void, lullabo_js_shot, (const char* name), { LullaboPage.shot(UTF8ToString(name)); });
@@ -45,7 +45,7 @@ EM_JS(void, lullabo_js_wake_lock, (int on), { LullaboPage.wakeLock(on); });
 EM_JS(void, lullabo_js_immersive, (), { LullaboPage.immersive(); });
 EM_JS(void, lullabo_js_open_url, (const char* url), { LullaboPage.openUrl(UTF8ToString(url)); });
 EM_JS(void, lullabo_js_art_prepare, (int id, double scale, int ahead), { LullaboPage.artPrepare(id, scale, ahead); });
-EM_JS(void, lullabo_js_found, (double x, double y), { LullaboPage.found = [x, y]; });
+EM_JS(void, lullabo_js_found, (double x, double y), { LullaboPage.found = [ x, y ]; });
 EM_JS(double, lullabo_js_memory_bytes, (), { return LullaboPage.memoryBytes(); });
 
 namespace lullabo {
@@ -61,7 +61,6 @@ constexpr const char* kAssetUrl = "assets/";
 constexpr std::uint64_t kScriptSeed = 1;
 // A script run moves virtual time for at most this long in each animation frame.
 constexpr double kVirtualSliceMs = 30;
-
 
 std::optional<std::string> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -124,12 +123,13 @@ class WebDevice final : public Device {
 // cut short plays what it holds, after a line that says so.
 class CheckedAudio final : public Audio {
  public:
-  CheckedAudio(std::unique_ptr<Audio> audio, const SoundLengths& lengths) : audio_(std::move(audio)), lengths_(lengths) {}
+  CheckedAudio(std::unique_ptr<Audio> audio, const SoundLengths& lengths)
+      : audio_(std::move(audio)), lengths_(lengths) {}
   SoundPtr library_sound(std::string_view name) override { return audio_->library_sound(name); }
   void stop_all() override { audio_->stop_all(); }
   SoundPtr load(const std::string& path) override {
-    if (const auto it = lengths_.find(path); it != lengths_.end() && it->second.header_ms &&
-                                              *it->second.header_ms - it->second.ms > kCutShortMs) {
+    if (const auto it = lengths_.find(path);
+        it != lengths_.end() && it->second.header_ms && *it->second.header_ms - it->second.ms > kCutShortMs) {
       char text[96];
       std::snprintf(text, sizeof text, ": it plays %.1f s of the %.1f s its header gives", it->second.ms / 1000,
                     *it->second.header_ms / 1000);
@@ -149,7 +149,9 @@ class CheckedAudio final : public Audio {
 class NeedsCanvas final : public Canvas {
  public:
   std::set<std::pair<int, double>> found;  // the page's art number, raster scale
-  void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double) override { add(*art, to_screen); }
+  void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double) override {
+    add(*art, to_screen);
+  }
   void draw_text(const TextField&, const Matrix&, double) override {}
   void set_clip(const std::optional<Rect>&) override {}
   void begin_mask(const std::vector<MaskPiece>& pieces, const Rect&) override {
@@ -159,7 +161,8 @@ class NeedsCanvas final : public Canvas {
 
  private:
   void add(const Art& art, const Matrix& m) {
-    if (const auto* svg = dynamic_cast<const SvgArt*>(&art)) found.insert({web_art_id(*svg), WebCanvas::raster_scale(art, m)});
+    if (const auto* svg = dynamic_cast<const SvgArt*>(&art))
+      found.insert({web_art_id(*svg), WebCanvas::raster_scale(art, m)});
   }
 };
 
@@ -208,8 +211,8 @@ SoundLengths& sound_lengths() {
 std::unique_ptr<Audio> make_audio(EventLoop& loop, bool virtual_time) {
   if (!virtual_time) return std::make_unique<WebAudio>(loop, kAssetUrl, sound_lengths());
   return std::make_unique<VirtualAudio>(loop, [](std::string_view name) -> std::optional<double> {
-    const std::string path = std::string(name).find('.') == std::string::npos ? library_sound_path(name)
-                                                                               : std::string(name);
+    const std::string path =
+        std::string(name).find('.') == std::string::npos ? library_sound_path(name) : std::string(name);
     const auto it = sound_lengths().find(path);
     if (it == sound_lengths().end()) {
       debug_line("Sound file not loaded: " + std::string(kRoot) + "/" + path + ": no such file");
@@ -396,9 +399,7 @@ EMSCRIPTEN_KEEPALIVE int lullabo_start(const char* args, int os, int arm, int re
   g_run = std::make_unique<Run>(o, virtual_time, std::move(device), screen);
   Run& r = *g_run;
   if (!virtual_time || o.stats)
-    r.stage.set_presenter([&r] {
-      r.stats.frame([&r] { r.canvas.draw(r.stage.root()); }, r.loop.now());
-    });
+    r.stage.set_presenter([&r] { r.stats.frame([&r] { r.canvas.draw(r.stage.root()); }, r.loop.now()); });
   r.stats.enable(o.stats);
   if (script)
     r.runner.emplace(r.stage, r.device->host(), std::move(*script), [&r](const std::string& f) { return r.shot(f); });
@@ -456,4 +457,3 @@ EMSCRIPTEN_KEEPALIVE int lullabo_find(const char* name) {
 }
 
 }  // extern "C"
-

@@ -4,10 +4,9 @@
 // and longest, and the wasm and JS heaps.
 #pragma once
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <emscripten.h>
 #include <iostream>
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "reporting/clients/event_file.h"
 
-#include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
-#include <nlohmann/json.hpp>
+#include <fcntl.h>
 #include <thread>
 
 #include "platform/safe_file.h"

@@ -18,9 +18,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/event_loop.h"
 #include "reporting/clients/analytics_record.h"
 #include "reporting/clients/event_file.h"
-#include "platform/event_loop.h"
 #include "reporting/clients/http_post.h"
 #include "reporting/reporting.h"
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace lullabo {
 namespace {
 
@@ -36,8 +35,10 @@ std::string otlp_logs_body(const AnalyticsRecords& records, std::string_view app
   json logs = json::array();
   for (const AnalyticsRecord& r : records) logs.push_back(log_record(r));
   const json resource = {
-      {"attributes", {string_attribute("service.name", kServiceName), string_attribute("service.version", app_version)}}};
-  const json scope_logs = {{"scope", {{"name", kScopeName}, {"version", std::string(app_version)}}}, {"logRecords", logs}};
+      {"attributes",
+       {string_attribute("service.name", kServiceName), string_attribute("service.version", app_version)}}};
+  const json scope_logs = {{"scope", {{"name", kScopeName}, {"version", std::string(app_version)}}},
+                           {"logRecords", logs}};
   return json{{"resourceLogs", {{{"resource", resource}, {"scopeLogs", {scope_logs}}}}}}.dump();
 }
 

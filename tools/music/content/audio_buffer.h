@@ -9,12 +9,12 @@ namespace lullabo::content {
 inline constexpr int kSampleRate = 44100;
 
 struct AudioBuffer {
-    int channels = 2;
-    int sample_rate = kSampleRate;
-    std::vector<float> samples;  // interleaved, nominal range -1..1
+  int channels = 2;
+  int sample_rate = kSampleRate;
+  std::vector<float> samples;  // interleaved, nominal range -1..1
 
-    [[nodiscard]] std::size_t frames() const { return channels ? samples.size() / channels : 0; }
-    [[nodiscard]] double seconds() const { return static_cast<double>(frames()) / sample_rate; }
+  [[nodiscard]] std::size_t frames() const { return channels ? samples.size() / channels : 0; }
+  [[nodiscard]] double seconds() const { return static_cast<double>(frames()) / sample_rate; }
 };
 
 // Largest absolute sample value.

@@ -12,9 +12,9 @@ namespace lullabo::content {
 // difference of the (mono) signal stands far above its local RMS. Bandlimited music, even a
 // struck bell, rises over several samples and stays well below the ratio.
 struct ClickSettings {
-    double window_seconds = 0.02;  // local RMS window around each sample
-    double ratio = 12.0;           // how far above the local RMS a step must stand
-    double floor = 0.01;           // steps smaller than this are inaudible whatever the ratio
+  double window_seconds = 0.02;  // local RMS window around each sample
+  double ratio = 12.0;           // how far above the local RMS a step must stand
+  double floor = 0.01;           // steps smaller than this are inaudible whatever the ratio
 };
 
 // Frame indices of detected clicks (at most one per window).

@@ -13,23 +13,23 @@
 namespace lullabo::content {
 
 struct SungLine {
-    double start = 0.0;  // onset of the first syllable
-    double end = 0.0;    // the wipe reaches the end of the text here
-    std::string text;
+  double start = 0.0;  // onset of the first syllable
+  double end = 0.0;    // the wipe reaches the end of the text here
+  std::string text;
 };
 
 // One syllable of the words on the note it is sung on.
 struct SungSyllable {
-    std::string text;  // as abc2midi writes it: a word's last syllable ends with a space or mark
-    int key = 0;       // MIDI key of the note
-    double on = 0.0;
-    double off = 0.0;
+  std::string text;  // as abc2midi writes it: a word's last syllable ends with a space or mark
+  int key = 0;       // MIDI key of the note
+  double on = 0.0;
+  double off = 0.0;
 };
 
 // A sung line: its syllables in order, and the line as the lyric script shows it.
 struct SungPhrase {
-    std::vector<SungSyllable> syllables;
-    std::string text;
+  std::vector<SungSyllable> syllables;
+  std::string text;
 };
 
 // Sung lines in order; lines of the score without words give none. The lyric scripts and the
@@ -39,16 +39,16 @@ struct SungPhrase {
 
 // The scene changes a song must leave room for: one per verse break after verses 1 and 2.
 struct SceneChanges {
-    double first = 0.0;
-    double second = 0.0;
+  double first = 0.0;
+  double second = 0.0;
 };
 
 // Fifteen rows: the twelve sung lines with a break row after every fourth. A break lies
 // between the end of the verse's last line and the start of the next verse (or the song's
 // end), runs whole or half seconds, and covers its scene change give or take
 // kSceneChangeTolerance. Throws std::runtime_error explaining what cannot be met.
-[[nodiscard]] std::vector<LyricRow> build_script_rows(const std::vector<SungLine>& lines,
-                                                      const SceneChanges& changes, double song_seconds);
+[[nodiscard]] std::vector<LyricRow> build_script_rows(const std::vector<SungLine>& lines, const SceneChanges& changes,
+                                                      double song_seconds);
 
 inline constexpr double kSceneChangeTolerance = 0.5;
 inline constexpr int kMinStartTickGap = 5;

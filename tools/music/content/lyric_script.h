@@ -19,9 +19,9 @@ inline constexpr char kFieldSeparator = '$';
 inline constexpr std::string_view kBreakText = " ";
 
 struct LyricRow {
-    double start = 0.0;
-    double end = 0.0;
-    std::string text;
+  double start = 0.0;
+  double end = 0.0;
+  std::string text;
 };
 
 // "$"-joined fields, one "$" after every field (so the last field is followed by "$" too).

@@ -11,8 +11,8 @@
 namespace lullabo::content {
 
 struct Mp3Quality {
-    int vbr_quality = 2;  // LAME -V scale: 0 best .. 9 smallest
-    int algorithm = 2;    // LAME -q scale: 0 slowest .. 9 fastest
+  int vbr_quality = 2;  // LAME -V scale: 0 best .. 9 smallest
+  int algorithm = 2;    // LAME -q scale: 0 slowest .. 9 fastest
 };
 
 [[nodiscard]] std::vector<std::uint8_t> encode_mp3(const AudioBuffer& audio, const Mp3Quality& quality);

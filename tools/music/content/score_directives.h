@@ -16,18 +16,18 @@ namespace lullabo::content {
 // Doubles the notes of one voice on another instrument (e.g. a hummed melody with a music box
 // an octave above).
 struct Layer {
-    int track = 1;             // MIDI track of the voice, 1 for the first voice
-    int program = 0;           // General MIDI program, 0-based
-    int velocity_percent = 100;
-    int transpose = 0;         // semitones
-    int volume = 100;          // channel volume (CC 7)
-    int pan = 64;              // CC 10
-    int reverb = 64;           // reverb send (CC 91)
+  int track = 1;    // MIDI track of the voice, 1 for the first voice
+  int program = 0;  // General MIDI program, 0-based
+  int velocity_percent = 100;
+  int transpose = 0;  // semitones
+  int volume = 100;   // channel volume (CC 7)
+  int pan = 64;       // CC 10
+  int reverb = 64;    // reverb send (CC 91)
 };
 
 struct ScoreDirectives {
-    std::vector<Layer> layers;
-    ReverbSettings reverb;
+  std::vector<Layer> layers;
+  ReverbSettings reverb;
 };
 
 // Throws std::runtime_error on an unknown directive or key.

@@ -9,12 +9,12 @@
 namespace lullabo::voice {
 
 struct Phone {
-    std::string name;      // "pau" for silence
-    bool vowel = false;
-    std::string syllable;  // Festival's id of the syllable ("0" for silence)
-    std::string word;      // Festival's id of the word
-    std::string context;   // the label without times
-    double seconds = 0.0;  // how long the voice says it in speech, once measured (HtsSinger::measure)
+  std::string name;  // "pau" for silence
+  bool vowel = false;
+  std::string syllable;  // Festival's id of the syllable ("0" for silence)
+  std::string word;      // Festival's id of the word
+  std::string context;   // the label without times
+  double seconds = 0.0;  // how long the voice says it in speech, once measured (HtsSinger::measure)
 };
 
 using PhoneLine = std::vector<Phone>;

@@ -13,20 +13,20 @@ namespace lullabo::voice {
 
 // A note sung on a phone group: its onset in song seconds and its key after transposition.
 struct PlannedNote {
-    double onset = 0.0;
-    int key = 0;
-    double length = 0.0;  // until the next note's onset or the line's end
+  double onset = 0.0;
+  int key = 0;
+  double length = 0.0;  // until the next note's onset or the line's end
 };
 
 struct PhrasePlan {
-    double start = 0.0;             // song time of frame 0
-    double first_sound = 0.0;       // song time the first phone after the silence starts
-    double last_sound = 0.0;        // ... and the last one ends (with PlanAdjust::longer)
-    double frame_seconds = 0.005;
-    std::vector<Phone> phones;      // silence, the sung phones, silence
-    std::vector<int> boundaries;    // phones.size() + 1 frame indices, increasing
-    std::vector<double> semitones;  // the pitch of every frame as a fractional MIDI key
-    std::vector<PlannedNote> notes;
+  double start = 0.0;        // song time of frame 0
+  double first_sound = 0.0;  // song time the first phone after the silence starts
+  double last_sound = 0.0;   // ... and the last one ends (with PlanAdjust::longer)
+  double frame_seconds = 0.005;
+  std::vector<Phone> phones;      // silence, the sung phones, silence
+  std::vector<int> boundaries;    // phones.size() + 1 frame indices, increasing
+  std::vector<double> semitones;  // the pitch of every frame as a fractional MIDI key
+  std::vector<PlannedNote> notes;
 };
 
 // Corrections found by singing the line and listening to it: its first syllable (consonants and
@@ -34,8 +34,8 @@ struct PhrasePlan {
 // its last note is held `longer` seconds more. `first_sound` and `last_sound` stay where the
 // plan wanted them without corrections.
 struct PlanAdjust {
-    double earlier = 0.0;
-    double longer = 0.0;
+  double earlier = 0.0;
+  double longer = 0.0;
 };
 
 // Throws std::runtime_error when the line has no sung phones.

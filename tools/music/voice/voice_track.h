@@ -20,7 +20,7 @@ namespace lullabo::voice {
 // Where a voice is heard: its first and last moment whose level (10 ms RMS in 5 ms steps)
 // comes within kSoundRangeDb of the loudest moment looked at.
 struct SoundSpan {
-    double first = NAN, last = NAN;
+  double first = NAN, last = NAN;
 };
 inline constexpr double kSoundRangeDb = 35.0;
 
@@ -29,13 +29,13 @@ inline constexpr double kSoundRangeDb = 35.0;
 [[nodiscard]] SoundSpan sound_span(const std::vector<float>& mono, double from, double to, double offset = 0.0);
 
 struct SungTrack {
-    std::vector<float> mono;  // at content::kSampleRate, as long as the song
-    std::vector<PhrasePlan> plans;
-    // each line's sound as sung: it begins on a display moment (within a frame of the voice)
-    // and ends with the line's last note
-    std::vector<SoundSpan> sounds;
-    std::vector<PlanAdjust> adjusts;  // how each line's plan was corrected to get there
-    int transpose = 0;
+  std::vector<float> mono;  // at content::kSampleRate, as long as the song
+  std::vector<PhrasePlan> plans;
+  // each line's sound as sung: it begins on a display moment (within a frame of the voice)
+  // and ends with the line's last note
+  std::vector<SoundSpan> sounds;
+  std::vector<PlanAdjust> adjusts;  // how each line's plan was corrected to get there
+  int transpose = 0;
 };
 
 // `breath` false leaves out the whispered breath (to measure the voice's pitch, say).
