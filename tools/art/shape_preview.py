@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Shows a scene container as a screen of a given aspect would show it.
+"""Shows a scene container as a screen of a given shape would show it.
 
-aspect_preview.py FILE CONTAINER NARROW WIDE OUT_PREFIX [--ticks K] [--frame N] [--bare]
+shape_preview.py FILE CONTAINER NARROW WIDE OUT_PREFIX [--ticks K] [--frame N] [--bare]
 
-NARROW and WIDE are the two columns of an aspect layout, written like
+NARROW and WIDE are the two columns of a layout that depends on the screen shape, written like
 "h1.05" or "w1.02,x0.5,y0.2" (h/w: height or width scaling by the factor;
 x/y: (W - w) * c, (H - h) * c). A fill layout is written "fF,G" in both columns
 (height x F, then width x G if still narrower than the screen, centred; its
