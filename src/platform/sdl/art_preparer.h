@@ -73,6 +73,10 @@ class SceneArtPreparer final : public ArtPreparer {
   void keep_ready(const std::string& key, const std::vector<DisplayPtr>& shown_as);
   // A need kept ready and lost is asked again of a worker after this long.
   static constexpr double kKeptRetryMs = 1000;
+  // Once a kept screen's textures are all held, what the painter makes of
+  // them as it draws (turned art's poses) is made after frames too, for at
+  // most this long after each.
+  static constexpr double kReadyToDrawMsPerFrame = 4;
 
   // The art a root clip's frame shows (and the next kFramesAhead frames of
   // each clip that plays by itself) and the raster scale of each: as staged
@@ -120,6 +124,9 @@ class SceneArtPreparer final : public ArtPreparer {
     Micros asked = -1;  // when it last went to a worker
   };
   std::map<std::string, std::vector<Kept>> kept_;
+  // The objects of each key, until the painter is ready to draw them.
+  std::map<std::string, std::vector<DisplayPtr>> to_ready_;
+  void ready_to_draw();
   // A finished worker is still joinable; its flag says it can be let go.
   struct Worker {
     std::shared_ptr<std::atomic<bool>> done;
