@@ -101,7 +101,7 @@ TEST(CpuPainterPoses, APoseMadeAheadDrawsAsOneMadeOnTheSecondDraw) {
     painter.clear({255, 255, 255, 255});
     painter.draw(t, 40, 30, {{0, 0, 40, 30}}, m, {255, 255, 255, 255});
     EXPECT_EQ(painter.pose_stats().made, 1);
-    EXPECT_FALSE(painter.make_pose(t, 40, 30, m));  // held
+    EXPECT_FALSE(painter.make_pose(t, 40, 30, m));                             // held
     EXPECT_FALSE(painter.make_pose(t, 40, 30, Matrix{1.1, 0, 0, 1.1, 3, 4}));  // upright: none needed
     painter.destroy(t);
     return screen;

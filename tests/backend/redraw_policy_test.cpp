@@ -66,5 +66,23 @@ TEST_F(RedrawPolicyTest, ATargetThatKeepsItsFrameIsUsedFromTheSecondFrameOfASize
   EXPECT_EQ(painter.target(), nullptr);  // no texture of its own
 }
 
+// A window's new surface keeps what is drawn on it: its first frame is drawn
+// whole there, with no texture made to keep it in, and the next is kept in place.
+TEST_F(RedrawPolicyTest, AFreshTargetIsDrawnWholeInPlaceThenKeepsItsFrame) {
+  ASSERT_EQ(policy.begin(kScreen, 0), RedrawPolicy::Kept::kTexture);  // a texture kept it so far
+  policy.regions(still, true);
+  policy.present();
+  EXPECT_EQ(policy.begin(kScreen, RedrawPolicy::kFreshTarget), RedrawPolicy::Kept::kNowhere);
+  EXPECT_EQ(painter.target(), nullptr);
+  EXPECT_EQ(policy.regions(still, false), std::vector<Rect>{kScreen});
+  ASSERT_EQ(policy.begin(kScreen, 1), RedrawPolicy::Kept::kTarget);
+  policy.regions(still, true);  // whole again, as after any frame drawn whole
+  ASSERT_EQ(policy.begin(kScreen, 1), RedrawPolicy::Kept::kTarget);
+  EXPECT_TRUE(policy.regions(still, true).empty());
+  EXPECT_EQ(painter.target(), nullptr);
+  // Another new surface of the same size holds nothing of it.
+  EXPECT_EQ(policy.begin(kScreen, RedrawPolicy::kFreshTarget), RedrawPolicy::Kept::kNowhere);
+}
+
 }  // namespace
 }  // namespace lullabo

@@ -47,10 +47,11 @@ int HeadlessBackend::run(HostRun& run) {
                         [this](const std::string& name, const std::string& path) { return open_font(name, path); });
   Stage& stage = services.stage();
   PointerWatch taps = stage.on_pointer([&probe](PointerPhase phase, Point) {
-    if (phase == PointerPhase::kRelease) probe.tapped();
+    if (phase == PointerPhase::kRelease) probe.moment(Moment::kTap);
   });
   if (preparer) {
     services.platform().scene_files.set_preparer(&*preparer);
+    preparer->on_bound([&probe] { probe.moment(Moment::kSceneFile); });
     services.platform().keep_ready = [&](const std::string& key, const std::vector<DisplayPtr>& shown_as) {
       preparer->keep_ready(key, shown_as);
     };

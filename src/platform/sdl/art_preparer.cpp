@@ -127,6 +127,7 @@ void SceneArtPreparer::hand_over(const std::shared_ptr<bool>& alive, const std::
 
 void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) {
   watched_.push_back({root, staging, {1}});
+  if (on_bound_) on_bound_();
 }
 
 void SceneArtPreparer::released() {

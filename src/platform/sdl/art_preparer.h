@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,6 +59,8 @@ class SceneArtPreparer final : public ArtPreparer {
   Handover prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override;
   void bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) override;
   void released() override;
+  // Called as each scene file's root is bound to the screen (its first frame comes next).
+  void on_bound(std::function<void()> hook) { on_bound_ = std::move(hook); }
   // From now on a frame rasterises for at most kFrameRasteriseBudgetMs and
   // leaves the rest to a worker (a window's frames; not shots, which wait
   // for all their art, nor runs on the virtual clock).
@@ -133,6 +136,7 @@ class SceneArtPreparer final : public ArtPreparer {
     std::jthread thread;
   };
   std::vector<Worker> workers_;
+  std::function<void()> on_bound_;
 };
 
 }  // namespace lullabo

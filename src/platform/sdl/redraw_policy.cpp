@@ -19,11 +19,12 @@ RedrawPolicy::Kept RedrawPolicy::begin(const Rect& screen, int back_buffer_age) 
     last_size_ = {w, h};
     if (out.width != w || out.height != h) return Kept::kNowhere;
     // The target holds the last frame from the second frame of this size on.
-    if (back_buffer_age == 1) {
+    if (back_buffer_age == 1 || back_buffer_age == kFreshTarget) {
       // The target keeps the frame itself: a kept texture made for an earlier frame can go.
       painter_.destroy(kept_);
       kept_ = nullptr;
-      return last.width == w && last.height == h ? Kept::kTarget : Kept::kNowhere;
+      const bool holds = back_buffer_age == 1 && last.width == w && last.height == h;
+      return holds ? Kept::kTarget : Kept::kNowhere;
     }
     if (!painter_.capabilities().targets) return Kept::kNowhere;
     if (!kept_ || kept_width_ != w || kept_height_ != h) {

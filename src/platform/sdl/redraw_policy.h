@@ -18,6 +18,9 @@ class RedrawPolicy {
  public:
   // Where the last frame is kept, if anywhere.
   enum class Kept { kNowhere, kTarget, kTexture };
+  // A back buffer age for a target that holds nothing yet but keeps what is
+  // drawn on it from now on (a window's new surface): drawn whole, in place.
+  static constexpr int kFreshTarget = -1;
 
   explicit RedrawPolicy(Painter& painter) : painter_(painter) {}
   ~RedrawPolicy();
@@ -26,7 +29,8 @@ class RedrawPolicy {
 
   // Before a frame is walked: makes the kept frame the painter's target (a
   // texture made anew at the screen's size if need be) and says where the
-  // last frame is kept. `back_buffer_age` 1: the target still holds it.
+  // last frame is kept. `back_buffer_age` 1: the target still holds it;
+  // kFreshTarget: it will from the next frame on.
   Kept begin(const Rect& screen, int back_buffer_age);
   // After the walk: where to draw the frame of `quads`. Over a kept frame
   // (`kept`) the cells that changed since the last; else the whole screen.

@@ -122,7 +122,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
   const auto paint_on_cpu = [&] {
     // The window's pixels as plain memory shared with the display, not a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetWindowSurface(out->window_)) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(out->window_);
+    if (!surface) return false;
+    // The surface's pages are new to the process: touching them all costs tens
+    // of milliseconds on two cores, paid here rather than in the first frame.
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
     out->cpu_ = std::make_unique<CpuPainter>();
     out->cpu_->keep_turned_poses(true);
     return true;
@@ -179,7 +183,8 @@ int SdlWindow::begin_frame() {
                                                              screen_.width * 4, SDL_PIXELFORMAT_RGB888));
   }
   exposed_ = true;
-  return 0;
+  // Drawn whole on the new surface, which keeps it for the frames after.
+  return RedrawPolicy::kFreshTarget;
 }
 
 SDL_Rect SdlWindow::fitted(const SDL_Surface& surface) const {

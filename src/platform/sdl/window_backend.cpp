@@ -128,8 +128,9 @@ int WindowBackend::run(HostRun& run) {
   Stage& stage = services.stage();
   StatsProbe probe(o.stats, loop);
   PointerWatch taps = stage.on_pointer([&probe](PointerPhase phase, Point) {
-    if (phase == PointerPhase::kRelease) probe.tapped();
+    if (phase == PointerPhase::kRelease) probe.moment(Moment::kTap);
   });
+  preparer.on_bound([&probe] { probe.moment(Moment::kSceneFile); });
   auto present = [&] {
     probe.frame(
         canvas, [&] { canvas.draw(stage.root(), window->begin_frame()); },
