@@ -195,8 +195,8 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
         const Rect on_screen = tile_on_screen(q.to_screen, upright, local, visible);
         if (!on_screen.empty && !coverage.hides(on_screen)) parts[i].push_back(t);
       }
-    // What this quad hides, for the quads below it.
-    if (q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty()) {
+    // What this quad hides, for the quads below it (the bottom one has none).
+    if (i > 0 && q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty()) {
       const Rect extent = q.to_screen.apply(q.local).intersect(visible);
       const auto opaque = [&](const Rect& cell) {
         return cell.intersect(visible).width == cell.width && cell.intersect(visible).height == cell.height &&

@@ -1,7 +1,7 @@
-// How much of a frame is drawn again. Painters that cull, drawing pixel for
-// pixel, keep the last frame: in the target itself where the back buffer
-// still holds it (age 1), else in a texture of the screen's size that is
-// copied to the target. A frame drawn over a kept one is drawn again only in
+// How much of a frame is drawn again. Painters that cull keep the last frame:
+// in the target itself where the back buffer still holds it (age 1) and is
+// drawn pixel for pixel, else in a texture of the screen's size that is
+// copied to the target (scaled, where the target is smaller or larger). A frame drawn over a kept one is drawn again only in
 // the cells where something changed (DirtyRegion); any other frame is drawn whole.
 #pragma once
 

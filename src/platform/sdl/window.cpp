@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -137,7 +138,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
   // GL through a software rasteriser takes more of the processor than the
   // CPU painter for the same frame, and more than a frame's time for masked
   // scenes on two cores: the CPU paints instead, even when GL was asked for.
-  if (out->renderer_ && gl_renderer(out->renderer_) && gl_is_software()) {
+  // LULLABO_SOFTWARE_GL=1 keeps it, for testing the GPU paths on a machine without one.
+  const char* keep_software_gl = std::getenv("LULLABO_SOFTWARE_GL");
+  const bool keep_software = keep_software_gl && std::string_view(keep_software_gl) == "1";
+  if (out->renderer_ && gl_renderer(out->renderer_) && gl_is_software() && !keep_software) {
     SDL_DestroyRenderer(out->renderer_);
     out->renderer_ = nullptr;
     if (paint_on_cpu()) {
