@@ -234,8 +234,8 @@ TEST_F(CpuPainterTest, UprightArtWithinHalfAPixelOfItsSizeIsBlittedAtTheNearestW
     double scale, x, y;
     bool blitted;
   };
-  for (const Case c : {Case{1, 12.6, 9.4, true}, {1.02, 13.2, 8.7, true}, {0.985, 12.9, 9.1, true},
-                       {1.05, 13, 9, false}}) {
+  for (const Case c :
+       {Case{1, 12.6, 9.4, true}, {1.02, 13.2, 8.7, true}, {0.985, 12.9, 9.1, true}, {1.05, 13, 9, false}}) {
     painter.clear(kWhite);
     painter.draw(t, 20, 16, {{0, 0, 20, 16}}, Matrix{c.scale, 0, 0, c.scale, c.x, c.y}, kWhite);
     EXPECT_EQ(screen == whole, c.blitted) << c.scale << " " << c.x;

@@ -233,8 +233,7 @@ std::optional<CpuPainter::Blit> CpuPainter::upright_blit(PaintTexture* texture, 
     st.last_frame = frame_;
   }
   const Matrix turned{sq, 0, 0, sq, 0, 0};
-  if (st.frames >= kSteadyFrames &&
-      std::ranges::find(building_, key, &Building::key) == building_.end()) {
+  if (st.frames >= kSteadyFrames && std::ranges::find(building_, key, &Building::key) == building_.end()) {
     const SDL_Rect b = pose_box(width, height, turned);
     if (b.w > 0 && b.h > 0 && std::size_t(b.w) * b.h * 4 <= kUprightPoseBytes)
       if (std::unique_ptr<Pose> p = blank_pose(turned, width, height))
@@ -253,8 +252,7 @@ void CpuPainter::after_frame(double budget_ms) {
     Building& b = building_.front();
     const int w = pixman_image_get_width(b.pose->image), h = pixman_image_get_height(b.pose->image);
     const int rows = std::min(h - b.rows_made, std::max(1, kBandPixels / w));
-    resample(*b.pose, const_cast<PaintTexture*>(b.key.texture), b.turned,
-             b.rows_made, b.rows_made + rows);
+    resample(*b.pose, const_cast<PaintTexture*>(b.key.texture), b.turned, b.rows_made, b.rows_made + rows);
     b.rows_made += rows;
     if (b.rows_made == h) {
       ++pose_clock_;
@@ -288,8 +286,7 @@ const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int h
 bool CpuPainter::make_pose(PaintTexture* texture, int width, int height, const Matrix& m, bool make) {
   Matrix turned;
   const std::optional<PoseKey> key = texture ? pose_key(texture, width, height, m, turned) : std::nullopt;
-  if (!key || poses_.contains(*key) || !pose_fits(*key, turned, std::numeric_limits<double>::infinity()))
-    return false;
+  if (!key || poses_.contains(*key) || !pose_fits(*key, turned, std::numeric_limits<double>::infinity())) return false;
   if (!make) return true;
   ++pose_clock_;
   pose_asks_.erase(*key);
@@ -541,8 +538,8 @@ void CpuPainter::draw(PaintTexture* texture, int width, int height, const std::v
         mask = pixman_image_create_solid_fill(&alpha);
       }
       pixman_image_set_clip_region32(dst, &region.r);
-      pixman_image_composite32(op_of(cpu(texture)->blend), blit->image, mask, dst, e->x1 - blit->x, e->y1 - blit->y,
-                               0, 0, e->x1, e->y1, e->x2 - e->x1, e->y2 - e->y1);
+      pixman_image_composite32(op_of(cpu(texture)->blend), blit->image, mask, dst, e->x1 - blit->x, e->y1 - blit->y, 0,
+                               0, e->x1, e->y1, e->x2 - e->x1, e->y2 - e->y1);
       pixman_image_set_clip_region32(dst, nullptr);
       if (mask) pixman_image_unref(mask);
       return;
