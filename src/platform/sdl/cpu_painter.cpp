@@ -205,20 +205,18 @@ const CpuPainter::Pose* CpuPainter::make_pose(PaintTexture* texture, const PoseK
 std::optional<CpuPainter::Blit> CpuPainter::upright_blit(PaintTexture* texture, int width, int height,
                                                          const Matrix& m) {
   CpuTexture* t = cpu(texture);
-  const double s = m.a;
-  if (!keep_poses_ || !t->fixed || (t->blend != Blend::kOver && t->blend != Blend::kPremultipliedOver) || s <= 0 ||
-      m.d != s || m.b != 0 || m.c != 0)
+  if (!keep_poses_ || !t->fixed || (t->blend != Blend::kOver && t->blend != Blend::kPremultipliedOver) || m.a <= 0 ||
+      m.d <= 0 || m.b != 0 || m.c != 0)
     return std::nullopt;
   const int x = int(std::lround(m.tx)), y = int(std::lround(m.ty));
-  if (std::abs(s - 1) * std::max(width, height) <= 0.5) {
+  if (std::abs(m.a - 1) * width <= 0.5 && std::abs(m.d - 1) * height <= 0.5) {
     // Within half a pixel of its own size end to end: the texture itself.
     pixman_image_set_transform(t->image, nullptr);
     pixman_image_set_filter(t->image, PIXMAN_FILTER_NEAREST, nullptr, 0);
     return Blit{t->image, x, y};
   }
-  const long scale_step = std::lround(std::log2(s) * 4096);
-  const double sq = std::exp2(double(scale_step) / 4096);
-  const PoseKey key{texture, width, height, scale_step, 0};
+  const long x_step = std::lround(std::log2(m.a) * 4096), y_step = std::lround(std::log2(m.d) * 4096);
+  const PoseKey key{texture, width, height, x_step, 0, true, y_step};
   ++pose_clock_;
   if (auto it = poses_.find(key); it != poses_.end()) {
     it->second->used = pose_clock_;
@@ -226,13 +224,12 @@ std::optional<CpuPainter::Blit> CpuPainter::upright_blit(PaintTexture* texture, 
     return Blit{it->second->image, it->second->x0 + x, it->second->y0 + y};
   }
   Steady& st = steady_[texture];
-  if (st.scale_step != scale_step || st.frames == 0) st = {scale_step, 0, 0};
+  if (st.x_step != x_step || st.y_step != y_step) st = {x_step, y_step, 0, 0};
   if (st.last_frame != frame_) {
-    // Drawn in the frame before (or in none since it was last seen at this scale): one frame more.
     ++st.frames;
     st.last_frame = frame_;
   }
-  const Matrix turned{sq, 0, 0, sq, 0, 0};
+  const Matrix turned{std::exp2(double(x_step) / 4096), 0, 0, std::exp2(double(y_step) / 4096), 0, 0};
   if (st.frames >= kSteadyFrames && std::ranges::find(building_, key, &Building::key) == building_.end()) {
     const SDL_Rect b = pose_box(width, height, turned);
     if (b.w > 0 && b.h > 0 && std::size_t(b.w) * b.h * 4 <= kUprightPoseBytes)

@@ -72,7 +72,8 @@ class CpuPainter final : public Painter {
   bool make_pose(PaintTexture* texture, int width, int height, const Matrix& texel_to_target,
                  bool make = true) override;
   // Upright art shown at a scale other than 1 goes through the same general
-  // path: once a texture has been drawn at the same scale step in
+  // path: once a texture has been drawn at the same scale steps (across and
+  // down, as for turned art) in
   // kSteadyFrames frames, its pose at that scale is made after frames
   // (after_frame(), a band of rows at a time, never inside a frame) and from
   // then on blitted at the whole pixel nearest its place; a scale that keeps
@@ -99,6 +100,9 @@ class CpuPainter final : public Painter {
     const PaintTexture* texture;
     int width, height;
     long scale_step, angle_step;
+    // An upright pose's vertical scale step (scale_step is its horizontal one; angle_step 0).
+    bool upright = false;
+    long y_step = 0;
     auto operator<=>(const PoseKey&) const = default;
   };
   // The key of the pose of `texture` drawn by `m`, with the turn and scale
@@ -143,7 +147,7 @@ class CpuPainter final : public Painter {
   // Upright art: the scale step each texture was last drawn at, in how many
   // frames running; and the poses being made after frames.
   struct Steady {
-    long scale_step = 0;
+    long x_step = 0, y_step = 0;
     int frames = 0;
     std::uint64_t last_frame = 0;
   };
