@@ -231,14 +231,17 @@ TEST_F(CpuPainterTest, UprightArtWithinHalfAPixelOfItsSizeIsBlittedAtTheNearestW
   const std::vector<std::uint32_t> whole = screen;
   painter.keep_turned_poses(true);
   struct Case {
-    double scale, x, y;
+    double across, down, x, y;
     bool blitted;
   };
-  for (const Case c :
-       {Case{1, 12.6, 9.4, true}, {1.02, 13.2, 8.7, true}, {0.985, 12.9, 9.1, true}, {1.05, 13, 9, false}}) {
+  for (const Case c : {Case{1, 1, 12.6, 9.4, true},
+                       {1.02, 1.02, 13.2, 8.7, true},
+                       {0.985, 1.025, 12.9, 9.1, true},
+                       {1.05, 1, 13, 9, false},
+                       {1, 1.04, 13, 9, false}}) {
     painter.clear(kWhite);
-    painter.draw(t, 20, 16, {{0, 0, 20, 16}}, Matrix{c.scale, 0, 0, c.scale, c.x, c.y}, kWhite);
-    EXPECT_EQ(screen == whole, c.blitted) << c.scale << " " << c.x;
+    painter.draw(t, 20, 16, {{0, 0, 20, 16}}, Matrix{c.across, 0, 0, c.down, c.x, c.y}, kWhite);
+    EXPECT_EQ(screen == whole, c.blitted) << c.across << " " << c.down << " " << c.x;
   }
   EXPECT_EQ(painter.pose_stats().made, 0);
   painter.destroy(t);
@@ -249,7 +252,7 @@ TEST_F(CpuPainterTest, AnUprightPoseIsMadeABandAtATimeAndGoesWithItsTexture) {
   constexpr int kTallW = 600, kTallH = 1200;
   PaintTexture* t = plain(kTallW, kTallH, 0xFF00FF00);
   painter.keep_turned_poses(true);
-  const Matrix m{0.9, 0, 0, 0.9, 3.5, 2.5};
+  const Matrix m{0.9, 0, 0, 0.8, 3.5, 2.5};  // scaled more down than across
   for (int frame = 0; frame < CpuPainter::kSteadyFrames; ++frame) {
     painter.draw(t, kTallW, kTallH, {{0, 0, kTallW, kTallH}}, m, kWhite);
     painter.after_frame(0);
