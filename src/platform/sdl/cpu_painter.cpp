@@ -109,13 +109,34 @@ void CpuPainter::keep_turned_poses(bool on) {
   }
 }
 
+namespace {
+
+// Pixels on their way to the freer.
+struct DeadPixels final : PaintTexture {
+  std::vector<std::uint32_t> pixels;
+};
+
+}  // namespace
+
+void CpuPainter::drop_pose(std::unique_ptr<Pose>& p) {
+  if (!p || p->bytes() < kFreeAsideBytes) return;
+  pixman_image_unref(p->image);
+  p->image = nullptr;
+  auto* dead = new DeadPixels;
+  dead->pixels = std::move(p->pixels);
+  free_aside(dead);
+}
+
 void CpuPainter::forget_poses(PaintTexture* texture) {
   for (auto it = poses_.lower_bound({texture, 0, 0, 0, 0}); it != poses_.end() && it->first.texture == texture;) {
     pose_stats_.bytes -= it->second->bytes();
+    drop_pose(it->second);
     it = poses_.erase(it);
   }
   std::erase_if(pose_asks_, [texture](const auto& a) { return a.first.texture == texture; });
   steady_.erase(texture);
+  for (Building& b : building_)
+    if (b.key.texture == texture) drop_pose(b.pose);
   std::erase_if(building_, [texture](const Building& b) { return b.key.texture == texture; });
 }
 
@@ -186,10 +207,23 @@ const CpuPainter::Pose* CpuPainter::keep_pose(const PoseKey& key, std::unique_pt
   ++pose_stats_.made;
   const Pose* made = p.get();
   poses_.emplace(key, std::move(p));
-  while (pose_stats_.bytes > kPoseBytes) {
-    auto oldest = std::ranges::min_element(poses_, {}, [](const auto& e) { return e.second->used; });
+  // Turned and upright poses have budgets of their own: a scene's upright
+  // poses never push out the turned ones made ahead for a screen kept ready.
+  const auto bytes_of_kind = [this, &key] {
+    std::size_t n = 0;
+    for (const auto& [k, pose] : poses_)
+      if (k.upright == key.upright) n += pose->bytes();
+    return n;
+  };
+  for (std::size_t bytes = bytes_of_kind(); bytes > kPoseBytes;) {
+    auto oldest = poses_.end();
+    for (auto it = poses_.begin(); it != poses_.end(); ++it)
+      if (it->first.upright == key.upright && (oldest == poses_.end() || it->second->used < oldest->second->used))
+        oldest = it;
     if (oldest->second.get() == made) break;
+    bytes -= oldest->second->bytes();
     pose_stats_.bytes -= oldest->second->bytes();
+    drop_pose(oldest->second);
     poses_.erase(oldest);
   }
   return made;

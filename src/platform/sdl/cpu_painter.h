@@ -80,6 +80,7 @@ class CpuPainter final : public Painter {
   // changing is drawn scaled as before. Upright art within half a pixel of
   // scale 1 end to end needs no pose: it is blitted at the nearest whole pixel.
   static constexpr int kSteadyFrames = 3;
+  // Upright poses take at most kPoseBytes of their own, each at most kUprightPoseBytes.
   static constexpr std::size_t kUprightPoseBytes = kPoseBytes / 2;
   void after_frame(double budget_ms) override;
   // Whether upright poses are waiting to be made.
@@ -115,6 +116,8 @@ class CpuPainter final : public Painter {
   // `drawn_area`: the pixels the draw covers (clipped, hidden parts left out).
   const Pose* pose(PaintTexture* texture, int width, int height, const Matrix& m, double drawn_area);
   void forget_poses(PaintTexture* texture);
+  // Hands a large pose's pixels to `freer_`, as destroy() does a large texture's.
+  void drop_pose(std::unique_ptr<Pose>& pose);
   // An empty pose of `key` at `turned`, to be filled by resample().
   std::unique_ptr<Pose> blank_pose(const Matrix& turned, int width, int height) const;
   // Fills rows [row0, row1) of `pose` with `texture` resampled by `turned`.
