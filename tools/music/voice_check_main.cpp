@@ -459,11 +459,16 @@ int run(const Options& o) {
   std::mutex failed_lock;
   std::string failed;
   std::vector<std::thread> workers;
+  // The voice and the recogniser are loaded one worker at a time: loading several at once (each
+  // opens and closes its model files) deadlocked in the C library's stream list now and then.
+  std::mutex loading;
   for (int j = 0; j < std::max(1, std::min<int>(o.jobs, static_cast<int>(entries.size()))); ++j)
     workers.emplace_back([&] {
       try {
+        std::unique_lock<std::mutex> load(loading);
         voice::HtsSinger singer(voice::kDefaultHtsVoice);
         Recogniser ear;
+        load.unlock();
         for (std::size_t i; (i = next++) < entries.size();) rows[i] = check_song(o, entries[i], singer, ear);
       } catch (const std::exception& e) {
         const std::lock_guard<std::mutex> hold(failed_lock);
