@@ -433,14 +433,18 @@ int run(const Options& o) {
   if (entries.empty()) throw std::runtime_error("no song " + o.only);
   std::vector<Row> rows(entries.size());
   std::atomic<std::size_t> next{0};
-  std::mutex failed_lock;
+  std::mutex failed_lock, start_lock;
   std::string failed;
   std::vector<std::thread> workers;
   for (int j = 0; j < std::max(1, std::min<int>(o.jobs, static_cast<int>(entries.size()))); ++j)
     workers.emplace_back([&] {
       try {
+        // PocketSphinx keeps its log file in a global that every decoder it starts closes and
+        // opens again, so decoders are started one at a time.
+        std::unique_lock<std::mutex> starting(start_lock);
         voice::HtsSinger singer(voice::kDefaultHtsVoice);
         Recogniser ear;
+        starting.unlock();
         for (std::size_t i; (i = next++) < entries.size();) rows[i] = check_song(o, entries[i], singer, ear);
       } catch (const std::exception& e) {
         const std::lock_guard<std::mutex> hold(failed_lock);

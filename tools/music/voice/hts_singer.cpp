@@ -36,8 +36,8 @@ void fit_states(size_t* states, std::size_t n, int frames, bool holds, bool ends
   for (std::size_t s = 0; s < n; ++s) natural += static_cast<int>(states[s]);
   if (holds && frames > natural && n >= 3) {
     int extra = frames - natural;
-    const int middle = extra / 2;
-    const int side = (extra - middle) / 2;
+    const int middle = extra;
+    const int side = 0;
     states[n / 2] += static_cast<size_t>(middle);
     states[n / 2 - 1] += static_cast<size_t>(side);
     states[n / 2 + 1] += static_cast<size_t>(extra - middle - side);
@@ -133,6 +133,7 @@ HtsSinger::HtsSinger(const std::filesystem::path& htsvoice) : impl_(std::make_un
     HTS_Engine_clear(&impl_->engine);
     throw std::runtime_error("voice: cannot load " + path);
   }
+  HTS_Engine_set_alpha(&impl_->engine, 0.53);
 }
 
 HtsSinger::~HtsSinger() { HTS_Engine_clear(&impl_->engine); }
