@@ -61,7 +61,7 @@ double class_seconds(const std::string& p) {
 }
 
 // A consonant as long as the voice says it in speech, or as long as its kind when not measured.
-double consonant_seconds(const Phone& p) { return p.seconds > 0.0 ? p.seconds : class_seconds(p.name); }
+double consonant_seconds(const Phone& p) { return p.seconds > 0.0 ? 1.5 * p.seconds : class_seconds(p.name); }
 
 bool ends_word(const std::string& syllable) {
   return syllable.empty() || !(std::isalnum(static_cast<unsigned char>(syllable.back())) || syllable.back() == '\'');
