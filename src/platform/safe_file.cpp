@@ -91,6 +91,23 @@ FileText read_capped(const std::filesystem::path& file, std::size_t cap) {
   return read_open(fd, cap);
 }
 
+Fd open_content(const std::filesystem::path& file, std::string& fault) {
+  Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd) {
+    fault = errno == ENOENT ? "no such file" : std::strerror(errno);
+    return fd;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    fault = not_regular(st);
+    return Fd();
+  }
+  // Reads from here on may wait on the disk like any file's.
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  fault.clear();
+  return fd;
+}
+
 Fd open_regular(int dir, const std::string& name, int flags, std::string& fault) {
   Fd fd(::openat(dir, name.c_str(), O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | flags, kPrivateFileMode));
   if (!fd) {

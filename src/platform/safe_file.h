@@ -59,6 +59,11 @@ FileText read_regular(int dir, const std::string& name, std::size_t cap);
 // waits (a FIFO or a device is refused, not read).
 FileText read_capped(const std::filesystem::path& file, std::size_t cap);
 
+// The same kind of file opened for a library that reads it as it goes (a song
+// streamed, a font): no fd and `fault` says why ("no such file", "is a folder,
+// not a file", "is not a regular file") when it is not one to read.
+Fd open_content(const std::filesystem::path& file, std::string& fault);
+
 // Opens `name` in `dir` with `flags` (O_WRONLY or O_RDWR, and O_APPEND,
 // O_TRUNC, O_CREAT; new files get kPrivateFileMode); a link, a FIFO, a device
 // or a folder is refused. A missing file without O_CREAT: no fd, no fault.

@@ -2,7 +2,12 @@
 // clock, and SDL_mixer's channels on the dummy driver, where completions must
 // reach the event thread and a stopped channel must never complete.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "backend_fixtures.h"
@@ -11,6 +16,7 @@
 #include "platform/host/mp3_length.h"
 #include "platform/sdl/position_smoother.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/ttf_font.h"
 
 namespace lullabo {
 namespace {
@@ -77,6 +83,62 @@ TEST(PositionSmoothing, FollowsBufferStepsWithoutEverGoingBack) {
   EXPECT_GE(s.reported(), 9000);
   const double held = s.sample(8000, from_ms(6001));
   EXPECT_GE(held, 9000);
+}
+
+// What stands where a song, a tap sound or a font should be (a FIFO, a
+// folder, nothing) is refused with one line naming it: the app never waits on
+// a FIFO nor hands a folder to a decoder.
+TEST(ContentFiles, WhatIsNotARegularFileIsRefusedAndNeverWaitedOn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ScratchDir dir;
+  RealClock clock;
+  EventLoop loop{clock};
+  std::unique_ptr<SdlAudio> mixer = SdlAudio::open(loop, dir.path().string());
+  ASSERT_TRUE(mixer);
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder"));
+  struct Opener {
+    const char* what;
+    std::function<std::string(const std::string&)> open;  // the fault it names
+  };
+  const Opener openers[] = {
+      {"mp3 length",
+       [](const std::string& path) {
+         std::string why;
+         return mp3_length_ms(path, &why) ? std::string("opened") : path + ": " + why;
+       }},
+      {"song",
+       [&](const std::string& path) {
+         DebugCapture lines;
+         if (mixer->load(path)) return std::string("opened");
+         return lines.lines().size() == 1 ? lines.lines()[0] : std::string("no single line");
+       }},
+      {"font",
+       [](const std::string& path) {
+         DebugCapture lines;
+         if (TtfFont::open("Font1", path)) return std::string("opened");
+         return lines.lines().size() == 1 ? lines.lines()[0] : std::string("no single line");
+       }},
+  };
+  const struct {
+    const char* name;
+    const char* fault;
+  } cases[] = {{"fifo", "is not a regular file"}, {"folder", "is a folder, not a file"}, {"none", "no such file"}};
+  for (const Opener& opener : openers) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(opener.what) + " of " + c.name);
+      const std::string path = dir.file(c.name);
+      auto done = std::async(std::launch::async, opener.open, path);
+      // A safety net, not a measurement: a reader stuck on the FIFO is let go.
+      if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "waited on " << path;
+      }
+      const std::string fault = done.get();
+      EXPECT_TRUE(fault.ends_with(c.fault)) << fault;
+      EXPECT_NE(fault.find(path), std::string::npos) << fault;
+    }
+  }
 }
 
 // SDL_mixer on the dummy driver: time passes as on a real device.

@@ -14,12 +14,19 @@ const kTypes = {
   ".svg": "image/svg+xml", ".png": "image/png", ".mp3": "audio/mpeg", ".ttf": "font/ttf", ".script": "text/plain",
 };
 const kCompressed = new Set([".html", ".js", ".css", ".wasm", ".data", ".json", ".webmanifest", ".svg", ".ttf", ".script"]);
-const kPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; img-src 'self' blob:; object-src 'none'; " +
-  "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+// The page's own policy (its meta tag, which the build writes with the
+// collector's origin when there is one), and what only a header can say.
+function policyOf(site) {
+  const page = fs.readFileSync(path.join(site, "index.html"), "utf8");
+  const meta = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(page);
+  if (!meta) throw new Error(`${site}/index.html has no Content-Security-Policy`);
+  return `${meta[1]}; frame-ancestors 'none'`;
+}
 
 function serve(site, port, options = {}) {
   const roots = [["/tests/scripts/", path.resolve(__dirname, "../../tests/scripts")], ["/", path.resolve(site)]];
   const gzipped = new Map();  // file -> {mtime, bytes}
+  const policy = policyOf(site);
   const server = http.createServer((req, res) => {
     if (options.offline && options.offline()) {
       req.socket.destroy();  // as if the network were gone
@@ -42,7 +49,7 @@ function serve(site, port, options = {}) {
         return;
       }
       const ext = path.extname(file);
-      const headers = {"Content-Type": kTypes[ext] || "application/octet-stream", "Content-Security-Policy": kPolicy,
+      const headers = {"Content-Type": kTypes[ext] || "application/octet-stream", "Content-Security-Policy": policy,
         "Cache-Control": "no-cache", "X-Content-Type-Options": "nosniff"};
       if (kCompressed.has(ext) && /\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
         let z = gzipped.get(file);

@@ -2,8 +2,9 @@
 
 #include <mpg123.h>
 
-#include <filesystem>
 #include <memory>
+
+#include "platform/safe_file.h"
 
 namespace lullabo {
 namespace {
@@ -20,15 +21,16 @@ std::optional<Mp3Length> read_mp3_length(const std::string& path, std::string* e
     if (error) *error = why;
     return std::nullopt;
   };
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return fail("no such file");
+  std::string fault;
+  const Fd fd = open_content(path, fault);
+  if (!fd) return fail(fault);
   static const bool ready = mpg123_init() == MPG123_OK;
   if (!ready) return fail("libmpg123 did not start");
   int err = MPG123_OK;
   std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> h(mpg123_new(nullptr, &err), mpg123_delete);
   if (!h) return fail(mpg123_plain_strerror(err));
   mpg123_param(h.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-  if (mpg123_open(h.get(), path.c_str()) != MPG123_OK) return fail(mpg123_strerror(h.get()));
+  if (mpg123_open_fd(h.get(), fd.get()) != MPG123_OK) return fail(mpg123_strerror(h.get()));
   long rate = 0;
   int channels = 0, encoding = 0;
   if (mpg123_getformat(h.get(), &rate, &channels, &encoding) != MPG123_OK || rate <= 0) {

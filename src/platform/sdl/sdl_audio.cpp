@@ -5,15 +5,37 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
 
 #include "platform/debug.h"
+#include "platform/safe_file.h"
 #include "platform/sdl/position_smoother.h"
 
 namespace lullabo {
 namespace {
+
+// A sound file for SDL_mixer to read as it plays, opened as the app's content
+// is: a FIFO or a device in its place is refused rather than waited on.
+SDL_RWops* open_sound_file(const std::string& path, std::string& fault) {
+  Fd fd = open_content(path, fault);
+  if (!fd) return nullptr;
+  std::FILE* file = ::fdopen(fd.get(), "rb");
+  if (!file) {
+    fault = std::strerror(errno);
+    return nullptr;
+  }
+  fd.release();
+  SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+  if (!rw) {
+    std::fclose(file);
+    fault = SDL_GetError();
+  }
+  return rw;
+}
 
 // A sound decoded into memory, in the device's format.
 struct Pcm {
@@ -335,9 +357,11 @@ void SdlAudio::Mixer::music_finished(std::uint64_t id) {
 std::shared_ptr<Pcm> SdlAudio::Mixer::decode(const std::string& path) {
   if (std::shared_ptr<Pcm> pcm = cached(path)) return pcm;
   std::erase_if(pcm_cache, [](const auto& entry) { return entry.second.expired(); });
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  std::string fault;
+  SDL_RWops* rw = open_sound_file(path, fault);
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk) {
-    debug_line("Sound file not loaded: " + path + ": " + Mix_GetError());
+    debug_line("Sound file not loaded: " + path + ": " + (rw ? Mix_GetError() : fault));
     return nullptr;
   }
   auto pcm = std::make_shared<Pcm>();
@@ -391,9 +415,11 @@ SoundPtr SdlAudio::library_sound(std::string_view name) {
 SoundPtr SdlAudio::load(const std::string& path) {
   const std::string file = mixer_->resolve(path);
   if (std::shared_ptr<Pcm> pcm = mixer_->cached(file)) return std::make_shared<PcmSound>(mixer_, pcm);
-  Mix_Music* music = Mix_LoadMUS(file.c_str());
+  std::string fault;
+  SDL_RWops* rw = open_sound_file(file, fault);
+  Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
   if (!music) {
-    debug_line("Sound file not loaded: " + file + ": " + Mix_GetError());
+    debug_line("Sound file not loaded: " + file + ": " + (rw ? Mix_GetError() : fault));
     return nullptr;
   }
   const double seconds = Mix_MusicDuration(music);

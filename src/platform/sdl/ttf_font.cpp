@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/debug.h"
+#include "platform/safe_file.h"
 
 namespace lullabo {
 namespace {
@@ -21,17 +22,25 @@ std::shared_ptr<TtfFont> TtfFont::open(const std::string& name, const std::strin
     debug_line("Font not loaded: " + path + ": " + TTF_GetError());
     return nullptr;
   }
-  TTF_Font* probe = TTF_OpenFont(path.c_str(), kMeasurePointSize);
+  FileText file = read_capped(path, kMaxFontBytes);
+  if (!file.text) {
+    debug_line("Font not loaded: " + path + ": " + (file.fault.empty() ? "no such file" : file.fault));
+    return nullptr;
+  }
+  auto font = std::shared_ptr<TtfFont>(new TtfFont(name, std::move(*file.text)));
+  TTF_Font* probe = font->open_face(kMeasurePointSize);
   if (!probe) {
     debug_line("Font not loaded: " + path + ": " + TTF_GetError());
     return nullptr;
   }
   const char* style = TTF_FontFaceStyleName(probe);
-  const bool bold_face = style && std::strstr(style, "Bold");
+  font->synthetic_bold_ = !(style && std::strstr(style, "Bold"));
   TTF_CloseFont(probe);
-  auto font = std::shared_ptr<TtfFont>(new TtfFont(name, path));
-  font->synthetic_bold_ = !bold_face;
   return font;
+}
+
+TTF_Font* TtfFont::open_face(int point_size) const {
+  return TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), int(bytes_.size())), 1, point_size);
 }
 
 TtfFont::~TtfFont() {
@@ -41,7 +50,7 @@ TtfFont::~TtfFont() {
 TTF_Font* TtfFont::face(int point_size, bool bold, bool hinted, int outline_px) const {
   const auto key = std::tuple{point_size, bold && synthetic_bold_, hinted, outline_px};
   if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path_.c_str(), point_size);
+  TTF_Font* f = open_face(point_size);
   if (f) {
     TTF_SetFontStyle(f, std::get<1>(key) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontHinting(f, hinted ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);

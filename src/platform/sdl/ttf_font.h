@@ -14,10 +14,12 @@
 
 namespace lullabo {
 
+inline constexpr std::size_t kMaxFontBytes = 32u << 20;
+
 class TtfFont final : public Font {
  public:
   // nullptr, after one debug line naming the file and the fault, when the
-  // file is missing or not a font.
+  // file is missing, not a regular file of at most kMaxFontBytes, or not a font.
   static std::shared_ptr<TtfFont> open(const std::string& name, const std::string& path);
   ~TtfFont() override;
 
@@ -31,10 +33,11 @@ class TtfFont final : public Font {
                       std::uint32_t outline_color = 0) const;
 
  private:
-  TtfFont(std::string name, std::string path) : Font(std::move(name)), path_(std::move(path)) {}
+  TtfFont(std::string name, std::string bytes) : Font(std::move(name)), bytes_(std::move(bytes)) {}
   TTF_Font* face(int point_size, bool bold, bool hinted, int outline_px = 0) const;
+  TTF_Font* open_face(int point_size) const;
 
-  std::string path_;
+  std::string bytes_;            // the font file, read once: every size is opened from it
   bool synthetic_bold_ = false;  // the face is not bold itself, so bold is drawn by SDL_ttf
   mutable std::map<std::tuple<int, bool, bool, int>, TTF_Font*> faces_;
 };

@@ -5,6 +5,10 @@
 # of its cache, which changes whenever a file does.
 file(GLOB page_files ${PAGE}/*)
 file(COPY ${page_files} DESTINATION ${SITE})
+include(${CMAKE_CURRENT_LIST_DIR}/page_policy.cmake)
+file(READ ${SITE}/index.html page)
+lullabo_page_policy("${page}" "${COLLECTOR}" page)
+file(WRITE ${SITE}/index.html "${page}")
 file(GLOB_RECURSE fetched RELATIVE ${NATIVE}/assets ${NATIVE}/assets/*.mp3 ${NATIVE}/assets/*.ttf)
 foreach(f IN LISTS fetched)
   get_filename_component(dir ${f} DIRECTORY)
