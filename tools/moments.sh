@@ -16,4 +16,4 @@ unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
 XDG_STATE_HOME="$PWD/$out/state" xvfb-run -a -s "-screen 0 2560x1440x24" taskset -c 0,1 "${LULLABO_BIN:-build/lullabo}" \
   --size 1920x1080 --stats --renderer "$renderer" --script "$out/moments.script" --song gorilla 2>&1 |
-  grep -E '^stats: frame|^Tapped|tap' || true
+  grep -E "${MOMENTS_GREP:-^stats: frame|^Tapped|tap}" || true

@@ -16,7 +16,7 @@ packages=(
   libpocketsphinx-dev pocketsphinx-en-us libaubio-dev
   fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format linux-perf valgrind
   emscripten chromium
   "$@"
 )

@@ -30,7 +30,19 @@ void PlayerController::setup() {
     if (!controller) controller = std::make_unique<SceneController>(app_.platform(), AnimalDef{.key = key});
     asArr.push_back(std::move(controller));
   }
+  keep_controls_ready();
   AnimalLoading();
+}
+
+void PlayerController::keep_controls_ready() {
+  // Made while the first song's file loads, so that its first frame draws them rather than rasterising them.
+  const ScreenSize size = app_.size();
+  keep_ready(
+      app_.platform(), "player controls",
+      {{"AnimalScroll", [size](DisplayObject& o) { scale_to_width(o, SongPicker::kTabWidth, size); }},
+       {"Animals", [size](DisplayObject& o) { scale_to_width(o, SongPicker::kPanelWidth, size); }},
+       {"btnPause", [size](DisplayObject& o) { scale_to_height(o, kButtonHeight, size); }},
+       {"homeButton", [size](DisplayObject& o) { scale_to_height(o, SceneController::kHomeButtonHeight, size); }}});
 }
 
 int PlayerController::index_of(const std::string& key) const {
@@ -296,6 +308,7 @@ void PlayerController::leave() {
   checkingCurrState = false;
   drop_overlay();
   keep_ready(app_.platform(), "player");
+  keep_ready(app_.platform(), "player controls");
   asArr.clear();
 }
 

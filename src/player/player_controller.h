@@ -89,6 +89,7 @@ class PlayerController {
   void lay_out_dialog(DisplayObject& dialog);
   // The pause overlay's and the go-home dialog's art is kept ready while a song plays.
   void keep_overlays_ready();
+  void keep_controls_ready();
   void load_into(std::shared_ptr<Loader>& slot);
   // Unloads the slot's content and takes the slot off the screen.
   void drop_slot(std::shared_ptr<Loader>& slot);

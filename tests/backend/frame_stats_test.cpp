@@ -55,5 +55,23 @@ TEST_F(FrameStatsTest, AFrameThatRasterisesArtGetsALineHoweverQuickItWas) {
   EXPECT_EQ(frame({1, 1, 1}), "");  // held since
 }
 
+// The frame that answers a tap, and a song's first frame, are the moments a
+// child feels: each gets a line however quick it was, saying so, and the
+// frames after it do not.
+TEST_F(FrameStatsTest, TheFirstFrameAfterATapOrOfASceneFileGetsALineSayingSo) {
+  EXPECT_EQ(frame({1, 1, 1}), "");
+  stats.moment(Moment::kTap);
+  std::string line = frame({1, 2, 1});
+  EXPECT_NE(line.find("work 4.0 ms"), std::string::npos) << line;
+  EXPECT_NE(line.find("before, the first after a tap\n"), std::string::npos) << line;
+  EXPECT_EQ(frame({1, 2, 1}), "");
+  stats.moment(Moment::kSceneFile);
+  stats.moment(Moment::kTap);
+  line = frame({1, 2, 1});
+  EXPECT_NE(line.find(", the first after a tap, the first of a scene file\n"), std::string::npos) << line;
+  // A late frame says nothing of a tap when none came before it.
+  EXPECT_EQ(frame({0, 50, 0}).find("tap"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace lullabo

@@ -154,6 +154,36 @@ TEST_F(PlayerTest, WithEverySongMissingThePlayerGoesRoundAtAWalkAndStillGoesHome
   EXPECT_EQ(app->timeline().current_frame(), 2);
 }
 
+// The player's controls are made while the first song's file loads: they are
+// asked for, laid out at the scale they are shown at, before the song is
+// bound, and let go when the player is left.
+TEST_F(PlayerTest, ThePlayersControlsAreKeptReadyFromTheStartOfTheLoadTillThePlayerIsLeft) {
+  struct Ask {
+    std::map<std::string, double> scales;  // symbol → scale laid out at
+    bool bound;
+  };
+  std::vector<Ask> asks;
+  platform.keep_ready = [&](const std::string& key, const std::vector<DisplayPtr>& shown_as) {
+    if (key != "player controls") return;
+    Ask a{{}, player().bound() != nullptr};
+    for (const DisplayPtr& o : shown_as) a.scales[o->symbol_name()] = o->scale_x();
+    asks.push_back(std::move(a));
+  };
+  enter("ox");
+  run_until([&] { return bound_key() == "ox"; });
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_FALSE(asks[0].bound);
+  const std::map<std::string, double> shown = {{"AnimalScroll", picker().animalScroll->scale_x()},
+                                               {"Animals", picker().animals->scale_x()},
+                                               {"btnPause", player().pauseBtn->scale_x()},
+                                               {"homeButton", player().bound()->homebtn->scale_x()}};
+  EXPECT_EQ(asks[0].scales, shown);
+  tap(centre_of(*player().bound()->homebtn));
+  tap(centre_of(*player().dlgbox->as_container()->find("dialogBox.btndialogyes")));
+  ASSERT_EQ(asks.size(), 2u);
+  EXPECT_TRUE(asks[1].scales.empty());
+}
+
 // Into a song whose scene file is missing (moose) or broken (gorilla), by each
 // way there is: a home tile, a pick, the song before it ending. Each time: one
 // line naming the file, then the song with its line over the plain background,

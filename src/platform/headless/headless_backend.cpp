@@ -46,8 +46,12 @@ int HeadlessBackend::run(HostRun& run) {
                         kHeadlessSeed,
                         [this](const std::string& name, const std::string& path) { return open_font(name, path); });
   Stage& stage = services.stage();
+  PointerWatch taps = stage.on_pointer([&probe](PointerPhase phase, Point) {
+    if (phase == PointerPhase::kRelease) probe.moment(Moment::kTap);
+  });
   if (preparer) {
     services.platform().scene_files.set_preparer(&*preparer);
+    preparer->on_bound([&probe] { probe.moment(Moment::kSceneFile); });
     services.platform().keep_ready = [&](const std::string& key, const std::vector<DisplayPtr>& shown_as) {
       preparer->keep_ready(key, shown_as);
     };
@@ -67,6 +71,7 @@ int HeadlessBackend::run(HostRun& run) {
     loop.run_due();
   }
   app.reset();
+  stage.off_pointer(taps);
   return runner.failed() ? 1 : 0;
 }
 

@@ -3,10 +3,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/content/svg_art.h"
 #include "platform/debug.h"
@@ -23,21 +26,48 @@ namespace {
 constexpr const char* kLibraryFile = "library.scene.json";
 
 // Either backend's audio, with every sound file checked as it is loaded: one
-// cut short plays what it holds, after a line that says so.
+// cut short plays what it holds, after a line that says so. Reading a file's
+// frames takes a few milliseconds a song: where slow work runs on workers the
+// check runs on one too, and its line follows from the event thread.
 class CheckedAudio final : public Audio {
  public:
-  CheckedAudio(std::unique_ptr<Audio> audio, std::string root) : audio_(std::move(audio)), root_(std::move(root)) {}
+  CheckedAudio(std::unique_ptr<Audio> audio, std::string root, EventLoop& loop, bool on_workers)
+      : audio_(std::move(audio)), root_(std::move(root)), loop_(loop), on_workers_(on_workers) {}
+  ~CheckedAudio() override { *alive_ = false; }  // before the jthreads join
   SoundPtr library_sound(std::string_view name) override { return audio_->library_sound(name); }
   void stop_all() override { audio_->stop_all(); }
   SoundPtr load(const std::string& path) override {
-    const auto length = read_mp3_length((fs::path(root_) / path).string(), nullptr);
-    if (length && length->truncated())
-      debug_line("Sound file cut short: " + path + ": it plays " + seconds(length->ms) + " of the " +
-                 seconds(*length->header_ms) + " its header gives");
+    const std::string file = (fs::path(root_) / path).string();
+    if (!on_workers_) {
+      if (const std::string line = check(file, path); !line.empty()) debug_line(line);
+      return audio_->load(path);
+    }
+    std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    workers_.push_back({done, std::jthread([this, alive = alive_, file, path, done] {
+                          setpriority(PRIO_PROCESS, pid_t(gettid()), kCheckNice);
+                          if (std::string line = check(file, path); !line.empty())
+                            loop_.post_from_any_thread([alive, line = std::move(line)] {
+                              if (*alive) debug_line(line);
+                            });
+                          *done = true;
+                        })});
     return audio_->load(path);
   }
 
  private:
+  static constexpr int kCheckNice = 10;
+  struct Worker {
+    std::shared_ptr<std::atomic<bool>> done;
+    std::jthread thread;
+  };
+  // The line to say of a file cut short, or "".
+  static std::string check(const std::string& file, const std::string& path) {
+    const auto length = read_mp3_length(file, nullptr);
+    if (!length || !length->truncated()) return {};
+    return "Sound file cut short: " + path + ": it plays " + seconds(length->ms) + " of the " +
+           seconds(*length->header_ms) + " its header gives";
+  }
   static std::string seconds(double ms) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f s", ms / 1000);
@@ -45,6 +75,10 @@ class CheckedAudio final : public Audio {
   }
   std::unique_ptr<Audio> audio_;
   std::string root_;
+  EventLoop& loop_;
+  bool on_workers_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<Worker> workers_;  // last: they join first
 };
 
 // The worker that warms the library's art runs at this niceness, below the event thread.
@@ -65,7 +99,8 @@ HostServices::HostServices(EventLoop& loop, Size screen, std::unique_ptr<HostDev
       open_font_(std::move(open_font)),
       stage_(loop, screen.width, screen.height),
       device_(std::move(device)),
-      audio_(std::make_unique<CheckedAudio>(tracing() ? trace_sounds(std::move(audio)) : std::move(audio), root_)),
+      audio_(std::make_unique<CheckedAudio>(tracing() ? trace_sounds(std::move(audio)) : std::move(audio), root_, loop,
+                                            mode == SceneFiles::Mode::kBackground)),
       // Fonts are looked up only when text is made, after construction.
       files_(loop, root_, mode, [this](std::string_view name) { return font(name); }),
       library_file_(load_library(files_)),

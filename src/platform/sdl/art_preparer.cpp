@@ -127,6 +127,7 @@ void SceneArtPreparer::hand_over(const std::shared_ptr<bool>& alive, const std::
 
 void SceneArtPreparer::bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) {
   watched_.push_back({root, staging, {1}});
+  if (on_bound_) on_bound_();
 }
 
 void SceneArtPreparer::released() {
@@ -184,8 +185,10 @@ void SceneArtPreparer::keep_ready(const std::string& key, const std::vector<Disp
     if (o) collect(*o, Matrix{}, found);
   if (found.empty()) {
     kept_.erase(key);
+    to_ready_.erase(key);
     return;
   }
+  to_ready_[key] = shown_as;
   std::vector<Kept>& kept = kept_[key];
   kept.clear();
   for (auto& [k, need] : found) kept.push_back({std::move(need)});
@@ -204,9 +207,24 @@ void SceneArtPreparer::check_kept() {
   if (!wanted.empty()) rasterise_on_worker(std::move(wanted));
 }
 
+void SceneArtPreparer::ready_to_draw() {
+  for (auto it = to_ready_.begin(); it != to_ready_.end();) {
+    const std::vector<Kept>& kept = kept_[it->first];
+    const bool held = std::ranges::all_of(
+        kept, [this](const Kept& k) { return canvas_.textures().has_texture(*k.need.first, k.need.second); });
+    if (!held) {
+      ++it;
+      continue;
+    }
+    if (!canvas_.ready_to_draw(it->second, kReadyToDrawMsPerFrame)) return;  // more after the next frame
+    it = to_ready_.erase(it);
+  }
+}
+
 void SceneArtPreparer::after_frame() {
   if (!deferred_.empty()) rasterise_on_worker(std::exchange(deferred_, {}));
   check_kept();
+  ready_to_draw();
   for (Watched& w : watched_) {
     const std::shared_ptr<Clip> root = w.root.lock();
     if (!root || !root->symbol()) continue;

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,6 +59,8 @@ class SceneArtPreparer final : public ArtPreparer {
   Handover prepare(const std::shared_ptr<const SceneFile>& file, const SceneStaging& staging) override;
   void bound(const std::shared_ptr<Clip>& root, const SceneStaging& staging) override;
   void released() override;
+  // Called as each scene file's root is bound to the screen (its first frame comes next).
+  void on_bound(std::function<void()> hook) { on_bound_ = std::move(hook); }
   // From now on a frame rasterises for at most kFrameRasteriseBudgetMs and
   // leaves the rest to a worker (a window's frames; not shots, which wait
   // for all their art, nor runs on the virtual clock).
@@ -73,6 +76,10 @@ class SceneArtPreparer final : public ArtPreparer {
   void keep_ready(const std::string& key, const std::vector<DisplayPtr>& shown_as);
   // A need kept ready and lost is asked again of a worker after this long.
   static constexpr double kKeptRetryMs = 1000;
+  // Once a kept screen's textures are all held, what the painter makes of
+  // them as it draws (turned art's poses) is made after frames too, for at
+  // most this long after each.
+  static constexpr double kReadyToDrawMsPerFrame = 4;
 
   // The art a root clip's frame shows (and the next kFramesAhead frames of
   // each clip that plays by itself) and the raster scale of each: as staged
@@ -120,12 +127,16 @@ class SceneArtPreparer final : public ArtPreparer {
     Micros asked = -1;  // when it last went to a worker
   };
   std::map<std::string, std::vector<Kept>> kept_;
+  // The objects of each key, until the painter is ready to draw them.
+  std::map<std::string, std::vector<DisplayPtr>> to_ready_;
+  void ready_to_draw();
   // A finished worker is still joinable; its flag says it can be let go.
   struct Worker {
     std::shared_ptr<std::atomic<bool>> done;
     std::jthread thread;
   };
   std::vector<Worker> workers_;
+  std::function<void()> on_bound_;
 };
 
 }  // namespace lullabo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace lullabo {
@@ -111,37 +113,46 @@ void CpuPainter::forget_poses(PaintTexture* texture) {
   std::erase_if(pose_asks_, [texture](const auto& a) { return a.first.texture == texture; });
 }
 
-const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int height, const Matrix& m,
-                                         double drawn_area) {
+std::optional<CpuPainter::PoseKey> CpuPainter::pose_key(PaintTexture* texture, int width, int height, const Matrix& m,
+                                                        Matrix& turned) const {
   const double s = std::hypot(m.a, m.b);
   // Turned and scaled alike on both axes, unmirrored.
   const Painter::Blend blend = cpu(texture)->blend;
-  if (blend != Painter::Blend::kOver && blend != Painter::Blend::kPremultipliedOver) return nullptr;
-  if (!keep_poses_ || s <= 0 || std::abs(m.a - m.d) > 1e-9 * s || std::abs(m.b + m.c) > 1e-9 * s) return nullptr;
+  if (blend != Painter::Blend::kOver && blend != Painter::Blend::kPremultipliedOver) return std::nullopt;
+  if (!keep_poses_ || s <= 0 || std::abs(m.a - m.d) > 1e-9 * s || std::abs(m.b + m.c) > 1e-9 * s) return std::nullopt;
+  if (m.b == 0 && m.c == 0) return std::nullopt;           // upright: a scaled blit already
   const double reach = s * std::hypot(width, height) / 2;  // the farthest corner from the middle, in pixels
   const double step = kPoseStepPixels / std::max(reach, 1.0);
   const long scale_step = std::lround(std::log2(s) * 4096), angle_step = std::lround(std::atan2(m.b, m.a) / step);
-  const PoseKey key{texture, width, height, scale_step, angle_step};
-  ++pose_clock_;
-  if (auto it = poses_.find(key); it != poses_.end()) {
-    it->second->used = pose_clock_;
-    ++pose_stats_.drawn;
-    return it->second.get();
-  }
   const double sq = std::exp2(double(scale_step) / 4096), angle = double(angle_step) * step;
-  const Matrix turned{sq * std::cos(angle), sq * std::sin(angle), -sq * std::sin(angle), sq * std::cos(angle), 0, 0};
+  turned = {sq * std::cos(angle), sq * std::sin(angle), -sq * std::sin(angle), sq * std::cos(angle), 0, 0};
+  return PoseKey{texture, width, height, scale_step, angle_step};
+}
+
+namespace {
+
+// Where a pose lies from its texture's origin, turned: a pixel more all round for the filter's reach.
+SDL_Rect pose_box(int width, int height, const Matrix& turned) {
   const Rect box = turned.apply(Rect::from(0, 0, width, height));
-  auto p = std::make_unique<Pose>();
-  // A pixel more all round for the filter's reach.
-  p->x0 = int(std::floor(box.x)) - 1, p->y0 = int(std::floor(box.y)) - 1;
-  const int w = int(std::ceil(box.right())) + 1 - p->x0, h = int(std::ceil(box.bottom())) + 1 - p->y0;
-  if (w <= 0 || h <= 0 || std::size_t(w) * h * 4 > kPoseBytes / 4) return nullptr;
+  const int x0 = int(std::floor(box.x)) - 1, y0 = int(std::floor(box.y)) - 1;
+  return {x0, y0, int(std::ceil(box.right())) + 1 - x0, int(std::ceil(box.bottom())) + 1 - y0};
+}
+
+}  // namespace
+
+bool CpuPainter::pose_fits(const PoseKey& key, const Matrix& turned, double drawn_area) const {
+  const SDL_Rect b = pose_box(key.width, key.height, turned);
+  if (b.w <= 0 || b.h <= 0 || std::size_t(b.w) * b.h * 4 > kPoseBytes / 4) return false;
   // Art mostly hidden or cut off (under a cover, half off the screen) is
   // cheaper drawn turned where it shows than made whole.
-  if (drawn_area < kPoseShownShare * w * h) return nullptr;
-  if (pose_asks_.size() > 4096) pose_asks_.clear();
-  if (++pose_asks_[key] < 2) return nullptr;
-  pose_asks_.erase(key);
+  return drawn_area >= kPoseShownShare * b.w * b.h;
+}
+
+const CpuPainter::Pose* CpuPainter::make_pose(PaintTexture* texture, const PoseKey& key, const Matrix& turned) {
+  const SDL_Rect b = pose_box(key.width, key.height, turned);
+  auto p = std::make_unique<Pose>();
+  p->x0 = b.x, p->y0 = b.y;
+  const int w = b.w, h = b.h;
   p->pixels.assign(std::size_t(w) * h, 0);
   p->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, p->pixels.data(), w * 4);
   const Matrix inv = (Matrix{1, 0, 0, 1, double(-p->x0), double(-p->y0)} * turned).inverse();
@@ -167,14 +178,71 @@ const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int h
     pose_stats_.bytes -= oldest->second->bytes();
     poses_.erase(oldest);
   }
-  ++pose_stats_.drawn;
   return made;
+}
+
+const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int height, const Matrix& m,
+                                         double drawn_area) {
+  Matrix turned;
+  const std::optional<PoseKey> key = pose_key(texture, width, height, m, turned);
+  if (!key) return nullptr;
+  ++pose_clock_;
+  if (auto it = poses_.find(*key); it != poses_.end()) {
+    it->second->used = pose_clock_;
+    ++pose_stats_.drawn;
+    return it->second.get();
+  }
+  if (!pose_fits(*key, turned, drawn_area)) return nullptr;
+  if (pose_asks_.size() > 4096) pose_asks_.clear();
+  if (++pose_asks_[*key] < 2) return nullptr;
+  pose_asks_.erase(*key);
+  const Pose* made = make_pose(texture, *key, turned);
+  if (made) ++pose_stats_.drawn;
+  return made;
+}
+
+bool CpuPainter::make_pose(PaintTexture* texture, int width, int height, const Matrix& m, bool make) {
+  Matrix turned;
+  const std::optional<PoseKey> key = pose_key(texture, width, height, m, turned);
+  if (!texture || !key || poses_.contains(*key) || !pose_fits(*key, turned, std::numeric_limits<double>::infinity()))
+    return false;
+  if (!make) return true;
+  ++pose_clock_;
+  pose_asks_.erase(*key);
+  return make_pose(texture, *key, turned) != nullptr;
 }
 
 CpuPainter::CpuPainter() = default;
 
 CpuPainter::~CpuPainter() {
   if (screen_) pixman_image_unref(screen_);
+  {
+    std::lock_guard lock(dying_mutex_);
+    closing_ = true;
+  }
+  dying_cv_.notify_one();
+  if (freer_.joinable()) freer_.join();
+  for (PaintTexture* t : dying_) delete t;
+}
+
+void CpuPainter::free_aside(PaintTexture* t) {
+  {
+    std::lock_guard lock(dying_mutex_);
+    dying_.push_back(t);
+  }
+  if (!freer_.joinable())
+    freer_ = std::thread([this] {
+      std::unique_lock lock(dying_mutex_);
+      for (;;) {
+        dying_cv_.wait(lock, [this] { return closing_ || !dying_.empty(); });
+        if (dying_.empty()) return;
+        std::vector<PaintTexture*> now = std::exchange(dying_, {});
+        lock.unlock();
+        for (PaintTexture* d : now) delete d;
+        lock.lock();
+      }
+    });
+  dying_cv_.notify_one();
 }
 
 void CpuPainter::set_screen(std::uint32_t* pixels, int width, int height, int pitch) {
@@ -220,7 +288,8 @@ PaintTexture* CpuPainter::layer(int width, int height) {
 void CpuPainter::destroy(PaintTexture* t) {
   if (t && t == target_) target_ = nullptr;
   if (t && !poses_.empty()) forget_poses(t);
-  delete t;
+  if (t && cpu(t)->pixels.size() * sizeof(std::uint32_t) >= kFreeAsideBytes) free_aside(t);
+  else delete t;
 }
 
 void CpuPainter::set_blend(PaintTexture* t, Blend blend) { cpu(t)->blend = blend; }

@@ -7,10 +7,14 @@
 
 #include <pixman.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/sdl/painter.h"
 
@@ -62,6 +66,15 @@ class CpuPainter final : public Painter {
   // A pose is made only for a draw that shows at least this share of it.
   static constexpr double kPoseShownShare = 0.5;
   void keep_turned_poses(bool on);
+  // Makes the pose that drawing `texture` by `texel_to_target` would use,
+  // now rather than at its second draw (a screen made ready before it shows);
+  // false when it needs none or has one.
+  bool make_pose(PaintTexture* texture, int width, int height, const Matrix& texel_to_target,
+                 bool make = true) override;
+  // Textures of at least this many bytes are freed on a thread of their own:
+  // giving a scene's pages back to the system takes milliseconds that the
+  // frame after it need not wait for.
+  static constexpr std::size_t kFreeAsideBytes = std::size_t(256) << 10;
   struct PoseStats {
     int made = 0, drawn = 0;
     std::size_t bytes = 0;
@@ -70,6 +83,18 @@ class CpuPainter final : public Painter {
 
  private:
   struct Pose;
+  struct PoseKey {
+    const PaintTexture* texture;
+    int width, height;
+    long scale_step, angle_step;
+    auto operator<=>(const PoseKey&) const = default;
+  };
+  // The key of the pose of `texture` drawn by `m`, with the turn and scale
+  // that pose stands for (`turned`); nullopt: such a draw takes no pose.
+  std::optional<PoseKey> pose_key(PaintTexture* texture, int width, int height, const Matrix& m, Matrix& turned) const;
+  // Whether that pose is worth making for a draw that covers `drawn_area` pixels.
+  bool pose_fits(const PoseKey& key, const Matrix& turned, double drawn_area) const;
+  const Pose* make_pose(PaintTexture* texture, const PoseKey& key, const Matrix& turned);
   // The pose of `texture` drawn by `m`, made if asked for before; nullptr: draw it turned.
   // `drawn_area`: the pixels the draw covers (clipped, hidden parts left out).
   const Pose* pose(PaintTexture* texture, int width, int height, const Matrix& m, double drawn_area);
@@ -79,22 +104,24 @@ class CpuPainter final : public Painter {
   pixman_box32_t clip_box() const;
   // Composites `texture` through `texel_to_target` where `region` (target pixels) says.
   void composite(PaintTexture* texture, const Matrix& texel_to_target, pixman_region32_t* region, SDL_Color color);
+  // Hands a large texture to `freer_`.
+  void free_aside(PaintTexture* t);
 
   pixman_image_t* screen_ = nullptr;
   int width_ = 0, height_ = 0;
   PaintTexture* target_ = nullptr;
   std::optional<SDL_Rect> clip_;
   bool keep_poses_ = false;
-  struct PoseKey {
-    const PaintTexture* texture;
-    int width, height;
-    long scale_step, angle_step;
-    auto operator<=>(const PoseKey&) const = default;
-  };
   std::map<PoseKey, std::unique_ptr<Pose>> poses_;
   std::map<PoseKey, int> pose_asks_;  // steps asked for that have no pose yet
   std::uint64_t pose_clock_ = 0;
   PoseStats pose_stats_;
+  // Large textures waiting to be freed, and the thread that frees them (started with the first).
+  std::mutex dying_mutex_;
+  std::condition_variable dying_cv_;
+  std::vector<PaintTexture*> dying_;
+  bool closing_ = false;
+  std::thread freer_;
 };
 
 }  // namespace lullabo

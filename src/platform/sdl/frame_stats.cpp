@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <ostream>
+#include <string>
 
 namespace lullabo {
 namespace {
@@ -26,19 +27,23 @@ void FrameStats::frame(const FrameWork& work, Micros now) {
   const int rasterised = s.rasterisations - last_.rasterisations, texts = s.text_renders - last_.text_renders;
   const int adopted = s.adopted - last_.adopted, deferred = s.deferred - last_.deferred;
   const double after_ms = last_frame_ ? to_ms(now - *last_frame_) : 0;
-  if (rasterised > 0 || texts > 0 || work_ms > kFramePeriodMs) {
-    char line[512];
+  if (rasterised > 0 || texts > 0 || work_ms > kFramePeriodMs || moments_) {
+    std::string after;
+    if (moments_ & int(Moment::kTap)) after += ", the first after a tap";
+    if (moments_ & int(Moment::kSceneFile)) after += ", the first of a scene file";
+    char line[560];
     std::snprintf(line, sizeof line,
                   "stats: frame at %.2f s: work %.1f ms (events and tick %.1f, draw %.1f, present %.1f), "
                   "%d rasterisations, %d text renders, %d handed in, %d handed on, %+.1f MB textures, "
-                  "%d quads, %.2f screens, %.0f %% redrawn, %.0f ms after the frame before",
+                  "%d quads, %.2f screens, %.0f %% redrawn, %.0f ms after the frame before%s",
                   to_seconds(now - start_), work_ms, work.events_ms, work.draw_ms, work.present_ms, rasterised, texts,
                   adopted, deferred, (double(s.texture_bytes) - double(last_.texture_bytes)) / kMegabyte, s.quads,
-                  s.screens, 100 * s.redrawn, after_ms);
+                  s.screens, 100 * s.redrawn, after_ms, after.c_str());
     out_ << line << std::endl;
   }
   last_ = s;
   last_frame_ = now;
+  moments_ = 0;
   work_ms_.push_back(work_ms);
   quads_ += s.quads;
   screens_ += s.screens;

@@ -8,7 +8,9 @@
 // before it was shown), gets a line of its own at once: when it came, its work
 // and where it went (the event thread's events, timers and tick since the
 // frame before; the drawing; the showing), what it made, what it drew and how
-// long after the frame before it came.
+// long after the frame before it came. So does, whatever its work, the first
+// frame after a tap (a finger or the mouse lifted: the frame that answers it)
+// and the first frame of a scene file just shown (a song's first frame).
 #pragma once
 
 #include <chrono>
@@ -23,6 +25,9 @@
 #include "platform/sdl/sdl_canvas.h"
 
 namespace lullabo {
+
+// Moments whose next frame gets a line of its own.
+enum class Moment { kTap = 1, kSceneFile = 2 };
 
 // Where a frame's work went, in ms of the event thread.
 struct FrameWork {
@@ -42,6 +47,8 @@ class FrameStats {
   FrameStats(const SdlCanvas& canvas, std::ostream& out, Micros start);
   // A frame was drawn at loop time `now` after `work`; prints a line when one is due.
   void frame(const FrameWork& work, Micros now);
+  // The next frame gets a line, saying it is the first after `m`.
+  void moment(Moment m) { moments_ |= int(m); }
 
  private:
   const SdlCanvas& canvas_;
@@ -53,6 +60,7 @@ class FrameStats {
   Micros start_;
   std::optional<Micros> last_frame_;
   SdlCanvas::Stats last_;
+  int moments_ = 0;
 };
 
 // --stats in a run: times each frame's parts on the event thread (and the
@@ -64,6 +72,8 @@ class StatsProbe {
   bool wanted() const { return wanted_; }
   // The event thread waited this long for events (not work).
   void waited(std::chrono::steady_clock::duration d) { waited_ += d; }
+  // The frame after gets a line, saying it is the first after `m`.
+  void moment(Moment m) { moments_ |= int(m); }
   // Runs `draw`, then `show`, timing both.
   template <class Draw, class Show>
   void frame(const SdlCanvas& canvas, Draw draw, Show show) {
@@ -82,6 +92,9 @@ class StatsProbe {
     last_end_ = end;
     waited_ = {};
     if (!stats_) stats_.emplace(canvas, out(), loop_.now());
+    for (const Moment m : {Moment::kTap, Moment::kSceneFile})
+      if (moments_ & int(m)) stats_->moment(m);
+    moments_ = 0;
     stats_->frame(work, loop_.now());
   }
 
@@ -92,6 +105,7 @@ class StatsProbe {
   std::optional<FrameStats> stats_;
   std::optional<std::chrono::steady_clock::time_point> last_end_;
   std::chrono::steady_clock::duration waited_{};
+  int moments_ = 0;
 };
 
 }  // namespace lullabo

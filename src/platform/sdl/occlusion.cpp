@@ -26,6 +26,7 @@ class Coverage {
 
   // Whether every cell that `r` touches is covered.
   bool hides(const Rect& r) const {
+    if (!any_) return false;
     const int x0 = std::max(0, int(std::floor(r.x / kCellSide))), y0 = std::max(0, int(std::floor(r.y / kCellSide)));
     const int x1 = std::min(cols_ - 1, int(std::ceil(r.right() / kCellSide)) - 1);
     const int y1 = std::min(rows_ - 1, int(std::ceil(r.bottom() / kCellSide)) - 1);
@@ -45,14 +46,31 @@ class Coverage {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         const size_t i = size_t(y) * cols_ + x;
-        if (!covered_[i] && opaque(Rect::from(x * kCellSide, y * kCellSide, kCellSide, kCellSide))) covered_[i] = true;
+        if (!covered_[i] && opaque(Rect::from(x * kCellSide, y * kCellSide, kCellSide, kCellSide)))
+          covered_[i] = any_ = true;
       }
   }
 
  private:
   int cols_, rows_;
   std::vector<bool> covered_;
+  bool any_ = false;  // whether any cell is covered
 };
+
+// A tile's rectangle on the screen, clipped to `visible` (empty if outside):
+// as Matrix::apply(Rect) and Rect::intersect give it, inline.
+inline Rect tile_on_screen(const Matrix& m, bool upright, const Rect& local, const Rect& visible) {
+  if (!upright) return m.apply(local).intersect(visible);
+  // Upright: two corners make the box.
+  const double x0 = m.a * local.x + m.tx, x1 = m.a * local.right() + m.tx;
+  const double y0 = m.d * local.y + m.ty, y1 = m.d * local.bottom() + m.ty;
+  const double l = std::min(x0, x1), t = std::min(y0, y1);
+  const double w = std::max(x0, x1) - l, h = std::max(y0, y1) - t;
+  const double il = std::max(l, visible.x), it = std::max(t, visible.y);
+  const double ir = std::min(l + w, visible.right()), ib = std::min(t + h, visible.bottom());
+  if (ir <= il || ib <= it) return {};
+  return Rect::from(il, it, ir - il, ib - it);
+}
 
 // Whether every pixel of `cell` (screen) is drawn opaque by the upright quad
 // `q`, whose screen-to-local matrix is `from_screen`.
@@ -149,19 +167,24 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
     // Only the tiles under one of the rectangles are looked at (of a turned
     // quad, those in the box round the rectangle turned into its own coordinates).
     const bool all_tiles = within.empty();
+    int row_lo = 0, row_hi = rows, col_lo = 0, col_hi = cols;  // the span of the tiles looked at
     if (!all_tiles) {
       wanted.assign(size_t(cols) * rows, 0);
+      row_lo = rows, row_hi = 0, col_lo = cols, col_hi = 0;
       for (const Rect& w : within) {
         const Rect local = from_screen.apply(w);
         const int c0 = std::clamp(int(std::floor((local.x - q.local.x) / ux / side_x)), 0, cols);
         const int c1 = std::clamp(int(std::floor((local.right() - q.local.x) / ux / side_x)) + 1, 0, cols);
         const int r0 = std::clamp(int(std::floor((local.y - q.local.y) / uy / side_y)), 0, rows);
         const int r1 = std::clamp(int(std::floor((local.bottom() - q.local.y) / uy / side_y)) + 1, 0, rows);
-        for (int r = r0; r < r1; ++r) std::fill_n(wanted.begin() + size_t(r) * cols + c0, std::max(0, c1 - c0), 1);
+        if (r1 <= r0 || c1 <= c0) continue;
+        for (int r = r0; r < r1; ++r) std::fill_n(wanted.begin() + size_t(r) * cols + c0, c1 - c0, 1);
+        row_lo = std::min(row_lo, r0), row_hi = std::max(row_hi, r1);
+        col_lo = std::min(col_lo, c0), col_hi = std::max(col_hi, c1);
       }
     }
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) {
+    for (int r = row_lo; r < row_hi; ++r)
+      for (int c = col_lo; c < col_hi; ++c) {
         if (!all_tiles && !wanted[size_t(r) * cols + c]) continue;
         const std::uint8_t state = q.tiles ? q.tiles->state[size_t(r) * cols + c] : std::uint8_t(TileGrid::kPartial);
         if (state == TileGrid::kEmpty) continue;
@@ -169,11 +192,11 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
         t.width = std::min(side_x, std::max(1, q.texture_width) - t.x);
         t.height = std::min(side_y, std::max(1, q.texture_height) - t.y);
         const Rect local = Rect::from(q.local.x + t.x * ux, q.local.y + t.y * uy, t.width * ux, t.height * uy);
-        const Rect on_screen = q.to_screen.apply(local).intersect(visible);
+        const Rect on_screen = tile_on_screen(q.to_screen, upright, local, visible);
         if (!on_screen.empty && !coverage.hides(on_screen)) parts[i].push_back(t);
       }
-    // What this quad hides, for the quads below it.
-    if (q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty()) {
+    // What this quad hides, for the quads below it (the bottom one has none).
+    if (i > 0 && q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty()) {
       const Rect extent = q.to_screen.apply(q.local).intersect(visible);
       const auto opaque = [&](const Rect& cell) {
         return cell.intersect(visible).width == cell.width && cell.intersect(visible).height == cell.height &&

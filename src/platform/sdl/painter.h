@@ -85,6 +85,13 @@ class Painter {
   virtual void read(const SDL_Rect& r, std::uint32_t* pixels) = 0;
   // Replaces a texture's pixels in `r` by straight-alpha ARGB32 ones (`r.w` a row).
   virtual void update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) = 0;
+  // Readies now what drawing `texture` by `texel_to_target` will need (the
+  // CPU painter's pose of turned art); true when that made something. With
+  // `make` false it only says whether it would.
+  virtual bool make_pose(PaintTexture* /*texture*/, int /*width*/, int /*height*/, const Matrix& /*texel_to_target*/,
+                         bool /*make*/ = true) {
+    return false;
+  }
 };
 
 // Turns premultiplied ARGB32 pixels (as cairo makes them) into straight alpha;

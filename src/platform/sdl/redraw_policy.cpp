@@ -12,18 +12,22 @@ RedrawPolicy::~RedrawPolicy() {
 RedrawPolicy::Kept RedrawPolicy::begin(const Rect& screen, int back_buffer_age) {
   screen_ = screen;
   const Kept kept_in = [&] {
+    painter_.set_target(nullptr);  // the output is the window's, not a texture's
     const Size out = painter_.output();
     const int w = int(std::ceil(screen.width)), h = int(std::ceil(screen.height));
-    // Kept only where the frame is drawn pixel for pixel: a scaled window draws at its own size.
     const Size last = last_size_;
     last_size_ = {w, h};
-    if (out.width != w || out.height != h) return Kept::kNowhere;
+    // A window drawn smaller than the screen (a GPU window shrunk to fit the
+    // desktop) shows the frame scaled: it is kept at the screen's size in a
+    // texture, drawn there pixel for pixel, and that is copied scaled.
+    const bool scaled = out.width != w || out.height != h;
     // The target holds the last frame from the second frame of this size on.
-    if (back_buffer_age == 1) {
+    if (!scaled && (back_buffer_age == 1 || back_buffer_age == kFreshTarget)) {
       // The target keeps the frame itself: a kept texture made for an earlier frame can go.
       painter_.destroy(kept_);
       kept_ = nullptr;
-      return last.width == w && last.height == h ? Kept::kTarget : Kept::kNowhere;
+      const bool holds = back_buffer_age == 1 && last.width == w && last.height == h;
+      return holds ? Kept::kTarget : Kept::kNowhere;
     }
     if (!painter_.capabilities().targets) return Kept::kNowhere;
     if (!kept_ || kept_width_ != w || kept_height_ != h) {
@@ -32,9 +36,10 @@ RedrawPolicy::Kept RedrawPolicy::begin(const Rect& screen, int back_buffer_age) 
       if (!kept_) return Kept::kNowhere;
       kept_width_ = w, kept_height_ = h;
       painter_.set_blend(kept_, Painter::Blend::kReplace);
-      painter_.set_filtered(kept_, false);
       dirty_.invalidate();
     }
+    // Copied pixel for pixel, or filtered where it is scaled.
+    painter_.set_filtered(kept_, scaled);
     return painter_.set_target(kept_) ? Kept::kTexture : Kept::kNowhere;
   }();
   if (kept_in != kept_in_) dirty_.invalidate();

@@ -1,7 +1,7 @@
-// How much of a frame is drawn again. Painters that cull, drawing pixel for
-// pixel, keep the last frame: in the target itself where the back buffer
-// still holds it (age 1), else in a texture of the screen's size that is
-// copied to the target. A frame drawn over a kept one is drawn again only in
+// How much of a frame is drawn again. Painters that cull keep the last frame:
+// in the target itself where the back buffer still holds it (age 1) and is
+// drawn pixel for pixel, else in a texture of the screen's size that is
+// copied to the target (scaled, where the target is smaller or larger). A frame drawn over a kept one is drawn again only in
 // the cells where something changed (DirtyRegion); any other frame is drawn whole.
 #pragma once
 
@@ -18,6 +18,9 @@ class RedrawPolicy {
  public:
   // Where the last frame is kept, if anywhere.
   enum class Kept { kNowhere, kTarget, kTexture };
+  // A back buffer age for a target that holds nothing yet but keeps what is
+  // drawn on it from now on (a window's new surface): drawn whole, in place.
+  static constexpr int kFreshTarget = -1;
 
   explicit RedrawPolicy(Painter& painter) : painter_(painter) {}
   ~RedrawPolicy();
@@ -26,7 +29,8 @@ class RedrawPolicy {
 
   // Before a frame is walked: makes the kept frame the painter's target (a
   // texture made anew at the screen's size if need be) and says where the
-  // last frame is kept. `back_buffer_age` 1: the target still holds it.
+  // last frame is kept. `back_buffer_age` 1: the target still holds it;
+  // kFreshTarget: it will from the next frame on.
   Kept begin(const Rect& screen, int back_buffer_age);
   // After the walk: where to draw the frame of `quads`. Over a kept frame
   // (`kept`) the cells that changed since the last; else the whole screen.

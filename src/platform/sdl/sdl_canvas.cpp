@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_canvas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/sdl/ttf_font.h"
@@ -29,6 +30,23 @@ FrameQuad quad_of(const TextureCache::Texture* texture, const Rect& local, const
   return q;
 }
 
+// The art of a tree as a walk meets it, where it would be drawn.
+class ArtWalk final : public Canvas {
+ public:
+  struct Met {
+    std::shared_ptr<const Art> art;
+    Matrix to_screen;
+  };
+  std::vector<Met> met;
+  void draw_art(const std::shared_ptr<const Art>& art, const Matrix& to_screen, double alpha) override {
+    if (alpha > 0) met.push_back({art, to_screen});
+  }
+  void draw_text(const TextField&, const Matrix&, double) override {}
+  void set_clip(const std::optional<Rect>&) override {}
+  void begin_mask(const std::vector<MaskPiece>&, const Rect&) override {}
+  void end_mask() override {}
+};
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::size_t budget_bytes)
@@ -54,6 +72,27 @@ SdlCanvas::Stats SdlCanvas::stats() const {
 }
 
 Size SdlCanvas::screen() const { return painter_.screen(); }
+
+bool SdlCanvas::ready_to_draw(const std::vector<DisplayPtr>& shown_as, double budget_ms) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  ArtWalk walk;
+  bool made = false;
+  for (const DisplayPtr& o : shown_as)
+    if (o) draw_tree(*o, walk);
+  for (const ArtWalk::Met& m : walk.met) {
+    if (dynamic_cast<const SolidArt*>(m.art.get())) continue;
+    const double scale = axis_scale(m.to_screen);
+    if (TextureCache::plain_colour(*m.art, scale)) continue;
+    const TextureCache::Texture* t = textures_.held(*m.art, TextureCache::raster_scale(*m.art, scale));
+    if (!t) continue;
+    const Matrix texel_to_screen = m.to_screen * Matrix{1 / t->scale, 0, 0, 1 / t->scale, t->origin.x, t->origin.y};
+    if (!painter_.make_pose(t->texture, t->width, t->height, texel_to_screen, false)) continue;
+    if (made && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budget_ms) return false;
+    made = painter_.make_pose(t->texture, t->width, t->height, texel_to_screen) || made;
+  }
+  return true;
+}
 
 void SdlCanvas::draw(const DisplayObject& root, int back_buffer_age) {
   textures_.begin_frame();

@@ -54,6 +54,11 @@ class SdlCanvas final : public Canvas {
   // The art and text textures, which art preparers fill from other threads' rasterisations.
   TextureCache& textures() { return textures_; }
   const TextureCache& textures() const { return textures_; }
+  // Readies what the painter needs to draw `shown_as` (laid out as they will
+  // be shown) from the textures held now: the CPU painter's poses of turned
+  // art, made now rather than in the frame that first shows them. Stops once
+  // it has spent about `budget_ms`; true when nothing is left to make.
+  bool ready_to_draw(const std::vector<DisplayPtr>& shown_as, double budget_ms);
   // The screen in the renderer's logical pixels.
   Size screen() const;
 

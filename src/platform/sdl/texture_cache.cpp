@@ -166,10 +166,13 @@ bool TextureCache::keep(const Art& art, double scale) {
   return true;
 }
 
-bool TextureCache::has_texture(const Art& art, double scale) const {
+bool TextureCache::has_texture(const Art& art, double scale) const { return held(art, scale) != nullptr; }
+
+const TextureCache::Texture* TextureCache::held(const Art& art, double scale) const {
   const auto it = art_.find(&art);
-  return it != art_.end() && !it->second.art.expired() &&
-         std::ranges::find(it->second.textures, scale, &Texture::scale) != it->second.textures.end();
+  if (it == art_.end() || it->second.art.expired()) return nullptr;
+  const auto t = std::ranges::find(it->second.textures, scale, &Texture::scale);
+  return t == it->second.textures.end() ? nullptr : &*t;
 }
 
 void TextureCache::adopt(const std::weak_ptr<const Art>& weak, ArtRaster raster) {

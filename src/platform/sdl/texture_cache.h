@@ -106,6 +106,8 @@ class TextureCache {
 
   // Whether a texture of this art at this raster scale is held.
   bool has_texture(const Art& art, double raster_scale) const;
+  // That texture, not marked drawn; nullptr if none is held.
+  const Texture* held(const Art& art, double raster_scale) const;
   // Whether it is; if so, it counts as drawn in the last frame, so that the
   // budget lets others go first.
   bool keep(const Art& art, double raster_scale);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -122,7 +123,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
   const auto paint_on_cpu = [&] {
     // The window's pixels as plain memory shared with the display, not a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetWindowSurface(out->window_)) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(out->window_);
+    if (!surface) return false;
+    // The surface's pages are new to the process: touching them all costs tens
+    // of milliseconds on two cores, paid here rather than in the first frame.
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
     out->cpu_ = std::make_unique<CpuPainter>();
     out->cpu_->keep_turned_poses(true);
     return true;
@@ -133,7 +138,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Size size, bool fullscreen, Renderer 
   // GL through a software rasteriser takes more of the processor than the
   // CPU painter for the same frame, and more than a frame's time for masked
   // scenes on two cores: the CPU paints instead, even when GL was asked for.
-  if (out->renderer_ && gl_renderer(out->renderer_) && gl_is_software()) {
+  // LULLABO_SOFTWARE_GL=1 keeps it, for testing the GPU paths on a machine without one.
+  const char* keep_software_gl = std::getenv("LULLABO_SOFTWARE_GL");
+  const bool keep_software = keep_software_gl && std::string_view(keep_software_gl) == "1";
+  if (out->renderer_ && gl_renderer(out->renderer_) && gl_is_software() && !keep_software) {
     SDL_DestroyRenderer(out->renderer_);
     out->renderer_ = nullptr;
     if (paint_on_cpu()) {
@@ -179,7 +187,8 @@ int SdlWindow::begin_frame() {
                                                              screen_.width * 4, SDL_PIXELFORMAT_RGB888));
   }
   exposed_ = true;
-  return 0;
+  // Drawn whole on the new surface, which keeps it for the frames after.
+  return RedrawPolicy::kFreshTarget;
 }
 
 SDL_Rect SdlWindow::fitted(const SDL_Surface& surface) const {

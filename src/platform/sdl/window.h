@@ -13,6 +13,7 @@
 
 #include "platform/host/host.h"
 #include "platform/sdl/cpu_painter.h"
+#include "platform/sdl/redraw_policy.h"
 #include "platform/sdl/sdl_painter.h"
 
 namespace lullabo {
@@ -39,7 +40,8 @@ class SdlWindow {
   const std::string& notice() const { return notice_; }
 
   // Readies the window for a frame; returns how many frames old what it
-  // holds is (1: the frame presented last), 0 where that is not known.
+  // holds is (1: the frame presented last), 0 where that is not known,
+  // RedrawPolicy::kFreshTarget for a new surface that keeps what is drawn on it.
   int begin_frame();
   // Shows the frame drawn; `changed` is where it differs from the last one
   // (the CPU sends only that to the display).

@@ -127,6 +127,10 @@ int WindowBackend::run(HostRun& run) {
   };
   Stage& stage = services.stage();
   StatsProbe probe(o.stats, loop);
+  PointerWatch taps = stage.on_pointer([&probe](PointerPhase phase, Point) {
+    if (phase == PointerPhase::kRelease) probe.moment(Moment::kTap);
+  });
+  preparer.on_bound([&probe] { probe.moment(Moment::kSceneFile); });
   auto present = [&] {
     probe.frame(
         canvas, [&] { canvas.draw(stage.root(), window->begin_frame()); },
@@ -174,6 +178,7 @@ int WindowBackend::run(HostRun& run) {
     if (stage.frame_rate() == 0 && (handled_input || ran > 0)) present();
   }
   app.reset();
+  stage.off_pointer(taps);
   const int status = runner && runner->failed() ? 1 : 0;
   runner.reset();
   return status;
