@@ -459,8 +459,9 @@ int run(const Options& o) {
   std::mutex failed_lock;
   std::string failed;
   std::vector<std::thread> workers;
-  // The voice and the recogniser are loaded one worker at a time: loading several at once (each
-  // opens and closes its model files) deadlocked in the C library's stream list now and then.
+  // The voice and the recogniser are loaded one worker at a time: loading several at once
+  // deadlocked in the C library's stream list now and then, or crashed (PocketSphinx keeps
+  // its log file in a global that every decoder it starts closes and opens again).
   std::mutex loading;
   for (int j = 0; j < std::max(1, std::min<int>(o.jobs, static_cast<int>(entries.size()))); ++j)
     workers.emplace_back([&] {
