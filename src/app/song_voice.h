@@ -16,10 +16,9 @@ namespace lullabo {
 
 enum class SongVoice { kSung, kHummed };
 
-// Hummed until a parent chooses otherwise: the measured intelligibility of
-// the sung voice (docs/music.md) is not yet good enough to be the first thing
-// every child hears.
-inline constexpr SongVoice kDefaultSongVoice = SongVoice::kHummed;
+// Sung until a parent chooses otherwise: the words are measured to be
+// followed (docs/music.md); hummed is the quieter choice.
+inline constexpr SongVoice kDefaultSongVoice = SongVoice::kSung;
 inline constexpr const char* kSongVoiceFile = "songs";
 
 // The bedtime timer: off, after the song that plays (or the next one to

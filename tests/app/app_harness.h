@@ -51,9 +51,12 @@ inline SymbolPtr centred_box(const std::string& name, double w, double h) {
 }
 
 struct AppHarness : StageFixture {
-  std::map<std::string, double, std::less<>> lengths;  // sound name → milliseconds
+  // Sound name → milliseconds. A song set here has its sung twin under "sung/"
+  // as long as itself, as the build makes them, unless the test sets that too.
+  std::map<std::string, double, std::less<>> lengths;
   VirtualAudio audio{loop, [this](std::string_view name) -> std::optional<double> {
                        auto it = lengths.find(name);
+                       if (it == lengths.end() && name.starts_with("sung/")) it = lengths.find(name.substr(5));
                        return it == lengths.end() ? std::nullopt : std::optional<double>(it->second);
                      }};
   FakeDevice device;

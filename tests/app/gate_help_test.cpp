@@ -197,10 +197,10 @@ TEST_F(GateHelpTest, TheParentsChoicesShowAtOnceAreKeptAndAreReadAtTheNextStart)
   EXPECT_EQ(app->bedtime(), kDefaultBedtime);
   EXPECT_TRUE(app->recording());
   const ChoiceCase cases[] = {
-      {"chooseSung", kSongVoiceFile, "sung\n",
-       [](auto& a) { return a.song_voice() == SongVoice::kSung && a.songs_folder() == "sung/"; }},
       {"chooseHummed", kSongVoiceFile, "hummed\n",
        [](auto& a) { return a.song_voice() == SongVoice::kHummed && a.songs_folder().empty(); }},
+      {"chooseSung", kSongVoiceFile, "sung\n",
+       [](auto& a) { return a.song_voice() == SongVoice::kSung && a.songs_folder() == "sung/"; }},
       {"bedtime20", kBedtimeFile, "20\n", [](auto& a) { return a.bedtime() == BedtimeChoice::k20Minutes; }},
       {"bedtimeSong", kBedtimeFile, "song\n", [](auto& a) { return a.bedtime() == BedtimeChoice::kAfterThisSong; }},
       {"reportingOff", kRecordingFile, "off\n", [](auto& a) { return !a.recording(); }},
@@ -216,8 +216,8 @@ TEST_F(GateHelpTest, TheParentsChoicesShowAtOnceAreKeptAndAreReadAtTheNextStart)
     EXPECT_TRUE(c.in_force(*app)) << c.tap << " after a restart";
   }
   pass_gate();
-  EXPECT_EQ(frame_of("chooseHummed"), HelpScreen::kChoiceOn);
-  EXPECT_EQ(frame_of("chooseSung"), HelpScreen::kChoiceOff);
+  EXPECT_EQ(frame_of("chooseSung"), HelpScreen::kChoiceOn);
+  EXPECT_EQ(frame_of("chooseHummed"), HelpScreen::kChoiceOff);
   EXPECT_EQ(frame_of("bedtimeSong"), HelpScreen::kChoiceOn);
   for (const char* other : {"bedtimeOff", "bedtime10", "bedtime20", "bedtime30"})
     EXPECT_EQ(frame_of(other), HelpScreen::kChoiceOff) << other;

@@ -157,6 +157,26 @@ TEST(SungPlan, AHeldNoteSwaysAfterItsOnsetAndTheLineBeginsItsLeadBeforeTheBeat) 
   EXPECT_NEAR(frame_time(moved, moved.boundaries[moved.phones.size() - 1]), moved.last_sound, kFrame);
 }
 
+TEST(SungPlan, ConsonantsBeforeABeatAreSungLongerThanSpokenWhereTheNoteBeforeLeavesRoom) {
+  // "big dog": the "d" takes 0.06 s in speech; sung, half as long again, ending on the beat
+  PhoneLine said = phones({"b/1/1", "ih/1/1+", "g/1/1", "d/2/2", "ao/2/2+", "g/2/2"});
+  for (Phone& p : said)
+    if (p.name != "pau") p.seconds = 0.06;
+  const auto d_start = [](const PhrasePlan& plan) -> double {
+    for (std::size_t i = 0; i < plan.phones.size(); ++i)
+      if (plan.phones[i].name == "d") return frame_time(plan, plan.boundaries[i]);
+    ADD_FAILURE() << "no d";
+    return NAN;
+  };
+  const PhrasePlan roomy = voice::plan_phrase(phrase({{"big ", 67, 1.0, 2.0}, {"dog", 69, 2.0, 3.0}}), said, 0, kFrame);
+  EXPECT_NEAR(vowel_start(roomy, 1), 2.0, kFrame);
+  EXPECT_NEAR(d_start(roomy), 2.0 - 1.5 * 0.06, kFrame);
+  // a quick note before it leaves the consonant at most 40 % of that note (here 0.08 s)
+  const PhrasePlan quick = voice::plan_phrase(phrase({{"big ", 67, 1.8, 2.0}, {"dog", 69, 2.0, 3.0}}), said, 0, kFrame);
+  EXPECT_NEAR(vowel_start(quick, 1), 2.0, kFrame);
+  EXPECT_NEAR(d_start(quick), 2.0 - 0.4 * 0.2, kFrame);
+}
+
 TEST(SungPlan, ALineWithoutPhonesIsRefused) {
   EXPECT_THROW((void)voice::plan_phrase(kBigGorilla, PhoneLine{{"pau", false, "0", "0", "x"}}, 0, kFrame),
                std::runtime_error);

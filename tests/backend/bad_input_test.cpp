@@ -75,7 +75,7 @@ struct BadInput {
 };
 
 std::vector<BadInput> cases() {
-  const std::string song = read(kAssets / "Songs/GORILLA_Songs.mp3");
+  const std::string song = read(kAssets / "sung/Songs/GORILLA_Songs.mp3");  // the songs start sung
   const std::string lyrics = read(kAssets / "Songs/gorilla.lyrics");
   const std::string scene = read(kAssets / "gorilla.scene.json");
   const std::vector<std::string> gorilla = {"--headless", "--song", "gorilla", "--script", "run.script"};
@@ -91,18 +91,18 @@ std::vector<BadInput> cases() {
   const std::string plays_on = "wait 40\ntap homeButton\nwait 1\ntap btndialogyes\nwait 1\nquit\n";
   return {
       {"TruncatedSong",
-       {{"Songs/GORILLA_Songs.mp3", song.substr(0, song.size() / 3)}},
+       {{"sung/Songs/GORILLA_Songs.mp3", song.substr(0, song.size() / 3)}},
        gorilla,
        plays_on,
        0,
-       "Songs/GORILLA_Songs.mp3",
+       "sung/Songs/GORILLA_Songs.mp3",
        "cut short"},
       {"MissingSong",
-       {{"Songs/GORILLA_Songs.mp3", std::nullopt}},
+       {{"sung/Songs/GORILLA_Songs.mp3", std::nullopt}},
        gorilla,
        plays_on,
        0,
-       "Songs/GORILLA_Songs.mp3",
+       "sung/Songs/GORILLA_Songs.mp3",
        "no such file"},
       {"MissingLyricScript",
        {{"Songs/gorilla.lyrics", std::nullopt}},

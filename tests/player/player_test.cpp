@@ -72,14 +72,17 @@ class PlayerTest : public ::testing::Test, protected test::AppHarness {
   DisplayObject& top(int from_top = 0) { return *stage.root().child_at(stage.root().num_children() - 1 - from_top); }
 };
 
-// The parent's choice of voice reaches the songs the player starts, from the next song on.
+// The songs start sung; a parent's other choice reaches the songs the player
+// starts from the next song on.
 TEST_F(PlayerTest, TheSongsComeFromTheFolderOfTheVoiceChosen) {
-  for (const char* key : kSongList) lengths[std::string("sung/") + song_file(key)] = kSongMs;
-  app->set_song_voice(SongVoice::kSung);
   enter("ox");
   run_until([&] { return bound_key() == "ox"; });
   ASSERT_FALSE(audio.plays().empty());
   EXPECT_EQ(audio.plays().back().name, "sung/" + song_file("ox"));
+  app->set_song_voice(SongVoice::kHummed);
+  EXPECT_EQ(audio.plays().back().name, "sung/" + song_file("ox"));
+  run_until([&] { return bound_key() == "wolf"; });
+  EXPECT_EQ(audio.plays().back().name, song_file("wolf"));
 }
 
 TEST_F(PlayerTest, EnteringAtOxPlaysOnWithWolfAndZebraReportingEachStart) {
@@ -271,7 +274,7 @@ TEST_F(PlayerTest, PickingTheBoundSongRestartsItInTheOtherSlot) {
   EXPECT_TRUE(player().checkingCurrState);
   EXPECT_EQ(player().ldr, nullptr);  // the previous slot was emptied
   EXPECT_EQ(bound_key(), "pig");
-  EXPECT_EQ(plays_of("Songs/PIG_Songs.mp3"), 2);
+  EXPECT_EQ(plays_of("sung/Songs/PIG_Songs.mp3"), 2);
   EXPECT_NEAR(player().bound()->animalLyrics->sound_channel_lyrics->position(), 1000.0 / 24, 1);
 }
 

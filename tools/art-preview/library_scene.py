@@ -293,7 +293,7 @@ FAQ = [
         "ads and has nothing to buy."]),
     ("What is in the parents\u2019 corner?", [
         "Tap \u201c" + PARENTS + "\u201d at the bottom right of this page. There you choose "
-        "whether the songs sing their words or hum their tunes (hummed is where it starts), "
+        "whether the songs sing their words or hum their tunes (they start sung), "
         "set the bedtime timer, and switch the record of use on or off. Lullabo keeps your "
         "choices on this device and remembers them the next time it starts."]),
     ("How does the bedtime timer work?", [

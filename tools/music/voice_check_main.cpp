@@ -15,10 +15,13 @@
 //   - pitch: each sung note's median pitch over the middle of the note against the note, and
 //     the vibrato's depth on held notes.
 //
-//   lullabo-voice-check [--song KEY[,KEY...]] [--words] [--jobs N] [--assets DIR]
+//   lullabo-voice-check [--song KEY[,KEY...]] [--words] [--lines] [--jobs N] [--assets DIR]
 //                       [--songs songs.json --midi-dir DIR --phones-script S --voice-cache DIR]
 //
-// --words prints what the recogniser heard in every line.
+// --words prints what the recogniser heard in every line, three ways and on every take.
+// --lines prints one row per line: whether the mix and the dry voice were chosen as that line
+// (and if not, which line was chosen instead), the words heard with the song's words, and the
+// wipe's start against the voice.
 
 #include <aubio/aubio.h>
 #include <nlohmann/json.hpp>
@@ -76,6 +79,7 @@ struct Options {
               voice_cache = LULLABO_VOICE_CACHE, assets = LULLABO_ASSET_DIR;
   std::string only;
   bool words = false;
+  bool lines = false;
   int jobs = 4;
 };
 
@@ -278,7 +282,8 @@ struct Row {
   int lines = 0, words = 0;
   std::array<int, kTakes> identified{}, hits{}, edits{};
   std::vector<double> cents, vibrato_cents, wipe_start_ms, wipe_end_ms, interlude_lu, lufs, true_peak;
-  std::string heard;  // with --words
+  std::string heard;    // with --words
+  std::string listing;  // with --lines
 };
 
 Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& singer, Recogniser& ear) {
@@ -373,13 +378,16 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
                     row.wipe_start_ms.back(), row.wipe_end_ms.back());
       row.heard += "  " + phrases[l].text + timing + "\n";
     }
+    std::array<std::string, kTakes> chosen, heard_words;
     for (int k = 0; k < kTakes; ++k) {
       const std::string choice = ear.hear(audio[k], rates[k], Recogniser::Search::kLines);
+      chosen[k] = choice;
       if (k == kBackwards) {
         row.identified[k] += words_of(choice) == ref ? 1 : 0;
         continue;
       }
       const std::string words = ear.hear(audio[k], rates[k], Recogniser::Search::kSongWords);
+      heard_words[k] = words;
       const std::string general = ear.hear(audio[k], rates[k], Recogniser::Search::kGeneral);
       row.identified[k] += words_of(choice) == ref ? 1 : 0;
       row.hits[k] += align(ref, words_of(words)).hits;
@@ -390,6 +398,21 @@ Row check_song(const Options& o, const nlohmann::json& entry, voice::HtsSinger& 
                       : k == kDry ? "dry:    "
                                   : "spoken: ") +
                      "[" + choice + "] [" + words + "] [" + general + "]\n";
+    }
+    if (o.lines) {
+      // the line a take was chosen as: "=" for itself, its number (1 to 12) for another, "-" for none
+      const auto which = [&](int k) -> std::string {
+        const std::vector<std::string> w = words_of(chosen[k]);
+        if (w == ref) return "=";
+        for (std::size_t m = 0; m < phrases.size(); ++m)
+          if (words_of(phrases[m].text) == w) return std::to_string(m + 1);
+        return "-";
+      };
+      char head[160];
+      std::snprintf(head, sizeof head, "%2zu  mix %-2s dry %-2s  wipe %+4.0f ms  ", l + 1, which(kMix).c_str(),
+                    which(kDry).c_str(), l < shown_rows.size() ? row.wipe_start_ms.back() : NAN);
+      row.listing += head + phrases[l].text + "\n      mix heard [" + heard_words[kMix] + "]  dry heard [" +
+                     heard_words[kDry] + "]\n";
     }
   }
   // Interludes: the passages between verses against the verses themselves.
@@ -436,11 +459,17 @@ int run(const Options& o) {
   std::mutex failed_lock;
   std::string failed;
   std::vector<std::thread> workers;
+  // The voice and the recogniser are loaded one worker at a time: loading several at once
+  // deadlocked in the C library's stream list now and then, or crashed (PocketSphinx keeps
+  // its log file in a global that every decoder it starts closes and opens again).
+  std::mutex loading;
   for (int j = 0; j < std::max(1, std::min<int>(o.jobs, static_cast<int>(entries.size()))); ++j)
     workers.emplace_back([&] {
       try {
+        std::unique_lock<std::mutex> load(loading);
         voice::HtsSinger singer(voice::kDefaultHtsVoice);
         Recogniser ear;
+        load.unlock();
         for (std::size_t i; (i = next++) < entries.size();) rows[i] = check_song(o, entries[i], singer, ear);
       } catch (const std::exception& e) {
         const std::lock_guard<std::mutex> hold(failed_lock);
@@ -482,6 +511,8 @@ int run(const Options& o) {
   if (rows.size() > 1) print_row("**All " + std::to_string(all.lines) + " lines**", "", all);
   if (o.words)
     for (const Row& r : rows) std::printf("\n%s\n%s", r.key.c_str(), r.heard.c_str());
+  if (o.lines)
+    for (const Row& r : rows) std::printf("\n%s\n%s", r.key.c_str(), r.listing.c_str());
   return 0;
 }
 
@@ -492,8 +523,8 @@ int main(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
       const std::string a = argv[i];
-      if (a == "--words") {
-        o.words = true;
+      if (a == "--words" || a == "--lines") {
+        (a == "--words" ? o.words : o.lines) = true;
         continue;
       }
       if (i + 1 >= argc) throw std::runtime_error("missing value after " + a);

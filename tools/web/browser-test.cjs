@@ -275,7 +275,7 @@ async function phone(browser, origin) {
   }));
 }
 
-// The back gesture, the sung/hummed choice across a reload and the portrait
+// The back gesture, the hummed choice (sung is where songs start) across a reload and the portrait
 // screen, on an Android phone.
 async function phoneGestures(browser, origin) {
   const context = await browser.newContext(kPhone);
@@ -291,7 +291,7 @@ async function phoneGestures(browser, origin) {
     await app.answerGate();
     await app.tap("ParentsBtn");
     await app.page.waitForTimeout(300);
-    await app.tap("chooseSung");
+    await app.tap("chooseHummed");
     const url = app.page.url();
     // Back closes the parents' panel, back again leaves the help screen: the page stays.
     for (const [step, now] of [["the parents' panel", "ParentsBtn"], ["the help screen", "HelpBtn"]]) {
@@ -310,7 +310,7 @@ async function phoneGestures(browser, origin) {
 
   fault = "";
   try {
-    // A reload straight after the choice: the songs are the sung ones.
+    // A reload straight after the choice: the songs are the hummed ones.
     await app.page.reload();
     await app.page.waitForSelector("#play:not([disabled])", {timeout: 60000});
     await app.play();
@@ -319,12 +319,12 @@ async function phoneGestures(browser, origin) {
     await app.line(/^Animal Songs Loaded\s+pig\.scene\.json$/);
     await app.page.waitForTimeout(1000);
     const songs = requests.filter((p) => /\/Songs\/[^/]+\.mp3$/.test(p));
-    if (!songs.length || !songs.every((p) => p.includes("/assets/sung/")))
-      throw new Error(`the sung choice did not outlive a reload: ${songs.join(", ") || "no song fetched"}`);
+    if (!songs.length || songs.some((p) => p.includes("/assets/sung/")))
+      throw new Error(`the hummed choice did not outlive a reload: ${songs.join(", ") || "no song fetched"}`);
   } catch (e) {
     fault = e.message;
   }
-  verdict("phone: the sung choice outlives a reload", fault);
+  verdict("phone: the hummed choice outlives a reload", fault);
   await context.close();
 
   // Held upright, the page asks for the device to be turned; turned, it shows the app.

@@ -1,7 +1,8 @@
 # Lays out the static site beside the wasm build: the page's files, the
 # sounds and the font the page fetches itself, the icons, and precache.js: the
 # list of every file the service worker keeps on the first visit (every file
-# but the sung songs, which it keeps once they are first played) and the name
+# but the hummed songs, a parent's other choice, which it keeps once they are
+# first played) and the name
 # of its cache, which changes whenever a file does.
 file(GLOB page_files ${PAGE}/*)
 file(COPY ${page_files} DESTINATION ${SITE})
@@ -28,7 +29,7 @@ endif()
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files precache.js sw.js)
-list(FILTER files EXCLUDE REGEX "^assets/sung/")
+list(FILTER files EXCLUDE REGEX "^assets/Songs/.*\\.mp3$")
 list(SORT files)
 set(list "")
 set(digest "${VERSION}")

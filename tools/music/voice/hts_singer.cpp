@@ -25,9 +25,15 @@ double log_f0(double semitones) { return std::log(kA4Hz) + (semitones - kA4Key) 
 
 constexpr std::size_t kLineEndOutFrames = 8;
 
+// The voice was trained with a frequency warping (all-pass constant) of 0.45; synthesised with
+// more, the same spectrum lies lower: its formants move down by about 19 % up to 3 kHz, as in
+// a larger voice, which the recogniser follows much better at singing pitch (measured with
+// lullabo-voice-check: 0.42 lost a third of the lines, 0.47 and 0.50 gained, 0.56 lost again).
+constexpr double kSungAlpha = 0.53;
+
 // How a phone of `frames` frames shares them among its states, given how long each state is
-// in speech: a longer vowel or sonorant holds its middle (the steady sound), keeping the way
-// in and out as spoken; anything else, and any phone made shorter, scales evenly.
+// in speech: a longer vowel or sonorant holds its middle state (the steady sound), keeping the
+// way in and out as spoken; anything else, and any phone made shorter, scales evenly.
 void fit_states(size_t* states, std::size_t n, int frames, bool holds, bool ends_line) {
   // A line's last held phone dies away in speech, slowly at the end of a sentence; sung, the
   // note sounds to its end and is then let go.
@@ -35,12 +41,9 @@ void fit_states(size_t* states, std::size_t n, int frames, bool holds, bool ends
   int natural = 0;
   for (std::size_t s = 0; s < n; ++s) natural += static_cast<int>(states[s]);
   if (holds && frames > natural && n >= 3) {
-    int extra = frames - natural;
-    const int middle = extra / 2;
-    const int side = (extra - middle) / 2;
-    states[n / 2] += static_cast<size_t>(middle);
-    states[n / 2 - 1] += static_cast<size_t>(side);
-    states[n / 2 + 1] += static_cast<size_t>(extra - middle - side);
+    // one steady sound: the states on either side carry the way in and out, at their spoken
+    // length (a hold shared among three states changes its sound twice, heard as extra words)
+    states[n / 2] += static_cast<size_t>(frames - natural);
     return;
   }
   int total = 0;
@@ -133,6 +136,7 @@ HtsSinger::HtsSinger(const std::filesystem::path& htsvoice) : impl_(std::make_un
     HTS_Engine_clear(&impl_->engine);
     throw std::runtime_error("voice: cannot load " + path);
   }
+  HTS_Engine_set_alpha(&impl_->engine, kSungAlpha);
 }
 
 HtsSinger::~HtsSinger() { HTS_Engine_clear(&impl_->engine); }

@@ -60,8 +60,15 @@ double class_seconds(const std::string& p) {
   return kSonorantSeconds;
 }
 
-// A consonant as long as the voice says it in speech, or as long as its kind when not measured.
-double consonant_seconds(const Phone& p) { return p.seconds > 0.0 ? p.seconds : class_seconds(p.name); }
+// Against the long vowels of singing, consonants as short as in speech are easily missed: they
+// are sung half as long again as the voice says them (measured with lullabo-voice-check; the
+// caps before a beat and after a vowel still hold).
+constexpr double kConsonantStretch = 1.5;
+
+// A consonant as long as the voice sings it, or as long as its kind when not measured.
+double consonant_seconds(const Phone& p) {
+  return p.seconds > 0.0 ? kConsonantStretch * p.seconds : class_seconds(p.name);
+}
 
 bool ends_word(const std::string& syllable) {
   return syllable.empty() || !(std::isalnum(static_cast<unsigned char>(syllable.back())) || syllable.back() == '\'');

@@ -32,6 +32,12 @@ constexpr int kSoftenStages = 2;
 constexpr double kHissHz = 3800.0;
 constexpr double kHissGain = 1.6;
 constexpr double kHissFade = 0.012;
+// The speech band is lifted, a bell of kPresenceDb around kPresenceHz (the band-pass added to
+// the voice): the formants that tell the vowels and consonants apart stand above the
+// accompaniment, and the recogniser hears more words even in the dry voice.
+constexpr double kPresenceHz = 2500.0;
+constexpr double kPresenceQ = 0.8;
+constexpr double kPresenceDb = 6.0;
 // Singing holds the vowels loud; the consonants, which carry the words, are raised by this.
 constexpr double kConsonantGain = 1.6;
 // The whisper added to every line as breath, as a share of the voice's amplitude.
@@ -154,6 +160,10 @@ LineTake sing_line(const PhrasePlan& planned, HtsSinger& singer, bool breath) {
   top_band.set(content::Biquad::Type::kHighPass, kHissHz, kButterworthQ);
   std::vector<float> top(audio.size());
   for (std::size_t k = 0; k < audio.size(); ++k) top[k] = static_cast<float>(top_band.process(audio[k]));
+  content::Biquad presence;
+  presence.set(content::Biquad::Type::kBandPass, kPresenceHz, kPresenceQ);
+  const double presence_lift = content::db_to_gain(kPresenceDb) - 1.0;
+  for (float& x : audio) x = static_cast<float>(x + presence_lift * presence.process(x));
   for (int stage = 0; stage < kSoftenStages; ++stage) {
     content::Biquad soften;
     soften.set(content::Biquad::Type::kLowPass, kSoftenHz, kButterworthQ);

@@ -1,6 +1,6 @@
 // Keeps every file of the page on the first visit, so that it opens and
 // plays offline; answers from what it keeps, and keeps what it fetches
-// besides (the sung songs, once played). A new build's list replaces the old cache.
+// besides (the hummed songs, once played). A new build's list replaces the old cache.
 importScripts("precache.js");
 
 self.addEventListener("install", (event) => {
