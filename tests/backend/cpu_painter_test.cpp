@@ -28,6 +28,20 @@ class CpuPainterTest : public ::testing::Test {
     return painter.texture(w, h, pixels.data());
   }
 
+  // Draws on white through a clip of the screen's left 30 columns: whether nothing landed right of it.
+  template <class Draw>
+  bool stays_within_left_clip(Draw draw) {
+    painter.clear(kWhite);
+    const SDL_Rect clip{0, 0, 30, kH};
+    painter.set_clip(&clip);
+    draw();
+    painter.set_clip(nullptr);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 30; x < kW; ++x)
+        if (at(x, y) != 0xFFFFFFu) return false;
+    return true;
+  }
+
   std::vector<std::uint32_t> screen;
   CpuPainter painter;
 };
@@ -145,12 +159,7 @@ TEST_F(CpuPainterTest, TurnedArtAskedAgainIsDrawnFromItsPoseWithinAPixel) {
   EXPECT_NEAR(ink_of(screen).x, exact.x + 7.5, 0.75);
   EXPECT_EQ(painter.pose_stats().made, 1);
   // Under a clip the pose draws only within it.
-  painter.clear(kWhite);
-  const SDL_Rect clip{0, 0, 30, kH};
-  painter.set_clip(&clip);
-  painter.draw(t, 20, 20, {{0, 0, 20, 20}}, turned(0.05, 20.3), kWhite);
-  painter.set_clip(nullptr);
-  for (int y = 0; y < kH; ++y) EXPECT_EQ(at(31, y), 0xFFFFFFu) << y;
+  EXPECT_TRUE(stays_within_left_clip([&] { painter.draw(t, 20, 20, {{0, 0, 20, 20}}, turned(0.05, 20.3), kWhite); }));
   EXPECT_NE(at(25, 20), 0xFFFFFFu);
   // A mirrored quad is never posed; a texture let go takes its poses with it.
   const Matrix mirrored{-1.2, 0.06, 0.06, 1.2, 40, 10};
@@ -211,12 +220,7 @@ TEST_F(CpuPainterTest, UprightArtAtASteadyScaleIsPosedAfterFramesAndBlitted) {
   EXPECT_EQ(painter.pose_stats().made, 1);
   EXPECT_EQ(painter.pose_stats().drawn, 3);
   // Only the parts asked for (and the pixel round them) are drawn, within the clip.
-  painter.clear(kWhite);
-  const SDL_Rect clip{0, 0, 30, kH};
-  painter.set_clip(&clip);
-  painter.draw(t, 20, 20, {{0, 10, 20, 10}}, scaled(0.9, 20.3), kWhite);
-  painter.set_clip(nullptr);
-  for (int y = 0; y < kH; ++y) EXPECT_EQ(at(31, y), 0xFFFFFFu) << y;
+  EXPECT_TRUE(stays_within_left_clip([&] { painter.draw(t, 20, 20, {{0, 10, 20, 10}}, scaled(0.9, 20.3), kWhite); }));
   EXPECT_EQ(at(25, 12), 0xFFFFFFu);  // the top half, not asked for
   EXPECT_NE(at(25, 25), 0xFFFFFFu);
   painter.destroy(t);
