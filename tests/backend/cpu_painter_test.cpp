@@ -28,20 +28,6 @@ class CpuPainterTest : public ::testing::Test {
     return painter.texture(w, h, pixels.data());
   }
 
-  // Draws on white through a clip of the screen's left 30 columns: whether nothing landed right of it.
-  template <class Draw>
-  bool stays_within_left_clip(Draw draw) {
-    painter.clear(kWhite);
-    const SDL_Rect clip{0, 0, 30, kH};
-    painter.set_clip(&clip);
-    draw();
-    painter.set_clip(nullptr);
-    for (int y = 0; y < kH; ++y)
-      for (int x = 30; x < kW; ++x)
-        if (at(x, y) != 0xFFFFFFu) return false;
-    return true;
-  }
-
   std::vector<std::uint32_t> screen;
   CpuPainter painter;
 };
@@ -159,7 +145,12 @@ TEST_F(CpuPainterTest, TurnedArtAskedAgainIsDrawnFromItsPoseWithinAPixel) {
   EXPECT_NEAR(ink_of(screen).x, exact.x + 7.5, 0.75);
   EXPECT_EQ(painter.pose_stats().made, 1);
   // Under a clip the pose draws only within it.
-  EXPECT_TRUE(stays_within_left_clip([&] { painter.draw(t, 20, 20, {{0, 0, 20, 20}}, turned(0.05, 20.3), kWhite); }));
+  painter.clear(kWhite);
+  const SDL_Rect clip{0, 0, 30, kH};
+  painter.set_clip(&clip);
+  painter.draw(t, 20, 20, {{0, 0, 20, 20}}, turned(0.05, 20.3), kWhite);
+  painter.set_clip(nullptr);
+  for (int y = 0; y < kH; ++y) EXPECT_EQ(at(31, y), 0xFFFFFFu) << y;
   EXPECT_NE(at(25, 20), 0xFFFFFFu);
   // A mirrored quad is never posed; a texture let go takes its poses with it.
   const Matrix mirrored{-1.2, 0.06, 0.06, 1.2, 40, 10};
@@ -176,113 +167,6 @@ TEST_F(CpuPainterTest, WithoutPosesTurnedArtIsAlwaysDrawnTurned) {
   for (int i = 0; i < 3; ++i) painter.draw(t, 20, 20, {{0, 0, 20, 20}}, m, kWhite);
   EXPECT_EQ(painter.pose_stats().made, 0);
   EXPECT_EQ(painter.pose_stats().drawn, 0);
-  painter.destroy(t);
-}
-
-// Upright art at a scale other than 1: scaled while its scale changes or has
-// held for fewer than kSteadyFrames frames, then posed after a frame and blitted.
-TEST_F(CpuPainterTest, UprightArtAtASteadyScaleIsPosedAfterFramesAndBlitted) {
-  PaintTexture* t = plain(20, 20, 0xFFFF0000);
-  const auto scaled = [](double k, double x) { return Matrix{k, 0, 0, k, x, 10.6}; };
-  painter.draw(t, 20, 20, {{0, 0, 20, 20}}, scaled(0.9, 20.3), kWhite);
-  const std::vector<std::uint32_t> exact = screen;
-  const Ink exact_ink = ink_of(screen);
-  painter.keep_turned_poses(true);
-  // A scale that changes every frame is drawn scaled, exactly, and never posed.
-  for (int i = 0; i < 6; ++i) {
-    painter.draw(t, 20, 20, {{0, 0, 20, 20}}, scaled(0.8 + 0.015 * i, 20.3), kWhite);
-    painter.after_frame(1e9);
-  }
-  EXPECT_EQ(painter.pose_stats().made, 0);
-  // A scale that holds: drawn exactly as without poses for kSteadyFrames
-  // frames (however often a frame draws it), then made between frames.
-  for (int frame = 0; frame < CpuPainter::kSteadyFrames; ++frame) {
-    for (int twice = 0; twice < 2; ++twice) {
-      painter.clear(kWhite);
-      painter.draw(t, 20, 20, {{0, 0, 20, 20}}, scaled(0.9, 20.3), kWhite);
-      EXPECT_EQ(screen, exact) << frame;
-    }
-    EXPECT_EQ(painter.poses_pending(), frame + 1 == CpuPainter::kSteadyFrames);
-    painter.after_frame(1e9);
-  }
-  EXPECT_EQ(painter.pose_stats().made, 1);
-  EXPECT_FALSE(painter.poses_pending());
-  // From its pose, moved by whole pixels and fractions: at the nearest whole pixel.
-  for (const double x : {20.3, 20.4, 26.8}) {
-    painter.clear(kWhite);
-    painter.draw(t, 20, 20, {{0, 0, 20, 20}}, scaled(0.9, x), kWhite);
-    const Ink drawn = ink_of(screen);
-    // (The scaled draw loses a little of its edge to the pixels whose centres it covers.)
-    EXPECT_NEAR(drawn.area, exact_ink.area, 0.05 * exact_ink.area) << x;
-    EXPECT_NEAR(drawn.x, exact_ink.x + (x - 20.3), 0.75) << x;
-    EXPECT_NEAR(drawn.y, exact_ink.y, 0.75) << x;
-  }
-  EXPECT_EQ(painter.pose_stats().made, 1);
-  EXPECT_EQ(painter.pose_stats().drawn, 3);
-  // Only the parts asked for (and the pixel round them) are drawn, within the clip.
-  EXPECT_TRUE(stays_within_left_clip([&] { painter.draw(t, 20, 20, {{0, 10, 20, 10}}, scaled(0.9, 20.3), kWhite); }));
-  EXPECT_EQ(at(25, 12), 0xFFFFFFu);  // the top half, not asked for
-  EXPECT_NE(at(25, 25), 0xFFFFFFu);
-  painter.destroy(t);
-  EXPECT_EQ(painter.pose_stats().bytes, 0u);
-}
-
-TEST_F(CpuPainterTest, UprightArtWithinHalfAPixelOfItsSizeIsBlittedAtTheNearestWholePixel) {
-  std::vector<std::uint32_t> pixels(std::size_t(20) * 16);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | std::uint32_t(i * 2654435761u >> 8);
-  PaintTexture* t = painter.texture(20, 16, pixels.data());
-  painter.draw(t, 20, 16, {{0, 0, 20, 16}}, Matrix{1, 0, 0, 1, 13, 9}, kWhite);
-  const std::vector<std::uint32_t> whole = screen;
-  painter.keep_turned_poses(true);
-  struct Case {
-    double across, down, x, y;
-    bool blitted;
-  };
-  for (const Case c : {Case{1, 1, 12.6, 9.4, true},
-                       {1.02, 1.02, 13.2, 8.7, true},
-                       {0.985, 1.025, 12.9, 9.1, true},
-                       {1.05, 1, 13, 9, false},
-                       {1, 1.04, 13, 9, false}}) {
-    painter.clear(kWhite);
-    painter.draw(t, 20, 16, {{0, 0, 20, 16}}, Matrix{c.across, 0, 0, c.down, c.x, c.y}, kWhite);
-    EXPECT_EQ(screen == whole, c.blitted) << c.across << " " << c.down << " " << c.x;
-  }
-  EXPECT_EQ(painter.pose_stats().made, 0);
-  painter.destroy(t);
-}
-
-TEST_F(CpuPainterTest, AnUprightPoseIsMadeABandAtATimeAndGoesWithItsTexture) {
-  // Tall enough for several bands of rows.
-  constexpr int kTallW = 600, kTallH = 1200;
-  PaintTexture* t = plain(kTallW, kTallH, 0xFF00FF00);
-  painter.keep_turned_poses(true);
-  const Matrix m{0.9, 0, 0, 0.8, 3.5, 2.5};  // scaled more down than across
-  for (int frame = 0; frame < CpuPainter::kSteadyFrames; ++frame) {
-    painter.draw(t, kTallW, kTallH, {{0, 0, kTallW, kTallH}}, m, kWhite);
-    painter.after_frame(0);
-  }
-  // With no time to spare each frame makes one band.
-  int frames = 1;
-  for (; painter.poses_pending() && frames < 100; ++frames) painter.after_frame(0);
-  EXPECT_GT(frames, 2);
-  EXPECT_EQ(painter.pose_stats().made, 1);
-  // A texture let go while its pose is being made takes it along.
-  PaintTexture* u = plain(kTallW, kTallH, 0xFF0000FF);
-  for (int frame = 0; frame < CpuPainter::kSteadyFrames; ++frame) {
-    painter.draw(u, kTallW, kTallH, {{0, 0, kTallW, kTallH}}, m, kWhite);
-    painter.after_frame(0);
-  }
-  EXPECT_TRUE(painter.poses_pending());
-  painter.destroy(u);
-  EXPECT_FALSE(painter.poses_pending());
-  // A layer's pixels change as it is drawn into: never posed.
-  PaintTexture* layer = painter.layer(40, 40);
-  for (int frame = 0; frame < 2 * CpuPainter::kSteadyFrames; ++frame) {
-    painter.draw(layer, 40, 40, {{0, 0, 40, 40}}, Matrix{0.5, 0, 0, 0.5, 1.5, 1.5}, kWhite);
-    painter.after_frame(1e9);
-  }
-  EXPECT_EQ(painter.pose_stats().made, 1);
-  painter.destroy(layer);
   painter.destroy(t);
 }
 

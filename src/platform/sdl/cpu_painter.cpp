@@ -1,7 +1,6 @@
 #include "platform/sdl/cpu_painter.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -26,7 +25,6 @@ struct CpuTexture final : PaintTexture {
   pixman_image_t* image;
   Painter::Blend blend = Painter::Blend::kOver;
   bool linear = true;
-  bool fixed = true;  // false for a layer or a texture updated: its pixels change, so it takes no upright pose
 };
 
 CpuTexture* cpu(PaintTexture* t) { return static_cast<CpuTexture*>(t); }
@@ -103,41 +101,16 @@ void CpuPainter::keep_turned_poses(bool on) {
   if (!on) {
     poses_.clear();
     pose_asks_.clear();
-    steady_.clear();
-    building_.clear();
     pose_stats_.bytes = 0;
   }
-}
-
-namespace {
-
-// Pixels on their way to the freer.
-struct DeadPixels final : PaintTexture {
-  std::vector<std::uint32_t> pixels;
-};
-
-}  // namespace
-
-void CpuPainter::drop_pose(std::unique_ptr<Pose>& p) {
-  if (!p || p->bytes() < kFreeAsideBytes) return;
-  pixman_image_unref(p->image);
-  p->image = nullptr;
-  auto* dead = new DeadPixels;
-  dead->pixels = std::move(p->pixels);
-  free_aside(dead);
 }
 
 void CpuPainter::forget_poses(PaintTexture* texture) {
   for (auto it = poses_.lower_bound({texture, 0, 0, 0, 0}); it != poses_.end() && it->first.texture == texture;) {
     pose_stats_.bytes -= it->second->bytes();
-    drop_pose(it->second);
     it = poses_.erase(it);
   }
   std::erase_if(pose_asks_, [texture](const auto& a) { return a.first.texture == texture; });
-  steady_.erase(texture);
-  for (Building& b : building_)
-    if (b.key.texture == texture) drop_pose(b.pose);
-  std::erase_if(building_, [texture](const Building& b) { return b.key.texture == texture; });
 }
 
 std::optional<CpuPainter::PoseKey> CpuPainter::pose_key(PaintTexture* texture, int width, int height, const Matrix& m,
@@ -175,123 +148,37 @@ bool CpuPainter::pose_fits(const PoseKey& key, const Matrix& turned, double draw
   return drawn_area >= kPoseShownShare * b.w * b.h;
 }
 
-std::unique_ptr<CpuPainter::Pose> CpuPainter::blank_pose(const Matrix& turned, int width, int height) const {
-  const SDL_Rect b = pose_box(width, height, turned);
+const CpuPainter::Pose* CpuPainter::make_pose(PaintTexture* texture, const PoseKey& key, const Matrix& turned) {
+  const SDL_Rect b = pose_box(key.width, key.height, turned);
   auto p = std::make_unique<Pose>();
   p->x0 = b.x, p->y0 = b.y;
-  p->pixels.assign(std::size_t(b.w) * b.h, 0);
-  p->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, b.w, b.h, p->pixels.data(), b.w * 4);
-  if (!p->image) return nullptr;
-  return p;
-}
-
-void CpuPainter::resample(Pose& p, PaintTexture* texture, const Matrix& turned, int row0, int row1) {
-  const Matrix inv = (Matrix{1, 0, 0, 1, double(-p.x0), double(-p.y0)} * turned).inverse();
+  const int w = b.w, h = b.h;
+  p->pixels.assign(std::size_t(w) * h, 0);
+  p->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, p->pixels.data(), w * 4);
+  const Matrix inv = (Matrix{1, 0, 0, 1, double(-p->x0), double(-p->y0)} * turned).inverse();
   pixman_f_transform_t f;
   pixman_f_transform_init_identity(&f);
   f.m[0][0] = inv.a, f.m[0][1] = inv.c, f.m[0][2] = inv.tx;
   f.m[1][0] = inv.b, f.m[1][1] = inv.d, f.m[1][2] = inv.ty;
   pixman_transform_t fixed;
   CpuTexture* t = cpu(texture);
-  if (!pixman_transform_from_pixman_f_transform(&fixed, &f)) return;
+  if (!p->image || !pixman_transform_from_pixman_f_transform(&fixed, &f)) return nullptr;
   pixman_image_set_transform(t->image, &fixed);
   pixman_image_set_filter(t->image, t->linear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
-  pixman_image_composite32(PIXMAN_OP_SRC, t->image, nullptr, p.image, 0, row0, 0, 0, 0, row0,
-                           pixman_image_get_width(p.image), row1 - row0);
+  pixman_image_composite32(PIXMAN_OP_SRC, t->image, nullptr, p->image, 0, 0, 0, 0, 0, 0, w, h);
   pixman_image_set_transform(t->image, nullptr);
-}
-
-const CpuPainter::Pose* CpuPainter::keep_pose(const PoseKey& key, std::unique_ptr<Pose> p) {
   p->used = pose_clock_;
   pose_stats_.bytes += p->bytes();
   ++pose_stats_.made;
   const Pose* made = p.get();
   poses_.emplace(key, std::move(p));
-  // Turned and upright poses have budgets of their own: a scene's upright
-  // poses never push out the turned ones made ahead for a screen kept ready.
-  const auto bytes_of_kind = [this, &key] {
-    std::size_t n = 0;
-    for (const auto& [k, pose] : poses_)
-      if (k.upright == key.upright) n += pose->bytes();
-    return n;
-  };
-  for (std::size_t bytes = bytes_of_kind(); bytes > kPoseBytes;) {
-    auto oldest = poses_.end();
-    for (auto it = poses_.begin(); it != poses_.end(); ++it)
-      if (it->first.upright == key.upright && (oldest == poses_.end() || it->second->used < oldest->second->used))
-        oldest = it;
+  while (pose_stats_.bytes > kPoseBytes) {
+    auto oldest = std::ranges::min_element(poses_, {}, [](const auto& e) { return e.second->used; });
     if (oldest->second.get() == made) break;
-    bytes -= oldest->second->bytes();
     pose_stats_.bytes -= oldest->second->bytes();
-    drop_pose(oldest->second);
     poses_.erase(oldest);
   }
   return made;
-}
-
-const CpuPainter::Pose* CpuPainter::make_pose(PaintTexture* texture, const PoseKey& key, const Matrix& turned) {
-  std::unique_ptr<Pose> p = blank_pose(turned, key.width, key.height);
-  if (!p) return nullptr;
-  resample(*p, texture, turned, 0, pixman_image_get_height(p->image));
-  return keep_pose(key, std::move(p));
-}
-
-std::optional<CpuPainter::Blit> CpuPainter::upright_blit(PaintTexture* texture, int width, int height,
-                                                         const Matrix& m) {
-  CpuTexture* t = cpu(texture);
-  if (!keep_poses_ || !t->fixed || (t->blend != Blend::kOver && t->blend != Blend::kPremultipliedOver) || m.a <= 0 ||
-      m.d <= 0 || m.b != 0 || m.c != 0)
-    return std::nullopt;
-  const int x = int(std::lround(m.tx)), y = int(std::lround(m.ty));
-  if (std::abs(m.a - 1) * width <= 0.5 && std::abs(m.d - 1) * height <= 0.5) {
-    // Within half a pixel of its own size end to end: the texture itself.
-    pixman_image_set_transform(t->image, nullptr);
-    pixman_image_set_filter(t->image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    return Blit{t->image, x, y};
-  }
-  const long x_step = std::lround(std::log2(m.a) * 4096), y_step = std::lround(std::log2(m.d) * 4096);
-  const PoseKey key{texture, width, height, x_step, 0, true, y_step};
-  ++pose_clock_;
-  if (auto it = poses_.find(key); it != poses_.end()) {
-    it->second->used = pose_clock_;
-    ++pose_stats_.drawn;
-    return Blit{it->second->image, it->second->x0 + x, it->second->y0 + y};
-  }
-  Steady& st = steady_[texture];
-  if (st.x_step != x_step || st.y_step != y_step) st = {x_step, y_step, 0, 0};
-  if (st.last_frame != frame_) {
-    ++st.frames;
-    st.last_frame = frame_;
-  }
-  const Matrix turned{std::exp2(double(x_step) / 4096), 0, 0, std::exp2(double(y_step) / 4096), 0, 0};
-  if (st.frames >= kSteadyFrames && std::ranges::find(building_, key, &Building::key) == building_.end()) {
-    const SDL_Rect b = pose_box(width, height, turned);
-    if (b.w > 0 && b.h > 0 && std::size_t(b.w) * b.h * 4 <= kUprightPoseBytes)
-      if (std::unique_ptr<Pose> p = blank_pose(turned, width, height))
-        building_.push_back({key, turned, std::move(p), 0});
-  }
-  return std::nullopt;
-}
-
-void CpuPainter::after_frame(double budget_ms) {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  ++frame_;
-  // About half a megabyte of pose a band: a millisecond or so of resampling.
-  constexpr int kBandPixels = 1 << 17;
-  while (!building_.empty()) {
-    Building& b = building_.front();
-    const int w = pixman_image_get_width(b.pose->image), h = pixman_image_get_height(b.pose->image);
-    const int rows = std::min(h - b.rows_made, std::max(1, kBandPixels / w));
-    resample(*b.pose, const_cast<PaintTexture*>(b.key.texture), b.turned, b.rows_made, b.rows_made + rows);
-    b.rows_made += rows;
-    if (b.rows_made == h) {
-      ++pose_clock_;
-      keep_pose(b.key, std::move(b.pose));
-      building_.erase(building_.begin());
-    }
-    if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budget_ms) break;
-  }
 }
 
 const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int height, const Matrix& m,
@@ -316,8 +203,9 @@ const CpuPainter::Pose* CpuPainter::pose(PaintTexture* texture, int width, int h
 
 bool CpuPainter::make_pose(PaintTexture* texture, int width, int height, const Matrix& m, bool make) {
   Matrix turned;
-  const std::optional<PoseKey> key = texture ? pose_key(texture, width, height, m, turned) : std::nullopt;
-  if (!key || poses_.contains(*key) || !pose_fits(*key, turned, std::numeric_limits<double>::infinity())) return false;
+  const std::optional<PoseKey> key = pose_key(texture, width, height, m, turned);
+  if (!texture || !key || poses_.contains(*key) || !pose_fits(*key, turned, std::numeric_limits<double>::infinity()))
+    return false;
   if (!make) return true;
   ++pose_clock_;
   pose_asks_.erase(*key);
@@ -394,10 +282,7 @@ PaintTexture* CpuPainter::texture(SDL_Surface* surface) {
 }
 
 PaintTexture* CpuPainter::layer(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  auto* t = new CpuTexture(width, height);
-  t->fixed = false;
-  return t;
+  return width > 0 && height > 0 ? new CpuTexture(width, height) : nullptr;
 }
 
 void CpuPainter::destroy(PaintTexture* t) {
@@ -556,25 +441,6 @@ void CpuPainter::draw(PaintTexture* texture, int width, int height, const std::v
     pixman_image_fill_boxes(PIXMAN_OP_OVER, dst, &pc, int(boxes.size()), boxes.data());
     return;
   }
-  if (!is_integer_translation(m))
-    if (const std::optional<Blit> blit = upright_blit(texture, width, height, m)) {
-      // Over the same parts and the pixel round each that rounding may move ink into.
-      for (pixman_box32_t& b : boxes) b = intersect(clip, {b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1});
-      Region region;
-      pixman_region32_init_rects(&region.r, boxes.data(), int(boxes.size()));
-      const pixman_box32_t* e = pixman_region32_extents(&region.r);
-      pixman_image_t* mask = nullptr;
-      if (color.a < 255) {
-        const pixman_color_t alpha{0, 0, 0, std::uint16_t(color.a * 257)};
-        mask = pixman_image_create_solid_fill(&alpha);
-      }
-      pixman_image_set_clip_region32(dst, &region.r);
-      pixman_image_composite32(op_of(cpu(texture)->blend), blit->image, mask, dst, e->x1 - blit->x, e->y1 - blit->y, 0,
-                               0, e->x1, e->y1, e->x2 - e->x1, e->y2 - e->y1);
-      pixman_image_set_clip_region32(dst, nullptr);
-      if (mask) pixman_image_unref(mask);
-      return;
-    }
   Region region;
   pixman_region32_init_rects(&region.r, boxes.data(), int(boxes.size()));
   composite(texture, m, &region.r, color);
@@ -602,8 +468,6 @@ void CpuPainter::read(const SDL_Rect& r, std::uint32_t* pixels) {
 
 void CpuPainter::update(PaintTexture* t, const SDL_Rect& r, const std::uint32_t* pixels) {
   CpuTexture* c = cpu(t);
-  if (c->fixed && !poses_.empty()) forget_poses(t);
-  c->fixed = false;
   premultiply_rows(pixels, r.w, c->pixels.data() + std::size_t(r.y) * c->width + r.x, c->width, r.w, r.h);
 }
 

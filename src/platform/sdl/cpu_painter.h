@@ -71,20 +71,6 @@ class CpuPainter final : public Painter {
   // false when it needs none or has one.
   bool make_pose(PaintTexture* texture, int width, int height, const Matrix& texel_to_target,
                  bool make = true) override;
-  // Upright art shown at a scale other than 1 goes through the same general
-  // path: once a texture has been drawn at the same scale steps (across and
-  // down, as for turned art) in
-  // kSteadyFrames frames, its pose at that scale is made after frames
-  // (after_frame(), a band of rows at a time, never inside a frame) and from
-  // then on blitted at the whole pixel nearest its place; a scale that keeps
-  // changing is drawn scaled as before. Upright art within half a pixel of
-  // scale 1 end to end needs no pose: it is blitted at the nearest whole pixel.
-  static constexpr int kSteadyFrames = 3;
-  // Upright poses take at most kPoseBytes of their own, each at most kUprightPoseBytes.
-  static constexpr std::size_t kUprightPoseBytes = kPoseBytes / 2;
-  void after_frame(double budget_ms) override;
-  // Whether upright poses are waiting to be made.
-  bool poses_pending() const { return !building_.empty(); }
   // Textures of at least this many bytes are freed on a thread of their own:
   // giving a scene's pages back to the system takes milliseconds that the
   // frame after it need not wait for.
@@ -101,9 +87,6 @@ class CpuPainter final : public Painter {
     const PaintTexture* texture;
     int width, height;
     long scale_step, angle_step;
-    // An upright pose's vertical scale step (scale_step is its horizontal one; angle_step 0).
-    bool upright = false;
-    long y_step = 0;
     auto operator<=>(const PoseKey&) const = default;
   };
   // The key of the pose of `texture` drawn by `m`, with the turn and scale
@@ -116,21 +99,6 @@ class CpuPainter final : public Painter {
   // `drawn_area`: the pixels the draw covers (clipped, hidden parts left out).
   const Pose* pose(PaintTexture* texture, int width, int height, const Matrix& m, double drawn_area);
   void forget_poses(PaintTexture* texture);
-  // Hands a large pose's pixels to `freer_`, as destroy() does a large texture's.
-  void drop_pose(std::unique_ptr<Pose>& pose);
-  // An empty pose of `key` at `turned`, to be filled by resample().
-  std::unique_ptr<Pose> blank_pose(const Matrix& turned, int width, int height) const;
-  // Fills rows [row0, row1) of `pose` with `texture` resampled by `turned`.
-  static void resample(Pose& pose, PaintTexture* texture, const Matrix& turned, int row0, int row1);
-  // Keeps a finished pose, letting the least recently drawn go past the budget.
-  const Pose* keep_pose(const PoseKey& key, std::unique_ptr<Pose> pose);
-  // Upright `texture` drawn by `m` as a blit: the image and where its top-left
-  // pixel goes; nullopt: draw it scaled (and count the frame towards its pose).
-  struct Blit {
-    pixman_image_t* image;
-    int x, y;
-  };
-  std::optional<Blit> upright_blit(PaintTexture* texture, int width, int height, const Matrix& m);
   pixman_image_t* target_image() const;
   // The clip in force, within the target.
   pixman_box32_t clip_box() const;
@@ -147,22 +115,6 @@ class CpuPainter final : public Painter {
   std::map<PoseKey, std::unique_ptr<Pose>> poses_;
   std::map<PoseKey, int> pose_asks_;  // steps asked for that have no pose yet
   std::uint64_t pose_clock_ = 0;
-  // Upright art: the scale step each texture was last drawn at, in how many
-  // frames running; and the poses being made after frames.
-  struct Steady {
-    long x_step = 0, y_step = 0;
-    int frames = 0;
-    std::uint64_t last_frame = 0;
-  };
-  std::map<const PaintTexture*, Steady> steady_;
-  struct Building {
-    PoseKey key;
-    Matrix turned;
-    std::unique_ptr<Pose> pose;
-    int rows_made = 0;
-  };
-  std::vector<Building> building_;
-  std::uint64_t frame_ = 1;  // after_frame() calls so far, plus one
   PoseStats pose_stats_;
   // Large textures waiting to be freed, and the thread that frees them (started with the first).
   std::mutex dying_mutex_;

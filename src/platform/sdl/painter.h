@@ -92,10 +92,6 @@ class Painter {
                          bool /*make*/ = true) {
     return false;
   }
-  // A frame has been presented: makes, for at most about `budget_ms`, what
-  // the frames so far asked to be made outside them (the CPU painter's poses
-  // of upright art shown at a steady scale).
-  virtual void after_frame(double /*budget_ms*/) {}
 };
 
 // Turns premultiplied ARGB32 pixels (as cairo makes them) into straight alpha;

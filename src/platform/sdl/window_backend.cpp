@@ -24,10 +24,6 @@
 namespace lullabo {
 namespace {
 
-// What the painter may spend after each frame making what frames asked of it
-// (the CPU painter's poses of upright art at a steady scale).
-constexpr double kPainterMsAfterFrame = 4;
-
 // What wakes the window loop for a task another thread posted.
 Uint32 wake_event() {
   static const Uint32 type = SDL_RegisterEvents(1);
@@ -141,7 +137,6 @@ int WindowBackend::run(HostRun& run) {
         [&] {
           window->present(canvas.changed());
           preparer.after_frame();
-          window->painter().after_frame(kPainterMsAfterFrame);
         });
   };
   stage.set_presenter(present);
