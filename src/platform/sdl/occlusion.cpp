@@ -157,6 +157,11 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
     Rect visible = q.clip ? q.clip->intersect(screen) : screen;
     if (!within.empty()) visible = visible.intersect(around);
     if (visible.empty) continue;
+    // A quad that meets none of the rectangles draws nothing and hides nothing.
+    const Rect extent = q.to_screen.apply(q.local).intersect(visible);
+    if (extent.empty) continue;
+    if (!within.empty() && std::ranges::none_of(within, [&](const Rect& w) { return !w.intersect(extent).empty; }))
+      continue;
     const int cols = q.tiles ? q.tiles->cols : 1, rows = q.tiles ? q.tiles->rows : 1;
     const int side_x = q.tiles ? TileGrid::kTileSide : q.texture_width;
     const int side_y = q.tiles ? TileGrid::kTileSide : q.texture_height;
@@ -197,7 +202,6 @@ std::vector<std::vector<TexelRect>> visible_parts(const std::vector<FrameQuad>& 
       }
     // What this quad hides, for the quads below it (the bottom one has none).
     if (i > 0 && q.tiles && q.color.a == 255 && upright && q.mask_group < 0 && !parts[i].empty()) {
-      const Rect extent = q.to_screen.apply(q.local).intersect(visible);
       const auto opaque = [&](const Rect& cell) {
         return cell.intersect(visible).width == cell.width && cell.intersect(visible).height == cell.height &&
                opaque_over(q, from_screen, cell);
