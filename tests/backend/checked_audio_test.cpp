@@ -46,7 +46,9 @@ TEST_P(CheckedAudioTest, AFileCutShortSaysSoOnceAndAWholeOneSaysNothing) {
   debug.clear();
   EXPECT_NE(services.audio().load("Songs/whole.mp3"), nullptr);
   EXPECT_NE(services.audio().load("Songs/cut.mp3"), nullptr);  // it plays what it holds
-  if (GetParam() == SceneFiles::Mode::kNextTurn) EXPECT_EQ(cut_lines(), 1);
+  if (GetParam() == SceneFiles::Mode::kNextTurn) {
+    EXPECT_EQ(cut_lines(), 1);
+  }
   // From a worker: the line comes as a task of the loop (waited for, not timed).
   for (int i = 0; i < 5000 && cut_lines() == 0; ++i) {
     loop.run_due();

@@ -13,20 +13,7 @@ void complete(const ArtPreparer::Handover& handover, std::function<void()> done)
 SceneFiles::SceneFiles(EventLoop& loop, std::string root_dir, Mode mode, FontSource fonts)
     : loop_(loop), reader_(std::move(root_dir), std::move(fonts)), mode_(mode) {}
 
-SceneFiles::~SceneFiles() {
-  for (Worker& w : workers_) w.thread.join();
-}
-
-void SceneFiles::join_finished() {
-  for (auto it = workers_.begin(); it != workers_.end();) {
-    if (!it->done->load()) {
-      ++it;
-      continue;
-    }
-    it->thread.join();
-    it = workers_.erase(it);
-  }
-}
+SceneFiles::~SceneFiles() = default;
 
 void SceneFiles::read_async(const std::string& path, Done done, SceneStaging staging) {
   if (mode_ == Mode::kNextTurn) {
@@ -38,17 +25,13 @@ void SceneFiles::read_async(const std::string& path, Done done, SceneStaging sta
     });
     return;
   }
-  join_finished();
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  workers_.push_back(
-      {finished, std::thread([this, path, done = std::move(done), staging = std::move(staging), finished] {
-         auto result = std::make_shared<SceneFileResult>(reader_.read(path));
-         ArtPreparer::Handover handover;
-         if (preparer_ && result->file) handover = preparer_->prepare(result->file, staging);
-         loop_.post_from_any_thread(
-             [result, done, handover = std::move(handover)] { complete(handover, [done, result] { done(*result); }); });
-         *finished = true;
-       })});
+  workers_.run([this, path, done = std::move(done), staging = std::move(staging)] {
+    auto result = std::make_shared<SceneFileResult>(reader_.read(path));
+    ArtPreparer::Handover handover;
+    if (preparer_ && result->file) handover = preparer_->prepare(result->file, staging);
+    loop_.post_from_any_thread(
+        [result, done, handover = std::move(handover)] { complete(handover, [done, result] { done(*result); }); });
+  });
 }
 
 namespace {

@@ -3,16 +3,15 @@
 // Either way the completion arrives on the event thread.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/clip.h"
 #include "platform/content/scene_file.h"
 #include "platform/event_loop.h"
+#include "platform/job_threads.h"
 
 namespace lullabo {
 
@@ -66,13 +65,7 @@ class SceneFiles {
   SceneFileReader reader_;
   Mode mode_;
   ArtPreparer* preparer_ = nullptr;
-  // A finished worker is still joinable; its flag says it can be joined and let go.
-  struct Worker {
-    std::shared_ptr<std::atomic<bool>> done;
-    std::thread thread;
-  };
-  void join_finished();
-  std::vector<Worker> workers_;
+  JobThreads workers_;
 };
 
 // A loader slot's content holder: a display object that loads one scene file

@@ -3,17 +3,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <vector>
 
 #include "platform/content/svg_art.h"
 #include "platform/debug.h"
 #include "platform/host/mp3_length.h"
+#include "platform/job_threads.h"
 #include "platform/safe_file.h"
 #include "platform/traced_audio.h"
 #include "platform/virtual_audio.h"
@@ -33,7 +32,7 @@ class CheckedAudio final : public Audio {
  public:
   CheckedAudio(std::unique_ptr<Audio> audio, std::string root, EventLoop& loop, bool on_workers)
       : audio_(std::move(audio)), root_(std::move(root)), loop_(loop), on_workers_(on_workers) {}
-  ~CheckedAudio() override { *alive_ = false; }  // before the jthreads join
+  ~CheckedAudio() override { *alive_ = false; }  // before the checks in flight are joined
   SoundPtr library_sound(std::string_view name) override { return audio_->library_sound(name); }
   void stop_all() override { audio_->stop_all(); }
   SoundPtr load(const std::string& path) override {
@@ -42,25 +41,18 @@ class CheckedAudio final : public Audio {
       if (const std::string line = check(file, path); !line.empty()) debug_line(line);
       return audio_->load(path);
     }
-    std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    workers_.push_back({done, std::jthread([this, alive = alive_, file, path, done] {
-                          setpriority(PRIO_PROCESS, pid_t(gettid()), kCheckNice);
-                          if (std::string line = check(file, path); !line.empty())
-                            loop_.post_from_any_thread([alive, line = std::move(line)] {
-                              if (*alive) debug_line(line);
-                            });
-                          *done = true;
-                        })});
+    workers_.run([this, alive = alive_, file, path] {
+      setpriority(PRIO_PROCESS, pid_t(gettid()), kCheckNice);
+      if (std::string line = check(file, path); !line.empty())
+        loop_.post_from_any_thread([alive, line = std::move(line)] {
+          if (*alive) debug_line(line);
+        });
+    });
     return audio_->load(path);
   }
 
  private:
   static constexpr int kCheckNice = 10;
-  struct Worker {
-    std::shared_ptr<std::atomic<bool>> done;
-    std::jthread thread;
-  };
   // The line to say of a file cut short, or "".
   static std::string check(const std::string& file, const std::string& path) {
     const auto length = read_mp3_length(file, nullptr);
@@ -78,7 +70,7 @@ class CheckedAudio final : public Audio {
   EventLoop& loop_;
   bool on_workers_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::vector<Worker> workers_;  // last: they join first
+  JobThreads workers_;  // last: joined first
 };
 
 // The worker that warms the library's art runs at this niceness, below the event thread.

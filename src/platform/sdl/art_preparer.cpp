@@ -68,7 +68,7 @@ void SceneArtPreparer::limit_frame_rasterising() {
 
 SceneArtPreparer::~SceneArtPreparer() {
   canvas_.textures().rasterise_later_past(0, nullptr);
-  *alive_ = false;  // jthreads join
+  *alive_ = false;  // then the workers are joined
 }
 
 std::vector<SceneArtPreparer::Need> SceneArtPreparer::needs(const ClipSymbol& root, int frame, Size screen,
@@ -146,13 +146,10 @@ void SceneArtPreparer::on_worker(std::function<void()> work) {
     });
     return;
   }
-  std::erase_if(workers_, [](const Worker& w) { return w.done->load(); });  // joins at once
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  workers_.push_back({finished, std::jthread([work = std::move(work), finished] {
-                        setpriority(PRIO_PROCESS, pid_t(gettid()), kWorkerNice);
-                        work();
-                        *finished = true;
-                      })});
+  workers_.run([work = std::move(work)] {
+    setpriority(PRIO_PROCESS, pid_t(gettid()), kWorkerNice);
+    work();
+  });
 }
 
 // Finding what a frame shows walks a few frames of each playing clip: on a

@@ -11,7 +11,6 @@
 // name (keep_ready).
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -19,12 +18,12 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/content/scene_files.h"
 #include "platform/event_loop.h"
+#include "platform/job_threads.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace lullabo {
@@ -130,12 +129,7 @@ class SceneArtPreparer final : public ArtPreparer {
   // The objects of each key, until the painter is ready to draw them.
   std::map<std::string, std::vector<DisplayPtr>> to_ready_;
   void ready_to_draw();
-  // A finished worker is still joinable; its flag says it can be let go.
-  struct Worker {
-    std::shared_ptr<std::atomic<bool>> done;
-    std::jthread thread;
-  };
-  std::vector<Worker> workers_;
+  JobThreads workers_;
   std::function<void()> on_bound_;
 };
 
